@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and passes every test: the test suite in a
+# normal build and again under AddressSanitizer and UndefinedBehaviorSanitizer,
+# then every fuzz target for FUZZ_SECONDS seconds each (default 20).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+jobs=$(nproc)
+
+echo "== sanitizer build (ASan + UBSan)"
+scripts/build.sh build-asan -DPARVEK_SANITIZE=ON -DPARVEK_BENCH=OFF
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+echo "== fuzz targets"
+CC=clang CXX=clang++ scripts/build.sh build-fuzz -DPARVEK_FUZZ=ON -DPARVEK_TESTS=OFF -DPARVEK_BENCH=OFF
+seconds=${FUZZ_SECONDS:-20}
+for target in build-fuzz/fuzz/fuzz_*; do
+  name=$(basename "$target")
+  corpus=$(mktemp -d)
+  seeds=fuzz/corpus/${name#fuzz_}
+  echo "-- $name for ${seconds}s"
+  dirs=("$corpus")
+  [ -d "$seeds" ] && dirs+=("$seeds")
+  "$target" -max_total_time="$seconds" -max_len=8192 -timeout=10 "${dirs[@]}" \
+    >"$corpus.log" 2>&1 || { tail -n 40 "$corpus.log"; exit 1; }
+  tail -n 1 "$corpus.log"
+  rm -rf "$corpus" "$corpus.log"
+done
+
+echo "== build and test"
+scripts/build.sh build
+ctest --test-dir build --output-on-failure -j "$jobs"

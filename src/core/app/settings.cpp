@@ -1,0 +1,99 @@
+#include "app/settings.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <optional>
+
+#include "app/settings_file.h"
+#include "game.h"
+#include "support/cp950.h"
+#include "support/file_bytes.h"
+#include "support/rounding.h"
+
+namespace parvek {
+namespace {
+
+// A reader's buffer of 511 bytes, one of them for the closing NUL.
+constexpr std::size_t kValueLimit = 510;
+
+struct TextSetting {
+  const char* key;
+  ScoreRecord Game::*player;
+  std::string ScoreRecord::*field;
+  const char* fallback;
+};
+
+constexpr TextSetting kTextSettings[] = {
+    {"UserName", &Game::player1, &ScoreRecord::name, "Player"},
+    {"UserType", &Game::player1, &ScoreRecord::gender, "noChoose"},
+    {"UserAge", &Game::player1, &ScoreRecord::ageCode, "0"},
+    {"UserEmail", &Game::player1, &ScoreRecord::email, ""},
+    {"UserMemo", &Game::player1, &ScoreRecord::memo, ""},
+    {"UserName2", &Game::player2, &ScoreRecord::name, "Player2"},
+    {"UserType2", &Game::player2, &ScoreRecord::gender, "noChoose"},
+    {"UserAge2", &Game::player2, &ScoreRecord::ageCode, "0"},
+    {"UserEmail2", &Game::player2, &ScoreRecord::email, ""},
+    {"UserMemo2", &Game::player2, &ScoreRecord::memo, ""},
+};
+
+// The defaults of the numbers are those of a fresh Settings.
+struct NumberSetting {
+  const char* key;
+  int16_t Settings::*field;
+};
+
+constexpr NumberSetting kNumberSettings[] = {
+    {"Advance", &Settings::advance},        {"Test", &Settings::testMode},
+    {"PlayCount", &Settings::playCount},    {"Music", &Settings::musicSetting},
+    {"Sound", &Settings::soundSetting},
+};
+
+// A number out of the 16-bit range counts as no number at all.
+std::optional<int16_t> ReadNumber(std::string_view text) {
+  const auto value = ParseDecimal(text);
+  return value ? RoundToInt16Checked(*value) : std::nullopt;
+}
+
+}  // namespace
+
+std::string ReadSetting(const std::string& section, const std::string& key, const std::string& file) {
+  const auto bytes = ReadFileBytes(file);
+  if (!bytes) return {};
+  const ProfileText profile = ParseProfile(*bytes);
+  const std::string value = ProfileValue(profile, Utf8ToCp950(section), Utf8ToCp950(key));
+  return Cp950ToUtf8(CutValue(value, kValueLimit));
+}
+
+bool WriteSetting(const std::string& section, const std::string& key, const std::string& value,
+                  const std::string& file) {
+  // A file that exists but cannot be read is left alone rather than replaced
+  // by one holding this key only.
+  const auto bytes = ReadFileBytes(file);
+  if (!bytes) return false;
+  ProfileText profile = ParseProfile(*bytes);
+  SetProfileValue(profile, Utf8ToCp950(section), Utf8ToCp950(key), Utf8ToCp950(value));
+  return ReplaceFileBytes(file, FormatProfile(profile));
+}
+
+void LoadSettings(Game& g) {
+  const SettingsFile& f = g.settingsFile;
+  for (const auto& s : kTextSettings) {
+    std::string value = ReadSetting(f.section, s.key, f.path);
+    (g.*s.player).*s.field = value.empty() ? s.fallback : std::move(value);
+  }
+  const Settings defaults;
+  for (const auto& s : kNumberSettings) {
+    g.settings.*s.field = ReadNumber(ReadSetting(f.section, s.key, f.path)).value_or(defaults.*s.field);
+  }
+}
+
+void CountPlay(Game& g) {
+  int16_t& count = g.settings.playCount;
+  if (count < std::numeric_limits<int16_t>::max()) ++count;
+  // As everywhere, a failed write leaves only the value in memory changed.
+  WriteSetting(g.settingsFile.section, "PlayCount", std::to_string(count), g.settingsFile.path);
+}
+
+}  // namespace parvek

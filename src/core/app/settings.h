@@ -1,0 +1,43 @@
+#pragma once
+// The settings file: a sectioned key=value text file in CP950, read once at
+// start-up and written key by key whenever a value changes. Names and values
+// are UTF-8 here and CP950 in the file.
+#include <cstdint>
+#include <string>
+
+namespace parvek {
+
+struct Game;
+
+// Where the settings live: the section is the program's base name.
+struct SettingsFile {
+  std::string section = "TesmoV3.0";
+  std::string path;
+};
+
+// The numeric settings held in memory.
+struct Settings {
+  int16_t advance = 0;
+  int16_t testMode = 0;
+  int16_t playCount = 0;
+  int16_t musicSetting = 1;
+  int16_t soundSetting = 1;
+};
+
+// At most 510 bytes of the stored value, cut before a character that would not
+// fit whole; the empty text when the file, section or key is missing. Section
+// and key names compare without regard to ASCII case.
+std::string ReadSetting(const std::string& section, const std::string& key, const std::string& file);
+// Creates the file, section or key as needed; replaces an existing value. The
+// file is rewritten through a temporary file, so a failed write leaves the old
+// file whole. Returns false when the write failed.
+bool WriteSetting(const std::string& section, const std::string& key, const std::string& value,
+                  const std::string& file);
+
+// Reads the fifteen keys into the player profiles and `settings`, with their
+// defaults.
+void LoadSettings(Game& g);
+// Counts one more game started and writes the count.
+void CountPlay(Game& g);
+
+}  // namespace parvek

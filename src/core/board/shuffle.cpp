@@ -1,0 +1,69 @@
+#include <array>
+#include <cmath>
+
+#include "board/rules.h"
+#include "game.h"
+
+namespace parvek {
+namespace {
+
+constexpr int kShufflePasses = 13;
+constexpr int kRedrawLimit = 10000;
+
+int DrawIndex(Game& g, int n) {
+  return static_cast<int>(std::floor(static_cast<float>(n) * g.port.NextRandom()));
+}
+
+}  // namespace
+
+void ShuffleBoard(Game& g) {
+  std::array<BoardCell, kGridColumns * kGridRows> list{};
+  int n = 0;
+  for (int r = 0; r <= g.rows + 1; ++r)
+    for (int c = 0; c <= g.cols + 1; ++c)
+      if (g.grid[c][r].present == -1) list[n++] = g.grid[c][r];
+
+  // With fewer than two tiles there is nothing to permute, and the swap loop
+  // below could never draw two different indexes.
+  if (n >= 2) {
+    int redraws = 0;
+    const int swaps = g.rows * g.cols;
+    for (int pass = 0; pass < kShufflePasses; ++pass) {
+      for (int s = 0; s < swaps; ++s) {
+        const int a = DrawIndex(g, n);
+        int b = DrawIndex(g, n);
+        while (b == a) {
+          b = DrawIndex(g, n);
+          if (redraws > kRedrawLimit) {
+            g.port.ShowMessageBox("洗牌時出現不明的錯誤.", "Parvek", MessageIcon::Exclamation);
+            g.port.EndProgram();
+            return;
+          }
+          ++redraws;
+        }
+        std::swap(list[a], list[b]);
+      }
+    }
+    int next = 0;
+    for (int r = 0; r <= g.rows + 1; ++r)
+      for (int c = 0; c <= g.cols + 1; ++c)
+        if (g.grid[c][r].present == -1) g.grid[c][r] = list[next++];
+  }
+  ClearSelection(g, 1);
+  ClearSelection(g, 2);
+  ClearSelection(g, 3);
+}
+
+void ReshuffleUntilPlayable(Game& g) {
+  do {
+    ShuffleBoard(g);
+    g.port.YieldOnce();
+  } while (g.session.tilesLeft > 0 && !HasAnyMove(g));
+}
+
+void DealLevel(Game& g) {
+  SetupLevel(g);
+  ReshuffleUntilPlayable(g);
+}
+
+}  // namespace parvek

@@ -1,0 +1,101 @@
+#include "bonus/lottery.h"
+
+#include <cmath>
+#include <string>
+
+#include "game.h"
+#include "net/send.h"
+#include "support/number_text.h"
+
+namespace parvek {
+namespace {
+
+enum class Prize { TwoLives, ThreeHints, OneLife, Points2500, Points1000, TwoHints, OneHint, TimeGain, TimeLoss,
+                   HintLoss, LifeLoss };
+
+struct PrizeRow {
+  int last;  // the row holds prize numbers up to this one
+  Prize prize;
+  SoundId sound;
+  const char* onePlayer;
+  const char* twoPlayers;
+};
+
+constexpr PrizeRow kPrizes[] = {
+    {1, Prize::TwoLives, 210, "哇  ***超級大獎***    送您生命點數 二 點^O^", "哇  ***超級大獎***    送你們生命點數 二 點^O^"},
+    {4, Prize::ThreeHints, 210, "~~頭獎~~,送您提示點數 三 點^O^", "~~頭獎~~,送你們提示點數 三 點^O^"},
+    {10, Prize::OneLife, 209, "~~二獎~~,送您生命點數 一 點!", "~~二獎~~,送你們生命點數 一 點!"},
+    {19, Prize::Points2500, 209, "~~三獎~~,送您分數 2500 點!", "~~三獎~~,送你們分數 2500 點!"},
+    {33, Prize::Points1000, 207, "~~普獎~~,送您分數 1000 點!", "~~普獎~~,送你們分數 1000 點!"},
+    {47, Prize::TwoHints, 209, "不錯喔~~~送您提示點數 二 點!", "不錯喔~~~送你們提示點數 二 點!"},
+    {65, Prize::OneHint, 207, "~~普獎~~~送您提示點數 一 點!", "~~普獎~~~送你們提示點數 一 點!"},
+    {83, Prize::TimeGain, 207, "~~安慰獎~~,送您時間 七秒!", "~~安慰獎~~,送你們時間 七秒!"},
+    {89, Prize::TimeLoss, 207, "喔喔，~~~倒扣時間　七　秒-_-", "喔喔，~~~倒扣時間　七　秒-_-"},
+    {97, Prize::HintLoss, 208, "喔喔，~~~倒扣提示點數 一 點-_-", "喔喔，~~~倒扣提示點數 一 點-_-"},
+    {99, Prize::LifeLoss, 208, "喔喔，運氣不好喔，~~~倒扣生命點數 一 點>_<", "喔喔，運氣不好喔，~~~倒扣生命點數 一 點>_<"},
+};
+
+constexpr const char* kNoLifeToTake = "因為生命點數已經用盡，所以不倒扣生命點數，不知道該高興還是難過...";
+
+const PrizeRow* RowFor(float number) {
+  for (const PrizeRow& row : kPrizes)
+    if (number <= static_cast<float>(row.last)) return &row;
+  return nullptr;
+}
+
+void AddLives(Game& g, int n) { g.session.livesLeft = static_cast<int16_t>(g.session.livesLeft + n); }
+void AddHints(Game& g, int n) { g.session.hintsLeft = static_cast<int16_t>(g.session.hintsLeft + n); }
+void AddPoints(Game& g, float n) {
+  g.score() += n;
+  g.score2() += n;
+}
+
+// Applies the prize; returns the text to show.
+std::string Apply(Game& g, const PrizeRow& row, bool onePlayerWording) {
+  switch (row.prize) {
+    case Prize::TwoLives: AddLives(g, 2); break;
+    case Prize::ThreeHints: AddHints(g, 3); break;
+    case Prize::OneLife: AddLives(g, 1); break;
+    case Prize::Points2500: AddPoints(g, 2500); break;
+    case Prize::Points1000: AddPoints(g, 1000); break;
+    case Prize::TwoHints: AddHints(g, 2); break;
+    case Prize::OneHint: AddHints(g, 1); break;
+    case Prize::TimeGain: g.elapsedMs() -= 7000; break;
+    case Prize::TimeLoss: g.elapsedMs() += 7000; break;
+    case Prize::HintLoss: AddHints(g, -1); break;
+    case Prize::LifeLoss:
+      if (g.session.livesLeft < 1) return kNoLifeToTake;
+      AddLives(g, -1);
+      break;
+  }
+  return onePlayerWording ? row.onePlayer : row.twoPlayers;
+}
+
+}  // namespace
+
+void DrawBonusPrize(Game& g, int16_t fromPartner, int16_t partnerNumber) {
+  const int16_t type = g.session.gameType;
+  const bool onePlayerWording = type == 0 || type == 1 || type == 11;
+  const bool drawnHere = onePlayerWording || fromPartner != 1;
+  if (drawnHere) {
+    g.port.Reseed();
+    g.prizeNumber = std::trunc(100.0f * g.port.NextRandom());
+  } else {
+    g.prizeNumber = partnerNumber;
+  }
+  // A partner's number outside 0 to 99 matches no row and changes nothing.
+  const PrizeRow* row = g.prizeNumber >= 0 ? RowFor(g.prizeNumber) : nullptr;
+  if (!row) return;
+  const std::string text = Apply(g, *row, onePlayerWording);
+  if (!onePlayerWording && drawnHere && type == kNetworkCoop)
+    sendCnData(g, "extraPrize", FloatText(g.prizeNumber), "", "", "");
+  PlayEffect(g, row->sound);
+  g.port.ShowMessage(text);
+  MenuItem& tip = g.menus[MenuId::Tip];
+  tip.caption = HintCaption(g.session.hintsLeft);
+  tip.enabled = g.session.hintsLeft > 0;
+  g.port.MenusChanged();
+  g.port.DrawBar();
+}
+
+}  // namespace parvek

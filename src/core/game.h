@@ -1,0 +1,57 @@
+#pragma once
+// Game: the one aggregate of the program's process-wide state. main owns the
+// one instance; every core procedure takes it by reference.
+#include <cstdint>
+
+#include "board/board.h"
+#include "port.h"
+#include "session/game_session.h"
+#include "session/menu_model.h"
+#include "app/settings.h"
+
+namespace parvek {
+
+struct Game {
+  explicit Game(Port& p) : port(p) {}
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  Port& port;
+
+  // Board and selection.
+  BoardGrid grid{};
+  int16_t cols = 12;
+  int16_t rows = 7;
+  int16_t boardSurfaceWidth = 768;
+  float boardOriginX = 0;
+  float boardOriginY = 0;
+  CellPos firstPick, secondPick, firstPick2, secondPick2;
+  HintPair hintPair;
+  ConnectionPath connectionPath;
+  int16_t player2FrameStyle = 1;
+  int16_t hintFrameStyle = 2;
+  int16_t cursorLeftLimit = 75;
+  int16_t cursorTopLimit = 70;
+
+  // The running game and its players.
+  GameSession session;
+  ScoreRecord player1;
+  ScoreRecord player2;
+  float& score() { return player1.score; }
+  float& score2() { return player2.score; }
+  float& elapsedMs() { return player1.elapsedMs; }
+  int16_t& tileFrameStyle() { return player1.tileFrameStyle; }
+  float prizeNumber = 0;
+
+  // Settings and switches.
+  SettingsFile settingsFile;
+  Settings settings;
+  int16_t soundOn = kFalse;
+
+  MenuModel menus;
+};
+
+// Plays an effect when sound effects are on.
+void PlayEffect(Game& g, SoundId id);
+
+}  // namespace parvek

@@ -1,0 +1,52 @@
+#include "net/send.h"
+
+#include <initializer_list>
+
+#include "game.h"
+
+namespace parvek {
+namespace {
+
+void Send(Game& g, std::initializer_list<std::string> fields) {
+  std::string text;
+  const char* separator = "";
+  for (const std::string& f : fields) {
+    text += separator;
+    text += f;
+    separator = ",";
+  }
+  text += "*&^";
+  if (!g.port.SendText(text)) FallBackToSingle(g, kLinkLostText);
+}
+
+}  // namespace
+
+void sendCnData(Game& g, const std::string& sEventName, const std::string& sAction, const std::string& sData1,
+                const std::string& sData2, const std::string& sData3) {
+  Send(g, {sEventName, sAction, sData1, sData2, sData3});
+}
+
+void sendCnData2(Game& g, const std::string& sEventName, const std::string& sAction, const std::string& sData1,
+                 const std::string& sData2, const std::string& sData3, const std::string& sData4) {
+  Send(g, {sEventName, sAction, sData1, sData2, sData3, sData4});
+}
+
+void sendCnData1(Game& g, const std::string& sEventName, const std::string& sAction, const std::string& /*sAryName*/,
+                 int16_t X, int16_t Y, int16_t bExists, int16_t iMark, int16_t iValue) {
+  Send(g, {sEventName, sAction, std::to_string(X), std::to_string(Y), bExists == -1 ? "-1" : "0",
+           std::to_string(iMark), std::to_string(iValue)});
+}
+
+void FallBackToSingle(Game& g, const std::string& text) {
+  PlayEffect(g, 501);
+  g.port.ShowMessageBox(text, "Parvek", MessageIcon::None);
+  g.session.gameType = kSinglePlayer;
+  g.session.isHost = 1;
+  g.session.peerReady = 1;
+  for (MenuId id : {MenuId::GameType0, MenuId::GameType1, MenuId::GameType2}) g.menus[id].enabled = false;
+  for (MenuId id : {MenuId::Tip, MenuId::Reflesh, MenuId::Pause, MenuId::QuitGame}) g.menus[id].enabled = true;
+  g.port.MenusChanged();
+  g.port.SetPartnerCursorVisible(false);
+}
+
+}  // namespace parvek

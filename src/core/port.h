@@ -1,0 +1,65 @@
+#pragma once
+// Everything the core asks of the world outside it: time, randomness, the
+// event loop, the screen, dialogs, sound and the link to a partner. The Qt and
+// SDL adapters implement it for the real program; tests use a scripted port.
+#include <cstdint>
+#include <string>
+
+namespace parvek {
+
+using SoundId = int16_t;
+
+enum class MessageIcon { None, Exclamation, Information };
+
+class Port {
+ public:
+  virtual ~Port() = default;
+
+  // Time. The tick counter counts milliseconds and wraps at 2^32.
+  virtual uint32_t TickCount() = 0;
+  // Wall-clock time in seconds.
+  virtual double Now() = 0;
+
+  // Randomness: uniform values in [0, 1); Reseed seeds from the clock.
+  virtual float NextRandom() = 0;
+  virtual void Reseed() = 0;
+
+  // Event loop: serve pending events once, or until `ms` have passed.
+  virtual void YieldOnce() = 0;
+  virtual void WaitYielding(int16_t ms) = 0;
+
+  // Screen.
+  virtual void DrawMjCard() = 0;
+  // Shows the connection path over the board and holds it for about 100 ms.
+  virtual void Draw_Line() = 0;
+  virtual void DrawBar() = 0;
+  virtual void ClearBar() = 0;
+  virtual void ShowMessage(const std::string& text) = 0;
+  virtual void ShowMessage2(const std::string& text) = 0;
+  virtual void ShowTitleScreen() = 0;
+  virtual void ShowPauseScreen() = 0;
+  // Loads and composes the current level's background picture.
+  virtual void PrepareLevelBackground() = 0;
+  virtual void SetBoardEnabled(bool enabled) = 0;
+  virtual void FocusBoard() = 0;
+  virtual void ClearBoard() = 0;
+  virtual void SetPartnerCursorVisible(bool visible) = 0;
+  // The menu model changed; the window mirrors it.
+  virtual void MenusChanged() = 0;
+
+  // Dialogs, all modal: they serve events until closed.
+  virtual void ShowMessageBox(const std::string& text, const std::string& title, MessageIcon icon) = 0;
+  virtual void ShowNameEntry() = 0;
+  // Ends the program at once.
+  virtual void EndProgram() = 0;
+
+  // Sound.
+  virtual void PlaySoundEffect(SoundId id) = 0;
+
+  // The link to a network partner. SendText returns false when the send failed.
+  virtual bool SendText(const std::string& bytes) = 0;
+  virtual bool IsLinkOpen() = 0;
+  virtual void CloseLink() = 0;
+};
+
+}  // namespace parvek

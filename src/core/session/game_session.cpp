@@ -1,0 +1,11 @@
+#include "session/game_session.h"
+
+namespace parvek {
+
+DifficultyParameters ParametersFor(const std::string& difficulty) {
+  if (difficulty == "normal") return {14, 8, 200, 6, 3};
+  if (difficulty == "hard") return {16, 9, 240, 8, 4};
+  return {12, 7, 200, 4, 2};
+}
+
+}  // namespace parvek

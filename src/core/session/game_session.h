@@ -1,0 +1,59 @@
+#pragma once
+// The running game and the two player records.
+#include <cstdint>
+#include <string>
+
+namespace parvek {
+
+enum GameType : int16_t { kSinglePlayer = 0, kTwoPlayersLocal = 1, kNetworkCoop = 2 };
+
+enum SessionState : int16_t { kPlaying = 0, kLevelCleared = 1, kNoMovesLeft = 2, kTimeUp = 3 };
+
+inline constexpr int16_t kTrue = -1;  // 16-bit boolean true
+inline constexpr int16_t kFalse = 0;
+
+// Also the layout of one score-table entry.
+struct ScoreRecord {
+  std::string name;
+  float score = 0;
+  std::string gender;
+  std::string ageCode;
+  std::string email;
+  std::string memo;
+  float elapsedMs = 0;
+  int16_t tileFrameStyle = 0;
+  int16_t level = 0;
+  std::string gameTypeText;
+};
+
+// `score`, `score2` and `elapsedMs` are the fields of the player records
+// (player1.score, player2.score, player1.elapsedMs), reached through Game.
+struct GameSession {
+  std::string difficulty = "easy";
+  int16_t difficultyIndex = 0;
+  int16_t gameType = kSinglePlayer;
+  int16_t isHost = 0;
+  int16_t peerReady = 0;
+  int16_t level = 0;
+  float timeLimit = 200;
+  int16_t hintsLeft = 0;
+  int16_t livesLeft = 0;
+  int16_t state = kPlaying;
+  int16_t paused = 0;
+  int16_t levelRunning = kFalse;
+  int16_t gameOver = kFalse;
+  int16_t tilesLeft = 0;
+};
+
+struct DifficultyParameters {
+  int16_t cols;
+  int16_t rows;
+  float timeLimit;
+  int16_t hints;
+  int16_t lives;
+};
+
+// Any text other than "normal" or "hard" gets the easy parameters.
+DifficultyParameters ParametersFor(const std::string& difficulty);
+
+}  // namespace parvek

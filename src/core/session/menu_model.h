@@ -1,0 +1,42 @@
+#pragma once
+// The menu bar as data: the window only mirrors these items.
+#include <array>
+#include <cstddef>
+#include <string>
+
+namespace parvek {
+
+enum class MenuId : std::size_t {
+  Game,
+  GameType0, Diff0Easy, Diff0Normal, Diff0Hard,
+  GameType1, Diff1Easy, Diff1Normal, Diff1Hard,
+  GameType2, Net0, Diff2Easy, Diff2Normal, Diff2Hard, Net1,
+  Line1, QuitGame, Line2, Exit,
+  Setup, Tip, Reflesh, Pause, Line5, Music, Sound,
+  AboutRecord, Record, Line3, LookOnline,
+  About, Help, Explain, Author, Test2, Test,
+  Count
+};
+
+struct MenuItem {
+  std::string caption;  // "&" marks the access key, "-" is a separator
+  std::string shortcut;
+  bool enabled = true;
+  bool checked = false;
+  bool visible = true;
+};
+
+class MenuModel {
+ public:
+  MenuModel();
+  MenuItem& operator[](MenuId id) { return items_[static_cast<std::size_t>(id)]; }
+  const MenuItem& operator[](MenuId id) const { return items_[static_cast<std::size_t>(id)]; }
+
+ private:
+  std::array<MenuItem, static_cast<std::size_t>(MenuId::Count)> items_;
+};
+
+// "提示:剩 N 次", the hint item's caption during a game.
+std::string HintCaption(int hintsLeft);
+
+}  // namespace parvek

@@ -1,0 +1,68 @@
+#include "support/cp950.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+
+namespace parvek {
+namespace {
+
+class Converter {
+ public:
+  Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+  ~Converter() {
+    if (ok()) iconv_close(cd_);
+  }
+  Converter(const Converter&) = delete;
+  Converter& operator=(const Converter&) = delete;
+  bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+
+  // Converts all of `in`; on an invalid or unconvertible sequence appends
+  // `replacement` and skips `skip` bytes of input.
+  std::string Convert(std::string_view in, std::string_view replacement, size_t (*skip)(std::string_view)) {
+    std::string out;
+    if (!ok()) return out;
+    char buffer[256];
+    char* src = const_cast<char*>(in.data());
+    size_t left = in.size();
+    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+    while (left > 0) {
+      char* dst = buffer;
+      size_t room = sizeof buffer;
+      const size_t r = iconv(cd_, &src, &left, &dst, &room);
+      out.append(buffer, dst - buffer);
+      if (r != static_cast<size_t>(-1) || errno == E2BIG) continue;
+      out.append(replacement);
+      const size_t n = skip(std::string_view(src, left));
+      src += n;
+      left -= n;
+    }
+    return out;
+  }
+
+ private:
+  iconv_t cd_;
+};
+
+// One whole UTF-8 character (or one stray byte).
+size_t SkipUtf8(std::string_view s) {
+  size_t n = 1;
+  while (n < s.size() && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) ++n;
+  return n;
+}
+
+size_t SkipByte(std::string_view) { return 1; }
+
+}  // namespace
+
+std::string Utf8ToCp950(std::string_view utf8) {
+  Converter c("CP950", "UTF-8");
+  return c.Convert(utf8, "?", SkipUtf8);
+}
+
+std::string Cp950ToUtf8(std::string_view cp950) {
+  Converter c("UTF-8", "CP950");
+  return c.Convert(cp950, "\xEF\xBF\xBD", SkipByte);
+}
+
+}  // namespace parvek

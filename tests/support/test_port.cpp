@@ -1,0 +1,49 @@
+#include "support/test_port.h"
+
+namespace parvek {
+
+float TestPort::NextRandom() {
+  if (!randomScript.empty()) {
+    const float r = randomScript.front();
+    randomScript.pop_front();
+    return r;
+  }
+  // xorshift64*: repeatable across runs and platforms.
+  seed_ ^= seed_ >> 12;
+  seed_ ^= seed_ << 25;
+  seed_ ^= seed_ >> 27;
+  return static_cast<float>((seed_ * 2685821657736338717ull) >> 40) / 16777216.0f;
+}
+
+void TestPort::Advance(uint32_t ms) {
+  tick += ms;
+  wallSeconds += ms / 1000.0;
+  while (!events_.empty() && events_.begin()->first <= tick) {
+    auto event = std::move(events_.begin()->second);
+    events_.erase(events_.begin());
+    event();
+  }
+}
+
+void TestPort::YieldOnce() {
+  ++yields;
+  Advance(yieldMs);
+}
+
+void TestPort::WaitYielding(int16_t ms) {
+  ++yields;
+  Advance(ms > 0 ? static_cast<uint32_t>(ms) : 0);
+}
+
+void TestPort::Draw_Line() {
+  calls.push_back("Draw_Line");
+  WaitYielding(100);
+}
+
+bool TestPort::SendText(const std::string& bytes) {
+  if (sendFails) return false;
+  sent.push_back(bytes);
+  return true;
+}
+
+}  // namespace parvek

@@ -1,0 +1,85 @@
+#pragma once
+// A port for tests: a virtual clock that only moves when the core waits or
+// yields, scripted events delivered when their time falls due, random numbers
+// from a script (then from a fixed-seed generator), and a record of
+// everything drawn, shown, played and sent.
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "port.h"
+
+namespace parvek {
+
+struct ProgramEndedInTest {};
+
+class TestPort : public Port {
+ public:
+  struct Box {
+    std::string text;
+    std::string title;
+    MessageIcon icon;
+  };
+
+  // Runs `event` at the first wait or yield that reaches virtual time `ms`.
+  void At(uint32_t ms, std::function<void()> event) { events_.emplace(ms, std::move(event)); }
+  // Random numbers handed out before the fixed-seed generator takes over.
+  std::deque<float> randomScript;
+  // Makes every send fail, as a closed link does.
+  bool sendFails = false;
+  // Virtual milliseconds that one YieldOnce lasts.
+  uint32_t yieldMs = 0;
+
+  uint32_t tick = 0;
+  double wallSeconds = 0;
+
+  std::vector<SoundId> sounds;
+  std::vector<std::string> messages;   // ShowMessage
+  std::vector<std::string> messages2;  // ShowMessage2
+  std::vector<Box> boxes;
+  std::vector<std::string> sent;
+  std::vector<std::string> calls;  // names of the screen calls, in order
+  int yields = 0;
+  int reseeds = 0;
+
+  uint32_t TickCount() override { return tick; }
+  double Now() override { return wallSeconds; }
+  float NextRandom() override;
+  void Reseed() override { ++reseeds; }
+  void YieldOnce() override;
+  void WaitYielding(int16_t ms) override;
+  void DrawMjCard() override { calls.push_back("DrawMjCard"); }
+  void Draw_Line() override;
+  void DrawBar() override { calls.push_back("DrawBar"); }
+  void ClearBar() override { calls.push_back("ClearBar"); }
+  void ShowMessage(const std::string& text) override { messages.push_back(text); }
+  void ShowMessage2(const std::string& text) override { messages2.push_back(text); }
+  void ShowTitleScreen() override { calls.push_back("ShowTitleScreen"); }
+  void ShowPauseScreen() override { calls.push_back("ShowPauseScreen"); }
+  void PrepareLevelBackground() override { calls.push_back("PrepareLevelBackground"); }
+  void SetBoardEnabled(bool enabled) override { calls.push_back(enabled ? "EnableBoard" : "DisableBoard"); }
+  void FocusBoard() override { calls.push_back("FocusBoard"); }
+  void ClearBoard() override { calls.push_back("ClearBoard"); }
+  void SetPartnerCursorVisible(bool visible) override { calls.push_back(visible ? "ShowCursor" : "HideCursor"); }
+  void MenusChanged() override {}
+  void ShowMessageBox(const std::string& text, const std::string& title, MessageIcon icon) override {
+    boxes.push_back({text, title, icon});
+  }
+  void ShowNameEntry() override { calls.push_back("ShowNameEntry"); }
+  void EndProgram() override { throw ProgramEndedInTest{}; }
+  void PlaySoundEffect(SoundId id) override { sounds.push_back(id); }
+  bool SendText(const std::string& bytes) override;
+  bool IsLinkOpen() override { return linkOpen; }
+  void CloseLink() override { linkOpen = false; }
+  bool linkOpen = false;
+
+ private:
+  void Advance(uint32_t ms);
+  std::multimap<uint32_t, std::function<void()>> events_;
+  uint64_t seed_ = 0x9E3779B97F4A7C15ull;
+};
+
+}  // namespace parvek

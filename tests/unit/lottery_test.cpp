@@ -1,0 +1,142 @@
+#include "bonus/lottery.h"
+
+#include <gtest/gtest.h>
+
+#include "game.h"
+#include "support/test_port.h"
+
+namespace parvek {
+namespace {
+
+struct Outcome {
+  int number;
+  int lives, hints;
+  float score, elapsed;
+  SoundId sound;
+  const char* text;
+};
+
+// Starting from 1 life, 1 hint, score 100 and 10000 ms.
+constexpr Outcome kOutcomes[] = {
+    {0, 3, 1, 100, 10000, 210, "哇  ***超級大獎***    送您生命點數 二 點^O^"},
+    {1, 3, 1, 100, 10000, 210, "哇  ***超級大獎***    送您生命點數 二 點^O^"},
+    {2, 1, 4, 100, 10000, 210, "~~頭獎~~,送您提示點數 三 點^O^"},
+    {4, 1, 4, 100, 10000, 210, "~~頭獎~~,送您提示點數 三 點^O^"},
+    {5, 2, 1, 100, 10000, 209, "~~二獎~~,送您生命點數 一 點!"},
+    {10, 2, 1, 100, 10000, 209, "~~二獎~~,送您生命點數 一 點!"},
+    {11, 1, 1, 2600, 10000, 209, "~~三獎~~,送您分數 2500 點!"},
+    {19, 1, 1, 2600, 10000, 209, "~~三獎~~,送您分數 2500 點!"},
+    {20, 1, 1, 1100, 10000, 207, "~~普獎~~,送您分數 1000 點!"},
+    {33, 1, 1, 1100, 10000, 207, "~~普獎~~,送您分數 1000 點!"},
+    {34, 1, 3, 100, 10000, 209, "不錯喔~~~送您提示點數 二 點!"},
+    {47, 1, 3, 100, 10000, 209, "不錯喔~~~送您提示點數 二 點!"},
+    {48, 1, 2, 100, 10000, 207, "~~普獎~~~送您提示點數 一 點!"},
+    {65, 1, 2, 100, 10000, 207, "~~普獎~~~送您提示點數 一 點!"},
+    {66, 1, 1, 100, 3000, 207, "~~安慰獎~~,送您時間 七秒!"},
+    {83, 1, 1, 100, 3000, 207, "~~安慰獎~~,送您時間 七秒!"},
+    {84, 1, 1, 100, 17000, 207, "喔喔，~~~倒扣時間　七　秒-_-"},
+    {89, 1, 1, 100, 17000, 207, "喔喔，~~~倒扣時間　七　秒-_-"},
+    {90, 1, 0, 100, 10000, 208, "喔喔，~~~倒扣提示點數 一 點-_-"},
+    {97, 1, 0, 100, 10000, 208, "喔喔，~~~倒扣提示點數 一 點-_-"},
+    {98, 0, 1, 100, 10000, 208, "喔喔，運氣不好喔，~~~倒扣生命點數 一 點>_<"},
+    {99, 0, 1, 100, 10000, 208, "喔喔，運氣不好喔，~~~倒扣生命點數 一 點>_<"},
+};
+
+class LotteryTest : public ::testing::Test {
+ protected:
+  LotteryTest() : g(port) {
+    g.soundOn = kTrue;
+    g.session.livesLeft = 1;
+    g.session.hintsLeft = 1;
+    g.score() = 100;
+    g.score2() = 100;
+    g.elapsedMs() = 10000;
+  }
+  TestPort port;
+  Game g;
+};
+
+TEST_F(LotteryTest, EachRowOfNumbersGivesItsPrize) {
+  for (const Outcome& o : kOutcomes) {
+    TestPort p;
+    Game game(p);
+    game.soundOn = kTrue;
+    game.session.livesLeft = 1;
+    game.session.hintsLeft = 1;
+    game.score() = game.score2() = 100;
+    game.elapsedMs() = 10000;
+    p.randomScript = {(o.number + 0.5f) / 100};
+    DrawBonusPrize(game, 0, 0);
+    EXPECT_EQ(game.prizeNumber, o.number);
+    EXPECT_EQ(game.session.livesLeft, o.lives) << o.number;
+    EXPECT_EQ(game.session.hintsLeft, o.hints) << o.number;
+    EXPECT_EQ(game.score(), o.score) << o.number;
+    EXPECT_EQ(game.score2(), o.score) << o.number;
+    EXPECT_EQ(game.elapsedMs(), o.elapsed) << o.number;
+    EXPECT_EQ(p.sounds, std::vector<SoundId>{o.sound}) << o.number;
+    EXPECT_EQ(p.messages, std::vector<std::string>{o.text}) << o.number;
+    EXPECT_EQ(p.reseeds, 1);
+    EXPECT_EQ(p.calls.back(), "DrawBar");
+    EXPECT_TRUE(p.sent.empty());
+  }
+}
+
+TEST_F(LotteryTest, NoLifeIsTakenWhenNoneIsLeft) {
+  g.session.livesLeft = 0;
+  port.randomScript = {0.985f};
+  DrawBonusPrize(g, 0, 0);
+  EXPECT_EQ(g.session.livesLeft, 0);
+  EXPECT_EQ(port.messages.at(0), "因為生命點數已經用盡，所以不倒扣生命點數，不知道該高興還是難過...");
+  EXPECT_EQ(port.sounds, std::vector<SoundId>{208});
+}
+
+TEST_F(LotteryTest, LosingTheLastHintDisablesTheHintCommand) {
+  g.session.hintsLeft = 0;
+  port.randomScript = {0.95f};
+  DrawBonusPrize(g, 0, 0);
+  EXPECT_EQ(g.session.hintsLeft, -1);
+  EXPECT_EQ(g.menus[MenuId::Tip].caption, "提示:剩 -1 次");
+  EXPECT_FALSE(g.menus[MenuId::Tip].enabled);
+  port.randomScript = {0.03f};
+  DrawBonusPrize(g, 0, 0);
+  EXPECT_EQ(g.menus[MenuId::Tip].caption, "提示:剩 2 次");
+  EXPECT_TRUE(g.menus[MenuId::Tip].enabled);
+}
+
+TEST_F(LotteryTest, ANetworkDrawIsSentToThePartnerInTheTwoPlayerWording) {
+  g.session.gameType = kNetworkCoop;
+  port.randomScript = {0.375f};
+  DrawBonusPrize(g, 0, 0);
+  EXPECT_EQ(port.sent, std::vector<std::string>{"extraPrize,37,,,*&^"});
+  EXPECT_EQ(port.messages.at(0), "不錯喔~~~送你們提示點數 二 點!");
+}
+
+TEST_F(LotteryTest, APartnersPrizeIsAppliedWithoutADrawOrAReply) {
+  g.session.gameType = kNetworkCoop;
+  DrawBonusPrize(g, 1, 15);
+  EXPECT_EQ(port.reseeds, 0);
+  EXPECT_TRUE(port.sent.empty());
+  EXPECT_EQ(g.score(), 2600);
+  EXPECT_EQ(port.messages.at(0), "~~三獎~~,送你們分數 2500 點!");
+}
+
+TEST_F(LotteryTest, APartnersNumberOutsideTheTableChangesNothing) {
+  g.session.gameType = kNetworkCoop;
+  for (int16_t number : {int16_t{-1}, int16_t{100}, int16_t{32767}}) {
+    DrawBonusPrize(g, 1, number);
+    EXPECT_EQ(g.session.livesLeft, 1);
+    EXPECT_EQ(g.session.hintsLeft, 1);
+    EXPECT_TRUE(port.messages.empty());
+  }
+}
+
+TEST_F(LotteryTest, TwoPlayersOnOneMachineHearTheOnePlayerWording) {
+  g.session.gameType = kTwoPlayersLocal;
+  port.randomScript = {0.05f};
+  DrawBonusPrize(g, 0, 0);
+  EXPECT_EQ(port.messages.at(0), "~~二獎~~,送您生命點數 一 點!");
+  EXPECT_TRUE(port.sent.empty());
+}
+
+}  // namespace
+}  // namespace parvek

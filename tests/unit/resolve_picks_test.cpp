@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include "board/rules.h"
+#include "board_script.h"
+#include "game.h"
+#include "support/test_port.h"
+
+namespace parvek {
+namespace {
+
+// Thirteen tiles: 03 03 side by side, an 04 pair boxed apart by 05 and 06,
+// and 08 08 far apart.
+constexpr const char* kBoard = R"(
+.. .. .. .. .. .. .. .. .. .. .. .. .. ..
+.. 03 03 .. .. .. .. .. .. .. .. .. .. ..
+.. .. .. .. .. .. .. .. .. .. .. .. .. ..
+.. .. .. .. .. 05 .. .. .. .. .. .. .. ..
+.. .. .. .. 06 04 06 04 06 .. .. .. .. ..
+.. .. .. .. .. 05 .. 05 .. .. .. .. .. ..
+.. .. .. .. .. .. .. 06 .. .. .. .. .. ..
+.. 08 .. .. .. .. .. .. .. .. .. .. 08 ..
+.. .. .. .. .. .. .. .. .. .. .. .. .. ..
+)";
+
+class ResolvePicksTest : public ::testing::Test {
+ protected:
+  ResolvePicksTest() : g(port) {
+    LoadGridText(g, kBoard);
+    g.elapsedMs() = 30000;
+    g.soundOn = kTrue;
+  }
+  void Pick(float x1, float y1, float x2, float y2) {
+    g.firstPick = {x1, y1};
+    g.secondPick = {x2, y2};
+    ResolvePicks(g);
+  }
+  TestPort port;
+  Game g;
+};
+
+TEST_F(ResolvePicksTest, ThePathIsShownWhileBothTilesStillStand) {
+  bool bothStoodDuringTheLine = false;
+  port.At(50, [&] { bothStoodDuringTheLine = g.grid[1][1].present == -1 && g.grid[2][1].present == -1; });
+  g.hintPair = {12, 7, 1, 7};
+  Pick(1, 1, 2, 1);
+  EXPECT_TRUE(bothStoodDuringTheLine);
+  EXPECT_EQ(port.sounds, std::vector<SoundId>{203});
+  EXPECT_EQ(port.calls, (std::vector<std::string>{"Draw_Line", "DrawMjCard"}));
+  EXPECT_EQ(g.grid[1][1].present, 0);
+  EXPECT_EQ(g.grid[1][1].face, 3);  // a removed tile keeps its face and group
+  EXPECT_EQ(g.session.tilesLeft, 11);
+  EXPECT_EQ(g.firstPick.x, -1);
+  EXPECT_EQ(g.hintPair.x1, -1);
+}
+
+TEST_F(ResolvePicksTest, WrongPairsChangeNothingButTheChoicesAndTheHint) {
+  const struct {
+    const char* why;
+    CellPos first, second;
+    SoundId sound;
+  } cases[] = {
+      {"different groups", {1, 1}, {1, 7}, 201},
+      {"same group, no path", {5, 4}, {7, 4}, 204},
+      {"first choice on an emptied cell", {3, 2}, {1, 1}, 201},
+      {"the same tile twice", {1, 1}, {1, 1}, 201},
+      {"a choice off the board", {1, 1}, {40, -3}, 201},
+      {"a choice on the ring", {0, 1}, {1, 1}, 201},
+  };
+  for (const auto& c : cases) {
+    port.sounds.clear();
+    const BoardGrid before = g.grid;
+    g.hintPair = {1, 7, 12, 7};
+    g.firstPick = c.first;
+    g.secondPick = c.second;
+    ResolvePicks(g);
+    EXPECT_EQ(port.sounds, std::vector<SoundId>{c.sound}) << c.why;
+    EXPECT_EQ(g.session.tilesLeft, 13) << c.why;
+    EXPECT_EQ(g.score(), 0) << c.why;
+    EXPECT_EQ(g.elapsedMs(), 30000) << c.why;
+    EXPECT_EQ(g.firstPick.x, -1) << c.why;
+    EXPECT_EQ(g.secondPick.x, -1) << c.why;
+    EXPECT_EQ(g.hintPair.x1, -1) << c.why;
+    for (int col = 0; col < kGridColumns; ++col)
+      for (int r = 0; r < kGridRows; ++r) EXPECT_EQ(g.grid[col][r].present, before[col][r].present) << c.why;
+  }
+}
+
+TEST_F(ResolvePicksTest, AStaleFirstChoiceOfTheRightGroupIsAWrongPair) {
+  // Player 2 takes the 03 pair while player 1's first choice rests on it.
+  g.session.gameType = kTwoPlayersLocal;
+  g.firstPick = {1, 1};
+  g.firstPick2 = {1, 1};
+  g.secondPick2 = {2, 1};
+  ResolvePicks(g);
+  ASSERT_EQ(g.session.tilesLeft, 11);
+  ASSERT_EQ(g.firstPick.x, 1);  // player 2's pair leaves player 1's choice
+  g.grid[2][1] = {-1, 3, 3};    // a tile of the same group arrives next to it
+  g.session.tilesLeft = 12;
+  port.sounds.clear();
+  g.secondPick = {2, 1};
+  ResolvePicks(g);
+  EXPECT_EQ(port.sounds, std::vector<SoundId>{201});
+  EXPECT_EQ(g.session.tilesLeft, 12);
+  EXPECT_EQ(g.grid[2][1].present, -1);
+}
+
+TEST_F(ResolvePicksTest, PlayerTwosPairScoresToScore2AndIsSilentWithSoundOff) {
+  g.session.gameType = kNetworkCoop;
+  g.soundOn = kFalse;
+  g.firstPick2 = {1, 7};
+  g.secondPick2 = {12, 7};
+  ResolvePicks(g);
+  EXPECT_EQ(g.score2(), 10);
+  EXPECT_EQ(g.score(), 0);
+  EXPECT_EQ(g.session.tilesLeft, 11);
+  EXPECT_EQ(g.firstPick2.x, -1);
+  EXPECT_TRUE(port.sounds.empty());
+}
+
+TEST_F(ResolvePicksTest, MovesLeftKeepTheStateAtPlaying) {
+  g.session.state = kPlaying;
+  Pick(1, 7, 12, 7);
+  EXPECT_EQ(g.session.state, kPlaying);
+}
+
+}  // namespace
+}  // namespace parvek

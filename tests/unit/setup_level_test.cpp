@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "board/rules.h"
+#include "game.h"
+#include "support/test_port.h"
+
+namespace parvek {
+namespace {
+
+struct SetupCase {
+  const char* difficulty;
+  int cols, rows, groups;
+};
+
+class SetupLevelTest : public ::testing::TestWithParam<SetupCase> {};
+
+TEST_P(SetupLevelTest, LaysTheSortedTilesInsideAnEmptyRing) {
+  const SetupCase c = GetParam();
+  TestPort port;
+  Game g(port);
+  g.session.difficulty = c.difficulty;
+  g.firstPick = {3, 3};
+  g.secondPick2 = {4, 4};
+  g.hintPair = {1, 1, 2, 2};
+  SetupLevel(g);
+
+  EXPECT_EQ(g.cols, c.cols);
+  EXPECT_EQ(g.rows, c.rows);
+  EXPECT_EQ(g.session.tilesLeft, c.cols * c.rows);
+  EXPECT_EQ(g.boardOriginX, (768 - ((c.cols + 2) * 40 + 6)) / 2);
+  EXPECT_EQ(g.session.levelRunning, kTrue);
+  EXPECT_EQ(g.firstPick.x, -1);
+  EXPECT_EQ(g.secondPick2.x, -1);
+  EXPECT_EQ(g.hintPair.x1, -1);
+  EXPECT_EQ(port.calls.back(), "PrepareLevelBackground");
+
+  std::map<int, int> perGroup;
+  for (int r = 0; r <= c.rows + 1; ++r) {
+    for (int col = 0; col <= c.cols + 1; ++col) {
+      const BoardCell& cell = g.grid[col][r];
+      if (r == 0 || col == 0 || r == c.rows + 1 || col == c.cols + 1) {
+        EXPECT_EQ(cell.present, 0);
+        EXPECT_EQ(cell.face, 0);
+        EXPECT_EQ(cell.group, 0);
+        continue;
+      }
+      const int entry = (r - 1) * c.cols + (col - 1);
+      ASSERT_EQ(cell.present, -1);
+      EXPECT_EQ(cell.group, entry / 4);
+      EXPECT_EQ(cell.face, entry < 136 ? entry / 4 : entry - 102);
+      ++perGroup[cell.group];
+    }
+  }
+  EXPECT_EQ(static_cast<int>(perGroup.size()), c.groups);
+  for (const auto& [group, count] : perGroup) EXPECT_EQ(count, 4) << "group " << group;
+}
+
+INSTANTIATE_TEST_SUITE_P(Difficulties, SetupLevelTest,
+                         ::testing::Values(SetupCase{"easy", 12, 7, 21}, SetupCase{"normal", 14, 8, 28},
+                                           SetupCase{"hard", 16, 9, 36}, SetupCase{"expert", 12, 7, 21}),
+                         [](const auto& info) { return std::string(info.param.difficulty); });
+
+TEST(SetupLevel, HardBoardEndsWithTwoGroupsOfSingleFaces) {
+  TestPort port;
+  Game g(port);
+  g.session.difficulty = "hard";
+  SetupLevel(g);
+  // The last row holds faces 34 to 41 after eight tiles of face 33.
+  for (int face = 34; face <= 41; ++face) {
+    const BoardCell& cell = g.grid[face - 34 + 9][9];
+    EXPECT_EQ(cell.face, face);
+    EXPECT_EQ(cell.group, face < 38 ? 34 : 35);
+  }
+}
+
+TEST(SetupLevel, FrameStylesChangeEveryLevelAndDifferFromEachOther) {
+  for (float r : {0.0f, 0.19f, 0.2f, 0.5f, 0.79f, 0.8f, 0.9999f}) {
+    for (int16_t previous = 0; previous < 6; ++previous) {
+      TestPort port;
+      Game g(port);
+      g.tileFrameStyle() = previous;
+      port.randomScript = {r};
+      SetupLevel(g);
+      EXPECT_NE(g.tileFrameStyle(), previous) << r;
+      EXPECT_EQ(g.player2FrameStyle, (g.tileFrameStyle() + 1) % 6);
+      EXPECT_EQ(g.hintFrameStyle, (g.tileFrameStyle() + 2) % 6);
+      EXPECT_GE(g.tileFrameStyle(), 0);
+      EXPECT_LT(g.tileFrameStyle(), 6);
+    }
+  }
+}
+
+TEST(SetupLevel, AnEasyLevelAfterAHardOneLeavesCellsBeyondItsRingAlone) {
+  TestPort port;
+  Game g(port);
+  g.session.difficulty = "hard";
+  SetupLevel(g);
+  g.session.difficulty = "easy";
+  SetupLevel(g);
+  EXPECT_EQ(g.grid[15][3].present, -1);  // beyond the easy ring (column 13)
+  EXPECT_EQ(g.grid[3][9].present, -1);   // beyond the easy ring (row 8)
+  EXPECT_EQ(g.grid[13][3].present, 0);   // the easy ring itself
+}
+
+TEST(ClearSelection, OnlyGroupsOneToThreeClearAnything) {
+  TestPort port;
+  Game g(port);
+  auto choose = [&] {
+    g.firstPick = g.secondPick = {1, 1};
+    g.firstPick2 = g.secondPick2 = {2, 2};
+    g.hintPair = {3, 3, 4, 4};
+  };
+  choose();
+  ClearSelection(g, 0);
+  ClearSelection(g, 4);
+  EXPECT_EQ(g.firstPick.x, 1);
+  EXPECT_EQ(g.secondPick2.y, 2);
+  EXPECT_EQ(g.hintPair.x2, 4);
+  ClearSelection(g, 1);
+  EXPECT_EQ(g.firstPick.x, -1);
+  EXPECT_EQ(g.secondPick.y, -1);
+  EXPECT_EQ(g.firstPick2.x, 2);
+  ClearSelection(g, 2);
+  EXPECT_EQ(g.secondPick2.x, -1);
+  EXPECT_EQ(g.hintPair.x1, 3);
+  ClearSelection(g, 3);
+  EXPECT_EQ(g.hintPair.y2, -1);
+}
+
+}  // namespace
+}  // namespace parvek

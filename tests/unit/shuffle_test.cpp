@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
+#include "board/rules.h"
+#include "board_script.h"
+#include "game.h"
+#include "support/test_port.h"
+
+namespace parvek {
+namespace {
+
+std::vector<std::pair<int, int>> Occupied(const Game& g) {
+  std::vector<std::pair<int, int>> cells;
+  for (int c = 0; c < kGridColumns; ++c)
+    for (int r = 0; r < kGridRows; ++r)
+      if (g.grid[c][r].present) cells.emplace_back(c, r);
+  return cells;
+}
+
+std::vector<std::tuple<int, int>> Tiles(const Game& g) {
+  std::vector<std::tuple<int, int>> tiles;
+  for (const auto& [c, r] : Occupied(g)) tiles.emplace_back(g.grid[c][r].face, g.grid[c][r].group);
+  std::sort(tiles.begin(), tiles.end());
+  return tiles;
+}
+
+constexpr const char* kGappedBoard = R"(
+.. .. .. .. .. .. .. .. .. .. .. .. .. ..
+.. 01 02 .. .. .. .. 03 .. 04 .. .. .. ..
+.. .. .. .. .. 05 .. .. .. .. .. .. 01 ..
+.. .. 02 .. .. .. .. .. .. .. .. .. .. ..
+.. .. .. .. .. .. 03 .. .. 04 .. .. .. ..
+.. .. .. .. .. .. .. .. .. .. .. .. .. ..
+.. 05 .. .. .. .. .. .. .. .. .. .. .. ..
+.. .. .. .. .. .. .. .. .. .. .. .. .. ..
+.. .. .. .. .. .. .. .. .. .. .. .. .. ..
+)";
+
+TEST(ShuffleBoard, PermutesTheTilesWithinTheOccupiedCells) {
+  TestPort port;
+  Game g(port);
+  LoadGridText(g, kGappedBoard);
+  const auto cells = Occupied(g);
+  const auto tiles = Tiles(g);
+  g.firstPick = {1, 1};
+  g.secondPick2 = {2, 1};
+  g.hintPair = {1, 1, 12, 2};
+  bool moved = false;
+  for (int i = 0; i < 5; ++i) {
+    const BoardGrid before = g.grid;
+    ShuffleBoard(g);
+    EXPECT_EQ(Occupied(g), cells);
+    EXPECT_EQ(Tiles(g), tiles);
+    for (const auto& [c, r] : cells) moved = moved || before[c][r].face != g.grid[c][r].face;
+  }
+  EXPECT_TRUE(moved);
+  EXPECT_EQ(g.firstPick.x, -1);
+  EXPECT_EQ(g.secondPick2.x, -1);
+  EXPECT_EQ(g.hintPair.x1, -1);
+  EXPECT_EQ(g.session.tilesLeft, 10);
+}
+
+TEST(ShuffleBoard, ABoardWithFewerThanTwoTilesStaysAsItIs) {
+  for (int tiles : {0, 1}) {
+    TestPort port;
+    Game g(port);
+    LoadGridText(g, kGappedBoard);
+    for (int c = 0; c < kGridColumns; ++c)
+      for (int r = 0; r < kGridRows; ++r) g.grid[c][r].present = 0;
+    if (tiles == 1) g.grid[5][2].present = -1;
+    g.firstPick = {5, 2};
+    ShuffleBoard(g);  // must neither hang nor end the program
+    EXPECT_EQ(static_cast<int>(Occupied(g).size()), tiles);
+    EXPECT_EQ(g.firstPick.x, -1);
+    EXPECT_TRUE(port.boxes.empty());
+  }
+}
+
+TEST(ShuffleBoard, AGeneratorStuckOnOneValueTripsTheRedrawGuard) {
+  TestPort port;
+  Game g(port);
+  LoadGridText(g, kGappedBoard);
+  port.randomScript.assign(20000, 0.5f);
+  EXPECT_THROW(ShuffleBoard(g), ProgramEndedInTest);
+  ASSERT_EQ(port.boxes.size(), 1u);
+  EXPECT_EQ(port.boxes[0].text, "洗牌時出現不明的錯誤.");
+  // Two draws, then redraws until the 10002nd, all equal.
+  EXPECT_EQ(port.randomScript.size(), 20000u - 2 - 10002);
+}
+
+TEST(DealLevel, EveryDealIsShuffledAndLeavesAMove) {
+  for (const char* difficulty : {"easy", "normal", "hard"}) {
+    TestPort port;
+    Game g(port);
+    g.session.difficulty = difficulty;
+    DealLevel(g);
+    EXPECT_GE(port.yields, 1) << difficulty;
+    EXPECT_TRUE(HasAnyMove(g)) << difficulty;
+    EXPECT_EQ(static_cast<int>(Occupied(g).size()), g.cols * g.rows);
+    // Sorted rows would put face 0 in the first four cells.
+    int sortedPrefix = 0;
+    while (sortedPrefix < 4 && g.grid[1 + sortedPrefix][1].face == 0) ++sortedPrefix;
+    EXPECT_LT(sortedPrefix, 4) << difficulty;
+  }
+}
+
+TEST(ReshuffleUntilPlayable, StopsOnABoardWithoutTiles) {
+  TestPort port;
+  Game g(port);
+  LoadGridText(g, kGappedBoard);
+  for (int c = 0; c < kGridColumns; ++c)
+    for (int r = 0; r < kGridRows; ++r) g.grid[c][r].present = 0;
+  g.session.tilesLeft = 0;
+  ReshuffleUntilPlayable(g);
+  EXPECT_EQ(port.yields, 1);
+}
+
+TEST(ReshuffleUntilPlayable, KeepsShufflingUntilAPairCanBeJoined) {
+  // Four tiles in a square: the pairs of one group are joinable only side by
+  // side, never across the diagonal.
+  TestPort port;
+  Game g(port);
+  LoadGridText(g, R"(
+.. .. .. .. .. .. .. .. .. .. .. .. .. ..
+.. .. .. .. .. .. .. .. .. .. .. .. .. ..
+.. .. .. .. .. .. .. .. .. .. .. .. .. ..
+.. .. .. .. .. 01 02 .. .. .. .. .. .. ..
+.. .. .. .. .. 02 01 .. .. .. .. .. .. ..
+.. .. .. .. .. .. .. .. .. .. .. .. .. ..
+.. .. .. .. .. .. .. .. .. .. .. .. .. ..
+.. .. .. .. .. .. .. .. .. .. .. .. .. ..
+.. .. .. .. .. .. .. .. .. .. .. .. .. ..
+)");
+  // Leave the square cut off from the ring on every side.
+  for (int c = 4; c <= 7; ++c)
+    for (int r = 2; r <= 5; ++r)
+      if (!g.grid[c][r].present) g.grid[c][r] = {-1, static_cast<int16_t>(10 + c), static_cast<int16_t>(10 + c * 10 + r)};
+  ASSERT_FALSE(HasAnyMove(g));
+  ReshuffleUntilPlayable(g);
+  EXPECT_TRUE(HasAnyMove(g));
+}
+
+}  // namespace
+}  // namespace parvek
