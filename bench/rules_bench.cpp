@@ -3,6 +3,7 @@
 // reported as the counter "allocs".
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -43,6 +44,14 @@ class AllocationCounter {
   long start_;
 };
 
+double Min(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+double Max(const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); }
+
+// Every benchmark reports the spread of its repetitions beside the median.
+void WithSpread(benchmark::internal::Benchmark* b) {
+  b->ComputeStatistics("min", Min)->ComputeStatistics("max", Max);
+}
+
 void Hard(Game& g) {
   g.session.difficulty = "hard";
   g.cols = 16;
@@ -71,7 +80,7 @@ void BM_FindPathNoPathOpenBoard(benchmark::State& state) {
   AllocationCounter count(state);
   for (auto _ : state) benchmark::DoNotOptimize(FindPath(g, 2, 2, 14, 8));
 }
-BENCHMARK(BM_FindPathNoPathOpenBoard);
+BENCHMARK(BM_FindPathNoPathOpenBoard)->Apply(WithSpread);
 
 void BM_HasAnyMoveFullHardBoard(benchmark::State& state) {
   BenchPort port(2);
@@ -81,7 +90,7 @@ void BM_HasAnyMoveFullHardBoard(benchmark::State& state) {
   AllocationCounter count(state);
   for (auto _ : state) benchmark::DoNotOptimize(HasAnyMove(g));
 }
-BENCHMARK(BM_HasAnyMoveFullHardBoard);
+BENCHMARK(BM_HasAnyMoveFullHardBoard)->Apply(WithSpread);
 
 // Plays random joinable pairs off freshly dealt hard boards until no move is
 // left, and keeps the deadlocked board whose scan is slowest.
@@ -134,7 +143,7 @@ void BM_HasAnyMoveDeadlockedHardBoard(benchmark::State& state) {
   AllocationCounter count(state);
   for (auto _ : state) benchmark::DoNotOptimize(HasAnyMove(g));
 }
-BENCHMARK(BM_HasAnyMoveDeadlockedHardBoard);
+BENCHMARK(BM_HasAnyMoveDeadlockedHardBoard)->Apply(WithSpread);
 
 void BM_DealLevelHard(benchmark::State& state) {
   BenchPort port(5);
@@ -142,7 +151,7 @@ void BM_DealLevelHard(benchmark::State& state) {
   g.session.difficulty = "hard";
   for (auto _ : state) DealLevel(g);
 }
-BENCHMARK(BM_DealLevelHard)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DealLevelHard)->Apply(WithSpread)->Unit(benchmark::kMicrosecond);
 
 // One removed pair on a dealt hard board, then the level 10 shift (the
 // board is restored each iteration; the copy is part of the figure).
@@ -161,7 +170,7 @@ void BM_ApplyLevelShiftLevel10(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_ApplyLevelShiftLevel10);
+BENCHMARK(BM_ApplyLevelShiftLevel10)->Apply(WithSpread);
 
 }  // namespace
 }  // namespace parvek

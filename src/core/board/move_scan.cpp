@@ -1,27 +1,36 @@
 // The move scan: every pair of tiles of one group, in scan order (row by row
 // from the top, left to right), is tried with the path rule.
+#include <array>
+
+#include "board/path_finder.h"
 #include "board/rules.h"
 #include "game.h"
 
 namespace parvek {
 namespace {
 
+struct Tile {
+  int8_t c, r;
+  int16_t group;
+};
+
 // Calls `take(c1, r1, c2, r2)` for each joinable pair in scan order until it
-// returns true; returns whether one did. FindPath records each pair's path.
+// returns true; returns whether one did. The path rule records each pair's
+// path, as FindPath does.
 template <typename Take>
 bool ScanJoinablePairs(Game& g, Take take) {
-  const int width = g.cols + 2;
-  const int last = (g.rows + 2) * width;
-  for (int n = 0; n < last; ++n) {
-    const int c1 = n % width, r1 = n / width;
-    const BoardCell& first = g.grid[c1][r1];
-    if (first.present != -1) continue;
-    for (int m = n + 1; m < last; ++m) {
-      const int c2 = m % width, r2 = m / width;
-      const BoardCell& second = g.grid[c2][r2];
-      if (second.present == -1 && second.group == first.group && FindPath(g, c1, r1, c2, r2) &&
-          take(c1, r1, c2, r2))
-        return true;
+  std::array<Tile, kGridColumns * kGridRows> tiles;
+  int count = 0;
+  for (int r = 0; r <= g.rows + 1; ++r)
+    for (int c = 0; c <= g.cols + 1; ++c)
+      if (g.grid[c][r].present == -1)
+        tiles[count++] = {static_cast<int8_t>(c), static_cast<int8_t>(r), g.grid[c][r].group};
+  PathFinder paths(g);
+  for (int i = 0; i < count; ++i) {
+    const Tile a = tiles[i];
+    for (int j = i + 1; j < count; ++j) {
+      const Tile b = tiles[j];
+      if (b.group == a.group && paths.Find(a.c, a.r, b.c, b.r) && take(a.c, a.r, b.c, b.r)) return true;
     }
   }
   return false;

@@ -1,0 +1,40 @@
+#pragma once
+// The path rule over one board position. Counting the tiles along a segment
+// takes constant time from per-row and per-column prefix counts, so a move
+// scan that tries hundreds of pairs builds the counts once.
+#include <array>
+#include <cstdint>
+
+#include "board/board.h"
+
+namespace parvek {
+
+struct Game;
+
+class PathFinder {
+ public:
+  // Reads the board as it stands; build a new one after the board changes.
+  explicit PathFinder(Game& g);
+
+  int16_t Find(int x1, int y1, int x2, int y2);
+  int16_t SameColumn(int x, int a, int b);
+  int16_t SameRow(int y, int a, int b);
+  int16_t Diagonal(int xL, int yL, int xR, int yR);
+
+ private:
+  int RowCount(int y, int x1, int x2) const;
+  int ColumnCount(int x, int y1, int y2) const;
+  bool ClearViaColumn(int xL, int yL, int v, int xR, int yR) const;
+  bool ClearViaRow(int xL, int yL, int v, int xR, int yR) const;
+  int16_t Found(std::initializer_list<CellPos> points);
+  int16_t FoundViaColumn(int xL, int yL, int v, int xR, int yR);
+  int16_t FoundViaRow(int xL, int yL, int v, int xR, int yR);
+
+  Game& g_;
+  // rowPrefix_[y][x]: tiles in row y left of column x; columnPrefix_[x][y]:
+  // tiles in column x above row y.
+  std::array<std::array<uint8_t, kGridColumns + 1>, kGridRows> rowPrefix_;
+  std::array<std::array<uint8_t, kGridRows + 1>, kGridColumns> columnPrefix_;
+};
+
+}  // namespace parvek
