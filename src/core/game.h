@@ -8,6 +8,7 @@
 #include "session/game_session.h"
 #include "session/menu_model.h"
 #include "app/settings.h"
+#include "scores/score_tables.h"
 
 namespace parvek {
 
@@ -49,6 +50,11 @@ struct Game {
   int16_t soundOn = kFalse;
 
   MenuModel menus;
+
+  // The local score tables and whether the last finished game was offered
+  // for entry.
+  ScoreTables scoreTables;
+  int16_t scoreQualified = kFalse;
 };
 
 // Plays an effect when sound effects are on.

@@ -1,0 +1,17 @@
+#pragma once
+// The menu states outside a game and the difficulty items unlocked by
+// `advance`.
+namespace parvek {
+
+struct Game;
+
+// The idle state the main window's load leaves: game menus enabled, in-play
+// commands disabled, difficulties by `advance`, test items by `testMode`.
+void SetIdleMenus(Game& g);
+// Enables Normal from advance 1 and Hard from advance 2 in all three game
+// menus; an advance outside 0 to 3 is taken as 0.
+void EnableDifficultiesByAdvance(Game& g);
+// The game menus off and the in-play commands on, as during a game.
+void SetInGameMenus(Game& g);
+
+}  // namespace parvek
