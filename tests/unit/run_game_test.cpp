@@ -192,6 +192,14 @@ TEST_F(RunGameTest, RunningOutOfTimeTurnsLivesIntoPoints) {
   }
 }
 
+TEST_F(RunGameTest, TheClockRunsOnAcrossTheTickCountersWrap) {
+  SetDifficulty(g, 0);
+  port.tick = 0xFFFFFFFFu - 50000;
+  RunGame(g, kSinglePlayer);
+  ASSERT_NE(BoxTitled("殘局"), nullptr);
+  EXPECT_EQ(port.tick, 200000u - 50000 - 1);
+}
+
 TEST_F(RunGameTest, ABoardClearedAsTheTimeRunsOutIsTimeUp) {
   SetDifficulty(g, 0);
   port.At(200000, [this] { ClearBoardNow(); });
