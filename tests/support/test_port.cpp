@@ -27,6 +27,7 @@ void TestPort::Advance(uint32_t ms) {
 
 void TestPort::YieldOnce() {
   ++yields;
+  wallSeconds += wallSecondsPerYield;
   Advance(yieldMs);
 }
 
@@ -41,7 +42,8 @@ void TestPort::Draw_Line() {
 }
 
 bool TestPort::SendText(const std::string& bytes) {
-  if (sendFails) return false;
+  if (sendFails || sendsBeforeFailure == 0) return false;
+  if (sendsBeforeFailure > 0) --sendsBeforeFailure;
   sent.push_back(bytes);
   return true;
 }

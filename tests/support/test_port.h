@@ -30,8 +30,12 @@ class TestPort : public Port {
   std::deque<float> randomScript;
   // Makes every send fail, as a closed link does.
   bool sendFails = false;
-  // Virtual milliseconds that one YieldOnce lasts.
+  // When not negative, this many sends go out and every later one fails.
+  int sendsBeforeFailure = -1;
+  // Virtual milliseconds that one YieldOnce lasts, and wall-clock seconds it
+  // adds on top (to reach long waits on the calendar without the tick).
   uint32_t yieldMs = 0;
+  double wallSecondsPerYield = 0;
 
   uint32_t tick = 0;
   double wallSeconds = 0;

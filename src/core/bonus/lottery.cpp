@@ -5,6 +5,7 @@
 
 #include "game.h"
 #include "net/send.h"
+#include "session/menu_states.h"
 #include "support/number_text.h"
 
 namespace parvek {
@@ -91,10 +92,7 @@ void DrawBonusPrize(Game& g, int16_t fromPartner, int16_t partnerNumber) {
     sendCnData(g, "extraPrize", FloatText(g.prizeNumber), "", "", "");
   PlayEffect(g, row->sound);
   g.port.ShowMessage(text);
-  MenuItem& tip = g.menus[MenuId::Tip];
-  tip.caption = HintCaption(g.session.hintsLeft);
-  tip.enabled = g.session.hintsLeft > 0;
-  g.port.MenusChanged();
+  ShowHintsLeft(g);
   g.port.DrawBar();
 }
 

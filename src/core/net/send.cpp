@@ -3,11 +3,12 @@
 #include <initializer_list>
 
 #include "game.h"
+#include "session/menu_states.h"
 
 namespace parvek {
 namespace {
 
-void Send(Game& g, std::initializer_list<std::string> fields) {
+bool Send(Game& g, std::initializer_list<std::string> fields) {
   std::string text;
   const char* separator = "";
   for (const std::string& f : fields) {
@@ -16,24 +17,26 @@ void Send(Game& g, std::initializer_list<std::string> fields) {
     separator = ",";
   }
   text += "*&^";
-  if (!g.port.SendText(text)) FallBackToSingle(g, kLinkLostText);
+  if (g.port.SendText(text)) return true;
+  FallBackToSingle(g, kLinkLostText);
+  return false;
 }
 
 }  // namespace
 
-void sendCnData(Game& g, const std::string& sEventName, const std::string& sAction, const std::string& sData1,
+bool sendCnData(Game& g, const std::string& sEventName, const std::string& sAction, const std::string& sData1,
                 const std::string& sData2, const std::string& sData3) {
-  Send(g, {sEventName, sAction, sData1, sData2, sData3});
+  return Send(g, {sEventName, sAction, sData1, sData2, sData3});
 }
 
-void sendCnData2(Game& g, const std::string& sEventName, const std::string& sAction, const std::string& sData1,
+bool sendCnData2(Game& g, const std::string& sEventName, const std::string& sAction, const std::string& sData1,
                  const std::string& sData2, const std::string& sData3, const std::string& sData4) {
-  Send(g, {sEventName, sAction, sData1, sData2, sData3, sData4});
+  return Send(g, {sEventName, sAction, sData1, sData2, sData3, sData4});
 }
 
-void sendCnData1(Game& g, const std::string& sEventName, const std::string& sAction, const std::string& /*sAryName*/,
+bool sendCnData1(Game& g, const std::string& sEventName, const std::string& sAction, const std::string& /*sAryName*/,
                  int16_t X, int16_t Y, int16_t bExists, int16_t iMark, int16_t iValue) {
-  Send(g, {sEventName, sAction, std::to_string(X), std::to_string(Y), bExists == -1 ? "-1" : "0",
+  return Send(g, {sEventName, sAction, std::to_string(X), std::to_string(Y), bExists == -1 ? "-1" : "0",
            std::to_string(iMark), std::to_string(iValue)});
 }
 
@@ -43,9 +46,7 @@ void FallBackToSingle(Game& g, const std::string& text) {
   g.session.gameType = kSinglePlayer;
   g.session.isHost = 1;
   g.session.peerReady = 1;
-  for (MenuId id : {MenuId::GameType0, MenuId::GameType1, MenuId::GameType2}) g.menus[id].enabled = false;
-  for (MenuId id : {MenuId::Tip, MenuId::Reflesh, MenuId::Pause, MenuId::QuitGame}) g.menus[id].enabled = true;
-  g.port.MenusChanged();
+  SetInGameMenus(g);
   g.port.SetPartnerCursorVisible(false);
 }
 

@@ -10,13 +10,14 @@ struct Game;
 
 inline constexpr const char* kLinkLostText = "連線已經中斷,目前狀態變成單人過關模式.";
 
-// Each sends one message; a failed send ends network play (FallBackToSingle).
-void sendCnData(Game& g, const std::string& sEventName, const std::string& sAction, const std::string& sData1,
+// Each sends one message and returns whether it went out; a failed send ends
+// network play (FallBackToSingle).
+bool sendCnData(Game& g, const std::string& sEventName, const std::string& sAction, const std::string& sData1,
                 const std::string& sData2, const std::string& sData3);
-void sendCnData2(Game& g, const std::string& sEventName, const std::string& sAction, const std::string& sData1,
+bool sendCnData2(Game& g, const std::string& sEventName, const std::string& sAction, const std::string& sData1,
                  const std::string& sData2, const std::string& sData3, const std::string& sData4);
 // sAryName names the array the cell comes from and is not sent.
-void sendCnData1(Game& g, const std::string& sEventName, const std::string& sAction, const std::string& sAryName,
+bool sendCnData1(Game& g, const std::string& sEventName, const std::string& sAction, const std::string& sAryName,
                  int16_t X, int16_t Y, int16_t bExists, int16_t iMark, int16_t iValue);
 
 // Tells the user `text` and goes on as single play with the current board.

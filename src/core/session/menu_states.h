@@ -13,5 +13,9 @@ void SetIdleMenus(Game& g);
 void EnableDifficultiesByAdvance(Game& g);
 // The game menus off and the in-play commands on, as during a game.
 void SetInGameMenus(Game& g);
+// The game menus on and the in-play commands off, as after a game.
+void SetEndOfGameMenus(Game& g);
+// The hint item shows the hints left and is enabled while there are any.
+void ShowHintsLeft(Game& g);
 
 }  // namespace parvek

@@ -1,0 +1,30 @@
+#include "net/board_sync.h"
+
+#include <string>
+
+#include "game.h"
+#include "net/send.h"
+#include "support/number_text.h"
+
+namespace parvek {
+
+void SendBoard(Game& g) {
+  const GameSession& s = g.session;
+  if (!sendCnData2(g, "sendDiff", std::to_string(s.difficultyIndex), std::to_string(s.level),
+                   std::to_string(s.livesLeft), std::to_string(s.hintsLeft), FloatText(g.elapsedMs())))
+    return;
+  if (!sendCnData2(g, "sendScore", FloatText(g.score()), FloatText(g.score2()), "", "", "")) return;
+  if (!sendCnData(g, "StartDataSet", "1", std::to_string(kGridColumns - 1), std::to_string(kGridRows - 1), "0"))
+    return;
+  for (int x = 0; x < kGridColumns; ++x) {
+    for (int y = 0; y < kGridRows; ++y) {
+      const BoardCell& cell = g.grid[x][y];
+      if (!sendCnData1(g, "DataSetMj", "1", "MjCard", static_cast<int16_t>(x), static_cast<int16_t>(y), cell.present,
+                       cell.face, cell.group))
+        return;
+    }
+  }
+  sendCnData(g, "FinishDataSet", "1", "0", "0", "0");
+}
+
+}  // namespace parvek

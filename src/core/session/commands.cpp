@@ -1,0 +1,88 @@
+#include "session/commands.h"
+
+#include <optional>
+#include <string>
+
+#include "board/rules.h"
+#include "game.h"
+#include "net/board_sync.h"
+#include "net/send.h"
+#include "session/menu_states.h"
+#include "session/outcomes.h"
+
+namespace parvek {
+namespace {
+
+constexpr const char* kPauseCaption = "暫停(&P)";
+constexpr const char* kResumeCaption = "取消暫停(&P)";
+
+bool IsNetworkGame(const Game& g) { return g.session.gameType == kNetworkCoop; }
+bool IsHost(const Game& g) { return g.session.isHost == 1; }
+
+}  // namespace
+
+void HintCommand(Game& g) {
+  GameSession& s = g.session;
+  if (s.hintsLeft <= 0) {
+    g.menus[MenuId::Tip].caption = HintCaption(0);
+    g.menus[MenuId::Tip].enabled = false;
+    g.port.MenusChanged();
+    return;
+  }
+  --s.hintsLeft;
+  ShowHintsLeft(g);
+  const std::optional<CellPair> pair = FindHintPair(g);
+  if (!pair) return;
+  const std::string c1 = std::to_string(pair->c1), r1 = std::to_string(pair->r1);
+  const std::string c2 = std::to_string(pair->c2), r2 = std::to_string(pair->r2);
+  if (IsNetworkGame(g) && !IsHost(g)) {
+    // The host decides; its answer marks the pair and spends the hint here.
+    ++s.hintsLeft;
+    sendCnData2(g, "Tip", "1", c1, r1, c2, r2);
+    return;
+  }
+  PlayEffect(g, 400);
+  g.hintPair = {static_cast<float>(pair->c1), static_cast<float>(pair->r1), static_cast<float>(pair->c2),
+                static_cast<float>(pair->r2)};
+  g.port.DrawMjCard();
+  if (IsNetworkGame(g)) sendCnData2(g, "Tip", "2", c1, r1, c2, r2);
+}
+
+void ReshuffleCommand(Game& g) {
+  // Nothing to reshuffle in the moment after the last pair.
+  if (g.session.tilesLeft <= 0) return;
+  if (!IsNetworkGame(g)) return NoMovesLeft(g);
+  if (!IsHost(g)) {
+    sendCnData(g, "Reflesh", "1", "", "", "");
+    return;
+  }
+  sendCnData(g, "Reflesh", "2", "", "", "");
+  NoMovesLeft(g);
+  // A lost link has made this single play by now: nobody to send the board to.
+  if (IsNetworkGame(g)) SendBoard(g);
+}
+
+void PauseCommand(Game& g) {
+  MenuItem& pause = g.menus[MenuId::Pause];
+  if (IsNetworkGame(g)) {
+    pause.enabled = false;
+    g.port.MenusChanged();
+    return;
+  }
+  PlayEffect(g, 500);
+  if (pause.caption == kPauseCaption) {
+    g.session.paused = 1;
+    g.port.SetBoardEnabled(false);
+    pause.caption = kResumeCaption;
+    g.port.MenusChanged();
+    g.port.ShowPauseScreen();
+  } else {
+    g.session.paused = 0;
+    g.port.SetBoardEnabled(true);
+    pause.caption = kPauseCaption;
+    g.port.MenusChanged();
+    g.port.DrawMjCard();
+  }
+}
+
+}  // namespace parvek

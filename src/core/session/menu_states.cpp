@@ -1,0 +1,52 @@
+#include "session/menu_states.h"
+
+#include "game.h"
+
+namespace parvek {
+namespace {
+
+constexpr MenuId kGameMenus[] = {MenuId::GameType0, MenuId::GameType1, MenuId::GameType2};
+constexpr MenuId kInPlayCommands[] = {MenuId::Tip, MenuId::Reflesh, MenuId::Pause, MenuId::QuitGame};
+
+void SetGameMenus(Game& g, bool inGame) {
+  for (MenuId id : kGameMenus) g.menus[id].enabled = !inGame;
+  for (MenuId id : kInPlayCommands) g.menus[id].enabled = inGame;
+}
+
+}  // namespace
+
+void EnableDifficultiesByAdvance(Game& g) {
+  int16_t& advance = g.settings.advance;
+  if (advance < 0 || advance > 3) advance = 0;
+  for (MenuId id : {MenuId::Diff0Normal, MenuId::Diff1Normal, MenuId::Diff2Normal}) g.menus[id].enabled = advance >= 1;
+  for (MenuId id : {MenuId::Diff0Hard, MenuId::Diff1Hard, MenuId::Diff2Hard}) g.menus[id].enabled = advance >= 2;
+  g.port.MenusChanged();
+}
+
+void SetIdleMenus(Game& g) {
+  g.menus[MenuId::Tip].caption = "提示";
+  SetGameMenus(g, false);
+  const bool test = g.settings.testMode == 1;
+  g.menus[MenuId::Test2].visible = test;
+  g.menus[MenuId::Test].visible = test;
+  EnableDifficultiesByAdvance(g);
+}
+
+void SetInGameMenus(Game& g) {
+  SetGameMenus(g, true);
+  g.port.MenusChanged();
+}
+
+void SetEndOfGameMenus(Game& g) {
+  SetGameMenus(g, false);
+  g.port.MenusChanged();
+}
+
+void ShowHintsLeft(Game& g) {
+  MenuItem& tip = g.menus[MenuId::Tip];
+  tip.caption = HintCaption(g.session.hintsLeft);
+  tip.enabled = g.session.hintsLeft > 0;
+  g.port.MenusChanged();
+}
+
+}  // namespace parvek

@@ -1,0 +1,174 @@
+#include "session/outcomes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "app/settings.h"
+#include "board/rules.h"
+#include "game.h"
+#include "session/menu_states.h"
+#include "support/number_text.h"
+#include "support/rounding.h"
+
+namespace parvek {
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+
+struct BonusRow {
+  int timeFactor, perLife, perLevel, perHint;
+};
+
+BonusRow BonusRowFor(int16_t level) {
+  if (level <= 3) return {1, 40, 200, 20};
+  if (level <= 6) return {2, 60, 300, 30};
+  if (level <= 9) return {4, 80, 400, 40};
+  return {8, 100, 500, 50};
+}
+
+const char* UnlockText(int16_t difficultyIndex) {
+  switch (difficultyIndex) {
+    case 0: return "恭喜破關!!您以後可以挑戰[Normal難度]，祝您玩的愉快。";
+    case 1: return "恭喜破關!!您以後可以挑戰[Hard難度]，祝您玩的愉快。";
+    default:
+      return "恭喜破關!!您已經是Parvek的專家，現在可以試著成為線上排行榜的第一名!!\r\n"
+             "PS:sorry,目前沒有漂亮的破關畫面，歡迎投稿喔。\r\n"
+             "────────────────────────。\r\n"
+             "PS:。。。。。最後，再次恭喜破關。。。。。^____^";
+  }
+}
+
+bool IsNetworkGuest(const Game& g) { return g.session.gameType == kNetworkCoop && g.session.isHost == 0; }
+
+// The final score of a game with two players is the better of the two.
+void TakeBetterScore(Game& g) {
+  if (g.score2() > g.score()) g.score() = g.score2();
+}
+
+// Network games show their level results in the window's own box: no icon
+// between levels, the information icon at the end.
+MessageIcon LevelClearedIcon(const Game& g, bool final) {
+  if (g.session.gameType != kNetworkCoop) return MessageIcon::Exclamation;
+  return final ? MessageIcon::Information : MessageIcon::None;
+}
+
+void AddCount(int16_t& count, int n) { count = static_cast<int16_t>(count + n); }
+
+void IntermediateLevelCleared(Game& g) {
+  const int16_t d = RoundToInt16(LevelBonus(g.session.level, g.session.livesLeft, g.elapsedMs(), g.session.timeLimit,
+                                            g.session.hintsLeft));
+  g.score() += d;
+  g.score2() += d;
+  PlayEffect(g, 301);
+  const std::string text = "過關成功，請進入第 " + std::to_string(g.session.level) + " 關。" + kCrLf +
+                           "剩餘時間、生命值和關數依照比例，可以獲得 " + std::to_string(d) + " 分。";
+  if (IsNetworkGuest(g)) {
+    g.port.SetBoardEnabled(false);
+    g.menus[MenuId::Tip].enabled = false;
+    g.menus[MenuId::Reflesh].enabled = false;
+    g.port.MenusChanged();
+    g.port.ShowPauseScreen();
+    g.port.ShowMessage2(text);
+  } else {
+    g.port.ShowMessageBox(text, "成功", LevelClearedIcon(g, false));
+  }
+  g.session.levelRunning = kFalse;
+}
+
+void FinalLevelCleared(Game& g) {
+  const int16_t d = RoundToInt16(LevelBonus(g.session.level, g.session.livesLeft, g.elapsedMs(), g.session.timeLimit,
+                                            g.session.hintsLeft));
+  g.score() += d;
+  g.score2() += d;
+  TakeBetterScore(g);
+  PlayEffect(g, 300);
+  const std::string text = std::string("真是厲害!!恭喜完成此難度的所有關卡!!") + kCrLf +
+                           "剩餘時間、生命值和關數依照比例，可以獲得 " + std::to_string(d) + " 分。" + kCrLf +
+                           "累計總得分為 " + FloatText(g.score()) + " 分";
+  const MessageIcon icon = LevelClearedIcon(g, true);
+  g.port.ShowMessageBox(text, "恭喜破關", icon);
+
+  const int16_t index = g.session.difficultyIndex;
+  const int16_t unlockLevel = static_cast<int16_t>(std::clamp<int>(index + 1, 1, 3));
+  if (index == 2) PlayEffect(g, 300);
+  if (unlockLevel > g.settings.advance)
+    WriteSetting(g.settingsFile.section, "Advance", std::to_string(unlockLevel), g.settingsFile.path);
+  g.port.ShowMessageBox(UnlockText(index), "提示", icon);
+  g.settings.advance = std::max(g.settings.advance, unlockLevel);
+  EnableDifficultiesByAdvance(g);
+  g.session.levelRunning = kFalse;
+  g.session.gameOver = kTrue;
+  OfferScore(g);
+  g.port.ClearBar();
+}
+
+}  // namespace
+
+int32_t LevelBonus(int16_t level, int16_t livesLeft, float elapsedMs, float timeLimit, int16_t hintsLeft) {
+  if (level < 1 || level > 11) return 0;
+  const int32_t seconds = RoundToInt32(elapsedMs) / 1000;
+  const BonusRow row = BonusRowFor(level);
+  return RoundToInt32(row.timeFactor * (static_cast<double>(timeLimit) - seconds)) + livesLeft * row.perLife +
+         (level + 1) * row.perLevel + hintsLeft * row.perHint;
+}
+
+void OfferScore(Game& g) {
+  const int16_t index = g.session.difficultyIndex;
+  if (index < 0 || index > 2) return;
+  if (g.score() > g.scoreTables[index][kTablePlaces - 1].score) {
+    g.scoreQualified = kTrue;
+    g.port.ShowNameEntry();
+  }
+}
+
+void LevelCleared(Game& g) {
+  AddCount(g.session.level, 1);
+  AddCount(g.session.livesLeft, 1);
+  AddCount(g.session.hintsLeft, 1);
+  g.menus[MenuId::Tip].enabled = true;
+  g.menus[MenuId::Tip].caption = HintCaption(g.session.hintsLeft);
+  g.port.MenusChanged();
+  if (g.session.level < 11)
+    IntermediateLevelCleared(g);
+  else
+    FinalLevelCleared(g);
+  g.session.state = kPlaying;
+}
+
+void NoMovesLeft(Game& g) {
+  // A board without tiles (a command in the moment after the last pair) has
+  // nothing to reshuffle and costs nothing; a pending outcome stays pending.
+  if (g.session.tilesLeft <= 0) return;
+  PlayEffect(g, 402);
+  AddCount(g.session.livesLeft, -1);
+  if (g.session.livesLeft < 0) {
+    PlayEffect(g, 401);
+    g.port.ShowMessageBox("已無牌可消除，遊戲結束。", "殘局", MessageIcon::Exclamation);
+    g.session.gameOver = kTrue;
+    TakeBetterScore(g);
+    OfferScore(g);
+    g.port.ClearBar();
+  } else if (!IsNetworkGuest(g)) {
+    ReshuffleUntilPlayable(g);
+    g.port.DrawMjCard();
+  }
+  g.session.state = kPlaying;
+}
+
+void TimeUp(Game& g) {
+  if (!g.session.levelRunning || g.session.gameOver) return;
+  PlayEffect(g, 401);
+  const float lifePoints = static_cast<float>(g.session.livesLeft * 50);
+  g.score() += lifePoints;
+  g.port.ShowMessageBox(std::string("時間能量用盡，遊戲結束。") + kCrLf + "剩餘生命能量可以獲得 " +
+                            FloatText(lifePoints) + " 分" + kCrLf + "累計總得分為 " + FloatText(g.score()) + " 分",
+                        "殘局", MessageIcon::Exclamation);
+  g.session.gameOver = kTrue;
+  TakeBetterScore(g);
+  OfferScore(g);
+  g.port.ClearBar();
+  g.session.state = kPlaying;
+}
+
+}  // namespace parvek

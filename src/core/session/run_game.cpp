@@ -1,0 +1,140 @@
+#include "session/run_game.h"
+
+#include <cmath>
+
+#include "app/settings.h"
+#include "board/rules.h"
+#include "game.h"
+#include "net/board_sync.h"
+#include "net/send.h"
+#include "session/menu_states.h"
+#include "session/outcomes.h"
+
+namespace parvek {
+namespace {
+
+constexpr double kGuestWaitLimitSeconds = 20000;
+constexpr const char* kGuestWaitTooLongText = "等待時間太久,連線中斷,變成單人過關模式.";
+
+void StartOfGame(Game& g, int16_t gameType) {
+  GameSession& s = g.session;
+  s.level = 0;
+  g.score() = 0;
+  g.score2() = 0;
+  const DifficultyParameters p = ParametersFor(s.difficulty);
+  s.timeLimit = p.timeLimit;
+  s.hintsLeft = p.hints;
+  s.livesLeft = p.lives;
+  s.gameOver = kFalse;
+  g.menus[MenuId::Tip].caption = HintCaption(s.hintsLeft);
+  SetInGameMenus(g);
+  ClearSelection(g, 1);
+  ClearSelection(g, 2);
+  ClearSelection(g, 3);
+  const bool known = gameType == kTwoPlayersLocal || gameType == kNetworkCoop;
+  s.gameType = known ? gameType : int16_t{kSinglePlayer};
+  g.port.SetPartnerCursorVisible(known);
+}
+
+// The guest plays the boards the host deals: it waits (serving events) until
+// a whole board has arrived, or gives up after more than 20000 seconds.
+void WaitForHostBoard(Game& g) {
+  const double t0 = std::floor(g.port.Now());
+  do {
+    const double now = std::floor(g.port.Now());
+    g.port.YieldOnce();
+    if (now - t0 > kGuestWaitLimitSeconds) {
+      FallBackToSingle(g, kGuestWaitTooLongText);
+      DealLevel(g);
+    }
+  } while (g.session.peerReady != 1);
+  g.session.peerReady = 0;
+}
+
+void ObtainBoard(Game& g) {
+  if (g.session.gameType != kNetworkCoop) {
+    DealLevel(g);
+  } else if (g.session.isHost == 1) {
+    DealLevel(g);
+    SendBoard(g);
+  } else {
+    WaitForHostBoard(g);
+  }
+}
+
+void Dispatch(Game& g) {
+  switch (g.session.state) {
+    case kLevelCleared: LevelCleared(g); break;
+    case kNoMovesLeft:
+      NoMovesLeft(g);
+      // Both machines find the deadlock after the same pair; only the host
+      // reshuffles, so the guest needs the new board.
+      if (g.session.gameType == kNetworkCoop && g.session.isHost == 1 && !g.session.gameOver) SendBoard(g);
+      break;
+    case kTimeUp: TimeUp(g); break;
+    default: break;
+  }
+}
+
+void PlayLevel(Game& g) {
+  GameSession& s = g.session;
+  g.port.DrawBar();
+  g.port.DrawMjCard();
+  g.port.SetBoardEnabled(true);
+  g.port.FocusBoard();
+  s.state = kPlaying;
+  g.elapsedMs() = 0;
+  uint32_t lastTick = g.port.TickCount();
+  do {
+    g.port.WaitYielding(100);
+    if (s.paused) {
+      lastTick = g.port.TickCount();
+    } else {
+      const uint32_t reading = g.port.TickCount();
+      // Unsigned subtraction takes the counter's wrap-around in its stride.
+      g.elapsedMs() = g.elapsedMs() + static_cast<float>(reading - lastTick);
+      lastTick = reading;
+      if (s.levelRunning && !s.gameOver) g.port.DrawBar();
+      if (g.elapsedMs() >= s.timeLimit * 1000.0f) s.state = kTimeUp;
+      Dispatch(g);
+    }
+    g.port.YieldOnce();
+  } while (s.levelRunning && !s.gameOver);
+}
+
+void EndOfGame(Game& g) {
+  if (g.port.IsLinkOpen()) g.port.CloseLink();
+  g.port.SetBoardEnabled(false);
+  g.port.ClearBoard();
+  g.port.SetPartnerCursorVisible(false);
+  SetEndOfGameMenus(g);
+  g.port.ShowTitleScreen();
+}
+
+}  // namespace
+
+void RunGame(Game& g, int16_t gameType) {
+  StartOfGame(g, gameType);
+  while (!g.session.gameOver) {
+    ObtainBoard(g);
+    PlayLevel(g);
+    g.port.YieldOnce();
+  }
+  EndOfGame(g);
+}
+
+bool SetDifficulty(Game& g, int16_t difficultyIndex) {
+  static constexpr const char* kNames[] = {"easy", "normal", "hard"};
+  if (difficultyIndex < 0 || difficultyIndex > 2) return false;
+  g.session.difficulty = kNames[difficultyIndex];
+  g.session.difficultyIndex = difficultyIndex;
+  return true;
+}
+
+void StartLocalGame(Game& g, int16_t difficultyIndex, int16_t gameType) {
+  if (!SetDifficulty(g, difficultyIndex)) return;
+  CountPlay(g);
+  RunGame(g, gameType);
+}
+
+}  // namespace parvek

@@ -1,0 +1,34 @@
+#include "support/game_fixture.h"
+
+#include "app/settings.h"
+#include "board/rules.h"
+
+namespace parvek {
+
+std::string GameFixture::Setting(const std::string& key) const {
+  return ReadSetting(g.settingsFile.section, key, g.settingsFile.path);
+}
+
+void GameFixture::ClearBoardNow() {
+  for (auto& column : g.grid)
+    for (BoardCell& cell : column) cell.present = 0;
+  g.session.tilesLeft = 0;
+  g.session.state = kLevelCleared;
+}
+
+void GameFixture::PlayOnePair() {
+  ClearSelection(g, 3);
+  const auto pair = FindHintPair(g);
+  ASSERT_TRUE(pair.has_value());
+  g.firstPick = {static_cast<float>(pair->c1), static_cast<float>(pair->r1)};
+  g.secondPick = {static_cast<float>(pair->c2), static_cast<float>(pair->r2)};
+  ResolvePicks(g);
+}
+
+const TestPort::Box* GameFixture::BoxTitled(const std::string& title) const {
+  for (const TestPort::Box& box : port.boxes)
+    if (box.title == title) return &box;
+  return nullptr;
+}
+
+}  // namespace parvek

@@ -1,0 +1,130 @@
+#include "session/commands.h"
+
+#include <gtest/gtest.h>
+
+#include "board_script.h"
+#include "support/game_fixture.h"
+
+namespace parvek {
+namespace {
+
+constexpr const char* kTwoPairs = R"(
+.. .. .. .. .. .. .. .. .. .. .. .. .. ..
+.. 03 03 .. .. .. .. .. .. .. .. .. .. ..
+.. .. .. .. .. .. .. .. .. .. .. .. .. ..
+.. .. .. .. .. .. .. .. .. .. .. .. .. ..
+.. .. .. .. .. 04 .. .. .. 04 .. .. .. ..
+.. .. .. .. .. .. .. .. .. .. .. .. .. ..
+.. .. .. .. .. .. .. .. .. .. .. .. .. ..
+.. .. .. .. .. .. .. .. .. .. .. .. .. ..
+.. .. .. .. .. .. .. .. .. .. .. .. .. ..
+)";
+
+class CommandsTest : public GameFixture {
+ protected:
+  CommandsTest() {
+    LoadGridText(g, kTwoPairs);
+    g.session.hintsLeft = 1;
+    g.session.livesLeft = 2;
+  }
+};
+
+TEST_F(CommandsTest, TheLastHintMarksAPairAndDisablesTheCommand) {
+  HintCommand(g);
+  EXPECT_EQ(g.hintPair.x1, 1);
+  EXPECT_EQ(g.hintPair.x2, 2);
+  EXPECT_EQ(g.session.hintsLeft, 0);
+  EXPECT_EQ(g.menus[MenuId::Tip].caption, "提示:剩 0 次");
+  EXPECT_FALSE(g.menus[MenuId::Tip].enabled);
+  EXPECT_EQ(port.sounds, std::vector<SoundId>{400});
+  EXPECT_EQ(port.calls.back(), "DrawMjCard");
+  HintCommand(g);  // none left: nothing more is marked
+  EXPECT_EQ(g.session.hintsLeft, 0);
+  EXPECT_EQ(port.sounds.size(), 1u);
+}
+
+TEST_F(CommandsTest, ASecondHintMarksAnotherPairAndIsSpentEitherWay) {
+  g.session.hintsLeft = 3;
+  HintCommand(g);
+  HintCommand(g);
+  EXPECT_EQ(g.hintPair.x1, 5);
+  HintCommand(g);
+  EXPECT_EQ(g.hintPair.x1, 1);
+  EXPECT_EQ(g.session.hintsLeft, 0);
+}
+
+TEST_F(CommandsTest, NetworkHintsAreDecidedByTheHost) {
+  g.session.gameType = kNetworkCoop;
+  g.session.isHost = 1;
+  g.session.hintsLeft = 2;
+  HintCommand(g);
+  EXPECT_EQ(port.sent, std::vector<std::string>{"Tip,2,1,1,2,1*&^"});
+  EXPECT_EQ(g.session.hintsLeft, 1);
+
+  g.session.isHost = 0;
+  g.hintPair = {};
+  HintCommand(g);
+  EXPECT_EQ(port.sent.back(), "Tip,1,1,1,2,1*&^");
+  EXPECT_EQ(g.session.hintsLeft, 1);              // restored until the host answers
+  EXPECT_EQ(g.menus[MenuId::Tip].caption, "提示:剩 0 次");  // the caption keeps the lowered count
+  EXPECT_EQ(g.hintPair.x1, -1);
+
+  g.session.isHost = 1;
+  g.session.hintsLeft = 0;
+  port.sent.clear();
+  HintCommand(g);  // a guest's request with no hints left on the host
+  EXPECT_TRUE(port.sent.empty());
+  EXPECT_EQ(g.menus[MenuId::Tip].caption, "提示:剩 0 次");
+}
+
+TEST_F(CommandsTest, AReshuffleCostsALifeAndEndsTheGameWithoutOne) {
+  ReshuffleCommand(g);
+  EXPECT_EQ(g.session.livesLeft, 1);
+  EXPECT_EQ(g.session.gameOver, kFalse);
+  g.session.livesLeft = 0;
+  ReshuffleCommand(g);
+  EXPECT_EQ(g.session.gameOver, kTrue);
+  ASSERT_EQ(port.boxes.size(), 1u);
+  EXPECT_EQ(port.boxes[0].text, "已無牌可消除，遊戲結束。");
+}
+
+TEST_F(CommandsTest, NetworkReshufflesAreDecidedByTheHost) {
+  g.session.gameType = kNetworkCoop;
+  g.session.isHost = 0;
+  ReshuffleCommand(g);
+  EXPECT_EQ(port.sent, std::vector<std::string>{"Reflesh,1,,,*&^"});
+  EXPECT_EQ(g.session.livesLeft, 2);
+
+  port.sent.clear();
+  g.session.isHost = 1;
+  ReshuffleCommand(g);
+  ASSERT_EQ(port.sent.size(), 1u + 238u);
+  EXPECT_EQ(port.sent[0], "Reflesh,2,,,*&^");
+  EXPECT_EQ(port.sent[1].rfind("sendDiff,", 0), 0u);
+  EXPECT_EQ(g.session.livesLeft, 1);
+}
+
+TEST_F(CommandsTest, PauseAndResume) {
+  const BoardGrid before = g.grid;
+  PauseCommand(g);
+  EXPECT_EQ(g.session.paused, 1);
+  EXPECT_EQ(g.menus[MenuId::Pause].caption, "取消暫停(&P)");
+  PauseCommand(g);
+  EXPECT_EQ(g.session.paused, 0);
+  EXPECT_EQ(g.menus[MenuId::Pause].caption, "暫停(&P)");
+  EXPECT_EQ(port.calls, (std::vector<std::string>{"DisableBoard", "ShowPauseScreen", "EnableBoard", "DrawMjCard"}));
+  EXPECT_EQ(port.sounds, (std::vector<SoundId>{500, 500}));
+  for (int c = 0; c < kGridColumns; ++c)
+    for (int r = 0; r < kGridRows; ++r) EXPECT_EQ(g.grid[c][r].present, before[c][r].present);
+}
+
+TEST_F(CommandsTest, NetworkGamesCannotBePaused) {
+  g.session.gameType = kNetworkCoop;
+  PauseCommand(g);
+  EXPECT_EQ(g.session.paused, 0);
+  EXPECT_FALSE(g.menus[MenuId::Pause].enabled);
+  EXPECT_TRUE(port.sounds.empty());
+}
+
+}  // namespace
+}  // namespace parvek

@@ -1,0 +1,110 @@
+#include "session/outcomes.h"
+
+#include <gtest/gtest.h>
+
+#include "board/rules.h"
+#include "session/commands.h"
+#include "support/game_fixture.h"
+
+namespace parvek {
+namespace {
+
+TEST(LevelBonus, TimeLivesLevelAndHintsByTheLevelsRow) {
+  const struct {
+    int16_t level, lives;
+    float elapsed, limit;
+    int16_t hints;
+    int32_t bonus;
+  } cases[] = {
+      {1, 3, 100000, 200, 5, 720},        // 100 + 120 + 400 + 100
+      {11, 1, 100000, 200, 0, 6900},      // 8 x 100 + 100 + 12 x 500
+      {4, 2, 50000, 240, 1, 380 + 120 + 1500 + 30},
+      {7, 0, 0, 200, 0, 800 + 3200},
+      {1, 0, 999.6f, 200, 0, 199 + 400},  // 999.6 ms rounds to 1 s
+      {1, 0, 999.4f, 200, 0, 200 + 400},
+      {1, 0, -2000, 200, 0, 202 + 400},   // negative time gives more than the limit
+      {0, 3, 0, 200, 3, 0},
+      {12, 3, 0, 200, 3, 0},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(LevelBonus(c.level, c.lives, c.elapsed, c.limit, c.hints), c.bonus) << c.level << " " << c.elapsed;
+}
+
+class OutcomesTest : public GameFixture {
+ protected:
+  OutcomesTest() {
+    g.session.difficulty = "easy";
+    SetupLevel(g);
+    g.session.livesLeft = 2;
+  }
+};
+
+TEST_F(OutcomesTest, ABoardWithoutTilesHasNothingToReshuffle) {
+  for (auto& column : g.grid)
+    for (BoardCell& cell : column) cell.present = 0;
+  g.session.tilesLeft = 0;
+  g.session.state = kLevelCleared;  // the last pair's outcome is still pending
+  ReshuffleCommand(g);
+  NoMovesLeft(g);
+  EXPECT_EQ(g.session.livesLeft, 2);
+  EXPECT_EQ(g.session.state, kLevelCleared);
+  EXPECT_TRUE(port.sounds.empty());
+}
+
+TEST_F(OutcomesTest, TheGuestLosesALifeButKeepsItsBoard) {
+  g.session.gameType = kNetworkCoop;
+  g.session.isHost = 0;
+  const BoardGrid before = g.grid;
+  NoMovesLeft(g);
+  EXPECT_EQ(g.session.livesLeft, 1);
+  for (int c = 0; c < kGridColumns; ++c)
+    for (int r = 0; r < kGridRows; ++r) EXPECT_EQ(g.grid[c][r].face, before[c][r].face);
+}
+
+TEST_F(OutcomesTest, TheGuestShowsAClearedLevelOverThePauseScreen) {
+  g.session.gameType = kNetworkCoop;
+  g.session.isHost = 0;
+  g.session.hintsLeft = 3;
+  g.elapsedMs() = 100000;
+  LevelCleared(g);
+  EXPECT_TRUE(port.boxes.empty());
+  ASSERT_EQ(port.messages2.size(), 1u);
+  EXPECT_EQ(port.messages2[0].rfind("過關成功，請進入第 1 關。", 0), 0u);
+  EXPECT_FALSE(g.menus[MenuId::Tip].enabled);
+  EXPECT_FALSE(g.menus[MenuId::Reflesh].enabled);
+  EXPECT_EQ(port.calls, (std::vector<std::string>{"PrepareLevelBackground", "DisableBoard", "ShowPauseScreen"}));
+  EXPECT_EQ(g.session.levelRunning, kFalse);
+}
+
+TEST_F(OutcomesTest, TheNetworkHostShowsAClearedLevelWithoutAnIcon) {
+  g.session.gameType = kNetworkCoop;
+  g.session.isHost = 1;
+  LevelCleared(g);
+  ASSERT_EQ(port.boxes.size(), 1u);
+  EXPECT_EQ(port.boxes[0].icon, MessageIcon::None);
+}
+
+TEST_F(OutcomesTest, TimeUpAfterTheLevelHasEndedDoesNothing) {
+  g.session.state = kTimeUp;
+  g.session.levelRunning = kFalse;
+  TimeUp(g);
+  g.session.levelRunning = kTrue;
+  g.session.gameOver = kTrue;
+  TimeUp(g);
+  EXPECT_TRUE(port.boxes.empty());
+  EXPECT_EQ(g.session.state, kTimeUp);
+}
+
+TEST_F(OutcomesTest, OnlyAScoreAboveTheTenthPlaceIsOffered) {
+  g.scoreTables[0][9].score = 300;
+  g.score() = 300;
+  OfferScore(g);
+  EXPECT_EQ(g.scoreQualified, kFalse);
+  g.score() = 300.5f;
+  OfferScore(g);
+  EXPECT_EQ(g.scoreQualified, kTrue);
+  EXPECT_EQ(port.calls.back(), "ShowNameEntry");
+}
+
+}  // namespace
+}  // namespace parvek

@@ -1,0 +1,310 @@
+// Whole games on the test port: the driver, the level outcomes and the
+// commands, with scripted events at virtual times.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "board/rules.h"
+#include "session/commands.h"
+#include "session/menu_states.h"
+#include "session/run_game.h"
+#include "support/game_fixture.h"
+
+namespace parvek {
+namespace {
+
+class RunGameTest : public GameFixture {
+ protected:
+  void Quit(uint32_t at) {
+    port.At(at, [this] { g.session.gameOver = kTrue; });
+  }
+  int Count(SoundId id) const { return static_cast<int>(std::count(port.sounds.begin(), port.sounds.end(), id)); }
+};
+
+TEST_F(RunGameTest, ClearingTheFirstLevelAwardsTheBonusAndStartsTheNext) {
+  SetDifficulty(g, 0);
+  int16_t livesSeen = 0;
+  port.At(100000, [this] { ClearBoardNow(); });
+  port.At(100050, [&] { livesSeen = g.session.livesLeft; });
+  Quit(150000);
+  RunGame(g, kSinglePlayer);
+
+  EXPECT_EQ(g.session.level, 1);
+  EXPECT_EQ(livesSeen, 3);
+  EXPECT_EQ(g.session.hintsLeft, 5);
+  EXPECT_EQ(g.score(), 720);  // 1 x (200 - 100) + 3 x 40 + 2 x 200 + 5 x 20
+  EXPECT_EQ(g.score2(), 720);
+  const TestPort::Box* box = BoxTitled("成功");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->text, "過關成功，請進入第 1 關。\r\n剩餘時間、生命值和關數依照比例，可以獲得 720 分。");
+  EXPECT_EQ(box->icon, MessageIcon::Exclamation);
+  EXPECT_EQ(Count(301), 1);
+  EXPECT_EQ(std::count(port.calls.begin(), port.calls.end(), "PrepareLevelBackground"), 2);
+  EXPECT_EQ(port.calls.back(), "ShowTitleScreen");
+  EXPECT_TRUE(g.menus[MenuId::GameType0].enabled);
+  EXPECT_FALSE(g.menus[MenuId::Tip].enabled);
+  EXPECT_FALSE(g.menus[MenuId::QuitGame].enabled);
+}
+
+TEST_F(RunGameTest, PlayedPairsScoreAndGiveTimeBack) {
+  SetDifficulty(g, 0);
+  port.At(30000, [this] { PlayOnePair(); });
+  port.At(31000, [this] { PlayOnePair(); });
+  float elapsedAtQuit = 0;
+  port.At(40000, [&] {
+    elapsedAtQuit = g.elapsedMs();
+    g.session.gameOver = kTrue;
+  });
+  RunGame(g, kSinglePlayer);
+  EXPECT_EQ(g.score(), 20);
+  EXPECT_EQ(g.session.tilesLeft, 80);
+  EXPECT_EQ(elapsedAtQuit, 40000 - 100 - 4000);  // two pairs: 2 x 2000 ms; the quit pass is not counted
+  EXPECT_EQ(Count(203), 2);
+}
+
+struct FinalCase {
+  int16_t difficulty;
+  int16_t advanceBefore;
+  const char* advanceWritten;  // "" when the file is left alone
+  int16_t advanceAfter;
+  bool normal, hard;
+  int fanfares;
+};
+
+class FinalLevelTest : public RunGameTest, public ::testing::WithParamInterface<FinalCase> {};
+
+TEST_P(FinalLevelTest, TheEleventhLevelEndsTheGameAndUnlocksTheNextDifficulty) {
+  const FinalCase c = GetParam();
+  g.settings.advance = c.advanceBefore;
+  SetDifficulty(g, c.difficulty);
+  port.At(50, [this] { g.session.level = 10; });
+  port.At(20000, [this] { ClearBoardNow(); });
+  RunGame(g, kSinglePlayer);
+
+  EXPECT_EQ(g.session.level, 11);
+  EXPECT_EQ(Setting("Advance"), c.advanceWritten);
+  EXPECT_EQ(g.settings.advance, c.advanceAfter);
+  for (MenuId id : {MenuId::Diff0Normal, MenuId::Diff1Normal, MenuId::Diff2Normal})
+    EXPECT_EQ(g.menus[id].enabled, c.normal);
+  for (MenuId id : {MenuId::Diff0Hard, MenuId::Diff1Hard, MenuId::Diff2Hard}) EXPECT_EQ(g.menus[id].enabled, c.hard);
+  EXPECT_EQ(Count(300), c.fanfares);
+  ASSERT_NE(BoxTitled("恭喜破關"), nullptr);
+  ASSERT_NE(BoxTitled("提示"), nullptr);
+  EXPECT_EQ(BoxTitled("恭喜破關")->text.rfind("真是厲害!!恭喜完成此難度的所有關卡!!\r\n", 0), 0u);
+  EXPECT_EQ(g.scoreQualified, kTrue);
+  EXPECT_EQ(std::count(port.calls.begin(), port.calls.end(), "ShowNameEntry"), 1);
+  EXPECT_EQ(port.calls.back(), "ShowTitleScreen");
+}
+
+INSTANTIATE_TEST_SUITE_P(Difficulties, FinalLevelTest,
+                         ::testing::Values(FinalCase{0, 0, "1", 1, true, false, 1},
+                                           FinalCase{1, 1, "2", 2, true, true, 1},
+                                           FinalCase{2, 2, "3", 3, true, true, 2},
+                                           FinalCase{1, 3, "", 3, true, true, 1}),
+                         [](const auto& info) {
+                           return "difficulty" + std::to_string(info.param.difficulty) + "_advance" +
+                                  std::to_string(info.param.advanceBefore);
+                         });
+
+TEST_F(RunGameTest, TheEleventhLevelBonusUsesTheLastRowAndTheBetterScore) {
+  SetDifficulty(g, 0);
+  port.At(50, [this] {
+    g.session.level = 10;
+    g.session.livesLeft = 1;
+    g.session.hintsLeft = 0;
+    g.score2() = 100000;
+  });
+  port.At(100000, [this] { ClearBoardNow(); });
+  RunGame(g, kTwoPlayersLocal);
+  // 8 x (200 - 100) + 2 x 100 + 12 x 500 + 1 x 50 = 7050, added to both.
+  EXPECT_EQ(g.score(), 107050);
+  EXPECT_NE(BoxTitled("恭喜破關")->text.find("累計總得分為 107050 分"), std::string::npos);
+}
+
+TEST_F(RunGameTest, ADeadlockCostsALifeAndReshuffles) {
+  SetDifficulty(g, 0);
+  std::vector<std::pair<int, int>> before, after;
+  port.At(5000, [&] {
+    for (int c = 1; c <= 12; ++c) g.grid[c][1].present = 0;  // a gap the reshuffle must keep
+    g.session.tilesLeft = 72;
+    g.session.state = kNoMovesLeft;
+  });
+  port.At(6000, [&] {
+    for (int c = 0; c < kGridColumns; ++c)
+      for (int r = 0; r < kGridRows; ++r)
+        if (g.grid[c][r].present) after.emplace_back(c, r);
+  });
+  Quit(7000);
+  RunGame(g, kSinglePlayer);
+  EXPECT_EQ(g.session.livesLeft, 1);
+  EXPECT_EQ(Count(402), 1);
+  EXPECT_EQ(after.size(), 72u);
+  EXPECT_TRUE(std::none_of(after.begin(), after.end(), [](auto cell) { return cell.second == 1; }));
+  EXPECT_EQ(BoxTitled("殘局"), nullptr);
+}
+
+TEST_F(RunGameTest, TheLastLifeEndsTheGame) {
+  SetDifficulty(g, 0);
+  g.scoreTables[0][9].score = 500;
+  port.At(5000, [this] {
+    g.session.livesLeft = 0;
+    g.score() = 400;
+    g.score2() = 450;
+    g.session.state = kNoMovesLeft;
+  });
+  RunGame(g, kSinglePlayer);
+  ASSERT_NE(BoxTitled("殘局"), nullptr);
+  EXPECT_EQ(BoxTitled("殘局")->text, "已無牌可消除，遊戲結束。");
+  EXPECT_EQ(port.sounds, (std::vector<SoundId>{402, 401}));
+  EXPECT_EQ(g.score(), 450);
+  EXPECT_EQ(g.scoreQualified, kFalse);  // 450 does not beat the tenth place
+  EXPECT_EQ(std::count(port.calls.begin(), port.calls.end(), "ShowNameEntry"), 0);
+}
+
+struct TimeUpCase {
+  int16_t lives;
+  float score, score2;
+  const char* text;
+  float finalScore;
+};
+
+TEST_F(RunGameTest, RunningOutOfTimeTurnsLivesIntoPoints) {
+  const TimeUpCase cases[] = {
+      {3, 1000, 0, "時間能量用盡，遊戲結束。\r\n剩餘生命能量可以獲得 150 分\r\n累計總得分為 1150 分", 1150},
+      // The second player's score gets no life points but wins when better.
+      {2, 1000, 5000, "時間能量用盡，遊戲結束。\r\n剩餘生命能量可以獲得 100 分\r\n累計總得分為 1100 分", 5000},
+  };
+  for (const TimeUpCase& c : cases) {
+    TestPort p;
+    Game game(p);
+    SetDifficulty(game, 0);
+    p.At(100, [&] {
+      game.session.livesLeft = c.lives;
+      game.score() = c.score;
+      game.score2() = c.score2;
+    });
+    RunGame(game, kTwoPlayersLocal);
+    ASSERT_EQ(p.boxes.size(), 1u);
+    EXPECT_EQ(p.boxes[0].title, "殘局");
+    EXPECT_EQ(p.boxes[0].text, c.text);
+    EXPECT_EQ(game.score(), c.finalScore);
+    EXPECT_EQ(p.tick, 200000u);
+  }
+}
+
+TEST_F(RunGameTest, TheClockRunsOnAcrossTheTickCountersWrap) {
+  SetDifficulty(g, 0);
+  port.tick = 0xFFFFFFFFu - 50000;
+  RunGame(g, kSinglePlayer);
+  ASSERT_NE(BoxTitled("殘局"), nullptr);
+  EXPECT_EQ(port.tick, 200000u - 50000 - 1);
+}
+
+TEST_F(RunGameTest, ABoardClearedAsTheTimeRunsOutIsTimeUp) {
+  SetDifficulty(g, 0);
+  port.At(200000, [this] { ClearBoardNow(); });
+  RunGame(g, kSinglePlayer);
+  EXPECT_EQ(g.session.level, 0);
+  EXPECT_EQ(BoxTitled("成功"), nullptr);
+  ASSERT_NE(BoxTitled("殘局"), nullptr);
+  EXPECT_EQ(Count(401), 1);
+}
+
+TEST_F(RunGameTest, PauseFreezesTheClock) {
+  SetDifficulty(g, 0);
+  port.At(1000, [this] { PauseCommand(g); });
+  port.At(61000, [this] { PauseCommand(g); });
+  RunGame(g, kSinglePlayer);
+  EXPECT_EQ(port.tick, 260000u);  // time up 60 s late
+  EXPECT_EQ(Count(500), 2);
+  EXPECT_EQ(std::count(port.calls.begin(), port.calls.end(), "ShowPauseScreen"), 1);
+}
+
+TEST_F(RunGameTest, AStateReportedBeforeAPauseIsHandledAfterIt) {
+  SetDifficulty(g, 0);
+  port.At(1000, [this] {
+    ClearBoardNow();
+    PauseCommand(g);
+  });
+  int16_t levelWhilePaused = -1;
+  port.At(30000, [&] {
+    levelWhilePaused = g.session.level;
+    PauseCommand(g);
+  });
+  Quit(40000);
+  RunGame(g, kSinglePlayer);
+  EXPECT_EQ(levelWhilePaused, 0);
+  EXPECT_EQ(g.session.level, 1);
+}
+
+TEST_F(RunGameTest, APauseSurvivesTheEndOfAGame) {
+  SetDifficulty(g, 0);
+  port.At(1000, [this] { PauseCommand(g); });
+  Quit(5000);
+  RunGame(g, kSinglePlayer);
+  EXPECT_EQ(g.session.paused, 1);
+  EXPECT_EQ(g.menus[MenuId::Pause].caption, "取消暫停(&P)");
+
+  // The next game starts with its clock standing until the player resumes.
+  float elapsedAtQuit = 0;
+  port.At(port.tick + 10000, [this] { PauseCommand(g); });
+  port.At(port.tick + 20000, [&] {
+    elapsedAtQuit = g.elapsedMs();
+    g.session.gameOver = kTrue;
+  });
+  RunGame(g, kSinglePlayer);
+  EXPECT_EQ(elapsedAtQuit, 10000);  // counted from the last paused pass (+9900) to the last full one (+19900)
+}
+
+TEST_F(RunGameTest, TheGuestsWaitEndsInSinglePlay) {
+  SetDifficulty(g, 1);
+  g.session.isHost = 0;
+  g.session.peerReady = 0;
+  port.wallSecondsPerYield = 5000;
+  port.At(1000, [this] { g.session.gameOver = kTrue; });
+  RunGame(g, kNetworkCoop);
+  ASSERT_EQ(port.boxes.size(), 1u);
+  EXPECT_EQ(port.boxes[0].text, "等待時間太久,連線中斷,變成單人過關模式.");
+  EXPECT_EQ(port.sounds.front(), 501);
+  EXPECT_EQ(g.session.gameType, kSinglePlayer);
+  EXPECT_EQ(g.session.isHost, 1);
+  EXPECT_EQ(g.session.peerReady, 0);
+  EXPECT_EQ(g.session.tilesLeft, 112);  // a local normal board was dealt
+  // Five yields of 5000 s: the first reading past 20000 s ends the wait.
+  EXPECT_GE(port.wallSeconds, 25000);
+}
+
+TEST_F(RunGameTest, TheHostSendsEveryLevelsBoardAndClosesTheLinkAtTheEnd) {
+  SetDifficulty(g, 2);
+  g.session.isHost = 1;
+  port.linkOpen = true;
+  Quit(500);
+  RunGame(g, kNetworkCoop);
+  ASSERT_EQ(port.sent.size(), 238u);
+  EXPECT_EQ(port.sent.front(), "sendDiff,2,0,4,8,0*&^");
+  EXPECT_FALSE(port.linkOpen);
+  EXPECT_EQ(std::count(port.calls.begin(), port.calls.end(), "ShowCursor"), 1);
+}
+
+TEST_F(RunGameTest, AnUnknownGameTypePlaysSingle) {
+  SetDifficulty(g, 0);
+  Quit(500);
+  RunGame(g, 7);
+  EXPECT_EQ(g.session.gameType, kSinglePlayer);
+  EXPECT_EQ(std::count(port.calls.begin(), port.calls.end(), "ShowCursor"), 0);
+  EXPECT_EQ(g.session.timeLimit, 200);
+}
+
+TEST_F(RunGameTest, StartLocalGameCountsThePlay) {
+  port.At(500, [this] { g.session.gameOver = kTrue; });
+  StartLocalGame(g, 2, kTwoPlayersLocal);
+  EXPECT_EQ(g.session.difficulty, "hard");
+  EXPECT_EQ(g.session.timeLimit, 240);
+  EXPECT_EQ(g.session.hintsLeft, 8);
+  EXPECT_EQ(g.session.livesLeft, 4);
+  EXPECT_EQ(Setting("PlayCount"), "1");
+  EXPECT_EQ(g.session.tilesLeft, 144);
+}
+
+}  // namespace
+}  // namespace parvek
