@@ -274,6 +274,18 @@ TEST_F(RunGameTest, TheGuestsWaitEndsInSinglePlay) {
   EXPECT_GE(port.wallSeconds, 25000);
 }
 
+TEST_F(RunGameTest, GivingUpEndsTheGuestsWaitForABoard) {
+  SetDifficulty(g, 1);
+  g.session.isHost = 0;
+  g.session.peerReady = 0;
+  port.yieldMs = 10;
+  port.At(1000, [this] { g.session.gameOver = kTrue; });
+  RunGame(g, kNetworkCoop);
+  EXPECT_TRUE(port.boxes.empty());
+  EXPECT_LT(port.wallSeconds, 20000);
+  EXPECT_EQ(port.calls.back(), "ShowTitleScreen");
+}
+
 TEST_F(RunGameTest, TheHostSendsEveryLevelsBoardAndClosesTheLinkAtTheEnd) {
   SetDifficulty(g, 2);
   g.session.isHost = 1;

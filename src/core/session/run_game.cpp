@@ -37,7 +37,8 @@ void StartOfGame(Game& g, int16_t gameType) {
 }
 
 // The guest plays the boards the host deals: it waits (serving events) until
-// a whole board has arrived, or gives up after more than 20000 seconds.
+// a whole board has arrived, or gives up after more than 20000 seconds. A game
+// given up or a program ending meanwhile ends the wait too.
 void WaitForHostBoard(Game& g) {
   const double t0 = std::floor(g.port.Now());
   do {
@@ -47,7 +48,7 @@ void WaitForHostBoard(Game& g) {
       FallBackToSingle(g, kGuestWaitTooLongText);
       DealLevel(g);
     }
-  } while (g.session.peerReady != 1);
+  } while (g.session.peerReady != 1 && !g.session.gameOver);
   g.session.peerReady = 0;
 }
 

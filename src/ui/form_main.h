@@ -1,0 +1,123 @@
+#pragma once
+// Form_Main, the main window and the Qt side of the core's Port: the board
+// surface Pic_Show with its off-screen buffer, the status strip, the message
+// labels, the partner's cursor picture, the menu bar mirrored from the menu
+// model, and the waits, dialogs and timers the core asks for.
+#include <QImage>
+#include <QMainWindow>
+#include <QTimer>
+#include <memory>
+#include <random>
+
+#include "event_waits.h"
+#include "port.h"
+#include "render/level_picture.h"
+#include "render/pictures.h"
+#include "render/tile_sprites.h"
+#include "session/menu_model.h"
+#include "window_hooks.h"
+
+class QLabel;
+
+namespace parvek {
+
+struct Game;
+class MenuBarMirror;
+class PictureBox;
+
+class Form_Main : public QMainWindow, public Port {
+  Q_OBJECT
+
+ public:
+  // Builds the window and its surfaces; nothing is shown or loaded yet.
+  Form_Main(Pictures pictures, WindowHooks hooks);
+  ~Form_Main() override;
+
+  // The load sequence: sound, random seed, placement, title screen and the
+  // idle menus. `game` must outlive the window.
+  void Load(Game& game);
+
+  // Where the level packs are looked for: beside the program, then here.
+  void SetPackFolders(QString programDir, QString installedDir);
+
+  // Port.
+  uint32_t TickCount() override;
+  double Now() override;
+  float NextRandom() override;
+  void Reseed() override;
+  void YieldOnce() override;
+  void WaitYielding(int16_t ms) override;
+  void DrawMjCard() override;
+  void Draw_Line() override;
+  void DrawBar() override;
+  void ClearBar() override;
+  void ShowMessage(const std::string& text) override;
+  void ShowMessage2(const std::string& text) override;
+  void ShowTitleScreen() override;
+  void ShowPauseScreen() override;
+  void PrepareLevelBackground() override;
+  void SetBoardEnabled(bool enabled) override;
+  void FocusBoard() override;
+  void ClearBoard() override;
+  void SetPartnerCursorVisible(bool visible) override;
+  void MovePartnerCursor(int16_t left, int16_t top) override;
+  void MenusChanged() override;
+  void ShowMessageBox(const std::string& text, const std::string& title, MessageIcon icon) override;
+  void ShowNameEntry() override;
+  void EndProgram() override;
+  void PlaySoundEffect(SoundId id) override;
+  bool SendText(const std::string& bytes) override;
+  bool IsLinkOpen() override;
+  void CloseLink() override;
+
+  // The surfaces and controls, for the window's own tests.
+  PictureBox* boardSurface() const { return picShow_; }
+  PictureBox* statusStrip() const { return picShowBar_; }
+  QWidget* partnerCursor() const;
+  QLabel* messageLabel() const { return labMsg_; }
+  QLabel* messageLabel2() const { return labMsg2_; }
+  MenuBarMirror* menus() const { return menuMirror_; }
+
+ signals:
+  // The program has ended: every wait and dialog has been closed.
+  void programEnded();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void LayoutMainWindow();
+  void WireInput();
+  void OnMenu(MenuId id);
+  void CloseSequence();
+  // Runs a modal dialog; it is closed when the program ends.
+  int RunModal(class QDialog& dialog);
+  void ShowBuffer();
+  bool KeyForPlayerTwo(QKeyEvent* event);
+  Game& game() const { return *game_; }
+
+  Pictures pictures_;
+  TileSprites sprites_;
+  WindowHooks hooks_;
+  Game* game_ = nullptr;
+
+  PictureBox* picShowBar_ = nullptr;  // the visible status strip
+  PictureBox* picShow_ = nullptr;     // the visible board surface
+  PictureBox* picMouse_ = nullptr;    // the partner's cursor picture
+  QLabel* labMsg_ = nullptr;
+  QLabel* labMsg2_ = nullptr;
+  QImage picBuffer_;          // Pic_Buffer's drawing
+  QImage bufferBackground_;   // Pic_Buffer's persistent background picture
+  QImage picBuffer2_;         // the strip's off-screen buffer
+  LevelPictureHolder picLevel_;
+  QString programDir_, installedDir_;
+  QTimer timerMsg_;
+  MenuBarMirror* menuMirror_ = nullptr;
+
+  EventWaits waits_;
+  std::mt19937 random_;
+  bool closing_ = false;
+};
+
+}  // namespace parvek

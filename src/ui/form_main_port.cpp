@@ -1,0 +1,152 @@
+// Form_Main's side of the Port: the clock, randomness, waits, the screen
+// procedures, dialogs and the hooks for sound and the link.
+#include <QDateTime>
+#include <QLabel>
+#include <QMessageBox>
+#include <chrono>
+
+#include "form_main.h"
+#include "game.h"
+#include "menu_bar_mirror.h"
+#include "picture_box.h"
+#include "render/board_painter.h"
+#include "render/screens.h"
+#include "render/status_bar_painter.h"
+
+namespace parvek {
+namespace {
+
+QMessageBox::Icon BoxIcon(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::Exclamation: return QMessageBox::Warning;
+    case MessageIcon::Information: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+  }
+}
+
+}  // namespace
+
+uint32_t Form_Main::TickCount() { return waits_.Tick(); }
+
+double Form_Main::Now() { return static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0; }
+
+float Form_Main::NextRandom() {
+  // 24 random bits: every value is exact in single precision and below 1.
+  return static_cast<float>(random_() >> 8) / 16777216.0f;
+}
+
+void Form_Main::Reseed() {
+  random_.seed(static_cast<std::mt19937::result_type>(
+      std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+}
+
+void Form_Main::YieldOnce() { waits_.YieldOnce(); }
+
+void Form_Main::WaitYielding(int16_t ms) { waits_.WaitYielding(ms); }
+
+void Form_Main::ShowBuffer() {
+  picShow_->image() = picBuffer_;
+  picShow_->Refresh();
+}
+
+void Form_Main::DrawMjCard() {
+  PaintBoard(picBuffer_, bufferBackground_, game(), sprites_);
+  ShowBuffer();
+}
+
+void Form_Main::Draw_Line() {
+  // The board takes no presses while the pair is shown; it comes back as it
+  // was (a paused board stays disabled).
+  const bool wasEnabled = picShow_->isEnabled();
+  const bool hadFocus = picShow_->hasFocus();
+  picShow_->setEnabled(false);
+  PaintPath(picBuffer_, bufferBackground_, game(), sprites_);
+  ShowBuffer();
+  WaitYielding(100);
+  picShow_->setEnabled(wasEnabled);
+  if (hadFocus) picShow_->setFocus();
+}
+
+void Form_Main::DrawBar() {
+  PaintStatusBar(picBuffer2_, game(), pictures_.interface);
+  picShowBar_->image() = picBuffer2_;
+  picShowBar_->Refresh();
+}
+
+void Form_Main::ClearBar() { picShowBar_->Clear(); }
+
+void Form_Main::ShowMessage(const std::string& text) {
+  labMsg_->setText(QString::fromStdString(text));
+  labMsg_->show();
+  timerMsg_.start();
+}
+
+void Form_Main::ShowMessage2(const std::string& text) {
+  labMsg2_->setText(QString::fromStdString(text));
+  labMsg2_->show();
+}
+
+void Form_Main::ShowTitleScreen() {
+  PaintTitleScreen(picShow_->image(), pictures_.title, pictures_.interface);
+  picShow_->Refresh();
+  picBuffer_ = bufferBackground_;
+}
+
+void Form_Main::ShowPauseScreen() {
+  PaintPauseScreen(picShow_->image(), pictures_.pause);
+  picShow_->Refresh();
+  picBuffer_ = bufferBackground_;
+}
+
+void Form_Main::PrepareLevelBackground() {
+  const GameSession& s = game().session;
+  picLevel_.Load(LevelPackPath(s.difficultyIndex, programDir_, installedDir_), s.level);
+  bufferBackground_ = LevelBackground(picBuffer_.size(), picLevel_.picture());
+  picBuffer_ = bufferBackground_;
+}
+
+void Form_Main::SetBoardEnabled(bool enabled) {
+  picShow_->setEnabled(enabled);
+  picMouse_->setEnabled(enabled);
+}
+
+void Form_Main::FocusBoard() { picShow_->setFocus(); }
+
+void Form_Main::ClearBoard() {
+  picShow_->Clear();
+  picBuffer_ = bufferBackground_;
+}
+
+void Form_Main::SetPartnerCursorVisible(bool visible) {
+  picMouse_->setVisible(visible);
+  if (visible) picMouse_->raise();
+}
+
+void Form_Main::MovePartnerCursor(int16_t left, int16_t top) { picMouse_->move(left, top); }
+
+void Form_Main::MenusChanged() { menuMirror_->Sync(game().menus); }
+
+void Form_Main::ShowMessageBox(const std::string& text, const std::string& title, MessageIcon icon) {
+  QMessageBox box(BoxIcon(icon), QString::fromStdString(title), QString::fromStdString(text), QMessageBox::Ok, this);
+  RunModal(box);
+}
+
+void Form_Main::ShowNameEntry() {
+  if (hooks_.scores.showNameEntry && !waits_.ended()) hooks_.scores.showNameEntry(game());
+}
+
+void Form_Main::PlaySoundEffect(SoundId id) {
+  if (hooks_.audio.playEffect) hooks_.audio.playEffect(id);
+}
+
+bool Form_Main::SendText(const std::string& bytes) {
+  return hooks_.network.sendText && hooks_.network.sendText(bytes);
+}
+
+bool Form_Main::IsLinkOpen() { return hooks_.network.isLinkOpen && hooks_.network.isLinkOpen(); }
+
+void Form_Main::CloseLink() {
+  if (hooks_.network.closeLink) hooks_.network.closeLink();
+}
+
+}  // namespace parvek

@@ -1,0 +1,38 @@
+#pragma once
+// A picture surface: a widget that shows a retained image, so it repaints
+// itself without the game drawing again, and hands its pointer and key
+// events to whoever wires it.
+#include <QImage>
+#include <QWidget>
+#include <functional>
+
+namespace parvek {
+
+class PictureBox : public QWidget {
+ public:
+  PictureBox(QSize size, QWidget* parent);
+
+  QImage& image() { return image_; }
+  // Shows the image's current content.
+  void Refresh() { update(); }
+  // Black, as a surface without a picture.
+  void Clear();
+
+  std::function<void(QMouseEvent*)> onPress;
+  std::function<void(QMouseEvent*)> onMove;
+  // Returns false to pass the key on to the window.
+  std::function<bool(QKeyEvent*)> onKey;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  // A quick second press on the same spot is a press like any other.
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  QImage image_;
+};
+
+}  // namespace parvek

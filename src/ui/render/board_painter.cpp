@@ -1,0 +1,83 @@
+#include "render/board_painter.h"
+
+#include <QLineF>
+#include <QPainter>
+#include <QPen>
+#include <functional>
+
+#include "game.h"
+#include "render/tile_sprites.h"
+#include "support/rounding.h"
+
+namespace parvek {
+namespace {
+
+bool Chosen(const CellPos& choice, int c, int r) { return choice.x == c && choice.y == r; }
+
+// Draws every tile on the board: `frames` draws a tile's frames at (x, y).
+void PaintTiles(QPainter& p, const Game& g, const TileSprites& sprites, bool faces,
+                const std::function<void(int c, int r, QPoint at)>& frames) {
+  for (int r = 1; r <= g.rows; ++r) {
+    for (int c = 1; c <= g.cols; ++c) {
+      const BoardCell& cell = g.grid[c][r];
+      if (cell.present != -1) continue;
+      const QPoint at(RoundToInt32(g.boardOriginX + 40.0f * c), RoundToInt32(g.boardOriginY + 50.0f * r));
+      frames(c, r, at);
+      if (!faces) continue;
+      if (const QImage* face = sprites.Face(cell.face)) p.drawImage(at, *face);
+    }
+  }
+}
+
+// The centre of a cell's slot, ring cells included.
+QPointF SlotCentre(const Game& g, const CellPos& cell) {
+  return {40.0f * cell.x + g.boardOriginX + 20.0f, 50.0f * cell.y + g.boardOriginY + 25.0f};
+}
+
+void PaintConnectionPath(QPainter& p, const Game& g) {
+  const ConnectionPath& path = g.connectionPath;
+  if (path.segmentCount < 1 || path.segmentCount > 3) return;
+  struct Pass {
+    int width;
+    QColor colour;
+  };
+  static const Pass kPasses[] = {{6, QColor(255, 255, 255)}, {4, QColor(255, 0, 0)}, {2, QColor(255, 255, 0)}};
+  for (const Pass& pass : kPasses) {
+    p.setPen(QPen(pass.colour, pass.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    for (int i = 0; i < path.segmentCount; ++i)
+      p.drawLine(QLineF(SlotCentre(g, path.points[i]), SlotCentre(g, path.points[i + 1])));
+  }
+}
+
+}  // namespace
+
+void PaintBoard(QImage& buffer, const QImage& background, const Game& g, const TileSprites& sprites) {
+  buffer = background;
+  QPainter p(&buffer);
+  const bool faces = g.session.levelRunning != kFalse;
+  const HintPair& hint = g.hintPair;
+  PaintTiles(p, g, sprites, faces, [&](int c, int r, QPoint at) {
+    const QImage* frame = &sprites.Frame(g.player1.tileFrameStyle, false);
+    if (Chosen(g.firstPick, c, r))
+      frame = &sprites.Frame(g.player1.tileFrameStyle, true);
+    else if (Chosen(g.firstPick2, c, r))
+      frame = &sprites.Frame(g.player2FrameStyle, true);
+    else if (Chosen({hint.x1, hint.y1}, c, r) || Chosen({hint.x2, hint.y2}, c, r))
+      frame = &sprites.Frame(g.hintFrameStyle, true);
+    p.drawImage(at, *frame);
+  });
+}
+
+void PaintPath(QImage& buffer, const QImage& background, const Game& g, const TileSprites& sprites) {
+  buffer = background;
+  QPainter p(&buffer);
+  const int16_t style = g.player1.tileFrameStyle;
+  PaintTiles(p, g, sprites, true, [&](int c, int r, QPoint at) {
+    p.drawImage(at, sprites.Frame(style, false));
+    if (Chosen(g.firstPick, c, r)) p.drawImage(at, sprites.Frame(style, true));
+    if (Chosen(g.secondPick, c, r)) p.drawImage(at, sprites.Frame(style, true));
+  });
+  PaintConnectionPath(p, g);
+}
+
+}  // namespace parvek

@@ -1,0 +1,42 @@
+#include "render/level_picture.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "render/level_pack.h"
+#include "render/pictures.h"
+#include "render/sprite_layout.h"
+
+namespace parvek {
+namespace {
+
+QImage BlackHolder() { return FitPicture(QImage(), sprites::kLevelPicture.w, sprites::kLevelPicture.h); }
+
+}  // namespace
+
+LevelPictureHolder::LevelPictureHolder() : picture_(BlackHolder()) {}
+
+void LevelPictureHolder::Load(const QString& packPath, int level) {
+  QFile file(packPath);
+  if (packPath.isEmpty() || !file.open(QIODevice::ReadOnly)) return;
+  const QByteArray bytes = file.readAll();
+  const LevelPicturePack pack(bytes.toStdString());
+  if (pack.fault() != PackFault::kNone) return;
+  const PackEntryData entry = pack.LevelPicture(level);
+  if (entry.fault != PackFault::kNone) return;
+  QImage decoded;
+  decoded.loadFromData(reinterpret_cast<const uchar*>(entry.bytes.data()), static_cast<int>(entry.bytes.size()));
+  picture_ = FitPicture(decoded, sprites::kLevelPicture.w, sprites::kLevelPicture.h);
+}
+
+QString LevelPackPath(int difficultyIndex, const QString& programDir, const QString& installedDir) {
+  const QString name = QString::fromStdString(LevelPackFileName(difficultyIndex));
+  for (const QString& dir : {programDir, installedDir}) {
+    if (dir.isEmpty()) continue;
+    const QString path = dir.endsWith('/') ? dir + name : dir + '/' + name;
+    if (QFileInfo(path).isFile()) return path;
+  }
+  return {};
+}
+
+}  // namespace parvek

@@ -1,0 +1,17 @@
+#pragma once
+// The full-board pictures: the title and pause screens on the visible board
+// surface, and a level's background in the board buffer.
+#include <QImage>
+
+namespace parvek {
+
+// The title picture, with the title banner of the interface sheet below it.
+void PaintTitleScreen(QImage& show, const QImage& title, const QImage& interfaceSheet);
+
+void PaintPauseScreen(QImage& show, const QImage& pause);
+
+// The board buffer's background for a level: black, with the level picture
+// (its holder, Pic_Level) centred horizontally and 40 pixels above centre.
+QImage LevelBackground(QSize board, const QImage& levelPicture);
+
+}  // namespace parvek

@@ -1,0 +1,92 @@
+#include "render/status_bar_painter.h"
+
+#include <QPainter>
+#include <string>
+
+#include "game.h"
+#include "render/sprite_layout.h"
+#include "render/tile_sprites.h"
+#include "support/number_text.h"
+#include "support/rounding.h"
+
+namespace parvek {
+namespace {
+
+constexpr int kTimeBarWidth = 300;
+
+class StripPainter {
+ public:
+  StripPainter(QImage& strip, const QImage& sheet) : p_(&strip), sheet_(sheet) {}
+
+  void Sprite(int x, int y, sprites::Rect r) { p_.drawImage(QPoint(x, y), sheet_, ToQRect(r)); }
+
+  // A number's decimal text, the i-th character (from 1) at x0 + 15i. Any
+  // character that is not a digit shows as 0.
+  void Number(int x0, int y, const std::string& text) {
+    int x = x0;
+    for (char ch : text) {
+      x += 15;
+      Sprite(x, y, sprites::DigitRect(ch >= '0' && ch <= '9' ? ch - '0' : 0));
+    }
+  }
+
+  // A one-pixel outline including both corners.
+  void Outline(QPoint a, QPoint b, QColor colour) {
+    const int w = b.x() - a.x() + 1, h = b.y() - a.y() + 1;
+    p_.fillRect(a.x(), a.y(), w, 1, colour);
+    p_.fillRect(a.x(), b.y(), w, 1, colour);
+    p_.fillRect(a.x(), a.y(), 1, h, colour);
+    p_.fillRect(b.x(), a.y(), 1, h, colour);
+  }
+
+ private:
+  QPainter p_;
+  const QImage& sheet_;
+};
+
+}  // namespace
+
+int BarLeft(int stripWidth) { return (stripWidth - kTimeBarWidth) / 2 + 25; }
+
+void PaintStatusBar(QImage& strip, const Game& g, const QImage& sheet) {
+  const GameSession& s = g.session;
+  const int barLeft = BarLeft(strip.width());
+  strip.fill(Qt::black);
+  StripPainter p(strip, sheet);
+
+  p.Sprite(0, 0, sprites::kDifficultyLabel);
+  static constexpr int kNameX[] = {70, 62, 70};
+  if (s.difficultyIndex >= 0 && s.difficultyIndex <= 2)
+    p.Sprite(kNameX[s.difficultyIndex], 3, sprites::kDifficultyNames[s.difficultyIndex]);
+
+  p.Sprite(140, 0, sprites::kLevelLabel);
+  p.Number(185, 0, std::to_string(s.level));
+  p.Sprite(barLeft, 0, sprites::LevelBannerRect(s.level));
+
+  if (s.livesLeft > 0) {
+    p.Sprite(15, 30, sprites::kLifeIcon);
+    p.Number(25, 30, std::to_string(s.livesLeft));
+  }
+  if (s.hintsLeft > 0) {
+    p.Sprite(140, 30, sprites::kHintLabel);
+    p.Number(185, 30, std::to_string(s.hintsLeft));
+  }
+
+  p.Outline({barLeft - 2, 33}, {barLeft + 301, 51}, QColor(255, 255, 0));
+  // Time won back early in a level makes the bar longer than its frame.
+  const float w = (1.0f - g.player1.elapsedMs / (s.timeLimit * 1000.0f)) * kTimeBarWidth;
+  if (w > 0) {
+    const sprites::Rect full = sprites::kTimeBar;
+    p.Sprite(barLeft, 35, {full.x, full.y, RoundToInt32(w), full.h});
+  }
+
+  const int scoreX = strip.width() - 100;
+  if (s.gameType == kTwoPlayersLocal || s.gameType == kNetworkCoop) {
+    p.Number(scoreX, 0, FloatText(g.player1.score));
+    p.Number(scoreX, 30, FloatText(g.player2.score));
+  } else {
+    p.Number(scoreX, 15, FloatText(g.player1.score));
+  }
+}
+
+}  // namespace parvek

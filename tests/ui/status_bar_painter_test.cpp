@@ -1,0 +1,143 @@
+#include "render/status_bar_painter.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "game.h"
+#include "support/test_port.h"
+#include "test_pictures.h"
+
+namespace parvek {
+namespace {
+
+class StatusBarTest : public ::testing::Test {
+ protected:
+  StatusBarTest() : g(port), sheet(TestInterfaceSheet()), strip(768, 70, QImage::Format_RGB32) {
+    g.session.difficultyIndex = 0;
+    g.session.level = 0;
+    g.session.livesLeft = 2;
+    g.session.hintsLeft = 4;
+    g.session.timeLimit = 200;
+    g.elapsedMs() = 0;
+  }
+  QImage Strip() {
+    strip.fill(Qt::white);  // DrawBar clears whatever was there
+    PaintStatusBar(strip, g, sheet);
+    return strip;
+  }
+  // The time bar's right end: the first column left of x that shows it.
+  int BarEnd(const QImage& s) const {
+    int x = 767;
+    while (x >= 0 && s.pixel(x, 40) != kTimeBarColour) --x;
+    return x;
+  }
+
+  TestPort port;
+  Game g;
+  QImage sheet;
+  QImage strip;
+};
+
+TEST_F(StatusBarTest, EverySpriteStandsAtItsPlace) {
+  g.session.level = 3;
+  const QImage s = Strip();
+  EXPECT_EQ(BarLeft(768), 259);
+  EXPECT_EQ(s.pixel(0, 0), kDifficultyLabelColour);
+  EXPECT_EQ(s.pixel(59, 29), kDifficultyLabelColour);
+  EXPECT_EQ(s.pixel(70, 3), DifficultyNameColour(0));
+  EXPECT_EQ(s.pixel(140, 0), kLevelLabelColour);
+  EXPECT_EQ(s.pixel(200, 0), DigitColour(3));
+  EXPECT_EQ(s.pixel(215, 0), 0xff000000u);  // one digit only
+  EXPECT_EQ(s.pixel(259, 0), BannerColour(3));
+  EXPECT_EQ(s.pixel(358, 26), BannerColour(3));
+  EXPECT_EQ(s.pixel(15, 30), kLifeIconColour);
+  EXPECT_EQ(s.pixel(40, 30), DigitColour(2));
+  EXPECT_EQ(s.pixel(140, 30), kHintLabelColour);
+  EXPECT_EQ(s.pixel(200, 30), DigitColour(4));
+  EXPECT_EQ(s.pixel(683, 15), DigitColour(0));  // a single player's score
+  EXPECT_EQ(s.pixel(683, 0), 0xff000000u);
+}
+
+TEST_F(StatusBarTest, DifficultyNamesHaveTheirOwnPlaces) {
+  const struct {
+    int16_t index;
+    int x;
+  } cases[] = {{0, 70}, {1, 62}, {2, 70}};
+  for (const auto& c : cases) {
+    g.session.difficultyIndex = c.index;
+    const QImage s = Strip();
+    EXPECT_EQ(s.pixel(c.x + 5, 3), DifficultyNameColour(c.index)) << c.index;
+    EXPECT_EQ(s.pixel(c.x - 1, 3), 0xff000000u) << c.index;
+  }
+  g.session.difficultyIndex = 3;
+  EXPECT_EQ(Strip().pixel(75, 10), 0xff000000u);
+}
+
+TEST_F(StatusBarTest, CountsTakeOneDigitPlaceEachAndVanishAtZero) {
+  g.session.level = 10;
+  g.session.livesLeft = 12;
+  g.session.hintsLeft = 0;
+  const QImage s = Strip();
+  EXPECT_EQ(s.pixel(200, 0), DigitColour(1));
+  EXPECT_EQ(s.pixel(215, 0), DigitColour(0));
+  EXPECT_EQ(s.pixel(259, 0), BannerColour(10));
+  EXPECT_EQ(s.pixel(40, 30), DigitColour(1));
+  EXPECT_EQ(s.pixel(55, 30), DigitColour(2));
+  EXPECT_EQ(s.pixel(140, 30), 0xff000000u);
+  EXPECT_EQ(s.pixel(200, 30), 0xff000000u);
+
+  g.session.livesLeft = 0;
+  const QImage none = Strip();
+  EXPECT_EQ(none.pixel(15, 30), 0xff000000u);
+  EXPECT_EQ(none.pixel(40, 30), 0xff000000u);
+}
+
+TEST_F(StatusBarTest, TheTimeBarShrinksInsideAYellowFrameAndIsNotClamped) {
+  const QImage full = Strip();
+  const QRgb yellow = qRgb(255, 255, 0);
+  for (QPoint corner : {QPoint(257, 33), QPoint(560, 33), QPoint(257, 51), QPoint(560, 51)})
+    EXPECT_EQ(full.pixel(corner), yellow) << corner.x() << "," << corner.y();
+  EXPECT_EQ(full.pixel(258, 34), 0xff000000u);  // the one-pixel gap
+  EXPECT_EQ(full.pixel(259, 35), kTimeBarColour);
+  EXPECT_EQ(full.pixel(259, 49), kTimeBarColour);
+  EXPECT_EQ(full.pixel(259, 50), 0xff000000u);
+
+  const struct {
+    float elapsedMs;
+    int end;  // last column of the bar; -1 when none is drawn
+  } cases[] = {
+      {0, 558}, {100000, 408}, {200000, -1}, {250000, -1}, {-2000, 561}, {99833, 408},
+  };
+  for (const auto& c : cases) {
+    g.elapsedMs() = c.elapsedMs;
+    const QImage s = Strip();
+    if (c.end < 0) {
+      EXPECT_EQ(s.pixel(259, 40), 0xff000000u) << c.elapsedMs;
+      EXPECT_EQ(s.pixel(560, 40), yellow) << c.elapsedMs;
+    } else if (c.end > 558) {
+      // Past 300 pixels the copy takes what the sheet holds beyond the bar.
+      EXPECT_EQ(s.pixel(c.end, 40), kSheetGrey) << c.elapsedMs;
+      EXPECT_EQ(s.pixel(c.end + 1, 40), 0xff000000u) << c.elapsedMs;
+    } else {
+      EXPECT_EQ(BarEnd(s), c.end) << c.elapsedMs;
+    }
+  }
+}
+
+TEST_F(StatusBarTest, TwoPlayerGamesShowBothScores) {
+  g.score() = 1230;
+  g.score2() = -20;
+  for (int16_t type : {kTwoPlayersLocal, kNetworkCoop}) {
+    g.session.gameType = type;
+    const QImage s = Strip();
+    EXPECT_EQ(s.pixel(683, 0), DigitColour(1)) << type;
+    EXPECT_EQ(s.pixel(728, 0), DigitColour(0)) << type;
+    // A minus sign is drawn as the digit 0.
+    EXPECT_EQ(s.pixel(683, 30), DigitColour(0)) << type;
+    EXPECT_EQ(s.pixel(698, 30), DigitColour(2)) << type;
+  }
+}
+
+}  // namespace
+}  // namespace parvek

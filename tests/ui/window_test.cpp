@@ -1,0 +1,331 @@
+// The real main window, offscreen: its shape, the menu bar mirrored from the
+// menu model, the input wiring, and how it ends.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "app/settings.h"
+#include "board/rules.h"
+#include "chinese_text.h"
+#include "form_main.h"
+#include "game.h"
+#include "menu_bar_mirror.h"
+#include "picture_box.h"
+#include "session/run_game.h"
+#include "test_pictures.h"
+
+namespace parvek {
+namespace {
+
+class WindowTest : public ::testing::Test {
+ protected:
+  WindowTest() : window(TestPictures(), WindowHooks{}), g(window) {
+    g.settingsFile = {"TesmoV3.0", dir.filePath("TesmoV3.0.tmp").toStdString()};
+    LoadSettings(g);
+    window.Load(g);
+    window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+  }
+  QAction* Action(MenuId id) const { return window.menus()->Action(id); }
+  PictureBox* Board() const { return window.boardSurface(); }
+  // A sorted easy level on the board, ready for input.
+  void StartLevel(int16_t gameType = kSinglePlayer) {
+    SetDifficulty(g, 0);
+    g.session.gameType = gameType;
+    SetupLevel(g);
+    window.SetBoardEnabled(true);
+    window.FocusBoard();
+    window.DrawMjCard();
+  }
+  // Runs `then` once the game started by `start` is running.
+  void DuringGame(const std::function<void()>& start, const std::function<void()>& then) {
+    QTimer::singleShot(300, &window, then);
+    start();
+    QTest::qWait(50);
+  }
+
+  QTemporaryDir dir;
+  Form_Main window;
+  Game g;
+};
+
+TEST_F(WindowTest, TheClientAreaIsFixedAt768By600UnderTheMenuBar) {
+  EXPECT_EQ(window.centralWidget()->size(), QSize(768, 600));
+  EXPECT_EQ(window.minimumSize(), window.maximumSize());
+  EXPECT_EQ(window.windowTitle(), "ParvekV3.0");
+  EXPECT_FALSE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(window.windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_EQ(window.statusStrip()->geometry(), QRect(0, 0, 768, 70));
+  EXPECT_EQ(Board()->geometry(), QRect(0, 45, 768, 600));
+  EXPECT_FALSE(Board()->isEnabled());
+  EXPECT_EQ(window.partnerCursor()->geometry(), QRect(75, 70, 21, 21));
+  EXPECT_FALSE(window.partnerCursor()->isVisible());
+  EXPECT_EQ(window.messageLabel()->geometry(), QRect(0, 25, 768, 33));
+  EXPECT_EQ(window.messageLabel2()->geometry(), QRect(0, 360, 768, 33));
+  // The strip lies over the board surface's top rows, the cursor over both.
+  const QWidget* client = window.centralWidget();
+  EXPECT_EQ(client->childAt(10, 50), window.statusStrip());
+  EXPECT_EQ(client->childAt(10, 80), Board());
+}
+
+TEST_F(WindowTest, TheTitleScreenIsShownAfterTheLoad) {
+  EXPECT_EQ(Board()->image().pixel(64, 25), kTitleColour);
+  EXPECT_EQ(Board()->image().pixel(239, 505), kTitleBannerColour);
+}
+
+TEST_F(WindowTest, TheMenuBarMirrorsTheModel) {
+  QStringList bar;
+  for (QAction* a : window.menuBar()->actions()) bar << a->text();
+  EXPECT_EQ(bar, (QStringList{"遊戲(&G)", "設定(&S)", "成績記錄(&R)", "關於(&A)"}));
+  auto check = [&](const char* when) {
+    for (std::size_t i = 0; i < static_cast<std::size_t>(MenuId::Count); ++i) {
+      const MenuItem& item = g.menus[static_cast<MenuId>(i)];
+      const QAction* a = Action(static_cast<MenuId>(i));
+      ASSERT_NE(a, nullptr) << i;
+      EXPECT_EQ(a->isVisible(), item.visible) << when << " " << item.caption;
+      if (item.caption == "-") {
+        EXPECT_TRUE(a->isSeparator()) << i;
+        continue;
+      }
+      EXPECT_EQ(a->text().toStdString(), item.caption) << when << " " << i;
+      EXPECT_EQ(a->isChecked(), item.checked) << when << " " << item.caption;
+    }
+  };
+  check("after the load");
+  // With Advance 0 only Easy can be chosen; the test items stay hidden.
+  for (MenuId id : {MenuId::Diff0Normal, MenuId::Diff1Hard, MenuId::Diff2Normal, MenuId::Tip, MenuId::QuitGame})
+    EXPECT_FALSE(Action(id)->isEnabled()) << static_cast<int>(id);
+  EXPECT_TRUE(Action(MenuId::Diff0Easy)->isEnabled());
+  EXPECT_FALSE(Action(MenuId::Test)->isVisible());
+
+  g.menus[MenuId::Tip].caption = HintCaption(3);
+  g.menus[MenuId::Tip].enabled = true;
+  g.menus[MenuId::Music].checked = true;
+  g.menus[MenuId::Test2].visible = true;
+  window.MenusChanged();
+  check("after a change");
+  EXPECT_EQ(Action(MenuId::Tip)->text(), "提示:剩 3 次");
+  EXPECT_TRUE(Action(MenuId::Tip)->isEnabled());
+}
+
+TEST_F(WindowTest, ItemsUnderADisabledMenuAreDisabledWithTheirShortcuts) {
+  g.menus[MenuId::GameType0].enabled = false;
+  window.MenusChanged();
+  EXPECT_FALSE(Action(MenuId::Diff0Easy)->isEnabled());
+  QTest::keyClick(&window, Qt::Key_F1);
+  QTest::qWait(20);
+  EXPECT_EQ(g.settings.playCount, 0);  // no game was started
+}
+
+TEST_F(WindowTest, ShortcutKeysBelongToTheirItems) {
+  const struct {
+    MenuId id;
+    const char* keys;
+  } cases[] = {
+      {MenuId::Diff0Easy, "F1"}, {MenuId::Diff0Normal, "F2"}, {MenuId::Diff0Hard, "F3"},
+      {MenuId::Tip, "F5"},       {MenuId::Reflesh, "F6"},     {MenuId::Pause, "F7"},
+      {MenuId::Record, "F9"},    {MenuId::QuitGame, "F12"},   {MenuId::Diff1Easy, ""},
+      {MenuId::Diff2Easy, ""},   {MenuId::Exit, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Action(c.id)->shortcut().toString(), c.keys) << c.keys;
+}
+
+TEST_F(WindowTest, WithoutASoundDeviceTheSwitchesAreGreyAndOff) {
+  EXPECT_FALSE(Action(MenuId::Music)->isEnabled());
+  EXPECT_FALSE(Action(MenuId::Sound)->isEnabled());
+  EXPECT_FALSE(Action(MenuId::Sound)->isChecked());
+  EXPECT_EQ(g.soundOn, kFalse);
+  EXPECT_EQ(g.settings.musicSetting, 0);
+}
+
+TEST_F(WindowTest, APointerPressChoosesTheTileUnderIt) {
+  StartLevel();
+  QTest::mouseClick(Board(), Qt::LeftButton, {}, QPoint(161, 75));
+  EXPECT_EQ(g.firstPick.x, 1);
+  EXPECT_EQ(g.firstPick.y, 1);
+  EXPECT_EQ(Board()->image().pixel(161, 50), FrameColour(g.player1.tileFrameStyle, true));
+  QTest::mouseClick(Board(), Qt::RightButton, {}, QPoint(500, 300));
+  EXPECT_EQ(g.firstPick.x, -1);
+  EXPECT_EQ(Board()->image().pixel(161, 50), FrameColour(g.player1.tileFrameStyle, false));
+}
+
+TEST_F(WindowTest, APairIsShownWithItsPathThenRemoved) {
+  StartLevel();
+  g.elapsedMs() = 30000;
+  bool enabledDuringPath = true;
+  QRgb pathPixel = 0;
+  QTimer::singleShot(50, &window, [&] {
+    enabledDuringPath = Board()->isEnabled();
+    pathPixel = Board()->image().pixel(181, 75);
+  });
+  QTest::mouseClick(Board(), Qt::LeftButton, {}, QPoint(161, 75));
+  QTest::mouseClick(Board(), Qt::LeftButton, {}, QPoint(201, 75));
+  EXPECT_FALSE(enabledDuringPath);
+  EXPECT_EQ(pathPixel, qRgb(255, 255, 0));
+  EXPECT_TRUE(Board()->isEnabled());
+  EXPECT_EQ(g.grid[1][1].present, 0);
+  EXPECT_EQ(Board()->image().pixel(181, 75), 0xff000000u);  // the line is gone with the pair
+}
+
+TEST_F(WindowTest, TheKeyboardMovesPlayerTwosCursorInATwoPlayerGameOnly) {
+  StartLevel(kSinglePlayer);
+  QTest::keyClick(Board(), Qt::Key_Down);
+  EXPECT_EQ(window.partnerCursor()->pos(), QPoint(75, 70));
+
+  g.session.gameType = kTwoPlayersLocal;
+  QTest::keyClick(Board(), Qt::Key_Down);
+  EXPECT_EQ(window.partnerCursor()->pos(), QPoint(75, 120));
+  // Keys reach the window itself while the board is disabled.
+  window.SetBoardEnabled(false);
+  QTest::keyClick(&window, Qt::Key_Right);
+  EXPECT_EQ(window.partnerCursor()->pos(), QPoint(115, 120));
+  EXPECT_EQ(g.input.cursorLeft, 115);
+  // Nobody plays on a paused board.
+  g.session.paused = 1;
+  QTest::keyClick(&window, Qt::Key_Right);
+  EXPECT_EQ(g.input.cursorLeft, 115);
+}
+
+TEST_F(WindowTest, APressOnTheCursorPictureChoosesTheCellUnderItsCorner) {
+  StartLevel(kTwoPlayersLocal);
+  window.SetPartnerCursorVisible(true);
+  window.MovePartnerCursor(142, 96);  // the corner over cell (1, 1)
+  QTest::mouseClick(window.partnerCursor(), Qt::LeftButton, {}, QPoint(3, 6));  // on the arrow
+  EXPECT_EQ(g.firstPick.x, 1);
+  EXPECT_EQ(g.firstPick.y, 1);
+  EXPECT_EQ(g.firstPick2.x, -1);
+  EXPECT_TRUE(Board()->hasFocus());
+}
+
+TEST_F(WindowTest, F1StartsAnEasyGameAndF12GivesItUp) {
+  int16_t typeDuring = -1;
+  bool tipDuring = false, gameMenuDuring = true;
+  DuringGame([&] { QTest::keyClick(&window, Qt::Key_F1); },
+             [&] {
+               typeDuring = g.session.gameType;
+               tipDuring = Action(MenuId::Tip)->isEnabled();
+               gameMenuDuring = Action(MenuId::GameType0)->isEnabled();
+               QTest::keyClick(&window, Qt::Key_F12);
+             });
+  EXPECT_EQ(typeDuring, kSinglePlayer);
+  EXPECT_TRUE(tipDuring);
+  EXPECT_FALSE(gameMenuDuring);
+  EXPECT_EQ(g.session.gameOver, kTrue);
+  EXPECT_EQ(g.settings.playCount, 1);
+  EXPECT_EQ(ReadSetting("TesmoV3.0", "PlayCount", g.settingsFile.path), "1");
+  EXPECT_TRUE(Action(MenuId::GameType0)->isEnabled());
+  EXPECT_EQ(Board()->image().pixel(64, 25), kTitleColour);
+}
+
+TEST_F(WindowTest, ClosingDuringAGameEndsTheProgram) {
+  QSignalSpy ended(&window, &Form_Main::programEnded);
+  bool returned = false;
+  DuringGame(
+      [&] {
+        StartLocalGame(g, 0, kTwoPlayersLocal);
+        returned = true;
+      },
+      [&] { window.close(); });
+  EXPECT_TRUE(returned);
+  EXPECT_EQ(ended.count(), 1);
+  EXPECT_EQ(g.session.gameOver, kTrue);
+  EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(WindowTest, ClosingUnderAModalBoxClosesTheBoxAndEndsTheProgram) {
+  QSignalSpy ended(&window, &Form_Main::programEnded);
+  QTimer::singleShot(100, &window, [&] { window.close(); });
+  window.ShowMessageBox("已無牌可消除，遊戲結束。", "Parvek", MessageIcon::Exclamation);
+  EXPECT_EQ(ended.count(), 1);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  // Once ended, waits return at once and dialogs do not open.
+  window.WaitYielding(30000);
+  window.ShowMessageBox("x", "Parvek", MessageIcon::None);
+}
+
+TEST_F(WindowTest, MessageBoxesCarryTheirTitleIconAndAChineseButton) {
+  InstallQtTranslation(*QCoreApplication::instance());
+  QString title, text, button;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QTimer::singleShot(50, &window, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    title = box->windowTitle();
+    text = box->text();
+    icon = box->icon();
+    button = box->button(QMessageBox::Ok)->text();
+    box->accept();
+  });
+  window.ShowMessageBox("過關成功", "成功", MessageIcon::Exclamation);
+  EXPECT_EQ(title, "成功");
+  EXPECT_EQ(text, "過關成功");
+  EXPECT_EQ(icon, QMessageBox::Warning);
+  EXPECT_EQ(button, "確定");
+}
+
+TEST_F(WindowTest, WaitsServeEventsUntilTheirTime) {
+  bool served = false;
+  QTimer::singleShot(0, &window, [&] { served = true; });
+  window.WaitYielding(0);
+  EXPECT_FALSE(served);
+  window.WaitYielding(20);
+  EXPECT_TRUE(served);
+  const uint32_t before = window.TickCount();
+  window.WaitYielding(30);
+  EXPECT_GE(window.TickCount() - before, 30u);
+}
+
+TEST_F(WindowTest, RandomNumbersLieInZeroToOne) {
+  for (int i = 0; i < 10000; ++i) {
+    const float r = window.NextRandom();
+    ASSERT_GE(r, 0.0f);
+    ASSERT_LT(r, 1.0f);
+  }
+}
+
+TEST_F(WindowTest, MessagesShowOverTheBoardInTheMingFont) {
+  window.ShowMessage("獲得額外的時間");
+  window.ShowMessage2("等待主機");
+  EXPECT_TRUE(window.messageLabel()->isVisible());
+  EXPECT_EQ(window.messageLabel()->text(), "獲得額外的時間");
+  EXPECT_TRUE(window.messageLabel2()->isVisible());
+  if (!QFontDatabase::families().contains("AR PL UMing TW")) GTEST_SKIP() << "fonts-arphic-uming is not installed";
+  EXPECT_EQ(QFontInfo(window.messageLabel()->font()).family(), "AR PL UMing TW");
+}
+
+class UrlCatcher : public QObject {
+  Q_OBJECT
+
+ public:
+  QUrl opened;
+
+ public slots:
+  void open(const QUrl& url) { opened = url; }
+};
+
+TEST_F(WindowTest, HelpOpensTheDocumentInTheCurrentFolder) {
+  UrlCatcher catcher;
+  QDesktopServices::setUrlHandler("file", &catcher, "open");
+  Action(MenuId::Help)->trigger();
+  QTest::qWait(20);
+  QDesktopServices::unsetUrlHandler("file");
+  EXPECT_EQ(catcher.opened, QUrl::fromLocalFile(QDir::current().absoluteFilePath("Tesmo30.chm")));
+}
+
+}  // namespace
+}  // namespace parvek
+
+#include "window_test.moc"
