@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "board/board.h"
+#include "input/input_state.h"
 #include "port.h"
 #include "session/game_session.h"
 #include "session/menu_model.h"
@@ -33,6 +34,7 @@ struct Game {
   int16_t hintFrameStyle = 2;
   int16_t cursorLeftLimit = 75;
   int16_t cursorTopLimit = 70;
+  InputState input;
 
   // The running game and its players.
   GameSession session;

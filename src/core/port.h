@@ -44,6 +44,9 @@ class Port {
   virtual void FocusBoard() = 0;
   virtual void ClearBoard() = 0;
   virtual void SetPartnerCursorVisible(bool visible) = 0;
+  // Places the partner's cursor picture with its top-left corner at (left,
+  // top) of the window.
+  virtual void MovePartnerCursor(int16_t left, int16_t top) = 0;
   // The menu model changed; the window mirrors it.
   virtual void MenusChanged() = 0;
 

@@ -68,6 +68,9 @@ class TestPort : public Port {
   void FocusBoard() override { calls.push_back("FocusBoard"); }
   void ClearBoard() override { calls.push_back("ClearBoard"); }
   void SetPartnerCursorVisible(bool visible) override { calls.push_back(visible ? "ShowCursor" : "HideCursor"); }
+  void MovePartnerCursor(int16_t left, int16_t top) override {
+    calls.push_back("MoveCursor " + std::to_string(left) + "," + std::to_string(top));
+  }
   void MenusChanged() override {}
   void ShowMessageBox(const std::string& text, const std::string& title, MessageIcon icon) override {
     boxes.push_back({text, title, icon});

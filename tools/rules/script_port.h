@@ -36,6 +36,7 @@ class ScriptPort : public Port {
   void FocusBoard() override {}
   void ClearBoard() override {}
   void SetPartnerCursorVisible(bool) override {}
+  void MovePartnerCursor(int16_t, int16_t) override {}
   void MenusChanged() override {}
   void ShowMessageBox(const std::string&, const std::string&, MessageIcon) override {}
   void ShowNameEntry() override {}

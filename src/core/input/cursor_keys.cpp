@@ -1,0 +1,79 @@
+#include "board/rules.h"
+#include "game.h"
+#include "input/cell_under_point.h"
+#include "input/held_input.h"
+#include "input/pointer_input.h"
+
+namespace parvek {
+namespace {
+
+constexpr int16_t kColumnStep = 40;
+constexpr int16_t kRowStep = 50;
+
+// The keyboard player's choose key at (X, Y). Unlike a pointer press, a
+// choose on an empty cell or after a finished pair cancels.
+void Choose(Game& g, int16_t X, int16_t Y) {
+  const auto cell = CellUnderPoint(g, X, Y);
+  if (!cell) return;
+  const bool tile = g.grid[cell->c][cell->r].present == -1;
+  const CellPos here{static_cast<float>(cell->c), static_cast<float>(cell->r)};
+  if (g.firstPick2.x < 0 && tile) {
+    g.firstPick2 = here;
+    PlayEffect(g, 202);
+    g.port.DrawMjCard();
+  } else if (g.secondPick2.x >= 0 || !tile) {
+    ClearSelection(g, 2);
+    g.port.DrawMjCard();
+    PlayEffect(g, 201);
+  } else if (g.firstPick2.x == here.x && g.firstPick2.y == here.y) {
+    ClearSelection(g, 2);
+    g.port.DrawMjCard();
+  } else {
+    g.secondPick2 = here;
+    ResolvePicks(g);
+  }
+}
+
+// Moves the cursor picture one cell for an arrow key, within its limits;
+// false for any other key.
+bool MoveCursor(Game& g, int16_t KeyCode) {
+  int16_t& left = g.input.cursorLeft;
+  int16_t& top = g.input.cursorTop;
+  const int16_t leftLimit = g.cursorLeftLimit;
+  const int16_t rightLimit = static_cast<int16_t>(leftLimit + 15 * kColumnStep);
+  const int16_t topLimit = g.cursorTopLimit;
+  switch (KeyCode) {
+    case kKeyLeft:
+      left = left <= leftLimit ? leftLimit : static_cast<int16_t>(left - kColumnStep);
+      break;
+    case kKeyRight:
+      left = left >= rightLimit ? rightLimit : static_cast<int16_t>(left + kColumnStep);
+      break;
+    case kKeyUp:
+      top = top >= topLimit + kBoardSurfaceTop + kRowStep ? static_cast<int16_t>(top - kRowStep)
+                                                           : static_cast<int16_t>(topLimit + kRowStep);
+      break;
+    case kKeyDown:
+      top = kBoardSurfaceTop + top < g.rows * kRowStep + topLimit
+                ? static_cast<int16_t>(top + kRowStep)
+                : static_cast<int16_t>(kBoardSurfaceHeight - kRowStep - kCursorPictureSize);
+      break;
+    default:
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void CursorKeyDown(Game& g, int16_t KeyCode, int16_t X, int16_t Y, int16_t fromPeer) {
+  ApplyInOrder(g, [&g, KeyCode, X, Y, fromPeer] { CursorKeyDown(g, KeyCode, X, Y, fromPeer); },
+               [&] {
+                 if (KeyCode == kKeySpace) return Choose(g, X, Y);
+                 if (!MoveCursor(g, KeyCode)) return;
+                 g.port.MovePartnerCursor(g.input.cursorLeft, g.input.cursorTop);
+                 g.port.DrawMjCard();
+               });
+}
+
+}  // namespace parvek

@@ -1,0 +1,90 @@
+#include "input/held_input.h"
+
+#include <gtest/gtest.h>
+
+#include "board/rules.h"
+#include "game.h"
+#include "input/pointer_input.h"
+#include "support/test_port.h"
+
+namespace parvek {
+namespace {
+
+// Player 1 completes the pair (1,1)-(2,1) of a sorted easy board; the test
+// port holds its path on screen from virtual time 0 to 100, and events
+// scheduled for time 50 arrive in the middle of that resolution.
+class HeldInputTest : public ::testing::Test {
+ protected:
+  HeldInputTest() : g(port) {
+    g.session.gameType = kTwoPlayersLocal;
+    SetupLevel(g);
+    g.soundOn = kTrue;
+    g.elapsedMs() = 30000;
+  }
+  float X(int c) const { return g.boardOriginX + 40 * c + 20; }
+  float Y(int r) const { return g.boardOriginY + 50 * r + 25; }
+  int16_t KeyX(int c) const { return static_cast<int16_t>(X(c)); }
+  int16_t KeyY(int r) const { return static_cast<int16_t>(Y(r)); }
+  void PlayerOneMatches() {
+    PointerDown(g, 1, X(1), Y(1), 0);
+    PointerDown(g, 1, X(2), Y(1), 0);
+  }
+
+  TestPort port;
+  Game g;
+};
+
+TEST_F(HeldInputTest, ASecondPairFinishedDuringAResolutionIsResolvedOnceAfterIt) {
+  g.firstPick2 = {5, 1};
+  port.At(50, [&] { CursorKeyDown(g, kKeySpace, KeyX(6), KeyY(1), 0); });
+  PlayerOneMatches();
+  EXPECT_EQ(g.session.tilesLeft, 80);
+  EXPECT_EQ(g.score(), 10);
+  EXPECT_EQ(g.score2(), 10);
+  for (int c : {1, 2, 5, 6}) EXPECT_EQ(g.grid[c][1].present, 0) << c;
+  EXPECT_EQ(g.grid[3][1].present, -1);
+  EXPECT_FALSE(g.input.busy);
+  EXPECT_TRUE(g.input.held.empty());
+}
+
+TEST_F(HeldInputTest, HeldInputIsAppliedInArrivalOrderAfterTheRemoval) {
+  g.session.gameType = kNetworkCoop;
+  std::vector<int16_t> firstPick2Columns;
+  port.At(50, [&] {
+    PartnerPointerDown(g, 1, X(9), Y(1));  // chooses (9,1)
+    PartnerPointerDown(g, 2, 0, 0);        // cancels it
+    PartnerPointerDown(g, 1, X(1), Y(1));  // the tile being removed: nothing
+    PartnerPointerDown(g, 1, X(4), Y(1));  // chooses (4,1)
+    firstPick2Columns.push_back(static_cast<int16_t>(g.firstPick2.x));
+  });
+  PlayerOneMatches();
+  EXPECT_EQ(firstPick2Columns, std::vector<int16_t>{-1});  // nothing was applied during the path
+  EXPECT_EQ(g.firstPick2.x, 4);
+  EXPECT_EQ(port.sounds, (std::vector<SoundId>{202, 203, 202, 201, 202}));
+  EXPECT_EQ(g.session.tilesLeft, 82);
+}
+
+TEST_F(HeldInputTest, ALocalPressDuringTheResolutionIsRelayedAfterThePressUnderWay) {
+  g.session.gameType = kNetworkCoop;
+  port.At(50, [&] { PointerDown(g, 1, X(7), Y(2), 0); });
+  PlayerOneMatches();
+  EXPECT_EQ(g.firstPick.x, 7);
+  EXPECT_EQ(port.sent, (std::vector<std::string>{"MouseDown,1,1,161,75*&^", "MouseDown,1,1,201,75*&^",
+                                                  "MouseDown,1,1,401,125*&^"}));
+}
+
+TEST_F(HeldInputTest, CommandsWaitForTheResolutionToo) {
+  std::vector<std::string> order;
+  port.At(50, [&] {
+    RunInOrder(g, [&] { order.push_back(g.grid[1][1].present == -1 ? "command during the path" : "command"); });
+  });
+  g.session.gameType = kSinglePlayer;
+  PlayerOneMatches();
+  order.push_back("after");
+  RunInOrder(g, [&] { order.push_back("direct"); });
+  EXPECT_EQ(order, (std::vector<std::string>{"command", "after", "direct"}));
+  EXPECT_EQ(g.grid[1][1].present, 0);
+}
+
+}  // namespace
+}  // namespace parvek

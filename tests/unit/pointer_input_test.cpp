@@ -1,0 +1,146 @@
+#include "input/pointer_input.h"
+
+#include <gtest/gtest.h>
+
+#include "board/rules.h"
+#include "game.h"
+#include "support/test_port.h"
+
+namespace parvek {
+namespace {
+
+// An easy board with the sorted deal: row 1 holds groups 0, 1 and 2, four
+// tiles each, so (1,1) and (2,1) are a joinable pair and (1,1), (5,1) are not
+// of one group.
+class PointerInputTest : public ::testing::Test {
+ protected:
+  PointerInputTest() : g(port) {
+    SetupLevel(g);
+    g.soundOn = kTrue;
+    g.elapsedMs() = 30000;  // past the lottery's window
+    port.calls.clear();
+  }
+  // The centre of a cell on the board surface.
+  float X(int c) const { return g.boardOriginX + 40 * c + 20; }
+  float Y(int r) const { return g.boardOriginY + 50 * r + 25; }
+  void Press(int c, int r, int16_t button = 1) { PointerDown(g, button, X(c), Y(r), 0); }
+  void Partner(int c, int r, int16_t button = 1) { PartnerPointerDown(g, button, X(c), Y(r)); }
+
+  TestPort port;
+  Game g;
+};
+
+TEST_F(PointerInputTest, AFirstPressChoosesAndTheSameTileAgainClearsSilently) {
+  Press(3, 2);
+  EXPECT_EQ(g.firstPick.x, 3);
+  EXPECT_EQ(g.firstPick.y, 2);
+  EXPECT_EQ(port.sounds, std::vector<SoundId>{202});
+  EXPECT_EQ(port.calls, std::vector<std::string>{"DrawMjCard"});
+
+  Press(3, 2);
+  EXPECT_EQ(g.firstPick.x, -1);
+  EXPECT_EQ(port.sounds, std::vector<SoundId>{202});
+  EXPECT_EQ(port.calls.size(), 2u);
+}
+
+TEST_F(PointerInputTest, OnlyAnotherButtonCancels) {
+  Press(3, 2);
+  g.grid[4][3].present = 0;
+  Press(4, 3);  // an empty cell leaves the choice
+  Press(0, 3);  // so does the ring
+  PointerDown(g, 1, 10, 10, 0);  // and a point off the board
+  EXPECT_EQ(g.firstPick.x, 3);
+  Press(7, 7, 2);
+  EXPECT_EQ(g.firstPick.x, -1);
+  EXPECT_EQ(port.sounds, (std::vector<SoundId>{202, 201}));
+  Press(7, 7, 4);  // nothing chosen: nothing happens
+  EXPECT_EQ(port.sounds, (std::vector<SoundId>{202, 201}));
+}
+
+TEST_F(PointerInputTest, ASecondTileResolvesThePair) {
+  Press(1, 1);
+  Press(2, 1);
+  EXPECT_EQ(g.grid[1][1].present, 0);
+  EXPECT_EQ(g.grid[2][1].present, 0);
+  EXPECT_EQ(g.session.tilesLeft, 82);
+  EXPECT_EQ(g.score(), 10);
+  EXPECT_EQ(g.firstPick.x, -1);
+  EXPECT_EQ(g.secondPick.x, -1);
+
+  Press(1, 2);
+  Press(5, 2);  // another group: a wrong pair
+  EXPECT_EQ(g.session.tilesLeft, 82);
+  EXPECT_EQ(port.sounds, (std::vector<SoundId>{202, 203, 202, 201}));
+}
+
+TEST_F(PointerInputTest, APressWaitsWhileTheSecondChoiceIsSet) {
+  g.firstPick = {1, 1};
+  g.secondPick = {2, 1};
+  Press(7, 3);
+  EXPECT_EQ(g.firstPick.x, 1);
+  EXPECT_EQ(g.secondPick.x, 2);
+  EXPECT_EQ(g.grid[1][1].present, -1);
+  EXPECT_TRUE(port.calls.empty());
+}
+
+TEST_F(PointerInputTest, EveryLocalPressOfANetworkGameIsRelayedAsItCame) {
+  g.session.gameType = kNetworkCoop;
+  PointerDown(g, 1, 231, 130, 0);
+  PointerDown(g, 2, 5.5f, 700, 0);  // off the board, nothing chosen
+  PointerDown(g, 1, 231, 130, 1);   // from the partner: not sent back
+  EXPECT_EQ(port.sent, (std::vector<std::string>{"MouseDown,1,1,231,130*&^", "MouseDown,1,2,5.5,700*&^"}));
+
+  g.session.gameType = kTwoPlayersLocal;
+  PointerDown(g, 1, 231, 130, 0);
+  EXPECT_EQ(port.sent.size(), 2u);
+}
+
+TEST_F(PointerInputTest, ThePartnersPressesActOnPlayerTwosChoicesOnly) {
+  g.session.gameType = kNetworkCoop;
+  Press(1, 1);
+  Partner(1, 1);  // both may hold the same tile
+  EXPECT_EQ(g.firstPick2.x, 1);
+  EXPECT_EQ(g.firstPick.x, 1);
+  Partner(3, 1);
+  EXPECT_EQ(g.grid[1][1].present, 0);
+  EXPECT_EQ(g.grid[3][1].present, 0);
+  EXPECT_EQ(g.score2(), 10);
+  EXPECT_EQ(g.score(), 0);
+  EXPECT_EQ(g.firstPick.x, 1);  // player 1's choice outlives its tile
+  EXPECT_EQ(port.sent, std::vector<std::string>{"MouseDown,1,1,161,75*&^"});
+
+  // A press on the emptied cell does nothing; another button cancels.
+  g.firstPick2 = {2, 1};
+  Partner(1, 1);
+  EXPECT_EQ(g.firstPick2.x, 2);
+  Partner(1, 1, 2);
+  EXPECT_EQ(g.firstPick2.x, -1);
+  EXPECT_EQ(port.sounds.back(), 201);
+}
+
+TEST_F(PointerInputTest, PointerMovesMatterInNetworkGamesOnly) {
+  PointerMove(g, 0, 100, 130, 0);
+  PointerMove(g, 0, 100, 130, 1);
+  EXPECT_TRUE(port.sent.empty());
+  EXPECT_TRUE(port.calls.empty());
+
+  g.session.gameType = kNetworkCoop;
+  PointerMove(g, 1, 100, 130, 0);  // sent in window pixels
+  PointerMove(g, 0, 300, 175, 1);  // the partner's pointer, already in window pixels
+  EXPECT_EQ(port.sent, std::vector<std::string>{"MouseMove,1,1,100,175*&^"});
+  EXPECT_EQ(port.calls, std::vector<std::string>{"MoveCursor 300,175"});
+  EXPECT_EQ(g.input.cursorLeft, 300);
+  EXPECT_EQ(g.input.cursorTop, 175);
+}
+
+TEST_F(PointerInputTest, AFailedRelayFallsBackToSinglePlayAfterThePress) {
+  g.session.gameType = kNetworkCoop;
+  port.sendFails = true;
+  Press(3, 2);
+  EXPECT_EQ(g.firstPick.x, 3);
+  EXPECT_EQ(g.session.gameType, kSinglePlayer);
+  ASSERT_EQ(port.boxes.size(), 1u);
+}
+
+}  // namespace
+}  // namespace parvek
