@@ -2,6 +2,7 @@
 // Game: the one aggregate of the program's process-wide state. main owns the
 // one instance; every core procedure takes it by reference.
 #include <cstdint>
+#include <string>
 
 #include "board/board.h"
 #include "input/input_state.h"
@@ -57,6 +58,18 @@ struct Game {
   // for entry.
   ScoreTables scoreTables;
   int16_t scoreQualified = kFalse;
+
+  // The co-op link's receive side: text waiting for its terminator, whether
+  // a read is being handled, and the board transfer's counters.
+  struct NetState {
+    std::string pending;
+    bool receiving = false;
+    int16_t iCount = 0;
+    int16_t iDataCount = 0;
+  } net;
+
+  // True while RunGame runs; it must not be entered again.
+  bool gameRunning = false;
 };
 
 // Plays an effect when sound effects are on.

@@ -36,6 +36,7 @@ class Port {
   virtual void ClearBar() = 0;
   virtual void ShowMessage(const std::string& text) = 0;
   virtual void ShowMessage2(const std::string& text) = 0;
+  virtual void HideMessage2() = 0;
   virtual void ShowTitleScreen() = 0;
   virtual void ShowPauseScreen() = 0;
   // Loads and composes the current level's background picture.
@@ -63,6 +64,14 @@ class Port {
   virtual bool SendText(const std::string& bytes) = 0;
   virtual bool IsLinkOpen() = 0;
   virtual void CloseLink() = 0;
+  // The connection dialog, modal; closing it from a handler ends its wait.
+  virtual void ShowConnectionDialog() = 0;
+  virtual void CloseConnectionDialog() = 0;
+  // Starts the guest's game (RunGame with game type 2) once the receive
+  // handler that took the host's hello has returned.
+  virtual void StartGuestGame() = 0;
+  // The online score service's status: 0 offline, 2 uploading, 1 otherwise.
+  virtual int16_t OnlineStatus() = 0;
 };
 
 }  // namespace parvek

@@ -61,6 +61,7 @@ class TestPort : public Port {
   void ClearBar() override { calls.push_back("ClearBar"); }
   void ShowMessage(const std::string& text) override { messages.push_back(text); }
   void ShowMessage2(const std::string& text) override { messages2.push_back(text); }
+  void HideMessage2() override { calls.push_back("HideMessage2"); }
   void ShowTitleScreen() override { calls.push_back("ShowTitleScreen"); }
   void ShowPauseScreen() override { calls.push_back("ShowPauseScreen"); }
   void PrepareLevelBackground() override { calls.push_back("PrepareLevelBackground"); }
@@ -82,6 +83,16 @@ class TestPort : public Port {
   bool IsLinkOpen() override { return linkOpen; }
   void CloseLink() override { linkOpen = false; }
   bool linkOpen = false;
+  // The connection dialog runs `onConnectionDialog` while it is "open".
+  void ShowConnectionDialog() override {
+    calls.push_back("ShowConnectionDialog");
+    if (onConnectionDialog) onConnectionDialog();
+  }
+  void CloseConnectionDialog() override { calls.push_back("CloseConnectionDialog"); }
+  void StartGuestGame() override { calls.push_back("StartGuestGame"); }
+  int16_t OnlineStatus() override { return onlineStatus; }
+  std::function<void()> onConnectionDialog;
+  int16_t onlineStatus = 1;
 
  private:
   void Advance(uint32_t ms);

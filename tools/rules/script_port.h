@@ -29,6 +29,7 @@ class ScriptPort : public Port {
   void ClearBar() override {}
   void ShowMessage(const std::string&) override {}
   void ShowMessage2(const std::string&) override {}
+  void HideMessage2() override {}
   void ShowTitleScreen() override {}
   void ShowPauseScreen() override {}
   void PrepareLevelBackground() override {}
@@ -45,6 +46,10 @@ class ScriptPort : public Port {
   bool SendText(const std::string&) override { return true; }
   bool IsLinkOpen() override { return true; }
   void CloseLink() override {}
+  void ShowConnectionDialog() override {}
+  void CloseConnectionDialog() override {}
+  void StartGuestGame() override {}
+  int16_t OnlineStatus() override { return 1; }
 };
 
 }  // namespace parvek

@@ -54,11 +54,27 @@ void ShuffleBoard(Game& g) {
   ClearSelection(g, 3);
 }
 
+namespace {
+
+// Whether some two tiles share a group: without such a pair no shuffle can
+// ever give a move (a board received from a partner can be like that).
+bool HasTwoOfAGroup(const Game& g) {
+  std::array<int, kGroupCount> seen{};
+  for (int r = 1; r <= g.rows; ++r)
+    for (int c = 1; c <= g.cols; ++c) {
+      const BoardCell& cell = g.grid[c][r];
+      if (cell.present == -1 && cell.group >= 0 && cell.group < kGroupCount && ++seen[cell.group] == 2) return true;
+    }
+  return false;
+}
+
+}  // namespace
+
 void ReshuffleUntilPlayable(Game& g) {
   do {
     ShuffleBoard(g);
     g.port.YieldOnce();
-  } while (g.session.tilesLeft > 0 && !HasAnyMove(g));
+  } while (g.session.tilesLeft > 0 && HasTwoOfAGroup(g) && !HasAnyMove(g));
 }
 
 void DealLevel(Game& g) {

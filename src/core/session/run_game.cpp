@@ -115,6 +115,8 @@ void EndOfGame(Game& g) {
 }  // namespace
 
 void RunGame(Game& g, int16_t gameType) {
+  if (g.gameRunning) return;
+  g.gameRunning = true;
   StartOfGame(g, gameType);
   while (!g.session.gameOver) {
     ObtainBoard(g);
@@ -122,6 +124,7 @@ void RunGame(Game& g, int16_t gameType) {
     g.port.YieldOnce();
   }
   EndOfGame(g);
+  g.gameRunning = false;
 }
 
 bool SetDifficulty(Game& g, int16_t difficultyIndex) {

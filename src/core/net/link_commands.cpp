@@ -1,0 +1,48 @@
+#include "net/link_commands.h"
+
+#include <string>
+
+#include "app/settings.h"
+#include "game.h"
+#include "net/send.h"
+#include "net/wire.h"
+#include "session/run_game.h"
+
+namespace parvek {
+
+void StartHostGame(Game& g, int16_t difficultyIndex) {
+  if (!SetDifficulty(g, difficultyIndex)) return;
+  switch (g.port.OnlineStatus()) {
+    case 0: return g.port.ShowMessageBox("您的電腦未連上網路.", "Parvek", MessageIcon::None);
+    case 2: return g.port.ShowMessageBox("正在上傳中...", "Parvek", MessageIcon::None);
+    default: break;
+  }
+  g.session.isHost = 1;
+  g.port.ShowConnectionDialog();
+  if (!g.port.IsLinkOpen()) return;
+  CountPlay(g);
+  RunGame(g, kNetworkCoop);
+}
+
+void StartGuestJoin(Game& g) {
+  g.session.isHost = 0;
+  g.port.ShowConnectionDialog();
+}
+
+void HostAccepted(Game& g) {
+  g.session.isHost = 1;
+  sendCnData(g, "sendDiff", std::to_string(g.session.difficultyIndex), "0", "0", "0");
+  sendCnData(g, "Connection", "1", WireName(g.player1.name), "", "");
+  g.port.CloseConnectionDialog();
+}
+
+void QuitGameCommand(Game& g) {
+  g.session.gameOver = kTrue;
+  if (g.session.gameType == kNetworkCoop) {
+    sendCnData(g, "BreakConn", "1", "", "", "");
+    g.session.gameType = kSinglePlayer;
+  }
+  g.port.ClearBar();
+}
+
+}  // namespace parvek

@@ -1,0 +1,22 @@
+#pragma once
+// The menu commands that start and end network play, and the host's side of
+// a new connection.
+#include <cstdint>
+
+namespace parvek {
+
+struct Game;
+
+inline constexpr int kDefaultPort = 13967;
+
+// Host: checks the online service, opens the connection dialog and, when a
+// guest has joined, plays the game.
+void StartHostGame(Game& g, int16_t difficultyIndex);
+// Guest: opens the connection dialog; the host's hello starts the game.
+void StartGuestJoin(Game& g);
+// The host has accepted a guest: tells it the difficulty and says hello.
+void HostAccepted(Game& g);
+// Gives up the running game; a network partner is told.
+void QuitGameCommand(Game& g);
+
+}  // namespace parvek

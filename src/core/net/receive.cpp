@@ -1,0 +1,209 @@
+#include "net/receive.h"
+
+#include <string>
+#include <vector>
+
+#include "app/settings.h"
+#include "board/rules.h"
+#include "bonus/lottery.h"
+#include "game.h"
+#include "input/pointer_input.h"
+#include "net/send.h"
+#include "net/wire.h"
+#include "session/commands.h"
+#include "session/menu_states.h"
+#include "session/outcomes.h"
+#include "session/run_game.h"
+#include "support/cp950.h"
+
+namespace parvek {
+namespace {
+
+constexpr std::string_view kTerminator = "*&^";
+constexpr const char* kPartnerLeftText = "對方選擇離線,所以連線已經中斷,目前狀態變成單人過關模式.";
+
+using Fields = std::vector<std::string_view>;
+
+// Who may send a message: the receiver acts only on what its partner's role
+// sends.
+enum class Sender { Host, Guest, Either };
+
+struct MessageKind {
+  std::string_view keyword;
+  std::string_view action;  // empty: any
+  Sender sender;
+  void (*act)(Game&, const Fields&);
+};
+
+bool IsHost(const Game& g) { return g.session.isHost == 1; }
+
+void SendDiff(Game& g, const Fields& f) {
+  GameSession& s = g.session;
+  if (auto index = Int16Field(f, 1)) SetDifficulty(g, *index);
+  if (auto level = Int16Field(f, 2)) s.level = *level;
+  if (auto lives = Int16Field(f, 3)) s.livesLeft = *lives;
+  if (auto hints = Int16Field(f, 4)) s.hintsLeft = *hints;
+  if (auto elapsed = Int32Field(f, 5)) g.elapsedMs() = static_cast<float>(*elapsed);
+  ShowHintsLeft(g);
+}
+
+void SendScore(Game& g, const Fields& f) {
+  if (auto theirs = FloatField(f, 1)) g.score2() = *theirs;
+  if (auto ours = FloatField(f, 2)) g.score() = *ours;
+}
+
+void StartDataSet(Game& g, const Fields& f) {
+  g.session.peerReady = 0;
+  g.net.iCount = 0;
+  const auto columns = Int16Field(f, 2), rows = Int16Field(f, 3);
+  if (columns && rows) g.net.iDataCount = static_cast<int16_t>(*columns + *rows);
+  SetupLevel(g);
+}
+
+void DataSetMj(Game& g, const Fields& f) {
+  const auto x = Int16Field(f, 2), y = Int16Field(f, 3), exists = Int16Field(f, 4);
+  const auto face = Int16Field(f, 5), group = Int16Field(f, 6);
+  if (x && y && exists && face && group) SetBoardCell(g, *x, *y, *exists, *face, *group);
+  g.net.iCount = static_cast<int16_t>(g.net.iCount + 1);
+}
+
+void FinishDataSet(Game& g, const Fields&) {
+  g.port.HideMessage2();
+  g.port.SetBoardEnabled(true);
+  g.menus[MenuId::Tip].enabled = true;
+  g.menus[MenuId::Reflesh].enabled = true;
+  g.port.MenusChanged();
+  // Messages are handled strictly in arrival order, so every cell of the
+  // transfer has been written by now. The board's own count replaces the full
+  // board that SetupLevel assumed, so a transfer in mid-level leaves a board
+  // that still ends when it is empty.
+  int16_t tiles = 0;
+  for (int c = 1; c <= g.cols; ++c)
+    for (int r = 1; r <= g.rows; ++r) tiles = static_cast<int16_t>(tiles + (g.grid[c][r].present == -1));
+  g.session.tilesLeft = tiles;
+  g.session.peerReady = 1;
+  g.port.DrawMjCard();
+}
+
+void MouseDown(Game& g, const Fields& f) {
+  const auto button = Int16Field(f, 2);
+  const auto x = FloatField(f, 3), y = FloatField(f, 4);
+  if (button && x && y) PartnerPointerDown(g, *button, *x, *y);
+}
+
+void MouseMove(Game& g, const Fields& f) {
+  const auto button = Int16Field(f, 2);
+  const auto x = FloatField(f, 3), y = FloatField(f, 4);
+  if (button && x && y) PointerMove(g, *button, *x, *y, 1);
+}
+
+void KeyDown(Game& g, const Fields& f) {
+  const auto key = Int16Field(f, 2), x = Int16Field(f, 3), y = Int16Field(f, 4);
+  if (key && x && y) CursorKeyDown(g, *key, *x, *y, 1);
+}
+
+void ExtraPrize(Game& g, const Fields& f) {
+  if (auto number = Int16Field(f, 1)) DrawBonusPrize(g, 1, *number);
+}
+
+void HostReshuffles(Game& g, const Fields&) { NoMovesLeft(g); }
+void GuestAsksReshuffle(Game& g, const Fields&) { ReshuffleCommand(g); }
+void GuestAsksHint(Game& g, const Fields&) { HintCommand(g); }
+
+void HostShowsHint(Game& g, const Fields& f) {
+  const auto c1 = Int16Field(f, 2), r1 = Int16Field(f, 3), c2 = Int16Field(f, 4), r2 = Int16Field(f, 5);
+  if (c1 && r1 && c2 && r2) g.hintPair = {float(*c1), float(*r1), float(*c2), float(*r2)};
+  g.session.hintsLeft = static_cast<int16_t>(g.session.hintsLeft - 1);
+  ShowHintsLeft(g);
+  PlayEffect(g, 400);
+  g.port.DrawMjCard();
+}
+
+// The host's hello reaches the guest: answer, and start the guest's game.
+void HostHello(Game& g, const Fields&) {
+  sendCnData(g, "Connection", std::to_string(g.session.isHost), WireName(g.player1.name), "", "");
+  g.port.CloseConnectionDialog();
+  PlayEffect(g, 500);
+  // A repeated hello during a game must not start a second one inside it.
+  if (g.gameRunning) return;
+  CountPlay(g);
+  g.port.StartGuestGame();
+}
+
+// The guest's answer reaches the host.
+void GuestHello(Game& g, const Fields& f) {
+  PlayEffect(g, 500);
+  if (f.size() > 2) g.player2.name = Cp950ToUtf8(f[2]);
+}
+
+void BreakConn(Game& g, const Fields&) { FallBackToSingle(g, kPartnerLeftText); }
+
+constexpr MessageKind kMessages[] = {
+    {"sendDiff", "", Sender::Host, SendDiff},
+    {"sendScore", "", Sender::Host, SendScore},
+    {"StartDataSet", "", Sender::Host, StartDataSet},
+    {"DataSetMj", "", Sender::Host, DataSetMj},
+    {"FinishDataSet", "", Sender::Host, FinishDataSet},
+    {"Tip", "2", Sender::Host, HostShowsHint},
+    {"Reflesh", "2", Sender::Host, HostReshuffles},
+    {"Tip", "1", Sender::Guest, GuestAsksHint},
+    {"Reflesh", "1", Sender::Guest, GuestAsksReshuffle},
+    {"MouseDown", "", Sender::Either, MouseDown},
+    {"MouseMove", "", Sender::Either, MouseMove},
+    {"KeyDown", "", Sender::Either, KeyDown},
+    {"extraPrize", "", Sender::Either, ExtraPrize},
+    {"BreakConn", "", Sender::Either, BreakConn},
+};
+
+bool SentByPartner(const Game& g, Sender sender) {
+  return sender == Sender::Either || (sender == Sender::Host) != IsHost(g);
+}
+
+// The action field as the receiver reads it: a number ("1", " 1", "1.0").
+bool ActionMatches(std::string_view wanted, const Fields& f) {
+  if (wanted.empty()) return true;
+  const auto action = Int16Field(f, 1);
+  return action && std::to_string(*action) == wanted;
+}
+
+void HandleMessage(Game& g, std::string_view piece) {
+  const Fields fields = SplitFields(piece);
+  if (fields.size() < 2) return;
+  if (fields[0] == "Connection") {
+    // The hello's action tells the roles apart: 1 from the host, else the guest.
+    const bool fromHost = Int16Field(fields, 1) == int16_t{1};
+    if (fromHost && !IsHost(g)) HostHello(g, fields);
+    if (!fromHost && IsHost(g)) GuestHello(g, fields);
+    return;
+  }
+  for (const MessageKind& kind : kMessages) {
+    if (kind.keyword != fields[0] || !ActionMatches(kind.action, fields)) continue;
+    if (SentByPartner(g, kind.sender)) kind.act(g, fields);
+    return;
+  }
+}
+
+}  // namespace
+
+bool SetBoardCell(Game& g, int16_t X, int16_t Y, int16_t bExists, int16_t iMark, int16_t iValue) {
+  if (X < 0 || X >= kGridColumns || Y < 0 || Y >= kGridRows) return false;
+  if (iMark < 0 || iMark >= kFaceCount || iValue < 0 || iValue >= kGroupCount) return false;
+  g.grid[X][Y] = {static_cast<int16_t>(bExists != 0 ? -1 : 0), iMark, iValue};
+  return true;
+}
+
+void OnDataArrival(Game& g, std::string_view bytes) {
+  g.net.pending.append(bytes);
+  if (g.net.receiving) return;
+  g.net.receiving = true;
+  for (size_t end = g.net.pending.find(kTerminator); end != std::string::npos;
+       end = g.net.pending.find(kTerminator)) {
+    const std::string piece = g.net.pending.substr(0, end);
+    g.net.pending.erase(0, end + kTerminator.size());
+    HandleMessage(g, piece);
+    g.port.YieldOnce();
+  }
+  g.net.receiving = false;
+}
+
+}  // namespace parvek

@@ -1,0 +1,265 @@
+// The receive side of the co-op link, fed with byte streams as the socket
+// delivers them.
+#include "net/receive.h"
+
+#include <gtest/gtest.h>
+
+#include "app/settings.h"
+#include "board/rules.h"
+#include "net/board_sync.h"
+#include "net/link_commands.h"
+#include "net/wire.h"
+#include "support/game_fixture.h"
+
+namespace parvek {
+namespace {
+
+class ReceiveTest : public GameFixture {
+ protected:
+  ReceiveTest() {
+    g.session.gameType = kNetworkCoop;
+    g.session.isHost = 0;  // a guest unless a test says otherwise
+  }
+  void Feed(std::string_view bytes) { OnDataArrival(g, bytes); }
+};
+
+TEST_F(ReceiveTest, MessagesSplitAcrossReadsArriveWhole) {
+  Feed("sendSc");
+  Feed("ore,1200,3");
+  EXPECT_EQ(g.score(), 0);
+  Feed("00,,,*&^sendScore,5");
+  EXPECT_EQ(g.score2(), 1200);  // the sender's own score is our partner's
+  EXPECT_EQ(g.score(), 300);
+  Feed(",6,,,*&");
+  Feed("^");
+  EXPECT_EQ(g.score2(), 5);
+  EXPECT_EQ(g.score(), 6);
+  EXPECT_TRUE(g.net.pending.empty());
+}
+
+TEST_F(ReceiveTest, EmptyShortAndUnknownPiecesAreSkipped) {
+  Feed("*&^sendScore*&^Hello,1,2*&^,*&^sendScore,7,8,,,*&^");
+  EXPECT_EQ(g.score2(), 7);
+  EXPECT_EQ(g.score(), 8);
+  EXPECT_EQ(port.yields, 5);  // one yield after every piece
+}
+
+TEST_F(ReceiveTest, TheShortSendDiffLeavesTheClockAlone) {
+  g.elapsedMs() = 1234;
+  Feed("sendDiff,2,0,0,0*&^");
+  EXPECT_EQ(g.session.difficulty, "hard");
+  EXPECT_EQ(g.session.difficultyIndex, 2);
+  EXPECT_EQ(g.elapsedMs(), 1234);
+  Feed("sendDiff,7,3,4,5,9000.6*&^");  // an unknown difficulty changes neither
+  EXPECT_EQ(g.session.difficulty, "hard");
+  EXPECT_EQ(g.session.level, 3);
+  EXPECT_EQ(g.session.livesLeft, 4);
+  EXPECT_EQ(g.session.hintsLeft, 5);
+  EXPECT_EQ(g.elapsedMs(), 9001);  // read as a whole number
+  EXPECT_EQ(g.menus[MenuId::Tip].caption, "提示:剩 5 次");
+  EXPECT_TRUE(g.menus[MenuId::Tip].enabled);
+}
+
+TEST_F(ReceiveTest, ABadFieldSkipsOnlyItsOwnStep) {
+  g.session.level = 1;
+  Feed("sendDiff,1,x,4,99999,*&^");
+  EXPECT_EQ(g.session.difficulty, "normal");
+  EXPECT_EQ(g.session.level, 1);
+  EXPECT_EQ(g.session.livesLeft, 4);
+  EXPECT_EQ(g.session.hintsLeft, 0);  // 99999 is no 16-bit number
+}
+
+TEST_F(ReceiveTest, CellsAreWrittenOnlyInsideTheArrayWithKnownFacesAndGroups) {
+  Feed("StartDataSet,1,17,12,0*&^");
+  EXPECT_EQ(g.net.iDataCount, 29);
+  Feed("DataSetMj,1,3,2,1,5,5*&^DataSetMj,1,4,2,0,6,6*&^DataSetMj,1,18,2,-1,5,5*&^DataSetMj,1,5,2,-1,42,5*&^"
+       "DataSetMj,1,6,2,-1,5,36*&^DataSetMj,1,7,2,-1,5*&^");
+  EXPECT_EQ(g.grid[3][2].present, -1);  // any flag but 0 means present
+  EXPECT_EQ(g.grid[3][2].face, 5);
+  EXPECT_EQ(g.grid[4][2].present, 0);
+  EXPECT_EQ(g.grid[4][2].face, 6);
+  EXPECT_EQ(g.grid[5][2].face, 4);  // left as SetupLevel laid it
+  EXPECT_EQ(g.grid[6][2].group, 4);
+  EXPECT_EQ(g.net.iCount, 6);
+}
+
+TEST_F(ReceiveTest, AWholeTransferMakesTheGuestsBoardTheHosts) {
+  TestPort hostPort;
+  Game host(hostPort);
+  host.session.difficulty = "hard";
+  DealLevel(host);
+  host.session.difficulty = "easy";
+  host.session.difficultyIndex = 0;
+  host.session.level = 4;
+  DealLevel(host);  // stale hard cells remain beyond the easy board
+  for (int c = 1; c <= 6; ++c) host.grid[c][3].present = 0;
+  host.score() = 1200;
+  host.score2() = 300;
+  SendBoard(host);
+
+  port.messages2.push_back("過關成功");
+  std::string stream;
+  for (const std::string& m : hostPort.sent) stream += m;
+  Feed(stream);
+  for (int c = 0; c < kGridColumns; ++c)
+    for (int r = 0; r < kGridRows; ++r) {
+      EXPECT_EQ(g.grid[c][r].present, host.grid[c][r].present) << c << "," << r;
+      EXPECT_EQ(g.grid[c][r].face, host.grid[c][r].face) << c << "," << r;
+      EXPECT_EQ(g.grid[c][r].group, host.grid[c][r].group) << c << "," << r;
+    }
+  EXPECT_EQ(g.session.level, 4);
+  EXPECT_EQ(g.score(), 300);
+  EXPECT_EQ(g.score2(), 1200);
+  EXPECT_EQ(g.session.tilesLeft, 84 - 6);  // counted from the cells received
+  EXPECT_EQ(g.session.peerReady, 1);
+  EXPECT_TRUE(g.menus[MenuId::Reflesh].enabled);
+  EXPECT_NE(std::find(port.calls.begin(), port.calls.end(), "HideMessage2"), port.calls.end());
+  EXPECT_EQ(port.calls.back(), "DrawMjCard");
+}
+
+TEST_F(ReceiveTest, EachSideActsOnlyOnWhatItsPartnersRoleSends) {
+  g.session.isHost = 1;
+  g.session.difficulty = "easy";
+  SetupLevel(g);
+  Feed("sendScore,1200,300,,,*&^StartDataSet,1,17,12,0*&^DataSetMj,1,1,1,0,0,0*&^Tip,2,1,1,2,1*&^");
+  EXPECT_EQ(g.score(), 0);
+  EXPECT_EQ(g.grid[1][1].present, -1);
+  EXPECT_EQ(g.hintPair.x1, -1);
+
+  g.session.isHost = 0;
+  g.session.livesLeft = 2;
+  Feed("Reflesh,1,,,*&^Tip,1,1,1,2,1*&^");
+  EXPECT_TRUE(port.sent.empty());  // a guest never answers requests
+  EXPECT_EQ(g.session.livesLeft, 2);
+}
+
+TEST_F(ReceiveTest, TheHostAnswersAGuestsRequests) {
+  g.session.isHost = 1;
+  g.session.difficulty = "easy";
+  DealLevel(g);
+  g.session.hintsLeft = 2;
+  g.session.livesLeft = 2;
+  Feed("Tip,1,4,1,9,6*&^");
+  ASSERT_EQ(port.sent.size(), 1u);
+  EXPECT_EQ(port.sent[0].rfind("Tip,2,", 0), 0u);
+  EXPECT_EQ(g.session.hintsLeft, 1);
+  Feed("Reflesh,1,,,*&^");
+  EXPECT_EQ(port.sent[1], "Reflesh,2,,,*&^");
+  EXPECT_EQ(port.sent.size(), 2u + 238u);
+  EXPECT_EQ(g.session.livesLeft, 1);
+}
+
+TEST_F(ReceiveTest, TheGuestFollowsTheHostsHintsAndReshuffles) {
+  g.session.difficulty = "easy";
+  DealLevel(g);
+  g.session.hintsLeft = 3;
+  g.session.livesLeft = 2;
+  const BoardGrid before = g.grid;
+  Feed("Tip,2,1,1,2,1*&^Reflesh,2,,,*&^");
+  EXPECT_EQ(g.hintPair.x1, 1);
+  EXPECT_EQ(g.hintPair.y2, 1);
+  EXPECT_EQ(g.session.hintsLeft, 2);
+  EXPECT_EQ(port.sounds.front(), 400);
+  EXPECT_EQ(g.session.livesLeft, 1);
+  for (int c = 0; c < kGridColumns; ++c)
+    for (int r = 0; r < kGridRows; ++r) EXPECT_EQ(g.grid[c][r].face, before[c][r].face);  // the host's board follows
+}
+
+TEST_F(ReceiveTest, APartnersPrizeIsAppliedWithoutADrawOrAReply) {
+  g.session.livesLeft = 1;
+  Feed("extraPrize,7,,,*&^");
+  EXPECT_EQ(g.session.livesLeft, 2);
+  EXPECT_EQ(port.reseeds, 0);
+  EXPECT_TRUE(port.sent.empty());
+}
+
+TEST_F(ReceiveTest, TheHelloStartsTheGuestsGame) {
+  g.player1.name = "王小明,*&^";
+  Feed("Connection,1,Host,,*&^");
+  ASSERT_EQ(port.sent.size(), 1u);
+  EXPECT_EQ(port.sent[0], "Connection,0," + WireName("王小明,*&^") + ",,*&^");
+  EXPECT_EQ(port.sent[0].find(",*&^"), port.sent[0].size() - 4);  // the name cannot cut the message
+  EXPECT_EQ(port.sounds, std::vector<SoundId>{500});
+  EXPECT_EQ(Setting("PlayCount"), "1");
+  EXPECT_EQ(port.calls, (std::vector<std::string>{"CloseConnectionDialog", "StartGuestGame"}));
+
+  g.session.isHost = 1;  // the host stores the guest's answer
+  Feed("Connection,0," + WireName("陳, 大文") + ",,*&^");
+  EXPECT_EQ(g.player2.name, "陳， 大文");
+}
+
+TEST_F(ReceiveTest, BreakConnEndsNetworkPlay) {
+  Feed("BreakConn,1,,,*&^");
+  ASSERT_EQ(port.boxes.size(), 1u);
+  EXPECT_EQ(port.boxes[0].text, "對方選擇離線,所以連線已經中斷,目前狀態變成單人過關模式.");
+  EXPECT_EQ(g.session.gameType, kSinglePlayer);
+  EXPECT_EQ(g.session.isHost, 1);
+}
+
+TEST_F(ReceiveTest, BytesArrivingDuringAMessageAreHandledAfterItInOrder) {
+  // A read that comes in while a message is being handled (its yield serves
+  // events) waits its turn behind the messages already received.
+  std::vector<float> seen;
+  port.At(0, [this] { Feed("sendScore,5,6,,,*&^"); });
+  port.At(1, [&] { seen.push_back(g.score2()); });
+  port.yieldMs = 1;
+  Feed("sendScore,1,2,,,*&^sendScore,3,4,,,*&^");
+  EXPECT_EQ(g.score2(), 5);
+  EXPECT_EQ(g.score(), 6);
+  EXPECT_EQ(seen, std::vector<float>{1});
+}
+
+TEST(LinkCommands, TheHostStartsOnlyOnlineAndWithAPartner) {
+  const struct {
+    int16_t status;
+    const char* box;
+    bool linked;
+    bool played;
+  } cases[] = {{0, "您的電腦未連上網路.", true, false}, {2, "正在上傳中...", true, false},
+               {1, "", false, false},                 {1, "", true, true}};
+  for (const auto& c : cases) {
+    TempDir temp;
+    TestPort port;
+    Game g(port);
+    g.settingsFile.path = (temp.path() / "s.tmp").string();
+    port.onlineStatus = c.status;
+    port.onConnectionDialog = [&] {
+      port.linkOpen = c.linked;
+      port.At(port.tick + 300, [&] { g.session.gameOver = kTrue; });
+    };
+    StartHostGame(g, 1);
+    if (*c.box) {
+      ASSERT_EQ(port.boxes.size(), 1u);
+      EXPECT_EQ(port.boxes[0].text, c.box);
+    }
+    EXPECT_EQ(g.session.difficulty, "normal");
+    EXPECT_EQ(port.sent.size(), c.played ? 238u : 0u);
+    EXPECT_EQ(ReadSetting("TesmoV3.0", "PlayCount", g.settingsFile.path), c.played ? "1" : "");
+  }
+}
+
+TEST(LinkCommands, QuittingTellsANetworkPartnerOnly) {
+  TestPort port;
+  Game g(port);
+  g.session.gameType = kNetworkCoop;
+  QuitGameCommand(g);
+  EXPECT_EQ(port.sent, std::vector<std::string>{"BreakConn,1,,,*&^"});
+  EXPECT_EQ(g.session.gameType, kSinglePlayer);
+  EXPECT_EQ(g.session.gameOver, kTrue);
+  QuitGameCommand(g);
+  EXPECT_EQ(port.sent.size(), 1u);
+  EXPECT_EQ(port.calls, (std::vector<std::string>{"ClearBar", "ClearBar"}));
+}
+
+TEST(LinkCommands, TheHostGreetsANewGuest) {
+  TestPort port;
+  Game g(port);
+  g.session.difficultyIndex = 2;
+  g.player1.name = "Amy";
+  HostAccepted(g);
+  EXPECT_EQ(port.sent, (std::vector<std::string>{"sendDiff,2,0,0,0*&^", "Connection,1,Amy,,*&^"}));
+  EXPECT_EQ(port.calls, std::vector<std::string>{"CloseConnectionDialog"});
+}
+
+}  // namespace
+}  // namespace parvek
