@@ -45,9 +45,19 @@ inline constexpr Rect kTimeBar{20, 25, 300, 15};
 inline constexpr Rect kDifficultyLabel{0, 62, 60, 30};
 inline constexpr Rect kLevelLabel{68, 62, 35, 30};
 inline constexpr Rect kHintLabel{153, 62, 57, 30};
-// "Easy", "Normal", "Hard". The first two share the columns x = 50 and 51.
+// "Easy", "Normal", "Hard". The first two share the columns x = 50 and 51,
+// and all three share their last row with the first level banner.
 inline constexpr Rect kDifficultyNames[3] = {{0, 94, 52, 30}, {50, 94, 75, 30}, {127, 94, 52, 30}};
 constexpr Rect LevelBannerRect(int level) { return {0, 123 + 29 * level, 100, 27}; }
+
+constexpr bool Inside(const Rect& r, const Size& sheet) {
+  return r.x >= 0 && r.y >= 0 && r.x + r.w <= sheet.w && r.y + r.h <= sheet.h;
+}
+static_assert(Inside(FaceMaskRect(kFaceCount - 1), kTileSheet) && Inside(kFrameMask, kTileSheet) &&
+              Inside(HighlightedFrameRect(kFrameStyleCount - 1), kTileSheet));
+static_assert(Inside(kTitleBanner, kInterfaceSheet) && Inside(kTimeBar, kInterfaceSheet) &&
+              Inside(kDifficultyNames[2], kInterfaceSheet) &&
+              Inside(LevelBannerRect(kLevelBannerCount - 1), kInterfaceSheet));
 
 // Whole pictures.
 inline constexpr Size kTitlePicture{640, 480};

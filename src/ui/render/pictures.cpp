@@ -2,12 +2,15 @@
 
 #include <QPainter>
 
+#include "art_resources.h"
 #include "render/sprite_layout.h"
 
 namespace parvek {
 namespace {
 
-QImage Load(const char* resource, sprites::Size size) { return FitPicture(QImage(resource), size.w, size.h); }
+QImage Load(art::Picture picture, sprites::Size size) {
+  return FitPicture(QImage(art::ResourcePath(picture)), size.w, size.h);
+}
 
 }  // namespace
 
@@ -23,13 +26,13 @@ QImage FitPicture(const QImage& picture, int w, int h) {
 
 Pictures LoadPictures() {
   Pictures p;
-  p.tiles = Load(":/art/tiles.png", sprites::kTileSheet);
-  p.interface = Load(":/art/interface.png", sprites::kInterfaceSheet);
-  p.title = Load(":/art/title.png", sprites::kTitlePicture);
-  p.pause = Load(":/art/pause.png", sprites::kPausePicture);
-  p.splash = Load(":/art/splash.png", sprites::kSplashPicture);
-  p.help = Load(":/art/help.png", sprites::kHelpPicture);
-  p.icon = QImage(":/art/icon.png");
+  p.tiles = Load(art::Picture::kTiles, sprites::kTileSheet);
+  p.interface = Load(art::Picture::kInterface, sprites::kInterfaceSheet);
+  p.title = Load(art::Picture::kTitle, sprites::kTitlePicture);
+  p.pause = Load(art::Picture::kPause, sprites::kPausePicture);
+  p.splash = Load(art::Picture::kSplash, sprites::kSplashPicture);
+  p.help = Load(art::Picture::kHelp, sprites::kHelpPicture);
+  p.icon = QImage(art::ResourcePath(art::Picture::kIcon));
   return p;
 }
 
