@@ -16,13 +16,13 @@
 #include "game.h"
 #include "input/held_input.h"
 #include "input/pointer_input.h"
+#include "net/link_commands.h"
 #include "key_codes.h"
 #include "menu_bar_mirror.h"
 #include "partner_cursor.h"
 #include "picture_box.h"
 #include "session/commands.h"
 #include "session/menu_states.h"
-#include "session/quit_command.h"
 #include "session/run_game.h"
 #include "small_windows.h"
 
@@ -207,13 +207,13 @@ void Form_Main::OnMenu(MenuId id) {
   for (const LocalStart& s : kLocalStarts)
     if (s.id == id) return StartLocalGame(g, s.difficultyIndex, s.gameType);
   for (const auto& s : kHostStarts)
-    if (s.id == id && hooks_.network.hostGame) return hooks_.network.hostGame(g, s.difficultyIndex);
+    if (s.id == id) return StartHostGame(g, s.difficultyIndex);
   const auto call = [&g](const std::function<void(Game&)>& hook) {
     if (hook) hook(g);
   };
   switch (id) {
-    case MenuId::Net1: return call(hooks_.network.joinGame);
-    case MenuId::QuitGame: return QuitCommand(g);
+    case MenuId::Net1: return StartGuestJoin(g);
+    case MenuId::QuitGame: return QuitGameCommand(g);
     case MenuId::Exit: close(); return;
     case MenuId::Tip: return RunInOrder(g, [&g] { HintCommand(g); });
     case MenuId::Reflesh: return RunInOrder(g, [&g] { ReshuffleCommand(g); });

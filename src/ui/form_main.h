@@ -53,6 +53,7 @@ class Form_Main : public QMainWindow, public Port {
   void ClearBar() override;
   void ShowMessage(const std::string& text) override;
   void ShowMessage2(const std::string& text) override;
+  void HideMessage2() override;
   void ShowTitleScreen() override;
   void ShowPauseScreen() override;
   void PrepareLevelBackground() override;
@@ -69,6 +70,10 @@ class Form_Main : public QMainWindow, public Port {
   bool SendText(const std::string& bytes) override;
   bool IsLinkOpen() override;
   void CloseLink() override;
+  void ShowConnectionDialog() override;
+  void CloseConnectionDialog() override;
+  void StartGuestGame() override;
+  int16_t OnlineStatus() override;
 
   // The surfaces and controls, for the window's own tests.
   PictureBox* boardSurface() const { return picShow_; }

@@ -12,6 +12,7 @@
 #include "render/board_painter.h"
 #include "render/screens.h"
 #include "render/status_bar_painter.h"
+#include "session/run_game.h"
 
 namespace parvek {
 namespace {
@@ -86,6 +87,8 @@ void Form_Main::ShowMessage2(const std::string& text) {
   labMsg2_->show();
 }
 
+void Form_Main::HideMessage2() { labMsg2_->hide(); }
+
 void Form_Main::ShowTitleScreen() {
   PaintTitleScreen(picShow_->image(), pictures_.title, pictures_.interface);
   picShow_->Refresh();
@@ -148,5 +151,22 @@ bool Form_Main::IsLinkOpen() { return hooks_.network.isLinkOpen && hooks_.networ
 void Form_Main::CloseLink() {
   if (hooks_.network.closeLink) hooks_.network.closeLink();
 }
+
+void Form_Main::ShowConnectionDialog() {
+  if (hooks_.network.showConnectionDialog && !waits_.ended()) hooks_.network.showConnectionDialog(game());
+}
+
+void Form_Main::CloseConnectionDialog() {
+  if (hooks_.network.closeConnectionDialog) hooks_.network.closeConnectionDialog();
+}
+
+void Form_Main::StartGuestGame() {
+  // After the receive handler that took the host's hello has returned: the
+  // guest's whole game must not run inside it.
+  QMetaObject::invokeMethod(
+      this, [this] { RunGame(game(), kNetworkCoop); }, Qt::QueuedConnection);
+}
+
+int16_t Form_Main::OnlineStatus() { return hooks_.scores.onlineStatus ? hooks_.scores.onlineStatus() : 1; }
 
 }  // namespace parvek

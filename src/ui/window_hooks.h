@@ -32,16 +32,19 @@ struct ScoreHooks {
   std::function<void(Game&)> showLeaderboard;
   std::function<void(Game&)> showOnlineLeaderboard;
   std::function<void(Game&)> showNameEntry;
+  // The online score service's status: 0 offline, 2 uploading, 1 otherwise.
+  std::function<int16_t()> onlineStatus;
 };
 
 struct NetworkHooks {
-  // Mem_Diff_2 with the difficulty index, and Mem_Net(1).
-  std::function<void(Game&, int16_t difficultyIndex)> hostGame;
-  std::function<void(Game&)> joinGame;
   // The link the core sends on.
   std::function<bool(const std::string& bytes)> sendText;
   std::function<bool()> isLinkOpen;
   std::function<void()> closeLink;
+  // The connection dialog Form_Connection: shown modal; closed by the
+  // receive side once the partners have met.
+  std::function<void(Game&)> showConnectionDialog;
+  std::function<void()> closeConnectionDialog;
 };
 
 struct WindowHooks {
