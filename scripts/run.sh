@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the rules runner on the board
-# examples shipped with the project.
+# Installs what is missing, builds, and starts the game. Arguments are passed
+# on to it, for example: scripts/run.sh --data-dir /tmp/second-player
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/build.sh build
-exec build/tools/rules/parvek-rules tests/rules/*.board
+exec build/Tesmo "$@"

@@ -37,6 +37,7 @@ int RunProgram(QApplication& app, const WindowHooks& hooks) {
   const SingleInstance instance(QString::fromStdString(files.dataDir), QString::fromStdString(files.baseName));
   if (instance.anotherRuns()) return 0;
 
+  QGuiApplication::setDesktopFileName("org.parvek.Parvek");
   InstallFontSubstitutes();
   InstallQtTranslation(app);
   Pictures pictures = LoadPictures();

@@ -22,6 +22,7 @@
 #include "form_main.h"
 #include "game.h"
 #include "menu_bar_mirror.h"
+#include "net/link_commands.h"
 #include "picture_box.h"
 #include "session/run_game.h"
 #include "test_pictures.h"
@@ -228,6 +229,38 @@ TEST_F(WindowTest, F1StartsAnEasyGameAndF12GivesItUp) {
   EXPECT_EQ(ReadSetting("TesmoV3.0", "PlayCount", g.settingsFile.path), "1");
   EXPECT_TRUE(Action(MenuId::GameType0)->isEnabled());
   EXPECT_EQ(Board()->image().pixel(64, 25), kTitleColour);
+}
+
+TEST_F(WindowTest, AWholeLevelIsPlayedWithThePointer) {
+  QStringList boxes;
+  int16_t levelSeen = -1;
+  QTimer player;
+  player.setInterval(5);
+  QObject::connect(&player, &QTimer::timeout, &window, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      boxes << box->windowTitle();
+      return box->accept();
+    }
+    if (g.session.level == 1) {
+      levelSeen = g.session.level;
+      return QuitGameCommand(g);
+    }
+    if (g.input.busy || !Board()->isEnabled() || !g.session.levelRunning) return;
+    const auto pair = FindHintPair(g);
+    if (!pair) return;
+    auto centre = [&](int c, int r) {
+      return QPoint(static_cast<int>(g.boardOriginX) + 40 * c + 20, static_cast<int>(g.boardOriginY) + 50 * r + 25);
+    };
+    QTest::mouseClick(Board(), Qt::LeftButton, {}, centre(pair->c1, pair->r1));
+    QTest::mouseClick(Board(), Qt::LeftButton, {}, centre(pair->c2, pair->r2));
+  });
+  player.start();
+  QTest::keyClick(&window, Qt::Key_F1);
+  QTest::qWait(50);
+  EXPECT_EQ(levelSeen, 1);
+  EXPECT_TRUE(boxes.contains("成功"));
+  EXPECT_GT(g.score(), 420);  // 42 pairs, then the level bonus
+  EXPECT_EQ(g.session.gameOver, kTrue);
 }
 
 TEST_F(WindowTest, ClosingDuringAGameEndsTheProgram) {
