@@ -3,6 +3,7 @@
 // one instance; every core procedure takes it by reference.
 #include <cstdint>
 
+#include "audio/audio_state.h"
 #include "board/board.h"
 #include "port.h"
 #include "session/game_session.h"
@@ -48,6 +49,7 @@ struct Game {
   SettingsFile settingsFile;
   Settings settings;
   int16_t soundOn = kFalse;
+  AudioState audio;
 
   MenuModel menus;
 
