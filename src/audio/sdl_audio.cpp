@@ -11,9 +11,9 @@ namespace {
 constexpr int kRate = 44100;
 constexpr int kChannels = 2;
 constexpr int kChunkFrames = 1024;
-// The synthesiser is driven at its loudest; the tracks are mixed to sit
-// under the effects, so that a match is heard over any track.
-constexpr int kMusicVolume = MIX_MAX_VOLUME;
+// Music sits under the effects, so that a match is heard over any track,
+// and leaves room for an effect on top of the loudest bar.
+constexpr int kMusicVolume = MIX_MAX_VOLUME * 3 / 4;
 
 }  // namespace
 

@@ -96,7 +96,7 @@ TEST_F(SdlAudioTest, UnknownEffectsPlayNothing) {
 }
 
 TEST_F(SdlAudioTest, TheMusicCommandsOpenPlayAskAndClose) {
-  const std::string path = WriteFile("Q7N30.MID", MidiTrackBytes(101));
+  const std::string path = WriteFile("Q7N30.MID", MidiTrackBytes(113));
   EXPECT_FALSE(audio_->SendMediaCommand("status MyMidi mode").ok);
   EXPECT_FALSE(audio_->SendMediaCommand("close MyMidi").ok);
   EXPECT_EQ(audio_->MediaCommand("close MyMidi"), "");
@@ -115,7 +115,7 @@ TEST_F(SdlAudioTest, TheMusicCommandsOpenPlayAskAndClose) {
   EXPECT_FALSE(audio_->SendMediaCommand("status MyMidi mode").ok);
 
   const Recording r = Listen();
-  EXPECT_GT(r.peak, 3000);
+  EXPECT_GT(r.peak, 2000);
   EXPECT_GT(r.loudFrames, 44100 / 2);
   EXPECT_EQ(r.clipped, 0);
 }

@@ -38,6 +38,15 @@ int Number(const std::string& word, int line) {
   throw ParseError(line, "not a number: " + word);
 }
 
+// A comment starts with '#' followed by a space or the line's end; "#4" is a
+// sharp fourth.
+std::string WithoutComment(const std::string& line) {
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == '#' && (i + 1 == line.size() || line[i + 1] == ' ')) return line.substr(0, i);
+  }
+  return line;
+}
+
 int Accidental(const std::string& mark) { return mark == "#" ? 1 : mark == "b" ? -1 : 0; }
 
 struct LineUse {
@@ -92,7 +101,7 @@ Song Parser::Parse(const std::string& text) {
   int lineNo = 0;
   for (std::string raw; std::getline(in, raw);) {
     ++lineNo;
-    const std::string code = raw.substr(0, raw.find('#'));
+    const std::string code = WithoutComment(raw);
     const std::vector<std::string> words = Words(code);
     if (words.empty()) continue;
     if (words[0].front() != '|') {
@@ -341,7 +350,8 @@ void Parser::Render(const std::vector<std::string>& form) {
       double lineBeats = 0;
       lines.push_back(Melody(l, FindVoice(l.voice), lineBeats));
       if (beats >= 0 && std::abs(lineBeats - beats) > 1e-6) {
-        throw ParseError(l.lineNo, "this line and the section's other parts differ in length");
+        throw ParseError(l.lineNo, "this line lasts " + std::to_string(lineBeats) + " beats, the section " +
+                                          std::to_string(beats));
       }
       beats = lineBeats;
     }

@@ -1,5 +1,5 @@
 #pragma once
-// The text the music tracks are written in. One statement per line, '#'
+// The text the music tracks are written in. One statement per line, "# "
 // starts a comment, and a line starting with '|' continues the statement
 // above it.
 //
