@@ -5,7 +5,6 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <regex>
 #include <sstream>
 #include <stdexcept>
 
@@ -47,7 +46,56 @@ std::string WithoutComment(const std::string& line) {
   return line;
 }
 
-int Accidental(const std::string& mark) { return mark == "#" ? 1 : mark == "b" ? -1 : 0; }
+// Reads a leading '#' or 'b' as +1 or -1 semitone.
+int TakeAccidental(std::string_view& s) {
+  if (s.empty() || (s.front() != '#' && s.front() != 'b')) return 0;
+  const int shift = s.front() == '#' ? 1 : -1;
+  s.remove_prefix(1);
+  return shift;
+}
+
+// Reads a scale degree digit from 0 to `highest`; -1 when there is none.
+int TakeDegree(std::string_view& s, int highest) {
+  if (s.empty() || s.front() < '0' || s.front() > '0' + highest) return -1;
+  const int degree = s.front() - '0';
+  s.remove_prefix(1);
+  return degree;
+}
+
+int TakeCount(std::string_view& s, char c) {
+  int n = 0;
+  while (!s.empty() && s.front() == c) {
+    s.remove_prefix(1);
+    ++n;
+  }
+  return n;
+}
+
+bool TakeText(std::string_view& s, std::string_view text) {
+  if (!s.starts_with(text)) return false;
+  s.remove_prefix(text.size());
+  return true;
+}
+
+struct NoteToken {
+  int accidental = 0;
+  int degree = 0;  // 0 is a rest
+  int octave = 0;
+  double length = 1;
+};
+
+std::optional<NoteToken> ReadNote(std::string_view s) {
+  NoteToken n;
+  n.accidental = TakeAccidental(s);
+  n.degree = TakeDegree(s, 7);
+  if (n.degree < 0) return std::nullopt;
+  for (; !s.empty() && (s.front() == '\'' || s.front() == ','); s.remove_prefix(1)) n.octave += s.front() == '\'' ? 1 : -1;
+  n.length = std::pow(0.5, TakeCount(s, '_'));
+  if (TakeText(s, ".")) n.length *= 1.5;
+  if (TakeText(s, "/3")) n.length *= 2.0 / 3;
+  if (!s.empty()) return std::nullopt;
+  return n;
+}
 
 struct LineUse {
   std::string voice;
@@ -83,6 +131,7 @@ class Parser {
   double BarsBeats(const std::string& bars, int line, const std::function<double(const std::string&)>& token) const;
   std::vector<SongNote> Melody(const LineUse& use, const Voice& voice, double& beats) const;
   std::vector<ChordSpan> Chords(const Section& s) const;
+  std::optional<Chord> ReadChord(std::string_view s, const Chord& previous, double& length) const;
   void Render(const std::vector<std::string>& form);
 
   Song song_;
@@ -243,7 +292,6 @@ double Parser::BarsBeats(const std::string& bars, int line,
 }
 
 std::vector<SongNote> Parser::Melody(const LineUse& use, const Voice& voice, double& beats) const {
-  static const std::regex note(R"(^([#b]?)([0-7])([',]*)(_*)(\.?)(/3)?$)");
   std::vector<SongNote> notes;
   double beat = 0;
   beats = BarsBeats(use.bars, use.lineNo, [&](const std::string& word) -> double {
@@ -255,32 +303,64 @@ std::vector<SongNote> Parser::Melody(const LineUse& use, const Voice& voice, dou
       beat += 1;
       return 1;
     }
-    std::smatch m;
-    if (!std::regex_match(word, m, note)) throw ParseError(use.lineNo, "not a note: " + word);
-    double length = std::pow(0.5, static_cast<double>(m[4].length()));
-    if (m[5].length()) length *= 1.5;
-    if (m[6].length()) length *= 2.0 / 3;
-    const int degree = m[2].str()[0] - '0';
-    if (degree > 0) {
-      const std::string marks = m[3];
-      const int octave = static_cast<int>(std::count(marks.begin(), marks.end(), '\'')) -
-                         static_cast<int>(std::count(marks.begin(), marks.end(), ',')) + use.octave;
-      const int pitch = key_ + kScaleSteps[degree - 1] + Accidental(m[1]) + 12 * octave;
+    const auto note = ReadNote(word);
+    if (!note) throw ParseError(use.lineNo, "not a note: " + word);
+    if (note->degree > 0) {
+      const int pitch = key_ + kScaleSteps[note->degree - 1] + note->accidental + 12 * (note->octave + use.octave);
       const int velocity = MetricVelocity(std::fmod(beat, song_.meter), use.velocity);
-      notes.push_back({beat, length, pitch, velocity, voice.channel});
+      notes.push_back({beat, note->length, pitch, velocity, voice.channel});
     }
-    beat += length;
-    return length;
+    beat += note->length;
+    return note->length;
   });
   return notes;
 }
 
+// DEGREE[QUALITY][/BASS][:BEATS], or '%' for the chord before; `length`
+// stays -1 without :BEATS.
+std::optional<Chord> Parser::ReadChord(std::string_view s, const Chord& previous, double& length) const {
+  static const std::pair<std::string_view, std::vector<int>> kQualities[] = {
+      {"m7", {0, 3, 7, 10}}, {"M7", {0, 4, 7, 11}}, {"dim", {0, 3, 6}}, {"sus2", {0, 2, 7}}, {"sus4", {0, 5, 7}},
+      {"add9", {0, 4, 7, 14}}, {"m", {0, 3, 7}},   {"7", {0, 4, 7, 10}}, {"6", {0, 4, 7, 9}}};
+  Chord c;
+  if (TakeText(s, "%")) {
+    c = previous;
+  } else {
+    const int accidental = TakeAccidental(s);
+    const int degree = TakeDegree(s, 7);
+    if (degree < 0) return std::nullopt;
+    if (degree > 0) {
+      c.root = key_ + kScaleSteps[degree - 1] + accidental;
+      c.intervals = {0, 4, 7};
+      for (const auto& [name, intervals] : kQualities) {
+        if (TakeText(s, name)) {
+          c.intervals = intervals;
+          break;
+        }
+      }
+      if (TakeText(s, "/")) {
+        const int bassAccidental = TakeAccidental(s);
+        const int bass = TakeDegree(s, 7);
+        if (bass < 1) return std::nullopt;
+        c.bass = ((key_ + kScaleSteps[bass - 1] + bassAccidental) % 12 + 12) % 12;
+      }
+    }
+  }
+  if (TakeText(s, ":")) {
+    try {
+      std::size_t used = 0;
+      length = std::stod(std::string(s), &used);
+      if (used != s.size() || length <= 0) return std::nullopt;
+    } catch (const std::exception&) {
+      return std::nullopt;
+    }
+    s = {};
+  }
+  if (!s.empty()) return std::nullopt;
+  return c;
+}
+
 std::vector<ChordSpan> Parser::Chords(const Section& s) const {
-  static const std::regex chord(R"(^([#b]?)([0-7])(m7|M7|m|7|6|dim|sus2|sus4|add9)?(?:/([#b]?)([1-7]))?(?::([0-9.]+))?$)");
-  static const std::map<std::string, std::vector<int>> kQualities = {
-      {"", {0, 4, 7}},      {"m", {0, 3, 7}},     {"7", {0, 4, 7, 10}},   {"m7", {0, 3, 7, 10}},
-      {"M7", {0, 4, 7, 11}}, {"6", {0, 4, 7, 9}},  {"dim", {0, 3, 6}},     {"sus2", {0, 2, 7}},
-      {"sus4", {0, 5, 7}},  {"add9", {0, 4, 7, 14}}};
   std::vector<ChordSpan> spans;
   double beat = 0;
   std::vector<std::string> bar;
@@ -290,31 +370,16 @@ std::vector<ChordSpan> Parser::Chords(const Section& s) const {
     int free = 0;
     std::vector<std::pair<Chord, double>> parsed;
     for (const std::string& word : bar) {
-      std::smatch m;
-      Chord c = previous;
       double length = -1;
-      if (word == "%") {
-      } else if (word.starts_with("%:")) {
-        length = std::stod(word.substr(2));
-      } else if (std::regex_match(word, m, chord)) {
-        const int degree = m[2].str()[0] - '0';
-        c = Chord{};
-        if (degree > 0) {
-          c.root = key_ + kScaleSteps[degree - 1] + Accidental(m[1]);
-          c.intervals = kQualities.at(m[3]);
-          if (m[5].length()) c.bass = ((key_ + kScaleSteps[m[5].str()[0] - '1'] + Accidental(m[4])) % 12 + 12) % 12;
-        }
-        if (m[6].length()) length = std::stod(m[6]);
-      } else {
-        throw ParseError(s.chordsLine, "not a chord: " + word);
-      }
-      previous = c;
+      const auto c = ReadChord(word, previous, length);
+      if (!c) throw ParseError(s.chordsLine, "not a chord: " + word);
+      previous = *c;
       if (length < 0) {
         ++free;
       } else {
         fixed += length;
       }
-      parsed.emplace_back(c, length);
+      parsed.emplace_back(*c, length);
     }
     if (free == 0 && std::abs(fixed - song_.meter) > 1e-6) throw ParseError(s.chordsLine, "a bar of chords is not full");
     const double share = free ? (song_.meter - fixed) / free : 0;
