@@ -409,55 +409,41 @@ class ScenePainter {
     }
   }
 
+  void Bare() {}
+  void PlumBranch() { Branch(QPointF(-10, h_ * 0.15), 15, w_ * 0.3, 16, 4); }
+  void PagodaOnHill() {
+    Pagoda(QPointF(w_ * 0.72, h_ * 0.9), h_ / 260.0);
+    Hills(1, h_ * 0.88, h_ * 0.88, h_ * 0.05);
+  }
+  void LakeUnderOrb() {
+    Water(h_ * 0.6);
+    Orb(QPointF(orb_.x(), h_ * 1.2 - orb_.y()), h_ * 0.045);
+  }
+
+  // Each scene: its hills (layers, top and bottom ridge, roughness, as parts
+  // of the height), then its foreground.
+  struct Scene {
+    int layers;
+    double top;
+    double bottom;
+    double roughness;
+    void (ScenePainter::*foreground)();
+  };
+
   void Draw(int scene) {
+    static constexpr Scene scenes[kSceneCount] = {
+        {4, 0.38, 0.8, 0.22, &ScenePainter::Bare},          {2, 0.5, 0.75, 0.15, &ScenePainter::BambooStalks},
+        {1, 0.55, 0.55, 0.15, &ScenePainter::Waves},        {3, 0.5, 0.85, 0.18, &ScenePainter::PlumBranch},
+        {2, 0.45, 0.7, 0.2, &ScenePainter::PagodaOnHill},   {2, 0.4, 0.5, 0.15, &ScenePainter::LotusPond},
+        {3, 0.55, 0.85, 0.15, &ScenePainter::Cranes},       {3, 0.45, 0.8, 0.25, &ScenePainter::Cliff},
+        {2, 0.45, 0.55, 0.18, &ScenePainter::LakeUnderOrb}, {3, 0.5, 0.85, 0.15, &ScenePainter::Lanterns},
+        {2, 0.3, 0.45, 0.2, &ScenePainter::SeaOfClouds}};
+    const Scene& chosen = scenes[scene];
     Sky();
-    const QPointF orb(w_ * Uniform(0.15, 0.85), h_ * Uniform(0.12, 0.3));
-    Orb(orb, h_ * 0.06);
-    switch (scene) {
-      case 0: Hills(4, h_ * 0.38, h_ * 0.8, h_ * 0.22); break;
-      case 1:
-        Hills(2, h_ * 0.5, h_ * 0.75, h_ * 0.15);
-        BambooStalks();
-        break;
-      case 2:
-        Hills(1, h_ * 0.55, h_ * 0.55, h_ * 0.15);
-        Waves();
-        break;
-      case 3:
-        Hills(3, h_ * 0.5, h_ * 0.85, h_ * 0.18);
-        Branch(QPointF(-10, h_ * 0.15), 15, w_ * 0.3, 16, 4);
-        break;
-      case 4:
-        Hills(2, h_ * 0.45, h_ * 0.7, h_ * 0.2);
-        Pagoda(QPointF(w_ * 0.72, h_ * 0.9), h_ / 260.0);
-        Hills(1, h_ * 0.88, h_ * 0.88, h_ * 0.05);
-        break;
-      case 5:
-        Hills(2, h_ * 0.4, h_ * 0.5, h_ * 0.15);
-        LotusPond();
-        break;
-      case 6:
-        Hills(3, h_ * 0.55, h_ * 0.85, h_ * 0.15);
-        Cranes();
-        break;
-      case 7:
-        Hills(3, h_ * 0.45, h_ * 0.8, h_ * 0.25);
-        Cliff();
-        break;
-      case 8:
-        Hills(2, h_ * 0.45, h_ * 0.55, h_ * 0.18);
-        Water(h_ * 0.6);
-        Orb(QPointF(orb.x(), h_ * 1.2 - orb.y()), h_ * 0.045);
-        break;
-      case 9:
-        Hills(3, h_ * 0.5, h_ * 0.85, h_ * 0.15);
-        Lanterns();
-        break;
-      default:
-        Hills(2, h_ * 0.3, h_ * 0.45, h_ * 0.2);
-        SeaOfClouds();
-        break;
-    }
+    orb_ = QPointF(w_ * Uniform(0.15, 0.85), h_ * Uniform(0.12, 0.3));
+    Orb(orb_, h_ * 0.06);
+    Hills(chosen.layers, h_ * chosen.top, h_ * chosen.bottom, h_ * chosen.roughness);
+    (this->*chosen.foreground)();
   }
 
  private:
@@ -467,6 +453,7 @@ class ScenePainter {
   int h_;
   Light light_;
   std::mt19937 random_;
+  QPointF orb_;
 };
 
 }  // namespace
