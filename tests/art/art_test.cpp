@@ -1,0 +1,187 @@
+// The generated pictures and level packs: sizes, the mask rules of the AND/OR
+// drawing, and packs that the core's reader accepts with pictures Qt decodes.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <cstdlib>
+#include <set>
+#include <string>
+
+#include "art_resources.h"
+#include "render/level_pack.h"
+#include "render/sprite_layout.h"
+#include "support/cp950.h"
+#include "support/file_bytes.h"
+
+namespace parvek {
+namespace {
+
+using namespace sprites;
+using art::Picture;
+
+QImage Load(Picture picture) {
+  return QImage(QString::fromLatin1(art::ResourcePath(picture))).convertToFormat(QImage::Format_RGB32);
+}
+
+QRgb At(const QImage& image, const Rect& rect, int x, int y) { return image.pixel(rect.x + x, rect.y + y); }
+
+bool IsBlack(QRgb pixel) { return (pixel & 0xFFFFFF) == 0; }
+bool IsWhite(QRgb pixel) { return (pixel & 0xFFFFFF) == 0xFFFFFF; }
+
+// Counts the mask's black pixels; fails on a pixel that is neither black nor
+// white, and on a sprite pixel that is not black where the mask is white.
+int CheckMaskedSprite(const QImage& sheet, const Rect& sprite, const Rect& mask, const std::string& what) {
+  int opaque = 0;
+  for (int y = 0; y < mask.h; ++y) {
+    for (int x = 0; x < mask.w; ++x) {
+      const QRgb m = At(sheet, mask, x, y);
+      if (IsBlack(m)) {
+        ++opaque;
+      } else if (!IsWhite(m)) {
+        ADD_FAILURE() << what << ": mask pixel (" << x << ", " << y << ") is neither black nor white";
+        return opaque;
+      } else if (!IsBlack(At(sheet, sprite, x, y))) {
+        ADD_FAILURE() << what << ": sprite pixel (" << x << ", " << y << ") shows where the mask is white";
+        return opaque;
+      }
+    }
+  }
+  return opaque;
+}
+
+QImage Cut(const QImage& sheet, const Rect& rect) { return sheet.copy(rect.x, rect.y, rect.w, rect.h); }
+
+TEST(ArtTest, EveryPictureHasItsSize) {
+  const std::pair<Picture, Size> cases[] = {{Picture::kTiles, kTileSheet},      {Picture::kInterface, kInterfaceSheet},
+                                            {Picture::kTitle, kTitlePicture},   {Picture::kPause, kPausePicture},
+                                            {Picture::kSplash, kSplashPicture}, {Picture::kHelp, kHelpPicture},
+                                            {Picture::kIcon, kIconPicture}};
+  ASSERT_EQ(std::size(cases), art::kAllPictures.size());
+  for (const auto& [picture, size] : cases) {
+    const QImage image(QString::fromLatin1(art::ResourcePath(picture)));
+    EXPECT_EQ(image.width(), size.w) << art::ResourcePath(picture);
+    EXPECT_EQ(image.height(), size.h) << art::ResourcePath(picture);
+  }
+}
+
+TEST(ArtTest, FacesAreMaskedDistinctAndInsideTheirTile) {
+  const QImage sheet = Load(Picture::kTiles);
+  ASSERT_FALSE(sheet.isNull());
+  std::set<QByteArray> seen;
+  for (int face = 0; face < kFaceCount; ++face) {
+    const std::string what = "face " + std::to_string(face);
+    const int opaque = CheckMaskedSprite(sheet, FaceRect(face), FaceMaskRect(face), what);
+    EXPECT_GT(opaque, 100) << what << " is almost empty";
+    // A face never shows outside the tile drawn behind it.
+    for (int y = 0; y < kFaceSize.h; ++y) {
+      for (int x = 0; x < kFaceSize.w; ++x) {
+        if (IsBlack(At(sheet, FaceMaskRect(face), x, y)) && !IsBlack(At(sheet, kFrameMask, x, y))) {
+          ADD_FAILURE() << what << " reaches past its tile at (" << x << ", " << y << ")";
+          y = kFaceSize.h;
+          break;
+        }
+      }
+    }
+    const QImage sprite = Cut(sheet, FaceRect(face));
+    seen.insert(QByteArray(reinterpret_cast<const char*>(sprite.constBits()), sprite.sizeInBytes()));
+  }
+  EXPECT_EQ(seen.size(), static_cast<std::size_t>(kFaceCount)) << "two faces look alike";
+}
+
+TEST(ArtTest, AllFramesShareTheFrameMask) {
+  const QImage sheet = Load(Picture::kTiles);
+  for (int style = 0; style < kFrameStyleCount; ++style) {
+    for (const bool highlighted : {false, true}) {
+      const Rect frame = highlighted ? HighlightedFrameRect(style) : FrameRect(style);
+      const std::string what = "frame " + std::to_string(style) + (highlighted ? " highlighted" : " plain");
+      CheckMaskedSprite(sheet, frame, kFrameMask, what);
+      // Opaque everywhere the mask is, so no frame lets the board show through.
+      for (int y = 0; y < kFrameSize.h; ++y) {
+        for (int x = 0; x < kFrameSize.w; ++x) {
+          if (IsBlack(At(sheet, kFrameMask, x, y)) && IsBlack(At(sheet, frame, x, y))) {
+            ADD_FAILURE() << what << " is black inside its mask at (" << x << ", " << y << ")";
+            y = kFrameSize.h;
+            break;
+          }
+        }
+      }
+    }
+    EXPECT_NE(Cut(sheet, FrameRect(style)), Cut(sheet, HighlightedFrameRect(style))) << style;
+  }
+  // The frame covers the whole slot, and its edge overlaps the neighbours.
+  EXPECT_TRUE(IsBlack(At(sheet, kFrameMask, 20, 25)));
+  EXPECT_TRUE(IsBlack(At(sheet, kFrameMask, 42, 30)));
+  EXPECT_TRUE(IsWhite(At(sheet, kFrameMask, 45, 0)));
+}
+
+bool HasInk(const QImage& sheet, const Rect& rect) {
+  for (int y = 0; y < rect.h; ++y) {
+    for (int x = 0; x < rect.w; ++x) {
+      if (!IsBlack(At(sheet, rect, x, y))) return true;
+    }
+  }
+  return false;
+}
+
+TEST(ArtTest, InterfaceSpritesSitAtTheirPlaces) {
+  const QImage sheet = Load(Picture::kInterface);
+  std::vector<Rect> sprites = {kTitleBanner, kLifeIcon, kTimeBar, kDifficultyLabel, kLevelLabel, kHintLabel};
+  for (int d = 0; d < 10; ++d) sprites.push_back(DigitRect(d));
+  for (const Rect& name : kDifficultyNames) sprites.push_back(name);
+  for (int level = 0; level < kLevelBannerCount; ++level) sprites.push_back(LevelBannerRect(level));
+  std::set<QByteArray> seen;
+  for (const Rect& rect : sprites) {
+    EXPECT_TRUE(HasInk(sheet, rect)) << "nothing drawn at " << rect.x << ", " << rect.y;
+    const QImage sprite = Cut(sheet, rect);
+    seen.insert(QByteArray(reinterpret_cast<const char*>(sprite.constBits()), sprite.sizeInBytes()));
+  }
+  EXPECT_EQ(seen.size(), sprites.size()) << "two sprites look alike";
+  // "Easy" and "Normal" share two columns, and the names share their last row
+  // with the first level banner; all of them must leave those black.
+  EXPECT_FALSE(HasInk(sheet, Rect{50, 94, 2, 30}));
+  EXPECT_FALSE(HasInk(sheet, Rect{0, 123, 179, 1}));
+  // The time bar is copied from its left in any width: it must be solid.
+  for (int x = 0; x < kTimeBar.w; ++x) EXPECT_FALSE(IsBlack(At(sheet, kTimeBar, x, 7))) << x;
+}
+
+TEST(ArtTest, LevelPacksHoldADistinctBackgroundForEveryLevel) {
+  std::set<std::string> pictures;
+  for (int difficulty = 0; difficulty < 3; ++difficulty) {
+    const std::string path = std::string(PARVEK_PACK_DIR) + "/" + LevelPackFileName(difficulty);
+    const std::optional<std::string> bytes = ReadFileBytes(path);
+    ASSERT_TRUE(bytes && !bytes->empty()) << path;
+    const LevelPicturePack pack(*bytes);
+    ASSERT_EQ(pack.fault(), PackFault::kNone) << path << ": " << PackFaultText(pack.fault());
+    ASSERT_EQ(pack.entries().size(), 13u) << path;
+    std::set<std::string> names;
+    for (int index = 0; index < 13; ++index) {
+      const LevelPackEntry& entry = pack.entries()[index];
+      EXPECT_LE(Utf8ToCp950(entry.name).size(), 19u) << entry.name;
+      EXPECT_EQ(Cp950ToUtf8(Utf8ToCp950(entry.name)), entry.name);
+      names.insert(entry.name);
+      const PackEntryData data = pack.EntryBytes(index);
+      ASSERT_EQ(data.fault, PackFault::kNone) << path << " entry " << index;
+      QImage image;
+      ASSERT_TRUE(image.loadFromData(reinterpret_cast<const uchar*>(data.bytes.data()),
+                                     static_cast<int>(data.bytes.size()), "JPG"))
+          << path << " entry " << index;
+      if (index >= 2) {
+        EXPECT_EQ(image.size(), QSize(kLevelPicture.w, kLevelPicture.h)) << path << " entry " << index;
+        pictures.insert(std::string(data.bytes));
+      }
+    }
+    EXPECT_EQ(names.size(), 13u) << path << ": two entries share a name";
+  }
+  EXPECT_EQ(pictures.size(), 33u) << "two levels share a background";
+}
+
+}  // namespace
+}  // namespace parvek
+
+int main(int argc, char** argv) {
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QGuiApplication app(argc, argv);
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,55 @@
+#pragma once
+// Drawing helpers that every picture of the generator shares: the Ming font,
+// text drawn as filled and outlined paths, supersampled drawing and the
+// conversion of a drawing into a sprite and its mask.
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRectF>
+#include <QString>
+#include <functional>
+
+#include "render/sprite_layout.h"
+
+namespace artgen {
+
+inline constexpr const char* kMingFamily = "AR PL UMing TW";
+
+// Whether the font database holds the Ming font (fonts-arphic-uming).
+bool MingFontInstalled();
+QFont MingFont(double pixelSize);
+
+// The outline of `text` with its ink centred on `centre`.
+QPainterPath TextPath(const QString& text, double pixelSize, QPointF centre);
+// Text filled with `fill`, its strokes made `weight` wider than the light
+// font draws them, inside an outline `outlineWidth` wide (0 for none).
+void DrawText(QPainter& painter, const QString& text, double pixelSize, QPointF centre, const QBrush& fill,
+              const QColor& outline, double outlineWidth, double weight = 0);
+
+// A transparent premultiplied image.
+QImage Transparent(QSize size);
+// Draws at `scale` times the size and shrinks the result smoothly, so that
+// small pictures get soft edges. The painter works in the final image's units.
+QImage Supersampled(QSize size, int scale, const std::function<void(QPainter&)>& draw);
+
+// A sprite and its mask from a drawing with alpha: pixels at least
+// `threshold` opaque are kept, blended over `under` where partly transparent;
+// the mask is black there and white elsewhere, and the sprite black elsewhere.
+struct MaskedSprite {
+  QImage sprite;
+  QImage mask;
+};
+MaskedSprite ToMaskedSprite(const QImage& drawing, QColor under, int threshold);
+
+// Copies `image` to the place `rect` names on `sheet`.
+void Place(QImage& sheet, const parvek::sprites::Rect& rect, const QImage& image);
+
+QColor Mix(const QColor& a, const QColor& b, double t);
+
+// The line that joins a matched pair in play: white, red and yellow passes
+// 6, 4 and 2 pixels wide, times `scale`.
+void DrawPathLine(QPainter& painter, const QPolygonF& points, double scale);
+
+}  // namespace artgen

@@ -1,0 +1,13 @@
+#pragma once
+// The interface sheet of the status strip: digits, labels, the life icon, the
+// time bar, the title banner and the eleven level banners, on black.
+#include <QImage>
+
+namespace artgen {
+
+QImage InterfaceSheet();
+
+// The Chinese names of the levels' shift patterns, level 0 to 10.
+extern const char* const kLevelBannerNames[11];
+
+}  // namespace artgen

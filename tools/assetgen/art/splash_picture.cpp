@@ -1,0 +1,36 @@
+#include <QLinearGradient>
+
+#include "art_kit.h"
+#include "landscapes.h"
+#include "pictures.h"
+#include "plaque.h"
+#include "tile_sheet.h"
+
+namespace artgen {
+
+using namespace parvek::sprites;
+
+QImage SplashPicture() {
+  QImage image = Landscape(QSize(kSplashPicture.w, kSplashPicture.h), 3, SceneLight::kDawn);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  DrawPlaque(p, QRectF(60, 18, 250, 56), QString::fromUtf8("Parvek V3.0"), 30);
+
+  const int faces[3] = {38, 22, 41};
+  for (int i = 0; i < 3; ++i) p.drawImage(70 + 80 * i, 110, TilePicture(faces[i], 1, i != 1, 2));
+  DrawPathLine(p, QPolygonF({QPointF(110, 160), QPointF(110, 96), QPointF(270, 96), QPointF(270, 160)}), 1.2);
+
+  QLinearGradient panel(0, 240, 0, kSplashPicture.h);
+  panel.setColorAt(0, QColor(20, 10, 10, 0));
+  panel.setColorAt(0.25, QColor(20, 10, 10, 190));
+  panel.setColorAt(1, QColor(20, 10, 10, 230));
+  p.fillRect(QRectF(0, 240, kSplashPicture.w, kSplashPicture.h - 240), panel);
+  const QColor cream(250, 238, 210);
+  DrawText(p, QString::fromUtf8("配對連線益智遊戲"), 22, QPointF(185, 274), QColor(255, 214, 100), QColor(40, 0, 0), 1,
+           0.6);
+  DrawText(p, QString::fromUtf8("作者：Parvek 開發團隊"), 16, QPointF(185, 306), cream, {}, 0, 0.3);
+  DrawText(p, QString::fromUtf8("圖像、音效與音樂皆由程式生成"), 14, QPointF(185, 332), cream, {}, 0, 0.2);
+  return image;
+}
+
+}  // namespace artgen
