@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (entry.fault != PackFault::kNone) continue;
     const LevelPackEntry& stored = pack.entries()[static_cast<std::size_t>(index)];
     if (entry.bytes.size() != static_cast<std::size_t>(stored.size)) std::abort();
-    if (bytes.compare(static_cast<std::size_t>(stored.position) - 1, entry.bytes.size(), entry.bytes) != 0) std::abort();
+    if (bytes.compare(static_cast<std::size_t>(stored.position) - 1, entry.bytes.size(), entry.bytes) != 0)
+      std::abort();
   }
   return 0;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "audio/audio_state.h"
 #include "board/board.h"
 #include "input/input_state.h"
 #include "port.h"
@@ -51,6 +52,7 @@ struct Game {
   SettingsFile settingsFile;
   Settings settings;
   int16_t soundOn = kFalse;
+  AudioState audio;
 
   MenuModel menus;
 

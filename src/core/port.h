@@ -4,6 +4,7 @@
 // SDL adapters implement it for the real program; tests use a scripted port.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace parvek {
 
@@ -59,6 +60,15 @@ class Port {
 
   // Sound.
   virtual void PlaySoundEffect(SoundId id) = 0;
+  // True when the machine has a sound output device.
+  virtual bool HasSoundDevice() = 0;
+  // The bytes of the MIDI track carried under `id`; empty when there is none.
+  virtual std::string_view MidiResource(int16_t id) = 0;
+  // One media command ("open PATH alias NAME", "play NAME", "status NAME
+  // mode", "close NAME"); the reply text, empty when the command failed.
+  virtual std::string MediaCommand(const std::string& command) = 0;
+  // Starts or stops Timer_PlayMidi, which calls PollMusic every 100 ms.
+  virtual void SetMusicTimer(bool enabled) = 0;
 
   // The link to a network partner. SendText returns false when the send failed.
   virtual bool SendText(const std::string& bytes) = 0;

@@ -13,6 +13,8 @@
 #include <QScreen>
 #include <QUrl>
 
+#include "audio/music.h"
+#include "audio/sound.h"
 #include "game.h"
 #include "input/held_input.h"
 #include "input/pointer_input.h"
@@ -33,6 +35,7 @@ constexpr const char* kCaption = "ParvekV3.0";
 constexpr QSize kClientSize{768, 600};
 constexpr QSize kStripSize{768, 70};
 constexpr int kMessageTimeMs = 4500;
+constexpr int kMusicPollMs = 100;
 
 QLabel* CreateMessageLabel(QWidget* surface, int top, double points, QColor colour) {
   auto* label = new QLabel(surface);
@@ -103,6 +106,10 @@ Form_Main::Form_Main(Pictures pictures, WindowHooks hooks)
   picBuffer2_ = QImage(kStripSize, QImage::Format_RGB32);
   picBuffer2_.fill(Qt::black);
 
+  timerPlayMidi_.setInterval(kMusicPollMs);
+  connect(&timerPlayMidi_, &QTimer::timeout, this, [this] {
+    if (game_) PollMusic(game());
+  });
   timerMsg_.setInterval(kMessageTimeMs);
   connect(&timerMsg_, &QTimer::timeout, this, [this] {
     labMsg_->hide();
@@ -122,29 +129,11 @@ Form_Main::~Form_Main() = default;
 
 QWidget* Form_Main::partnerCursor() const { return picMouse_; }
 
-void Form_Main::SetPackFolders(QString programDir, QString installedDir) {
-  programDir_ = std::move(programDir);
-  installedDir_ = std::move(installedDir);
-}
-
-void Form_Main::Load(Game& g) {
+void Form_Main::Load(Game& g, Folders folders) {
   game_ = &g;
+  folders_ = std::move(folders);
   setWindowTitle(kCaption);
-  const AudioHooks& audio = hooks_.audio;
-  if (audio.hasSoundDevice && audio.hasSoundDevice()) {
-    if (g.settings.soundSetting == 1) {
-      g.soundOn = kTrue;
-      g.menus[MenuId::Sound].checked = true;
-    }
-    if (audio.startMusic) audio.startMusic(g);
-  } else {
-    // In memory only: the settings file keeps what the player chose.
-    g.settings.musicSetting = 0;
-    g.settings.soundSetting = 0;
-    g.soundOn = kFalse;
-    g.menus[MenuId::Music].enabled = false;
-    g.menus[MenuId::Sound].enabled = false;
-  }
+  InitSound(g, folders_.data.toStdString());
   Reseed();
   LayoutMainWindow();
   ShowTitleScreen();
@@ -218,8 +207,8 @@ void Form_Main::OnMenu(MenuId id) {
     case MenuId::Tip: return RunInOrder(g, [&g] { HintCommand(g); });
     case MenuId::Reflesh: return RunInOrder(g, [&g] { ReshuffleCommand(g); });
     case MenuId::Pause: return RunInOrder(g, [&g] { PauseCommand(g); });
-    case MenuId::Music: call(hooks_.audio.musicSwitch); return MenusChanged();
-    case MenuId::Sound: call(hooks_.audio.soundSwitch); return MenusChanged();
+    case MenuId::Music: return MusicCommand(g);
+    case MenuId::Sound: return SoundCommand(g);
     case MenuId::Record: return call(hooks_.scores.showLeaderboard);
     case MenuId::LookOnline: return call(hooks_.scores.showOnlineLeaderboard);
     case MenuId::Help:
@@ -259,7 +248,7 @@ void Form_Main::CloseSequence() {
   picBuffer_.fill(Qt::black);
   bufferBackground_.fill(Qt::black);
   picShow_->Clear();
-  if (game_ && hooks_.audio.closeMusic) hooks_.audio.closeMusic(game());
+  if (game_) StopMusicAtClose(game());
   EndProgram();
 }
 
@@ -268,6 +257,7 @@ void Form_Main::EndProgram() {
   if (game_) game().session.gameOver = kTrue;
   waits_.EndAll();
   timerMsg_.stop();
+  timerPlayMidi_.stop();
   for (QWidget* w : QApplication::topLevelWidgets()) {
     if (auto* dialog = qobject_cast<QDialog*>(w); dialog && dialog->isVisible()) dialog->reject();
   }

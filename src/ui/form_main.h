@@ -33,12 +33,18 @@ class Form_Main : public QMainWindow, public Port {
   Form_Main(Pictures pictures, WindowHooks hooks);
   ~Form_Main() override;
 
+  // The folders the window uses: the level packs are looked for beside the
+  // program, then in the installed data folder; the music file goes to the
+  // data folder.
+  struct Folders {
+    QString program;
+    QString installedData;
+    QString data;
+  };
+
   // The load sequence: sound, random seed, placement, title screen and the
   // idle menus. `game` must outlive the window.
-  void Load(Game& game);
-
-  // Where the level packs are looked for: beside the program, then here.
-  void SetPackFolders(QString programDir, QString installedDir);
+  void Load(Game& game, Folders folders);
 
   // Port.
   uint32_t TickCount() override;
@@ -67,6 +73,10 @@ class Form_Main : public QMainWindow, public Port {
   void ShowNameEntry() override;
   void EndProgram() override;
   void PlaySoundEffect(SoundId id) override;
+  bool HasSoundDevice() override;
+  std::string_view MidiResource(int16_t id) override;
+  std::string MediaCommand(const std::string& command) override;
+  void SetMusicTimer(bool enabled) override;
   bool SendText(const std::string& bytes) override;
   bool IsLinkOpen() override;
   void CloseLink() override;
@@ -116,8 +126,9 @@ class Form_Main : public QMainWindow, public Port {
   QImage bufferBackground_;   // Pic_Buffer's persistent background picture
   QImage picBuffer2_;         // the strip's off-screen buffer
   LevelPictureHolder picLevel_;
-  QString programDir_, installedDir_;
+  Folders folders_;
   QTimer timerMsg_;
+  QTimer timerPlayMidi_;
   MenuBarMirror* menuMirror_ = nullptr;
 
   EventWaits waits_;

@@ -103,7 +103,7 @@ void Form_Main::ShowPauseScreen() {
 
 void Form_Main::PrepareLevelBackground() {
   const GameSession& s = game().session;
-  picLevel_.Load(LevelPackPath(s.difficultyIndex, programDir_, installedDir_), s.level);
+  picLevel_.Load(LevelPackPath(s.difficultyIndex, folders_.program, folders_.installedData), s.level);
   bufferBackground_ = LevelBackground(picBuffer_.size(), picLevel_.picture());
   picBuffer_ = bufferBackground_;
 }
@@ -140,6 +140,23 @@ void Form_Main::ShowNameEntry() {
 
 void Form_Main::PlaySoundEffect(SoundId id) {
   if (hooks_.audio.playEffect) hooks_.audio.playEffect(id);
+}
+
+bool Form_Main::HasSoundDevice() { return hooks_.audio.hasSoundDevice && hooks_.audio.hasSoundDevice(); }
+
+std::string_view Form_Main::MidiResource(int16_t id) {
+  return hooks_.audio.midiResource ? hooks_.audio.midiResource(id) : std::string_view();
+}
+
+std::string Form_Main::MediaCommand(const std::string& command) {
+  return hooks_.audio.mediaCommand ? hooks_.audio.mediaCommand(command) : std::string();
+}
+
+void Form_Main::SetMusicTimer(bool enabled) {
+  if (enabled && !waits_.ended())
+    timerPlayMidi_.start();
+  else
+    timerPlayMidi_.stop();
 }
 
 bool Form_Main::SendText(const std::string& bytes) {

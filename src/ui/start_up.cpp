@@ -10,6 +10,7 @@
 #include "chinese_text.h"
 #include "form_main.h"
 #include "game.h"
+#include "quit_signals.h"
 #include "render/pictures.h"
 #include "single_instance.h"
 #include "small_windows.h"
@@ -48,10 +49,11 @@ int RunProgram(QApplication& app, const WindowHooks& hooks) {
   if (hooks.scores.loadScoreFile) hooks.scores.loadScoreFile(game, files.scoreFilePath);
   game.settingsFile = {files.baseName, files.settingsFilePath};
   LoadSettings(game);
-  window.SetPackFolders(QCoreApplication::applicationDirPath(), PARVEK_INSTALLED_DATA_DIR);
-  window.Load(game);
+  window.Load(game, {QCoreApplication::applicationDirPath(), PARVEK_INSTALLED_DATA_DIR,
+                     QString::fromStdString(files.dataDir)});
   splash->close();
   window.show();
+  CloseOnQuitSignals(window);
 
   // The program ends only through the window's close sequence.
   app.setQuitOnLastWindowClosed(false);

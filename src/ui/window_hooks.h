@@ -1,9 +1,9 @@
 #pragma once
 // What the sound, score and network parts plug into the main window. Each
-// hook left empty does nothing; without a sound device hook the game runs
-// silent with the music and sound switches disabled.
+// hook left empty does nothing.
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "port.h"
 
@@ -11,18 +11,14 @@ namespace parvek {
 
 struct Game;
 
+// The sound output device. Without one the game runs silent with the music
+// and sound switches disabled.
 struct AudioHooks {
-  // Whether a sound device is present, asked once by the window's load.
   std::function<bool()> hasSoundDevice;
-  // With a device: fixes the music file path and starts the music when the
-  // settings want it (the window's load).
-  std::function<void(Game&)> startMusic;
-  // The Click of Mem_Music and of Mem_Sound.
-  std::function<void(Game&)> musicSwitch;
-  std::function<void(Game&)> soundSwitch;
   std::function<void(SoundId)> playEffect;
-  // The window's close: stops the music and deletes its temporary file.
-  std::function<void(Game&)> closeMusic;
+  // The bytes of MIDI track `id`, and one media command with its reply.
+  std::function<std::string_view(int16_t id)> midiResource;
+  std::function<std::string(const std::string& command)> mediaCommand;
 };
 
 struct ScoreHooks {

@@ -1,9 +1,9 @@
 // The generated pictures and level packs: sizes, the mask rules of the AND/OR
 // drawing, and packs that the core's reader accepts with pictures Qt decodes.
-#include <QGuiApplication>
-#include <QImage>
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QImage>
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -20,7 +20,9 @@ namespace {
 using namespace sprites;
 using art::Picture;
 
-QImage Load(Picture picture) { return QImage(QString::fromLatin1(art::ResourcePath(picture))).convertToFormat(QImage::Format_RGB32); }
+QImage Load(Picture picture) {
+  return QImage(QString::fromLatin1(art::ResourcePath(picture))).convertToFormat(QImage::Format_RGB32);
+}
 
 QRgb At(const QImage& image, const Rect& rect, int x, int y) { return image.pixel(rect.x + x, rect.y + y); }
 
@@ -51,10 +53,10 @@ int CheckMaskedSprite(const QImage& sheet, const Rect& sprite, const Rect& mask,
 QImage Cut(const QImage& sheet, const Rect& rect) { return sheet.copy(rect.x, rect.y, rect.w, rect.h); }
 
 TEST(ArtTest, EveryPictureHasItsSize) {
-  const std::pair<Picture, Size> cases[] = {
-      {Picture::kTiles, kTileSheet},        {Picture::kInterface, kInterfaceSheet}, {Picture::kTitle, kTitlePicture},
-      {Picture::kPause, kPausePicture},     {Picture::kSplash, kSplashPicture},     {Picture::kHelp, kHelpPicture},
-      {Picture::kIcon, kIconPicture}};
+  const std::pair<Picture, Size> cases[] = {{Picture::kTiles, kTileSheet},      {Picture::kInterface, kInterfaceSheet},
+                                            {Picture::kTitle, kTitlePicture},   {Picture::kPause, kPausePicture},
+                                            {Picture::kSplash, kSplashPicture}, {Picture::kHelp, kHelpPicture},
+                                            {Picture::kIcon, kIconPicture}};
   ASSERT_EQ(std::size(cases), art::kAllPictures.size());
   for (const auto& [picture, size] : cases) {
     const QImage image(QString::fromLatin1(art::ResourcePath(picture)));

@@ -41,6 +41,26 @@ void TestPort::Draw_Line() {
   WaitYielding(100);
 }
 
+std::map<int16_t, std::string> TestPort::NumberedTracks() {
+  std::map<int16_t, std::string> tracks;
+  for (int16_t id = 101; id <= 117; ++id) tracks[id] = "track " + std::to_string(id);
+  return tracks;
+}
+
+std::string_view TestPort::MidiResource(int16_t id) {
+  const auto it = midiTracks.find(id);
+  return it == midiTracks.end() ? std::string_view() : std::string_view(it->second);
+}
+
+std::string TestPort::MediaCommand(const std::string& command) {
+  mediaCommands.push_back(command);
+  if (!command.starts_with("status ")) return {};
+  if (statusReplies.empty()) return "playing";
+  std::string reply = std::move(statusReplies.front());
+  statusReplies.pop_front();
+  return reply;
+}
+
 bool TestPort::SendText(const std::string& bytes) {
   if (sendFails || sendsBeforeFailure == 0) return false;
   if (sendsBeforeFailure > 0) --sendsBeforeFailure;

@@ -79,6 +79,18 @@ class TestPort : public Port {
   void ShowNameEntry() override { calls.push_back("ShowNameEntry"); }
   void EndProgram() override { throw ProgramEndedInTest{}; }
   void PlaySoundEffect(SoundId id) override { sounds.push_back(id); }
+  bool HasSoundDevice() override { return soundDevice; }
+  std::string_view MidiResource(int16_t id) override;
+  // Records the command; a status command gets the next scripted reply, or
+  // "playing" when none is left; other commands get the empty reply.
+  std::string MediaCommand(const std::string& command) override;
+  void SetMusicTimer(bool enabled) override { musicTimer = enabled; }
+  bool soundDevice = true;
+  // Tracks 101 to 117 hold "track N"; tests may remove or replace them.
+  std::map<int16_t, std::string> midiTracks = NumberedTracks();
+  std::deque<std::string> statusReplies;
+  std::vector<std::string> mediaCommands;
+  bool musicTimer = false;
   bool SendText(const std::string& bytes) override;
   bool IsLinkOpen() override { return linkOpen; }
   void CloseLink() override { linkOpen = false; }
@@ -95,6 +107,7 @@ class TestPort : public Port {
   int16_t onlineStatus = 1;
 
  private:
+  static std::map<int16_t, std::string> NumberedTracks();
   void Advance(uint32_t ms);
   std::multimap<uint32_t, std::function<void()>> events_;
   uint64_t seed_ = 0x9E3779B97F4A7C15ull;

@@ -2,10 +2,13 @@
 // menu model, the input wiring, and how it ends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
@@ -35,7 +38,7 @@ class WindowTest : public ::testing::Test {
   WindowTest() : window(TestPictures(), WindowHooks{}), g(window) {
     g.settingsFile = {"TesmoV3.0", dir.filePath("TesmoV3.0.tmp").toStdString()};
     LoadSettings(g);
-    window.Load(g);
+    window.Load(g, {dir.path(), QString(), dir.path()});
     window.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
   }
@@ -337,6 +340,69 @@ TEST_F(WindowTest, MessagesShowOverTheBoardInTheMingFont) {
   EXPECT_TRUE(window.messageLabel2()->isVisible());
   if (!QFontDatabase::families().contains("AR PL UMing TW")) GTEST_SKIP() << "fonts-arphic-uming is not installed";
   EXPECT_EQ(QFontInfo(window.messageLabel()->font()).family(), "AR PL UMing TW");
+}
+
+// A sound device that records the media commands; every track has ended
+// as soon as it is asked about.
+class WindowSoundTest : public ::testing::Test {
+ protected:
+  WindowSoundTest() : window(TestPictures(), Hooks()), g(window) {
+    g.settingsFile = {"TesmoV3.0", dir.filePath("TesmoV3.0.tmp").toStdString()};
+    LoadSettings(g);
+    window.Load(g, {dir.path(), QString(), dir.path()});
+  }
+  WindowHooks Hooks() {
+    WindowHooks hooks;
+    hooks.audio.hasSoundDevice = [] { return true; };
+    hooks.audio.midiResource = [](int16_t) { return std::string_view("MThd"); };
+    hooks.audio.mediaCommand = [this](const std::string& command) {
+      commands.push_back(command);
+      return std::string(command.starts_with("status") ? "stopped" : "");
+    };
+    hooks.audio.playEffect = [this](SoundId id) { effects.push_back(id); };
+    return hooks;
+  }
+  int Opened() const {
+    return static_cast<int>(std::count_if(commands.begin(), commands.end(),
+                                          [](const std::string& c) { return c.starts_with("open "); }));
+  }
+
+  QTemporaryDir dir;
+  std::vector<std::string> commands;
+  std::vector<SoundId> effects;
+  Form_Main window;
+  Game g;
+};
+
+TEST_F(WindowSoundTest, MusicPlaysFromTheLoadAndTheNextTrackFollows) {
+  EXPECT_TRUE(window.menus()->Action(MenuId::Music)->isChecked());
+  EXPECT_TRUE(window.menus()->Action(MenuId::Sound)->isChecked());
+  EXPECT_EQ(g.soundOn, kTrue);
+  EXPECT_TRUE(QFile::exists(dir.filePath("Q7N30.MID")));
+  EXPECT_EQ(Opened(), 1);
+  QTest::qWait(250);  // Timer_PlayMidi finds the track over
+  EXPECT_GE(Opened(), 2);
+}
+
+TEST_F(WindowSoundTest, TheSwitchesTurnSoundAndMusicOff) {
+  window.menus()->Action(MenuId::Sound)->trigger();
+  window.menus()->Action(MenuId::Music)->trigger();
+  QTest::qWait(20);
+  EXPECT_FALSE(window.menus()->Action(MenuId::Sound)->isChecked());
+  EXPECT_FALSE(window.menus()->Action(MenuId::Music)->isChecked());
+  EXPECT_EQ(g.soundOn, kFalse);
+  EXPECT_EQ(commands.back(), "close MyMidi");
+  const int opened = Opened();
+  QTest::qWait(250);
+  EXPECT_EQ(Opened(), opened);  // the timer is off with the music
+  window.PlaySoundEffect(202);
+  EXPECT_EQ(effects, std::vector<SoundId>{202});
+}
+
+TEST_F(WindowSoundTest, ClosingStopsTheMusicAndRemovesItsFile) {
+  window.close();
+  EXPECT_EQ(commands.back(), "close MyMidi");
+  EXPECT_FALSE(QFile::exists(dir.filePath("Q7N30.MID")));
 }
 
 class UrlCatcher : public QObject {

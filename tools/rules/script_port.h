@@ -43,6 +43,10 @@ class ScriptPort : public Port {
   void ShowNameEntry() override {}
   void EndProgram() override { throw ProgramEnded(); }
   void PlaySoundEffect(SoundId) override {}
+  bool HasSoundDevice() override { return false; }
+  std::string_view MidiResource(int16_t) override { return {}; }
+  std::string MediaCommand(const std::string&) override { return {}; }
+  void SetMusicTimer(bool) override {}
   bool SendText(const std::string&) override { return true; }
   bool IsLinkOpen() override { return true; }
   void CloseLink() override {}

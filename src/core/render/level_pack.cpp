@@ -81,8 +81,8 @@ PackEntryData LevelPicturePack::EntryBytes(int index) const {
   if (entry.size < 0 || first < 0 || first + entry.size > static_cast<int64_t>(bytes_.size())) {
     return {PackFault::kEntryOutsideFile, {}};
   }
-  return {PackFault::kNone, std::string_view(bytes_).substr(static_cast<std::size_t>(first),
-                                                            static_cast<std::size_t>(entry.size))};
+  return {PackFault::kNone,
+          std::string_view(bytes_).substr(static_cast<std::size_t>(first), static_cast<std::size_t>(entry.size))};
 }
 
 std::string FormatLevelPack(const std::vector<LevelPackItem>& items) {

@@ -27,9 +27,7 @@ inline constexpr Size kFaceSize{40, 50};
 inline constexpr Size kFrameSize{46, 56};
 
 constexpr Rect FaceRect(int face) { return {40 * (face % kFacesPerRow), 50 * (face / kFacesPerRow), 40, 50}; }
-constexpr Rect FaceMaskRect(int face) {
-  return {40 * (face % kFacesPerRow), 250 + 50 * (face / kFacesPerRow), 40, 50};
-}
+constexpr Rect FaceMaskRect(int face) { return {40 * (face % kFacesPerRow), 250 + 50 * (face / kFacesPerRow), 40, 50}; }
 constexpr Rect FrameRect(int style) { return {46 * style, 500, 46, 56}; }
 constexpr Rect HighlightedFrameRect(int style) { return {46 * style, 556, 46, 56}; }
 inline constexpr Rect kFrameMask{276, 500, 46, 56};

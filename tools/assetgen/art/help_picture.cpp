@@ -26,8 +26,8 @@ void DrawExample(QPainter& p) {
     int row;
     int face;
   };
-  const Tile tiles[] = {{1, 2, 38}, {4, 2, 41}, {2, 1, 27}, {3, 1, 5},  {2, 2, 21}, {3, 2, 33},
-                        {1, 3, 12}, {2, 3, 27}, {3, 3, 35}, {4, 3, 8}};
+  const Tile tiles[] = {{1, 2, 38}, {4, 2, 41}, {2, 1, 27}, {3, 1, 5},  {2, 2, 21},
+                        {3, 2, 33}, {1, 3, 12}, {2, 3, 27}, {3, 3, 35}, {4, 3, 8}};
   for (const Tile& tile : tiles) {
     const bool chosen = tile.face == 38 || tile.face == 41;
     p.drawImage(kBoard.x() + 40 * tile.column, kBoard.y() + 50 * tile.row, TilePicture(tile.face, 2, chosen));
@@ -55,8 +55,7 @@ const char* const kRules =
 void DrawRules(QPainter& p, const QRectF& box) {
   QTextDocument document;
   document.setDefaultFont(MingFont(14));
-  document.setDefaultStyleSheet(
-      "p { color: #F2E8D2; margin-bottom: 5px; line-height: 125%; } b { color: #FFD25A; }");
+  document.setDefaultStyleSheet("p { color: #F2E8D2; margin-bottom: 5px; line-height: 125%; } b { color: #FFD25A; }");
   document.setHtml(QString::fromUtf8(kRules));
   document.setTextWidth(box.width());
   document.setDocumentMargin(0);

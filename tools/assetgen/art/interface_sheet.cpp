@@ -93,7 +93,8 @@ QImage InterfaceSheet() {
     });
   }
   DrawSprite(sheet, kTitleBanner, [](QPainter& p) {
-    DrawPlaque(p, QRectF(0, 0, kTitleBanner.w, kTitleBanner.h), QString::fromUtf8("按 F1 開始遊戲　·　F9 查看榜單"), 15);
+    DrawPlaque(p, QRectF(0, 0, kTitleBanner.w, kTitleBanner.h), QString::fromUtf8("按 F1 開始遊戲　·　F9 查看榜單"),
+               15);
   });
   DrawSprite(sheet, kLifeIcon, [](QPainter& p) { DrawHeart(p, QPointF(10, 16), 18); });
   DrawSprite(sheet, kTimeBar, [](QPainter& p) { DrawTimeBar(p, kTimeBar); });
@@ -112,9 +113,8 @@ QImage InterfaceSheet() {
   for (int level = 0; level < kLevelBannerCount; ++level) {
     const Rect rect = LevelBannerRect(level);
     const QString name = QString::fromUtf8(kLevelBannerNames[level]);
-    DrawSprite(sheet, rect, [&](QPainter& p) {
-      DrawPlaque(p, QRectF(0, 1, rect.w, rect.h - 1), name, name.size() > 3 ? 17 : 18);
-    });
+    DrawSprite(sheet, rect,
+               [&](QPainter& p) { DrawPlaque(p, QRectF(0, 1, rect.w, rect.h - 1), name, name.size() > 3 ? 17 : 18); });
   }
   return sheet;
 }

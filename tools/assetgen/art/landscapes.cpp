@@ -21,32 +21,50 @@ namespace {
 struct Light {
   QColor skyTop;
   QColor skyBottom;
-  QColor glow;     // the sun or moon and the haze around it
-  QColor far;      // the farthest hills; nearer ones darken toward `near`
+  QColor glow;  // the sun or moon and the haze around it
+  QColor far;   // the farthest hills; nearer ones darken toward `near`
   QColor near;
-  QColor accent;   // blossoms, lanterns and the like
+  QColor accent;  // blossoms, lanterns and the like
   bool moon;
 };
 
 Light LightOf(SceneLight light) {
   switch (light) {
     case SceneLight::kDawn:
-      return {QColor(120, 170, 215), QColor(250, 214, 180), QColor(255, 240, 200), QColor(150, 175, 195),
-              QColor(40, 80, 70),    QColor(236, 110, 140), false};
+      return {QColor(120, 170, 215),
+              QColor(250, 214, 180),
+              QColor(255, 240, 200),
+              QColor(150, 175, 195),
+              QColor(40, 80, 70),
+              QColor(236, 110, 140),
+              false};
     case SceneLight::kDusk:
-      return {QColor(70, 50, 110),  QColor(245, 150, 80), QColor(255, 200, 110), QColor(150, 100, 130),
-              QColor(45, 25, 40),   QColor(250, 190, 60), false};
-    case SceneLight::kNight:
-      break;
+      return {QColor(70, 50, 110),
+              QColor(245, 150, 80),
+              QColor(255, 200, 110),
+              QColor(150, 100, 130),
+              QColor(45, 25, 40),
+              QColor(250, 190, 60),
+              false};
+    case SceneLight::kNight: break;
   }
-  return {QColor(8, 12, 40),  QColor(40, 60, 110), QColor(235, 240, 255), QColor(50, 70, 110),
-          QColor(8, 12, 24),  QColor(220, 60, 50), true};
+  return {QColor(8, 12, 40),
+          QColor(40, 60, 110),
+          QColor(235, 240, 255),
+          QColor(50, 70, 110),
+          QColor(8, 12, 24),
+          QColor(220, 60, 50),
+          true};
 }
 
-class Painter {
+class ScenePainter {
  public:
-  Painter(QImage& image, int scene, SceneLight light)
-      : image_(image), p_(&image), w_(image.width()), h_(image.height()), light_(LightOf(light)),
+  ScenePainter(QImage& image, int scene, SceneLight light)
+      : image_(image),
+        p_(&image),
+        w_(image.width()),
+        h_(image.height()),
+        light_(LightOf(light)),
         random_(static_cast<unsigned>(1000 * scene + static_cast<int>(light) + 7)) {
     p_.setRenderHint(QPainter::Antialiasing);
   }
@@ -181,7 +199,8 @@ class Painter {
         for (int ring = 0; ring < 4; ++ring) {
           const double rr = r * (1 - ring * 0.22);
           p_.setPen(Qt::NoPen);
-          p_.setBrush(ring % 2 == 0 ? Mix(light_.near, QColor(40, 90, 150), 0.55) : Mix(light_.glow, light_.skyTop, 0.4));
+          p_.setBrush(ring % 2 == 0 ? Mix(light_.near, QColor(40, 90, 150), 0.55)
+                                    : Mix(light_.glow, light_.skyTop, 0.4));
           p_.drawEllipse(QPointF(x, y + r), rr, rr);
         }
       }
@@ -207,8 +226,8 @@ class Painter {
       for (int petal = 0; petal < 5; ++petal) {
         const double a = petal * 72 + 20;
         p_.setBrush(light_.accent.lighter(110));
-        p_.drawEllipse(at + QPointF(std::cos(qDegreesToRadians(a)), std::sin(qDegreesToRadians(a))) * r * 0.55,
-                       r * 0.5, r * 0.5);
+        p_.drawEllipse(at + QPointF(std::cos(qDegreesToRadians(a)), std::sin(qDegreesToRadians(a))) * r * 0.55, r * 0.5,
+                       r * 0.5);
       }
       p_.setBrush(QColor(255, 230, 140));
       p_.drawEllipse(at, r * 0.25, r * 0.25);
@@ -226,7 +245,8 @@ class Painter {
       p_.drawRect(QRectF(base.x() - width * 0.32, y - height, width * 0.64, height));
       QPainterPath roof(QPointF(base.x() - width * 0.62, y - height + 2 * scale));
       roof.quadTo(QPointF(base.x() - width * 0.4, y - height - 1 * scale), QPointF(base.x(), y - height - 6 * scale));
-      roof.quadTo(QPointF(base.x() + width * 0.4, y - height - 1 * scale), QPointF(base.x() + width * 0.62, y - height + 2 * scale));
+      roof.quadTo(QPointF(base.x() + width * 0.4, y - height - 1 * scale),
+                  QPointF(base.x() + width * 0.62, y - height + 2 * scale));
       roof.closeSubpath();
       p_.drawPath(roof);
       p_.setBrush(light_.moon ? QColor(255, 210, 120, 200) : wall.lighter(140));
@@ -389,23 +409,41 @@ class Painter {
     }
   }
 
+  void Bare() {}
+  void PlumBranch() { Branch(QPointF(-10, h_ * 0.15), 15, w_ * 0.3, 16, 4); }
+  void PagodaOnHill() {
+    Pagoda(QPointF(w_ * 0.72, h_ * 0.9), h_ / 260.0);
+    Hills(1, h_ * 0.88, h_ * 0.88, h_ * 0.05);
+  }
+  void LakeUnderOrb() {
+    Water(h_ * 0.6);
+    Orb(QPointF(orb_.x(), h_ * 1.2 - orb_.y()), h_ * 0.045);
+  }
+
+  // Each scene: its hills (layers, top and bottom ridge, roughness, as parts
+  // of the height), then its foreground.
+  struct Scene {
+    int layers;
+    double top;
+    double bottom;
+    double roughness;
+    void (ScenePainter::*foreground)();
+  };
+
   void Draw(int scene) {
+    static constexpr Scene scenes[kSceneCount] = {
+        {4, 0.38, 0.8, 0.22, &ScenePainter::Bare},          {2, 0.5, 0.75, 0.15, &ScenePainter::BambooStalks},
+        {1, 0.55, 0.55, 0.15, &ScenePainter::Waves},        {3, 0.5, 0.85, 0.18, &ScenePainter::PlumBranch},
+        {2, 0.45, 0.7, 0.2, &ScenePainter::PagodaOnHill},   {2, 0.4, 0.5, 0.15, &ScenePainter::LotusPond},
+        {3, 0.55, 0.85, 0.15, &ScenePainter::Cranes},       {3, 0.45, 0.8, 0.25, &ScenePainter::Cliff},
+        {2, 0.45, 0.55, 0.18, &ScenePainter::LakeUnderOrb}, {3, 0.5, 0.85, 0.15, &ScenePainter::Lanterns},
+        {2, 0.3, 0.45, 0.2, &ScenePainter::SeaOfClouds}};
+    const Scene& chosen = scenes[scene];
     Sky();
-    const QPointF orb(w_ * Uniform(0.15, 0.85), h_ * Uniform(0.12, 0.3));
-    Orb(orb, h_ * 0.06);
-    switch (scene) {
-      case 0: Hills(4, h_ * 0.38, h_ * 0.8, h_ * 0.22); break;
-      case 1: Hills(2, h_ * 0.5, h_ * 0.75, h_ * 0.15); BambooStalks(); break;
-      case 2: Hills(1, h_ * 0.55, h_ * 0.55, h_ * 0.15); Waves(); break;
-      case 3: Hills(3, h_ * 0.5, h_ * 0.85, h_ * 0.18); Branch(QPointF(-10, h_ * 0.15), 15, w_ * 0.3, 16, 4); break;
-      case 4: Hills(2, h_ * 0.45, h_ * 0.7, h_ * 0.2); Pagoda(QPointF(w_ * 0.72, h_ * 0.9), h_ / 260.0); Hills(1, h_ * 0.88, h_ * 0.88, h_ * 0.05); break;
-      case 5: Hills(2, h_ * 0.4, h_ * 0.5, h_ * 0.15); LotusPond(); break;
-      case 6: Hills(3, h_ * 0.55, h_ * 0.85, h_ * 0.15); Cranes(); break;
-      case 7: Hills(3, h_ * 0.45, h_ * 0.8, h_ * 0.25); Cliff(); break;
-      case 8: Hills(2, h_ * 0.45, h_ * 0.55, h_ * 0.18); Water(h_ * 0.6); Orb(QPointF(orb.x(), h_ * 1.2 - orb.y()), h_ * 0.045); break;
-      case 9: Hills(3, h_ * 0.5, h_ * 0.85, h_ * 0.15); Lanterns(); break;
-      default: Hills(2, h_ * 0.3, h_ * 0.45, h_ * 0.2); SeaOfClouds(); break;
-    }
+    orb_ = QPointF(w_ * Uniform(0.15, 0.85), h_ * Uniform(0.12, 0.3));
+    Orb(orb_, h_ * 0.06);
+    Hills(chosen.layers, h_ * chosen.top, h_ * chosen.bottom, h_ * chosen.roughness);
+    (this->*chosen.foreground)();
   }
 
  private:
@@ -415,13 +453,14 @@ class Painter {
   int h_;
   Light light_;
   std::mt19937 random_;
+  QPointF orb_;
 };
 
 }  // namespace
 
 QImage Landscape(QSize size, int scene, SceneLight light) {
   QImage image(size, QImage::Format_RGB32);
-  Painter(image, scene, light).Draw(scene);
+  ScenePainter(image, scene, light).Draw(scene);
   return image;
 }
 

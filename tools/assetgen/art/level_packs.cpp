@@ -48,7 +48,8 @@ QImage SceneSheet(int difficulty) {
   sheet.fill(Qt::black);
   QPainter p(&sheet);
   for (int level = 0; level < 11; ++level) {
-    const QImage small = LevelBackground(difficulty, level).scaled(thumb, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage small =
+        LevelBackground(difficulty, level).scaled(thumb, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     p.drawImage(thumb.width() * (level % 4), thumb.height() * (level / 4), small);
   }
   return sheet;

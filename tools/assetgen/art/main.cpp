@@ -45,8 +45,7 @@ int main(int argc, char** argv) {
   }
   QGuiApplication app(argc, argv);
   if (!artgen::MingFontInstalled()) {
-    std::fprintf(stderr,
-                 "parvek-artgen: the font \"%s\" is missing; install the Debian package fonts-arphic-uming\n",
+    std::fprintf(stderr, "parvek-artgen: the font \"%s\" is missing; install the Debian package fonts-arphic-uming\n",
                  artgen::kMingFamily);
     return 1;
   }

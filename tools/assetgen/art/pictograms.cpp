@@ -176,7 +176,8 @@ void Summer(QPainter& p) {
   p.setBrush(QColor(70, 150, 80));
   p.drawEllipse(QPointF(0, 10), 15, 5.5);
   p.setPen(QPen(QColor(40, 110, 60), 0.4));
-  for (int i = 0; i < 7; ++i) p.drawLine(QPointF(0, 10), QPointF(0, 10) + QPointF(14 * std::cos(i * 0.9), 5 * std::sin(i * 0.9)));
+  for (int i = 0; i < 7; ++i)
+    p.drawLine(QPointF(0, 10), QPointF(0, 10) + QPointF(14 * std::cos(i * 0.9), 5 * std::sin(i * 0.9)));
   const QPointF base(0, 7);
   const QColor petal(236, 110, 150);
   for (const auto& [angle, length, colour] :
@@ -201,9 +202,9 @@ void Autumn(QPainter& p) {
   for (int i = 0; i < 5; ++i) {
     const double a = lobes[i];
     const double r = lengths[i];
-    const QPointF points[] = {c + Polar(r * 0.35, a - 28), c + Polar(r * 0.7, a - 16), c + Polar(r * 0.62, a - 9),
-                              c + Polar(r, a), c + Polar(r * 0.62, a + 9), c + Polar(r * 0.7, a + 16),
-                              c + Polar(r * 0.35, a + 28)};
+    const QPointF points[] = {
+        c + Polar(r * 0.35, a - 28), c + Polar(r * 0.7, a - 16), c + Polar(r * 0.62, a - 9), c + Polar(r, a),
+        c + Polar(r * 0.62, a + 9),  c + Polar(r * 0.7, a + 16), c + Polar(r * 0.35, a + 28)};
     for (const QPointF& pt : points) {
       if (first) {
         leaf.moveTo(pt);

@@ -34,23 +34,19 @@ std::vector<Pip> CoinPips(int n) {
     case 5: return {{-9, -9.5, false}, {9, -9.5, false}, {0, 0, true}, {-9, 9.5, false}, {9, 9.5, false}};
     case 6: return {{-6, -10, false}, {6, -10, false}, {-6, 0, true}, {6, 0, true}, {-6, 10, false}, {6, 10, false}};
     case 7:
-      return {{-10, -10, true}, {0, -10, true}, {10, -10, true}, {-5.5, 1.5, false},
-              {5.5, 1.5, false},  {-5.5, 11, false}, {5.5, 11, false}};
+      return {{-10, -10, true},  {0, -10, true},    {10, -10, true}, {-5.5, 1.5, false},
+              {5.5, 1.5, false}, {-5.5, 11, false}, {5.5, 11, false}};
     case 8:
-      return {{-10, -10, false}, {0, -10, false}, {10, -10, false}, {-5.5, 0, true},
-              {5.5, 0, true},    {-10, 10, false}, {0, 10, false},  {10, 10, false}};
+      return {{-10, -10, false}, {0, -10, false},  {10, -10, false}, {-5.5, 0, true},
+              {5.5, 0, true},    {-10, 10, false}, {0, 10, false},   {10, 10, false}};
     default:
-      return {{-10, -10, false}, {0, -10, false}, {10, -10, false}, {-10, 0, true}, {0, 0, true},
-              {10, 0, true},     {-10, 10, false}, {0, 10, false},  {10, 10, false}};
+      return {{-10, -10, false}, {0, -10, false},  {10, -10, false}, {-10, 0, true}, {0, 0, true},
+              {10, 0, true},     {-10, 10, false}, {0, 10, false},   {10, 10, false}};
   }
 }
 
-double CoinDiameter(int n) {
-  if (n == 1) return 21;
-  if (n == 2) return 13;
-  if (n <= 5) return n == 4 ? 12 : 10;
-  return 9.4;
-}
+// Coin sizes for one to nine coins: as large as each arrangement allows.
+constexpr double kCoinDiameters[9] = {21, 13, 10, 12, 10, 9.4, 9.4, 9.4, 9.4};
 
 std::vector<Pip> BambooPips(int n) {
   switch (n) {
@@ -67,8 +63,8 @@ std::vector<Pip> BambooPips(int n) {
       return {{-10.5, -7.5, false}, {-3.5, -7.5, true}, {3.5, -7.5, true}, {10.5, -7.5, false},
               {-10.5, 7.5, false},  {-3.5, 7.5, true},  {3.5, 7.5, true},  {10.5, 7.5, false}};
     default:
-      return {{-9, -10, false}, {0, -10, true}, {9, -10, false}, {-9, 0, false}, {0, 0, true},
-              {9, 0, false},    {-9, 10, false}, {0, 10, true}, {9, 10, false}};
+      return {{-9, -10, false}, {0, -10, true},  {9, -10, false}, {-9, 0, false}, {0, 0, true},
+              {9, 0, false},    {-9, 10, false}, {0, 10, true},   {9, 10, false}};
   }
 }
 
@@ -114,7 +110,7 @@ void DrawStick(QPainter& p, QPointF c, double w, double h, const QColor& body) {
 
 void DrawCoins(QPainter& p, int n) {
   DrawIndex(p, n, kCoinBlue);
-  const double d = CoinDiameter(n);
+  const double d = kCoinDiameters[n - 1];
   for (const Pip& pip : CoinPips(n)) {
     DrawCoin(p, kPipCentre + QPointF(pip.x, pip.y), d, pip.accent ? kCharacterRed : kCoinBlue);
   }

@@ -17,7 +17,7 @@ constexpr int kDepth = 6;
 QColor TileSurface() { return QColor(246, 239, 221); }
 
 QColor FrameColour(int style) {
-  static const QColor colours[6] = {QColor(34, 139, 74),  QColor(40, 92, 190), QColor(192, 36, 48),
+  static const QColor colours[6] = {QColor(34, 139, 74),  QColor(40, 92, 190),  QColor(192, 36, 48),
                                     QColor(214, 148, 20), QColor(128, 60, 170), QColor(20, 140, 150)};
   return colours[style];
 }

@@ -26,8 +26,8 @@ QImage TitlePicture() {
   gold.setColorAt(0.5, QColor(255, 205, 60));
   gold.setColorAt(1, QColor(210, 110, 20));
   DrawText(p, "Parvek", 104, QPointF(320, 92), gold, QColor(110, 16, 16), 3, 3);
-  DrawText(p, QString::fromUtf8("配　對　連　線"), 38, QPointF(320, 172), QColor(250, 240, 220), QColor(40, 20, 20), 1.5,
-           1.2);
+  DrawText(p, QString::fromUtf8("配　對　連　線"), 38, QPointF(320, 172), QColor(250, 240, 220), QColor(40, 20, 20),
+           1.5, 1.2);
 
   // A pair of the flower family joined over three tiles, as in play.
   const int faces[5] = {34, 27, 31, 4, 37};
@@ -37,8 +37,9 @@ QImage TitlePicture() {
     const bool chosen = i == 0 || i == 4;
     p.drawImage(left + 80 * i, top, TilePicture(faces[i], 3, chosen, 2));
   }
-  DrawPathLine(p, QPolygonF({QPointF(left + 40, top + 50), QPointF(left + 40, top - 40), QPointF(left + 360, top - 40),
-                             QPointF(left + 360, top + 50)}),
+  DrawPathLine(p,
+               QPolygonF({QPointF(left + 40, top + 50), QPointF(left + 40, top - 40), QPointF(left + 360, top - 40),
+                          QPointF(left + 360, top + 50)}),
                1.5);
   return image;
 }

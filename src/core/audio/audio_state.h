@@ -1,0 +1,21 @@
+#pragma once
+// The sound and music state of the main window.
+#include <cstdint>
+#include <string>
+
+#include "session/game_session.h"
+
+namespace parvek {
+
+struct AudioState {
+  // Asked once at load; without a device nothing sounds for the whole run.
+  bool soundDevice = false;
+  // The temporary file the chosen track is written to, in the data folder.
+  std::string musicFilePath;
+  int16_t musicTrackId = 0;
+  int16_t musicPlaying = kFalse;
+  // Timer_PlayMidi: while enabled the window calls PollMusic every 100 ms.
+  bool musicTimerEnabled = false;
+};
+
+}  // namespace parvek

@@ -1,0 +1,19 @@
+#pragma once
+// The two switches store their new value at once, as every setting is.
+#include <cstdint>
+#include <string>
+
+#include "app/settings.h"
+#include "game.h"
+
+namespace parvek {
+
+// Turns a 1/0 setting over and writes it under `key`; a failed write leaves
+// only the value in memory changed.
+inline void FlipSetting(Game& g, int16_t Settings::*field, const char* key) {
+  int16_t& value = g.settings.*field;
+  value = value == 0 ? 1 : 0;
+  WriteSetting(g.settingsFile.section, key, std::to_string(value), g.settingsFile.path);
+}
+
+}  // namespace parvek

@@ -1,0 +1,113 @@
+#include "audio/music.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <string_view>
+
+#include "audio/flip_setting.h"
+#include "game.h"
+#include "support/file_bytes.h"
+
+namespace parvek {
+namespace {
+
+constexpr const char* kAlias = "MyMidi";
+constexpr int16_t kFirstTrack = 101;
+constexpr int kAllTracks = 17;
+// After a track ends the next one comes from the first eight only.
+constexpr int kRotationTracks = 8;
+
+int16_t DrawTrack(Game& g, int count) {
+  const int drawn = static_cast<int>(g.port.NextRandom() * static_cast<float>(count));
+  return static_cast<int16_t>(kFirstTrack + std::clamp(drawn, 0, count - 1));
+}
+
+void CloseMusic(Game& g) { g.port.MediaCommand(std::string("close ") + kAlias); }
+
+void DeleteMusicFile(const std::string& path) {
+  std::error_code ignored;
+  std::filesystem::remove(path, ignored);
+}
+
+void SetMusicTimer(Game& g, bool enabled) {
+  g.audio.musicTimerEnabled = enabled;
+  g.port.SetMusicTimer(enabled);
+}
+
+void SetMusicPlaying(Game& g, int16_t playing) {
+  g.audio.musicPlaying = playing;
+  g.menus[MenuId::Music].checked = playing != kFalse;
+  g.port.MenusChanged();
+}
+
+// Draws a track, writes it over the music file and plays it.
+void PlayNewTrack(Game& g, int count) {
+  g.audio.musicTrackId = DrawTrack(g, count);
+  DeleteMusicFile(g.audio.musicFilePath);
+  if (ExtractResource(g, g.audio.musicTrackId, g.audio.musicFilePath)) StartMusic(g, g.audio.musicFilePath);
+}
+
+bool TrackEnded(std::string_view reply) {
+  return reply.starts_with("stopped") || reply.starts_with("停止");
+}
+
+}  // namespace
+
+bool ExtractResource(Game& g, int16_t id, const std::string& path) {
+  const std::string_view bytes = g.port.MidiResource(id);
+  return !bytes.empty() && ReplaceFileBytes(path, bytes);
+}
+
+void StartMusic(Game& g, const std::string& path) {
+  CloseMusic(g);
+  g.port.MediaCommand("open " + path + " alias " + kAlias);
+  g.port.MediaCommand(std::string("play ") + kAlias);
+}
+
+void StartMusicAtLoad(Game& g, const std::string& dataDir) {
+  g.audio.musicFilePath = dataDir + "/" + kMusicFileName;
+  if (g.settings.musicSetting != 1) return;
+  g.port.Reseed();
+  g.audio.musicTrackId = DrawTrack(g, kAllTracks);
+  if (!ExtractResource(g, g.audio.musicTrackId, g.audio.musicFilePath)) {
+    SetMusicPlaying(g, kFalse);
+    return;
+  }
+  StartMusic(g, g.audio.musicFilePath);
+  SetMusicTimer(g, true);
+  SetMusicPlaying(g, kTrue);
+}
+
+void PollMusic(Game& g) {
+  // A tick already queued when the timer was stopped is ignored.
+  if (!g.audio.musicTimerEnabled) return;
+  if (!TrackEnded(g.port.MediaCommand(std::string("status ") + kAlias + " mode"))) return;
+  CloseMusic(g);
+  PlayNewTrack(g, kRotationTracks);
+}
+
+void MusicCommand(Game& g) {
+  // The item is disabled for the whole run without a sound device.
+  if (!g.audio.soundDevice) return;
+  FlipSetting(g, &Settings::musicSetting, "Music");
+  SetMusicPlaying(g, g.audio.musicPlaying ? kFalse : kTrue);
+  if (g.audio.musicPlaying) {
+    CloseMusic(g);
+    PlayNewTrack(g, kAllTracks);
+    SetMusicTimer(g, true);
+  } else {
+    SetMusicTimer(g, false);
+    CloseMusic(g);
+  }
+}
+
+void StopMusicAtClose(Game& g) {
+  if (!g.audio.soundDevice) return;
+  if (g.audio.musicTimerEnabled) {
+    SetMusicTimer(g, false);
+    CloseMusic(g);
+  }
+  DeleteMusicFile(g.audio.musicFilePath);
+}
+
+}  // namespace parvek

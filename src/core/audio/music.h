@@ -1,0 +1,37 @@
+#pragma once
+// Background music: MIDI tracks 101 to 117, written one at a time to a
+// temporary file and played through the media commands under the alias
+// "MyMidi"; a 100 ms timer starts the next track when one ends.
+#include <cstdint>
+#include <string>
+
+namespace parvek {
+
+struct Game;
+
+// The name of the temporary music file inside the data folder.
+inline constexpr const char* kMusicFileName = "Q7N30.MID";
+
+// Writes MIDI track `id` to `path`, replacing any file there. False when the
+// track does not exist or the file cannot be written whole.
+bool ExtractResource(Game& g, int16_t id, const std::string& path);
+
+// Plays the file at `path` from its start; replies are not checked.
+void StartMusic(Game& g, const std::string& path);
+
+// Load steps with a sound device: fixes the music file path in `dataDir` and,
+// when the music setting is on, starts a track drawn from all seventeen.
+void StartMusicAtLoad(Game& g, const std::string& dataDir);
+
+// The tick of Timer_PlayMidi: when the track has ended, starts the next one,
+// drawn from the first eight.
+void PollMusic(Game& g);
+
+// The Click of Mem_Music.
+void MusicCommand(Game& g);
+
+// The music step of the window's close: stops the music and deletes the
+// temporary file.
+void StopMusicAtClose(Game& g);
+
+}  // namespace parvek

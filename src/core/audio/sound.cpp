@@ -1,0 +1,39 @@
+#include "audio/sound.h"
+
+#include "audio/flip_setting.h"
+#include "audio/music.h"
+#include "game.h"
+
+namespace parvek {
+
+void InitSound(Game& g, const std::string& dataDir) {
+  g.audio.soundDevice = g.port.HasSoundDevice();
+  if (g.audio.soundDevice) {
+    if (g.settings.soundSetting == 1) {
+      g.soundOn = kTrue;
+      g.menus[MenuId::Sound].checked = true;
+    }
+    StartMusicAtLoad(g, dataDir);
+  } else {
+    // In memory only: the settings file keeps the player's choices for a
+    // machine that has a device again.
+    g.settings.musicSetting = 0;
+    g.settings.soundSetting = 0;
+    g.audio.musicPlaying = kFalse;
+    g.soundOn = kFalse;
+    g.menus[MenuId::Music].enabled = false;
+    g.menus[MenuId::Sound].enabled = false;
+  }
+  g.port.MenusChanged();
+}
+
+void SoundCommand(Game& g) {
+  if (!g.audio.soundDevice) return;
+  FlipSetting(g, &Settings::soundSetting, "Sound");
+  g.soundOn = g.soundOn ? kFalse : kTrue;
+  MenuItem& item = g.menus[MenuId::Sound];
+  item.checked = !item.checked;
+  g.port.MenusChanged();
+}
+
+}  // namespace parvek

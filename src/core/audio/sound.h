@@ -1,0 +1,17 @@
+#pragma once
+// The sound device check and the sound effects switch.
+#include <string>
+
+namespace parvek {
+
+struct Game;
+
+// Load steps 2 to 4 of the main window: asks for a sound device, sets
+// `soundOn`, starts the music (with its file in `dataDir`) and sets the two
+// switch items; without a device both switches are disabled.
+void InitSound(Game& g, const std::string& dataDir);
+
+// The Click of Mem_Sound.
+void SoundCommand(Game& g);
+
+}  // namespace parvek

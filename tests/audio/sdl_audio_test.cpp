@@ -1,0 +1,167 @@
+#include "sdl_audio.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "sound_assets.h"
+#include "support/temp_dir.h"
+
+namespace parvek {
+namespace {
+
+using namespace std::string_literals;
+
+// What SDL's disk driver wrote: 16-bit stereo at 44.1 kHz.
+struct Recording {
+  int peak = 0;
+  int64_t loudFrames = 0;  // frames above a whisper
+  int64_t clipped = 0;     // samples at full scale
+};
+
+// Every test runs on SDL's disk driver, which writes what it plays to a file
+// in real time, so that tests can hear it.
+class SdlAudioTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    output_ = (temp_.path() / "out.raw").string();
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", output_.c_str(), 1);
+    audio_ = std::make_unique<SdlAudio>();
+    ASSERT_TRUE(audio_->HasSoundDevice());
+  }
+
+  // Closes the device so that the file holds everything played.
+  Recording Listen() {
+    audio_.reset();
+    std::ifstream in(output_, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    Recording r;
+    for (std::size_t i = 0; i + 3 < bytes.size(); i += 4) {
+      int frameLoudest = 0;
+      for (std::size_t k : {i, i + 2}) {
+        const int sample = static_cast<int16_t>(static_cast<uint8_t>(bytes[k]) | static_cast<uint8_t>(bytes[k + 1]) << 8);
+        frameLoudest = std::max(frameLoudest, std::abs(sample));
+        r.clipped += sample >= 32767 || sample <= -32768;
+      }
+      r.peak = std::max(r.peak, frameLoudest);
+      r.loudFrames += frameLoudest > 1000;
+    }
+    return r;
+  }
+
+  std::string WriteFile(const std::string& name, std::string_view bytes) {
+    const std::string path = (temp_.path() / name).string();
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+
+  TempDir temp_;
+  std::string output_;
+  std::unique_ptr<SdlAudio> audio_;
+};
+
+TEST_F(SdlAudioTest, AnEffectPlaysFromMemory) {
+  audio_->PlaySoundEffect(203);
+  SDL_Delay(400);
+  const Recording r = Listen();
+  EXPECT_GT(r.peak, 8000);
+  EXPECT_GT(r.loudFrames, 2000);
+  EXPECT_EQ(r.clipped, 0);
+}
+
+TEST_F(SdlAudioTest, ANewEffectCutsOffThePlayingOne) {
+  // The fanfare alone would sound for 2.7 s; cut at once, nearly nothing of it
+  // is left.
+  audio_->PlaySoundEffect(300);
+  audio_->PlaySoundEffect(202);
+  SDL_Delay(1500);
+  const Recording r = Listen();
+  EXPECT_GT(r.loudFrames, 0);
+  EXPECT_LT(r.loudFrames, 44100 / 2);
+}
+
+TEST_F(SdlAudioTest, UnknownEffectsPlayNothing) {
+  audio_->PlaySoundEffect(999);
+  SDL_Delay(200);
+  EXPECT_EQ(Listen().loudFrames, 0);
+}
+
+TEST_F(SdlAudioTest, TheMusicCommandsOpenPlayAskAndClose) {
+  const std::string path = WriteFile("Q7N30.MID", MidiTrackBytes(113));
+  EXPECT_FALSE(audio_->SendMediaCommand("status MyMidi mode").ok);
+  EXPECT_FALSE(audio_->SendMediaCommand("close MyMidi").ok);
+  EXPECT_EQ(audio_->MediaCommand("close MyMidi"), "");
+
+  EXPECT_TRUE(audio_->SendMediaCommand("open " + path + " alias MyMidi").ok);
+  EXPECT_EQ(audio_->MediaCommand("status MyMidi mode"), "stopped");
+  const MediaReply again = audio_->SendMediaCommand("open " + path + " alias MyMidi");
+  EXPECT_FALSE(again.ok);
+  EXPECT_NE(again.text.find("MyMidi"), std::string::npos);
+
+  EXPECT_TRUE(audio_->SendMediaCommand("play MyMidi").ok);
+  EXPECT_EQ(audio_->MediaCommand("status MyMidi mode"), "playing");
+  EXPECT_EQ(audio_->MediaCommand("STATUS mymidi MODE"), "playing");
+  SDL_Delay(2500);
+  EXPECT_TRUE(audio_->SendMediaCommand("close MyMidi").ok);
+  EXPECT_FALSE(audio_->SendMediaCommand("status MyMidi mode").ok);
+
+  const Recording r = Listen();
+  EXPECT_GT(r.peak, 2000);
+  EXPECT_GT(r.loudFrames, 44100 / 2);
+  EXPECT_EQ(r.clipped, 0);
+}
+
+TEST_F(SdlAudioTest, ATrackIsStoppedOnceItsOwnLengthHasPlayed) {
+  // One short note and the end 0.3 s in, at 120 bpm and 96 ticks a quarter.
+  const std::string track = "\x00\xC0\x00\x00\x90\x3C\x60\x39\x80\x3C\x00\x00\xFF\x2F\x00"s;
+  const std::string midi = "MThd\x00\x00\x00\x06\x00\x00\x00\x01\x00\x60"s + "MTrk\x00\x00\x00"s +
+                           static_cast<char>(track.size()) + track;
+  const std::string path = WriteFile("short.mid", midi);
+  ASSERT_TRUE(audio_->SendMediaCommand("open " + path + " alias MyMidi").ok);
+  ASSERT_TRUE(audio_->SendMediaCommand("play MyMidi").ok);
+  SDL_Delay(600);
+  EXPECT_EQ(audio_->MediaCommand("status MyMidi mode"), "stopped");
+}
+
+TEST_F(SdlAudioTest, OpenRefusesMissingAndForeignFiles) {
+  const std::string cases[] = {
+      (temp_.path() / "missing.mid").string(),
+      WriteFile("effect.mid", EffectBytes(203)),
+      WriteFile("empty.mid", ""),
+  };
+  for (const std::string& path : cases) {
+    const MediaReply reply = audio_->SendMediaCommand("open " + path + " alias MyMidi");
+    EXPECT_FALSE(reply.ok) << path;
+    EXPECT_NE(reply.text.find(path), std::string::npos);
+  }
+  EXPECT_FALSE(audio_->SendMediaCommand("play MyMidi").ok);
+  const MediaReply unknown = audio_->SendMediaCommand("pause MyMidi");
+  EXPECT_FALSE(unknown.ok);
+  EXPECT_EQ(unknown.text, "unknown command: pause");
+}
+
+TEST(SdlAudioWithoutDeviceTest, EverythingIsAbsentAndQuiet) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  SdlAudio audio;
+  EXPECT_FALSE(audio.HasSoundDevice());
+  audio.PlaySoundEffect(203);
+  TempDir temp;
+  const std::string path = (temp.path() / "a.mid").string();
+  std::ofstream(path, std::ios::binary) << MidiTrackBytes(101);
+  EXPECT_EQ(audio.MediaCommand("open " + path + " alias MyMidi"), "");
+  EXPECT_EQ(audio.SendMediaCommand("play MyMidi").text, "no sound device");
+  EXPECT_EQ(audio.MediaCommand("status MyMidi mode"), "");
+  EXPECT_FALSE(audio.MidiResource(101).empty());
+}
+
+}  // namespace
+}  // namespace parvek

@@ -1,0 +1,212 @@
+#include "audio/music.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "audio/sound.h"
+#include "game.h"
+#include "support/temp_dir.h"
+#include "support/test_port.h"
+
+namespace parvek {
+namespace {
+
+namespace fs = std::filesystem;
+using Commands = std::vector<std::string>;
+
+class MusicTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    game_.settingsFile = {"TesmoV3.0", (temp_.path() / "TesmoV3.0.tmp").string()};
+    musicPath_ = (temp_.path() / kMusicFileName).string();
+  }
+
+  // Load with the given settings; with music on, `draw` picks the track.
+  void Load(int16_t music, int16_t sound, float draw = 0.0f) {
+    game_.settings.musicSetting = music;
+    game_.settings.soundSetting = sound;
+    if (music == 1) port_.randomScript.push_back(draw);
+    InitSound(game_, temp_.path().string());
+  }
+  std::string MusicFile() const {
+    std::ifstream in(musicPath_, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  std::string Setting(const std::string& key) const {
+    return ReadSetting("TesmoV3.0", key, game_.settingsFile.path);
+  }
+  Commands StartCommands() const { return {"close MyMidi", "open " + musicPath_ + " alias MyMidi", "play MyMidi"}; }
+  Commands TakeCommands() { return std::exchange(port_.mediaCommands, {}); }
+
+  TempDir temp_;
+  std::string musicPath_;
+  TestPort port_;
+  Game game_{port_};
+};
+
+TEST_F(MusicTest, LoadWithMusicOnPlaysATrackFromAllSeventeen) {
+  Load(1, 1, 0.99f);
+  EXPECT_EQ(game_.audio.musicTrackId, 117);
+  EXPECT_EQ(MusicFile(), "track 117");
+  EXPECT_EQ(TakeCommands(), StartCommands());
+  EXPECT_EQ(port_.reseeds, 1);
+  EXPECT_TRUE(port_.musicTimer);
+  EXPECT_EQ(game_.audio.musicPlaying, kTrue);
+  EXPECT_TRUE(game_.menus[MenuId::Music].checked);
+  EXPECT_TRUE(game_.menus[MenuId::Sound].checked);
+  EXPECT_EQ(game_.soundOn, kTrue);
+}
+
+TEST_F(MusicTest, LoadWithSettingsOffStaysQuietUntilSwitchedOn) {
+  Load(0, 0);
+  EXPECT_TRUE(TakeCommands().empty());
+  EXPECT_FALSE(port_.musicTimer);
+  EXPECT_FALSE(game_.menus[MenuId::Music].checked);
+  EXPECT_FALSE(game_.menus[MenuId::Sound].checked);
+  EXPECT_TRUE(game_.menus[MenuId::Music].enabled);
+  EXPECT_EQ(game_.soundOn, kFalse);
+  EXPECT_FALSE(fs::exists(musicPath_));
+
+  port_.randomScript.push_back(0.5f);
+  MusicCommand(game_);
+  EXPECT_EQ(game_.audio.musicTrackId, 109);
+  EXPECT_EQ(MusicFile(), "track 109");
+  EXPECT_EQ(TakeCommands(), (Commands{"close MyMidi", "close MyMidi", "open " + musicPath_ + " alias MyMidi",
+                                      "play MyMidi"}));
+  EXPECT_TRUE(port_.musicTimer);
+  EXPECT_EQ(Setting("Music"), "1");
+}
+
+TEST_F(MusicTest, LoadWithoutTheTrackLeavesMusicOff) {
+  port_.midiTracks.erase(101);
+  Load(1, 1, 0.0f);
+  EXPECT_TRUE(TakeCommands().empty());
+  EXPECT_FALSE(port_.musicTimer);
+  EXPECT_EQ(game_.audio.musicPlaying, kFalse);
+  EXPECT_FALSE(game_.menus[MenuId::Music].checked);
+  EXPECT_FALSE(fs::exists(musicPath_));
+}
+
+TEST_F(MusicTest, WithoutADeviceEverythingIsOffAndTheFileKeepsTheSettings) {
+  WriteSetting("TesmoV3.0", "Music", "1", game_.settingsFile.path);
+  WriteSetting("TesmoV3.0", "Sound", "1", game_.settingsFile.path);
+  port_.soundDevice = false;
+  Load(1, 1);
+  EXPECT_FALSE(game_.menus[MenuId::Music].enabled);
+  EXPECT_FALSE(game_.menus[MenuId::Sound].enabled);
+  EXPECT_FALSE(game_.menus[MenuId::Music].checked);
+  EXPECT_FALSE(game_.menus[MenuId::Sound].checked);
+  EXPECT_EQ(game_.soundOn, kFalse);
+  EXPECT_EQ(game_.settings.musicSetting, 0);
+  EXPECT_EQ(game_.settings.soundSetting, 0);
+
+  MusicCommand(game_);
+  SoundCommand(game_);
+  PollMusic(game_);
+  StopMusicAtClose(game_);
+  PlayEffect(game_, 202);
+  EXPECT_TRUE(port_.mediaCommands.empty());
+  EXPECT_TRUE(port_.sounds.empty());
+  EXPECT_FALSE(port_.musicTimer);
+  EXPECT_EQ(Setting("Music"), "1");
+  EXPECT_EQ(Setting("Sound"), "1");
+}
+
+TEST_F(MusicTest, PollStartsTheNextTrackFromTheFirstEightOnlyWhenTheTrackHasEnded) {
+  struct Case {
+    std::string reply;
+    bool ended;
+  };
+  const Case cases[] = {{"playing", false}, {"", false},         {"stop", false},
+                        {"stopped", true},  {"停止", true}, {"stopped ", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reply);
+    Load(1, 1, 0.5f);
+    TakeCommands();
+    port_.statusReplies.push_back(c.reply);
+    if (c.ended) port_.randomScript.push_back(0.99f);
+    PollMusic(game_);
+    Commands expected = {"status MyMidi mode"};
+    if (c.ended) {
+      expected.push_back("close MyMidi");
+      for (const std::string& command : StartCommands()) expected.push_back(command);
+    }
+    EXPECT_EQ(TakeCommands(), expected);
+    EXPECT_EQ(game_.audio.musicTrackId, c.ended ? 108 : 109);
+    EXPECT_EQ(MusicFile(), c.ended ? "track 108" : "track 109");
+  }
+}
+
+TEST_F(MusicTest, PollAfterAFailedWriteFindsNoEndedTrack) {
+  Load(1, 1, 0.5f);
+  port_.midiTracks.erase(101);
+  port_.statusReplies = {"stopped"};
+  port_.randomScript.push_back(0.0f);
+  PollMusic(game_);
+  EXPECT_FALSE(fs::exists(musicPath_));
+  TakeCommands();
+  PollMusic(game_);
+  EXPECT_EQ(TakeCommands(), Commands{"status MyMidi mode"});
+}
+
+TEST_F(MusicTest, SwitchingMusicOffAndOnWritesTheSettingAndDrawsFromAll) {
+  Load(1, 1, 0.0f);
+  TakeCommands();
+
+  MusicCommand(game_);
+  EXPECT_EQ(Setting("Music"), "0");
+  EXPECT_EQ(TakeCommands(), Commands{"close MyMidi"});
+  EXPECT_FALSE(port_.musicTimer);
+  EXPECT_FALSE(game_.menus[MenuId::Music].checked);
+  PollMusic(game_);
+  EXPECT_TRUE(TakeCommands().empty());
+
+  port_.randomScript.push_back(0.95f);
+  MusicCommand(game_);
+  EXPECT_EQ(Setting("Music"), "1");
+  EXPECT_EQ(game_.audio.musicTrackId, 117);
+  EXPECT_EQ(MusicFile(), "track 117");
+  EXPECT_TRUE(port_.musicTimer);
+  EXPECT_TRUE(game_.menus[MenuId::Music].checked);
+}
+
+TEST_F(MusicTest, SwitchingSoundOffAndOnWritesTheSettingAndSilencesEffects) {
+  Load(0, 1);
+  SoundCommand(game_);
+  EXPECT_EQ(Setting("Sound"), "0");
+  EXPECT_FALSE(game_.menus[MenuId::Sound].checked);
+  PlayEffect(game_, 203);
+  EXPECT_TRUE(port_.sounds.empty());
+
+  SoundCommand(game_);
+  EXPECT_EQ(Setting("Sound"), "1");
+  EXPECT_TRUE(game_.menus[MenuId::Sound].checked);
+  PlayEffect(game_, 202);
+  PlayEffect(game_, 201);
+  EXPECT_EQ(port_.sounds, (std::vector<SoundId>{202, 201}));
+}
+
+TEST_F(MusicTest, CloseStopsTheMusicAndDeletesTheFile) {
+  Load(1, 1);
+  TakeCommands();
+  StopMusicAtClose(game_);
+  EXPECT_EQ(TakeCommands(), Commands{"close MyMidi"});
+  EXPECT_FALSE(port_.musicTimer);
+  EXPECT_FALSE(fs::exists(musicPath_));
+}
+
+TEST_F(MusicTest, CloseAfterMusicWasSwitchedOffStillDeletesTheFile) {
+  Load(1, 1);
+  MusicCommand(game_);
+  TakeCommands();
+  ASSERT_TRUE(fs::exists(musicPath_));
+  StopMusicAtClose(game_);
+  EXPECT_TRUE(TakeCommands().empty());
+  EXPECT_FALSE(fs::exists(musicPath_));
+}
+
+}  // namespace
+}  // namespace parvek

@@ -1,0 +1,16 @@
+#pragma once
+// The eighteen sound effects: their ids, exact formats and designs.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace parvek::assetgen {
+
+struct Effect {
+  int16_t id;
+  std::string wav;  // the whole RIFF WAVE file
+};
+
+std::vector<Effect> MakeEffects();
+
+}  // namespace parvek::assetgen
