@@ -77,7 +77,6 @@ Form_Main::Form_Main(Pictures pictures, WindowHooks hooks)
     : pictures_(std::move(pictures)), sprites_(pictures_.tiles), hooks_(std::move(hooks)) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
-  setWindowTitle(kCaption);
   if (!pictures_.icon.isNull()) setWindowIcon(QPixmap::fromImage(pictures_.icon));
 
   auto* client = new QWidget(this);
@@ -197,9 +196,6 @@ void Form_Main::OnMenu(MenuId id) {
     if (s.id == id) return StartLocalGame(g, s.difficultyIndex, s.gameType);
   for (const auto& s : kHostStarts)
     if (s.id == id) return StartHostGame(g, s.difficultyIndex);
-  const auto call = [&g](const std::function<void(Game&)>& hook) {
-    if (hook) hook(g);
-  };
   switch (id) {
     case MenuId::Net1: return StartGuestJoin(g);
     case MenuId::QuitGame: return QuitGameCommand(g);
@@ -209,8 +205,8 @@ void Form_Main::OnMenu(MenuId id) {
     case MenuId::Pause: return RunInOrder(g, [&g] { PauseCommand(g); });
     case MenuId::Music: return MusicCommand(g);
     case MenuId::Sound: return SoundCommand(g);
-    case MenuId::Record: return call(hooks_.scores.showLeaderboard);
-    case MenuId::LookOnline: return call(hooks_.scores.showOnlineLeaderboard);
+    case MenuId::Record: return ShowScoreWindow(hooks_.scores.showLeaderboard);
+    case MenuId::LookOnline: return ShowScoreWindow(hooks_.scores.showOnlineLeaderboard);
     case MenuId::Help:
       // Looked up in the current folder; a missing document says nothing.
       QDesktopServices::openUrl(QUrl::fromLocalFile(QDir::current().absoluteFilePath("Tesmo30.chm")));
@@ -227,6 +223,10 @@ void Form_Main::OnMenu(MenuId id) {
     }
     default: return;  // Test and Test2 do nothing
   }
+}
+
+void Form_Main::ShowScoreWindow(const std::function<void(Game&, QWidget*)>& show) {
+  if (show && !waits_.ended()) show(game(), this);
 }
 
 int Form_Main::RunModal(QDialog& dialog) {

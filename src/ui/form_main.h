@@ -108,6 +108,7 @@ class Form_Main : public QMainWindow, public Port {
   void CloseSequence();
   // Runs a modal dialog; it is closed when the program ends.
   int RunModal(class QDialog& dialog);
+  void ShowScoreWindow(const std::function<void(Game&, QWidget*)>& show);
   void ShowBuffer();
   bool KeyForPlayerTwo(QKeyEvent* event);
   Game& game() const { return *game_; }

@@ -134,9 +134,7 @@ void Form_Main::ShowMessageBox(const std::string& text, const std::string& title
   RunModal(box);
 }
 
-void Form_Main::ShowNameEntry() {
-  if (hooks_.scores.showNameEntry && !waits_.ended()) hooks_.scores.showNameEntry(game());
-}
+void Form_Main::ShowNameEntry() { ShowScoreWindow(hooks_.scores.showNameEntry); }
 
 void Form_Main::PlaySoundEffect(SoundId id) {
   if (hooks_.audio.playEffect) hooks_.audio.playEffect(id);

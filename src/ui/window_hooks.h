@@ -7,6 +7,8 @@
 
 #include "port.h"
 
+class QWidget;
+
 namespace parvek {
 
 struct Game;
@@ -24,10 +26,11 @@ struct AudioHooks {
 struct ScoreHooks {
   // Start-up: loads the score tables from `path`, or writes empty ones.
   std::function<void(Game&, const std::string& path)> loadScoreFile;
-  // Mem_Record (modal), Mem_Look_Online, and the name entry dialog (modal).
-  std::function<void(Game&)> showLeaderboard;
-  std::function<void(Game&)> showOnlineLeaderboard;
-  std::function<void(Game&)> showNameEntry;
+  // Mem_Record (modal), Mem_Look_Online, and the name entry dialog (modal),
+  // each over the main window.
+  std::function<void(Game&, QWidget* parent)> showLeaderboard;
+  std::function<void(Game&, QWidget* parent)> showOnlineLeaderboard;
+  std::function<void(Game&, QWidget* parent)> showNameEntry;
   // The online score service's status: 0 offline, 2 uploading, 1 otherwise.
   std::function<int16_t()> onlineStatus;
 };

@@ -14,6 +14,9 @@ for tool in xvfb-run import convert; do
   fi
 done
 
+# In sanitizer builds, leaks inside system libraries are not the game's.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(cd "$(dirname "$0")" && pwd)/lsan.supp"
+
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 data=$work/data

@@ -405,6 +405,26 @@ TEST_F(WindowSoundTest, ClosingStopsTheMusicAndRemovesItsFile) {
   EXPECT_FALSE(QFile::exists(dir.filePath("Q7N30.MID")));
 }
 
+TEST(WindowScores, TheScoreWindowsOpenOverTheMainWindow) {
+  QTemporaryDir dir;
+  QStringList opened;
+  WindowHooks hooks;
+  hooks.scores.showLeaderboard = [&](Game&, QWidget* parent) { opened << "leaderboard " + parent->windowTitle(); };
+  hooks.scores.showOnlineLeaderboard = [&](Game&, QWidget*) { opened << "online"; };
+  hooks.scores.showNameEntry = [&](Game&, QWidget*) { opened << "name entry"; };
+  Form_Main window(TestPictures(), hooks);
+  Game g(window);
+  g.settingsFile = {"TesmoV3.0", dir.filePath("TesmoV3.0.tmp").toStdString()};
+  window.Load(g, {dir.path(), QString(), dir.path()});
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QTest::keyClick(&window, Qt::Key_F9);
+  window.menus()->Action(MenuId::LookOnline)->trigger();
+  QTest::qWait(20);
+  window.ShowNameEntry();
+  EXPECT_EQ(opened, (QStringList{"leaderboard ParvekV3.0", "online", "name entry"}));
+}
+
 class UrlCatcher : public QObject {
   Q_OBJECT
 
