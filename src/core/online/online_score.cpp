@@ -30,6 +30,12 @@ ScoreUpload MakeScoreUpload(const Game& g) {
   return u;
 }
 
+LeaderboardQuery MakeLeaderboardQuery(const std::string& difficulty) {
+  LeaderboardQuery q;
+  q.difficulty = difficulty;
+  return q;
+}
+
 std::string OnlineErrorText(int32_t code, const std::string& description) {
   return "錯誤(Code=" + std::to_string(code) + ")Des=" + description;
 }

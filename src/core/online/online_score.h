@@ -58,6 +58,9 @@ struct LeaderboardQuery {
   std::string extra;
 };
 
+// The table of `difficulty`, with the empty extra text.
+LeaderboardQuery MakeLeaderboardQuery(const std::string& difficulty);
+
 // "錯誤(Code=" code ")Des=" description.
 std::string OnlineErrorText(int32_t code, const std::string& description);
 
