@@ -59,11 +59,14 @@ bool IsTrailByte(unsigned char c) { return (c >= 0x40 && c <= 0x7E) || (c >= 0xA
 }  // namespace
 
 std::string Utf8ToCp950(std::string_view utf8) {
+  // Opening a converter costs more than most texts; many are empty.
+  if (utf8.empty()) return {};
   Converter c("CP950", "UTF-8");
   return c.Convert(utf8, "?", SkipUtf8);
 }
 
 std::string Cp950ToUtf8(std::string_view cp950) {
+  if (cp950.empty()) return {};
   Converter c("UTF-8", "CP950");
   return c.Convert(cp950, "\xEF\xBF\xBD", SkipByte);
 }
