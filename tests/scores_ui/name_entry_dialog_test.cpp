@@ -157,6 +157,19 @@ TEST_F(NameEntryDialogTest, ConfirmingSavesTheEntryAndOpensTheLeaderboard) {
   EXPECT_EQ(saved.elapsedMs, 52000);
 }
 
+TEST_F(NameEntryDialogTest, AnEntryAfterABrokenScoreFileIsKept) {
+  game_.scoreFile.damaged = true;
+  NameEntryDialog d(game_, online_);
+  d.show();
+  answers_.ExpectWindow("frmScore2", [](QWidget* board) {
+    EXPECT_EQ(Find<QTreeWidget>(*board, "lvwScore")->topLevelItem(0)->text(2), "Player");
+    ModalAnswers::Press(Find<QPushButton>(*board, "cmdClose"));
+  });
+  QTest::mouseClick(Find<QPushButton>(d, "Cmd_OK"), Qt::LeftButton);
+  EXPECT_FALSE(game_.scoreFile.damaged);
+  EXPECT_EQ(DecodeScoreTables(FileBytes(game_.scoreFile.path)).tables[2][0].name, "Player");
+}
+
 TEST_F(NameEntryDialogTest, TheNameBoxTakesAtMost50Characters) {
   NameEntryDialog d(game_, online_);
   d.show();

@@ -99,6 +99,19 @@ TEST_F(ScoreFileTest, ABrokenFileLoadsWhatItHoldsUntilTheTablesAreReset) {
   EXPECT_TRUE(DecodeScoreTables(FileBytes()).intact);
 }
 
+TEST_F(ScoreFileTest, AnEntrySavedAfterABrokenLoadMendsTheFile) {
+  const std::string whole = EncodeScoreTables(TablesWithOneEntry());
+  WriteBytes(whole.substr(0, whole.size() - 1));
+  LoadScoreFile(game_);
+  ASSERT_TRUE(game_.scoreFile.damaged);
+  game_.scoreTables[0][0].score = 10;
+  EXPECT_TRUE(SaveScoreFile(game_));
+  EXPECT_FALSE(game_.scoreFile.damaged);
+  EXPECT_TRUE(LoadScoreFile(game_));
+  EXPECT_EQ(game_.scoreTables[0][0].score, 10);
+  EXPECT_EQ(game_.scoreTables[1][0].name, "王小明");
+}
+
 TEST_F(ScoreFileTest, AFileThatCannotBeReadOrWrittenStopsNothing) {
   fs::create_directory(path());
   game_.scoreTables = TablesWithOneEntry();

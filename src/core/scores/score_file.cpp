@@ -52,6 +52,10 @@ void ResetScoreTables(Game& g) {
   SaveScoreFile(g);
 }
 
-bool SaveScoreFile(const Game& g) { return ReplaceFileBytes(g.scoreFile.path, EncodeScoreTables(g.scoreTables)); }
+bool SaveScoreFile(Game& g) {
+  if (!ReplaceFileBytes(g.scoreFile.path, EncodeScoreTables(g.scoreTables))) return false;
+  g.scoreFile.damaged = false;
+  return true;
+}
 
 }  // namespace parvek

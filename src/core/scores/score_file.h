@@ -20,7 +20,9 @@ bool LoadScoreFile(Game& g);
 // other fields keep what they held), clears `scoreFile.damaged`, then saves.
 void ResetScoreTables(Game& g);
 
-// Writes all three tables; false when the write failed.
-bool SaveScoreFile(const Game& g);
+// Writes all three tables; false when the write failed. A file written whole
+// is no longer broken, so `scoreFile.damaged` is cleared: an entry made after a
+// broken load is kept.
+bool SaveScoreFile(Game& g);
 
 }  // namespace parvek

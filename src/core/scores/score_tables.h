@@ -13,9 +13,10 @@ inline constexpr int kScoreTableCount = 3;
 using ScoreTable = std::array<ScoreRecord, kTablePlaces>;
 using ScoreTables = std::array<ScoreTable, kScoreTableCount>;
 
-// Where the tables are kept, and whether the last load found the file broken
-// (short, or holding what no save writes). A broken load is owned up to when
-// the leaderboard next shows a table, which then starts the tables afresh.
+// Where the tables are kept, and whether the file is broken: the last load
+// found it short or holding what no save writes, and no save has replaced it
+// since. The leaderboard owns up to a broken file when it next shows a table,
+// and starts the tables afresh.
 struct ScoreFile {
   std::string path;
   bool damaged = false;
