@@ -56,9 +56,10 @@ struct Game {
 
   MenuModel menus;
 
-  // The local score tables and whether the last finished game was offered
-  // for entry.
+  // The local score tables, their file, and whether the last finished game
+  // was offered for entry.
   ScoreTables scoreTables;
+  ScoreFile scoreFile;
   int16_t scoreQualified = kFalse;
 
   // The co-op link's receive side: text waiting for its terminator, whether

@@ -10,6 +10,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QNetworkAccessManager>
 #include <QScreen>
 #include <QUrl>
 
@@ -19,6 +20,7 @@
 #include "input/held_input.h"
 #include "input/pointer_input.h"
 #include "net/link_commands.h"
+#include "ui/online/online_commands.h"
 #include "key_codes.h"
 #include "menu_bar_mirror.h"
 #include "partner_cursor.h"
@@ -27,6 +29,7 @@
 #include "session/menu_states.h"
 #include "session/run_game.h"
 #include "small_windows.h"
+#include "ui/scores/score_windows.h"
 
 namespace parvek {
 namespace {
@@ -128,11 +131,13 @@ Form_Main::~Form_Main() = default;
 
 QWidget* Form_Main::partnerCursor() const { return picMouse_; }
 
-void Form_Main::Load(Game& g, Folders folders) {
+void Form_Main::Load(Game& g, Setup setup) {
   game_ = &g;
-  folders_ = std::move(folders);
+  setup_ = std::move(setup);
+  online_.baseUrl = setup_.leaderboardUrl;
+  online_.transfer = new QNetworkAccessManager(this);
   setWindowTitle(kCaption);
-  InitSound(g, folders_.data.toStdString());
+  InitSound(g, setup_.dataDir.toStdString());
   Reseed();
   LayoutMainWindow();
   ShowTitleScreen();
@@ -205,8 +210,10 @@ void Form_Main::OnMenu(MenuId id) {
     case MenuId::Pause: return RunInOrder(g, [&g] { PauseCommand(g); });
     case MenuId::Music: return MusicCommand(g);
     case MenuId::Sound: return SoundCommand(g);
-    case MenuId::Record: return ShowScoreWindow(hooks_.scores.showLeaderboard);
-    case MenuId::LookOnline: return ShowScoreWindow(hooks_.scores.showOnlineLeaderboard);
+    case MenuId::Record: return ShowScoreWindow(ShowLeaderboard);
+    case MenuId::LookOnline:
+      if (!waits_.ended()) LookOnline(online_, this);
+      return;
     case MenuId::Help:
       // Looked up in the current folder; a missing document says nothing.
       QDesktopServices::openUrl(QUrl::fromLocalFile(QDir::current().absoluteFilePath("Tesmo30.chm")));
@@ -225,8 +232,8 @@ void Form_Main::OnMenu(MenuId id) {
   }
 }
 
-void Form_Main::ShowScoreWindow(const std::function<void(Game&, QWidget*)>& show) {
-  if (show && !waits_.ended()) show(game(), this);
+void Form_Main::ShowScoreWindow(void (*show)(Game&, const OnlineAccess&, QWidget*)) {
+  if (!waits_.ended()) show(game(), online_, this);
 }
 
 int Form_Main::RunModal(QDialog& dialog) {

@@ -7,9 +7,12 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <memory>
+#include <optional>
 #include <random>
+#include <string>
 
 #include "event_waits.h"
+#include "ui/online/online_score_service.h"
 #include "port.h"
 #include "render/level_picture.h"
 #include "render/pictures.h"
@@ -33,18 +36,19 @@ class Form_Main : public QMainWindow, public Port {
   Form_Main(Pictures pictures, WindowHooks hooks);
   ~Form_Main() override;
 
-  // The folders the window uses: the level packs are looked for beside the
-  // program, then in the installed data folder; the music file goes to the
-  // data folder.
-  struct Folders {
-    QString program;
-    QString installedData;
-    QString data;
+  // What the window is told at its load: the level packs are looked for
+  // beside the program, then in the installed data folder; the music file
+  // goes to the data folder; the online leaderboard is at its URL, if any.
+  struct Setup {
+    QString programDir;
+    QString installedDataDir;
+    QString dataDir;
+    std::optional<std::string> leaderboardUrl;
   };
 
   // The load sequence: sound, random seed, placement, title screen and the
   // idle menus. `game` must outlive the window.
-  void Load(Game& game, Folders folders);
+  void Load(Game& game, Setup setup);
 
   // Port.
   uint32_t TickCount() override;
@@ -108,7 +112,8 @@ class Form_Main : public QMainWindow, public Port {
   void CloseSequence();
   // Runs a modal dialog; it is closed when the program ends.
   int RunModal(class QDialog& dialog);
-  void ShowScoreWindow(const std::function<void(Game&, QWidget*)>& show);
+  // Closes an open score window first if the program ends meanwhile.
+  void ShowScoreWindow(void (*show)(Game&, const OnlineAccess&, QWidget*));
   void ShowBuffer();
   bool KeyForPlayerTwo(QKeyEvent* event);
   Game& game() const { return *game_; }
@@ -127,7 +132,8 @@ class Form_Main : public QMainWindow, public Port {
   QImage bufferBackground_;   // Pic_Buffer's persistent background picture
   QImage picBuffer2_;         // the strip's off-screen buffer
   LevelPictureHolder picLevel_;
-  Folders folders_;
+  Setup setup_;
+  OnlineAccess online_;  // with Inet1, the window's network access
   QTimer timerMsg_;
   QTimer timerPlayMidi_;
   MenuBarMirror* menuMirror_ = nullptr;

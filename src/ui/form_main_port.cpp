@@ -12,6 +12,7 @@
 #include "render/board_painter.h"
 #include "render/screens.h"
 #include "render/status_bar_painter.h"
+#include "ui/scores/score_windows.h"
 #include "session/run_game.h"
 
 namespace parvek {
@@ -103,7 +104,7 @@ void Form_Main::ShowPauseScreen() {
 
 void Form_Main::PrepareLevelBackground() {
   const GameSession& s = game().session;
-  picLevel_.Load(LevelPackPath(s.difficultyIndex, folders_.program, folders_.installedData), s.level);
+  picLevel_.Load(LevelPackPath(s.difficultyIndex, setup_.programDir, setup_.installedDataDir), s.level);
   bufferBackground_ = LevelBackground(picBuffer_.size(), picLevel_.picture());
   picBuffer_ = bufferBackground_;
 }
@@ -134,7 +135,7 @@ void Form_Main::ShowMessageBox(const std::string& text, const std::string& title
   RunModal(box);
 }
 
-void Form_Main::ShowNameEntry() { ShowScoreWindow(hooks_.scores.showNameEntry); }
+void Form_Main::ShowNameEntry() { ShowScoreWindow(parvek::ShowNameEntry); }
 
 void Form_Main::PlaySoundEffect(SoundId id) {
   if (hooks_.audio.playEffect) hooks_.audio.playEffect(id);
@@ -182,6 +183,6 @@ void Form_Main::StartGuestGame() {
       this, [this] { RunGame(game(), kNetworkCoop); }, Qt::QueuedConnection);
 }
 
-int16_t Form_Main::OnlineStatus() { return hooks_.scores.onlineStatus ? hooks_.scores.onlineStatus() : 1; }
+int16_t Form_Main::OnlineStatus() { return OnlineScoreService(online_).CheckStatus(); }
 
 }  // namespace parvek

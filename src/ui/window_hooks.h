@@ -1,13 +1,11 @@
 #pragma once
-// What the sound, score and network parts plug into the main window. Each
+// What the sound device and the network link plug into the main window. Each
 // hook left empty does nothing.
 #include <functional>
 #include <string>
 #include <string_view>
 
 #include "port.h"
-
-class QWidget;
 
 namespace parvek {
 
@@ -23,18 +21,6 @@ struct AudioHooks {
   std::function<std::string(const std::string& command)> mediaCommand;
 };
 
-struct ScoreHooks {
-  // Start-up: loads the score tables from `path`, or writes empty ones.
-  std::function<void(Game&, const std::string& path)> loadScoreFile;
-  // Mem_Record (modal), Mem_Look_Online, and the name entry dialog (modal),
-  // each over the main window.
-  std::function<void(Game&, QWidget* parent)> showLeaderboard;
-  std::function<void(Game&, QWidget* parent)> showOnlineLeaderboard;
-  std::function<void(Game&, QWidget* parent)> showNameEntry;
-  // The online score service's status: 0 offline, 2 uploading, 1 otherwise.
-  std::function<int16_t()> onlineStatus;
-};
-
 struct NetworkHooks {
   // The link the core sends on.
   std::function<bool(const std::string& bytes)> sendText;
@@ -48,7 +34,6 @@ struct NetworkHooks {
 
 struct WindowHooks {
   AudioHooks audio;
-  ScoreHooks scores;
   NetworkHooks network;
 };
 

@@ -38,7 +38,7 @@ class WindowTest : public ::testing::Test {
   WindowTest() : window(TestPictures(), WindowHooks{}), g(window) {
     g.settingsFile = {"TesmoV3.0", dir.filePath("TesmoV3.0.tmp").toStdString()};
     LoadSettings(g);
-    window.Load(g, {dir.path(), QString(), dir.path()});
+    window.Load(g, {dir.path(), QString(), dir.path(), std::nullopt});
     window.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
   }
@@ -349,7 +349,7 @@ class WindowSoundTest : public ::testing::Test {
   WindowSoundTest() : window(TestPictures(), Hooks()), g(window) {
     g.settingsFile = {"TesmoV3.0", dir.filePath("TesmoV3.0.tmp").toStdString()};
     LoadSettings(g);
-    window.Load(g, {dir.path(), QString(), dir.path()});
+    window.Load(g, {dir.path(), QString(), dir.path(), std::nullopt});
   }
   WindowHooks Hooks() {
     WindowHooks hooks;
@@ -405,24 +405,20 @@ TEST_F(WindowSoundTest, ClosingStopsTheMusicAndRemovesItsFile) {
   EXPECT_FALSE(QFile::exists(dir.filePath("Q7N30.MID")));
 }
 
-TEST(WindowScores, TheScoreWindowsOpenOverTheMainWindow) {
-  QTemporaryDir dir;
-  QStringList opened;
-  WindowHooks hooks;
-  hooks.scores.showLeaderboard = [&](Game&, QWidget* parent) { opened << "leaderboard " + parent->windowTitle(); };
-  hooks.scores.showOnlineLeaderboard = [&](Game&, QWidget*) { opened << "online"; };
-  hooks.scores.showNameEntry = [&](Game&, QWidget*) { opened << "name entry"; };
-  Form_Main window(TestPictures(), hooks);
-  Game g(window);
-  g.settingsFile = {"TesmoV3.0", dir.filePath("TesmoV3.0.tmp").toStdString()};
-  window.Load(g, {dir.path(), QString(), dir.path()});
-  window.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+TEST_F(WindowTest, F9OpensTheLeaderboardOverTheMainWindow) {
+  QString opened;
+  QWidget* parent = nullptr;
+  QTimer::singleShot(100, &window, [&] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    opened = dialog->windowTitle();
+    parent = dialog->parentWidget();
+    dialog->close();
+  });
   QTest::keyClick(&window, Qt::Key_F9);
-  window.menus()->Action(MenuId::LookOnline)->trigger();
-  QTest::qWait(20);
-  window.ShowNameEntry();
-  EXPECT_EQ(opened, (QStringList{"leaderboard ParvekV3.0", "online", "name entry"}));
+  QTest::qWait(200);
+  EXPECT_EQ(opened, "Parvek3 排行榜");
+  EXPECT_EQ(parent, &window);
 }
 
 class UrlCatcher : public QObject {

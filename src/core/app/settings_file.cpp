@@ -2,27 +2,22 @@
 
 #include <optional>
 
+#include "support/cp950.h"
+
 namespace parvek {
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 // Big5 pairs a lead byte with a trail byte, and trail bytes include '[', ']',
 // '\' and the ASCII letters: names are scanned and compared by character, not
 // by byte.
-bool IsLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
-bool IsTrailByte(unsigned char c) { return (c >= 0x40 && c <= 0x7E) || (c >= 0xA1 && c <= 0xFE); }
-
-std::size_t CharLength(std::string_view s, std::size_t i) {
-  return i + 1 < s.size() && IsLeadByte(s[i]) && IsTrailByte(s[i + 1]) ? 2 : 1;
-}
-
-char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 bool SameName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size();) {
-    const std::size_t n = CharLength(a, i);
+    const std::size_t n = Cp950CharLength(a, i);
     const bool same = n == 2 ? a.substr(i, 2) == b.substr(i, 2) : AsciiLower(a[i]) == AsciiLower(b[i]);
     if (!same) return false;
     i += n;
@@ -40,7 +35,7 @@ std::string_view Trim(std::string_view s) {
 std::optional<std::string_view> SectionName(std::string_view line) {
   line = Trim(line);
   if (line.empty() || line.front() != '[') return std::nullopt;
-  for (std::size_t i = 1; i < line.size(); i += CharLength(line, i)) {
+  for (std::size_t i = 1; i < line.size(); i += Cp950CharLength(line, i)) {
     if (line[i] == ']') return Trim(line.substr(1, i - 1));
   }
   return std::nullopt;
@@ -141,14 +136,7 @@ void SetProfileValue(ProfileText& profile, std::string_view section, std::string
 }
 
 std::string CutValue(std::string_view value, std::size_t limit) {
-  value = value.substr(0, value.find('\0'));
-  std::size_t end = 0;
-  while (end < value.size()) {
-    const std::size_t n = CharLength(value, end);
-    if (end + n > limit) break;
-    end += n;
-  }
-  return std::string(value.substr(0, end));
+  return std::string(Cp950Prefix(value.substr(0, value.find('\0')), limit));
 }
 
 }  // namespace parvek

@@ -53,16 +53,36 @@ size_t SkipUtf8(std::string_view s) {
 
 size_t SkipByte(std::string_view) { return 1; }
 
+bool IsLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
+bool IsTrailByte(unsigned char c) { return (c >= 0x40 && c <= 0x7E) || (c >= 0xA1 && c <= 0xFE); }
+
 }  // namespace
 
 std::string Utf8ToCp950(std::string_view utf8) {
+  // Opening a converter costs more than most texts; many are empty.
+  if (utf8.empty()) return {};
   Converter c("CP950", "UTF-8");
   return c.Convert(utf8, "?", SkipUtf8);
 }
 
 std::string Cp950ToUtf8(std::string_view cp950) {
+  if (cp950.empty()) return {};
   Converter c("UTF-8", "CP950");
   return c.Convert(cp950, "\xEF\xBF\xBD", SkipByte);
+}
+
+std::size_t Cp950CharLength(std::string_view text, std::size_t i) {
+  return i + 1 < text.size() && IsLeadByte(text[i]) && IsTrailByte(text[i + 1]) ? 2 : 1;
+}
+
+std::string_view Cp950Prefix(std::string_view text, std::size_t limit) {
+  std::size_t end = 0;
+  while (end < text.size()) {
+    const std::size_t n = Cp950CharLength(text, end);
+    if (end + n > limit) break;
+    end += n;
+  }
+  return text.substr(0, end);
 }
 
 }  // namespace parvek

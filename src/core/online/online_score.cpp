@@ -1,0 +1,65 @@
+#include "online/online_score.h"
+
+#include <string_view>
+
+#include "game.h"
+#include "scores/name_entry.h"
+
+namespace parvek {
+
+std::string AgeLabel(const std::string& ageCode) {
+  for (int item = 1; item < kAgeItemCount; ++item) {
+    if (ageCode == kAgeCodes[item]) return kAgeItems[item];
+  }
+  return "noChoose";
+}
+
+ScoreUpload MakeScoreUpload(const Game& g) {
+  const ScoreRecord& p = g.player1;
+  ScoreUpload u;
+  u.name = p.name;
+  u.score = p.score;
+  u.gender = p.gender;
+  u.ageLabel = AgeLabel(p.ageCode);
+  u.email = p.email;
+  u.memo = p.memo;
+  u.difficulty = g.session.difficulty;
+  u.level = std::to_string(p.level);
+  u.playCount = std::to_string(g.settings.playCount);
+  u.gameTypeText = p.gameTypeText;
+  return u;
+}
+
+LeaderboardQuery MakeLeaderboardQuery(const std::string& difficulty) {
+  LeaderboardQuery q;
+  q.difficulty = difficulty;
+  return q;
+}
+
+std::string OnlineErrorText(int32_t code, const std::string& description) {
+  return "錯誤(Code=" + std::to_string(code) + ")Des=" + description;
+}
+
+int16_t OnlineStatus(bool uploading, bool networkUp) {
+  if (uploading) return 2;
+  return networkUp ? 1 : 0;
+}
+
+std::optional<std::string> LeaderboardUrl(const std::vector<std::string>& arguments,
+                                          const EnvironmentLookup& environment) {
+  constexpr std::string_view kOption = "--leaderboard";
+  std::optional<std::string> given;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string_view a = arguments[i];
+    if (a == kOption && i + 1 < arguments.size()) {
+      given = arguments[++i];
+    } else if (a.size() > kOption.size() && a.substr(0, kOption.size()) == kOption && a[kOption.size()] == '=') {
+      given = std::string(a.substr(kOption.size() + 1));
+    }
+  }
+  if (!given) given = environment("PARVEK_LEADERBOARD_URL");
+  if (!given || given->empty()) return std::nullopt;
+  return given;
+}
+
+}  // namespace parvek

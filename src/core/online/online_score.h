@@ -1,0 +1,78 @@
+#pragma once
+// What the game hands to the online leaderboard and how it reads the answers,
+// apart from any transport.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/data_paths.h"
+
+namespace parvek {
+
+struct Game;
+
+inline constexpr const char* kOnlineCategory = "益智";
+inline constexpr const char* kOnlineProduct = "Q7N";
+inline constexpr const char* kOnlineMajor = "3";
+inline constexpr const char* kOnlineMinor = "0";
+
+// A failure whose description says all there is to say.
+inline constexpr int32_t kCodeDescriptionOnly = 99;
+
+// The age label sent for an age code: "0" gives "noChoose", "10" "未滿 18 歲",
+// ..., "41" "41 歲以上", any other code "noChoose".
+std::string AgeLabel(const std::string& ageCode);
+
+// Which program, in which version, a call comes from.
+struct OnlineProduct {
+  std::string category = kOnlineCategory;
+  std::string product = kOnlineProduct;
+  std::string major = kOnlineMajor;
+  std::string minor = kOnlineMinor;
+};
+
+// One game's score as the leaderboard receives it; every value but the score
+// is text.
+struct ScoreUpload {
+  OnlineProduct from;
+  std::string name;
+  float score = 0;
+  std::string gender;
+  std::string ageLabel;
+  std::string email;
+  std::string memo;
+  std::string difficulty;
+  std::string level;
+  std::string playCount;
+  std::string gameTypeText;
+};
+
+// The game held in `player1`, with the session's difficulty and the play count.
+ScoreUpload MakeScoreUpload(const Game& g);
+
+// Which table of the online leaderboard to show.
+struct LeaderboardQuery {
+  OnlineProduct from;
+  std::string difficulty;
+  std::string extra;
+};
+
+// The table of `difficulty`, with the empty extra text.
+LeaderboardQuery MakeLeaderboardQuery(const std::string& difficulty);
+
+// "錯誤(Code=" code ")Des=" description.
+std::string OnlineErrorText(int32_t code, const std::string& description);
+
+// 2 while one of our uploads is under way, else 0 when no network interface
+// but loopback is up, else 1.
+int16_t OnlineStatus(bool uploading, bool networkUp);
+
+// The leaderboard server's base URL: the value of the last "--leaderboard URL"
+// or "--leaderboard=URL" among `arguments` when there is one (an empty value
+// turns the leaderboard off), else $PARVEK_LEADERBOARD_URL when it is not
+// empty, else nothing.
+std::optional<std::string> LeaderboardUrl(const std::vector<std::string>& arguments,
+                                          const EnvironmentLookup& environment);
+
+}  // namespace parvek

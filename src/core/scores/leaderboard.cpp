@@ -1,0 +1,33 @@
+#include "scores/leaderboard.h"
+
+#include "game.h"
+#include "support/number_text.h"
+
+namespace parvek {
+
+int LeaderboardOpeningItem(int16_t difficultyIndex) {
+  return difficultyIndex >= 0 && difficultyIndex < kScoreTableCount ? difficultyIndex : 0;
+}
+
+LeaderboardCommands OpenLeaderboardCommands(Game& g) {
+  const bool qualified = g.scoreQualified != kFalse;
+  g.scoreQualified = kFalse;
+  return {qualified, !qualified};
+}
+
+std::array<LeaderboardRow, kTablePlaces> LeaderboardRows(const ScoreTable& table) {
+  std::array<LeaderboardRow, kTablePlaces> rows;
+  for (int place = 0; place < kTablePlaces; ++place) {
+    const ScoreRecord& r = table[place];
+    LeaderboardRow& row = rows[place];
+    row.place = std::to_string(place + 1);
+    if (r.score == 0) continue;
+    row.score = FloatText(r.score);
+    row.name = r.name;
+    row.level = std::to_string(r.level);
+    row.gameType = r.gameTypeText;
+  }
+  return rows;
+}
+
+}  // namespace parvek

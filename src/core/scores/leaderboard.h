@@ -1,0 +1,39 @@
+#pragma once
+// The leaderboard's rules, apart from its window: which table it opens on,
+// which commands it offers, and the texts of its rows.
+#include <array>
+#include <string>
+
+#include "scores/score_tables.h"
+
+namespace parvek {
+
+struct Game;
+
+inline constexpr std::array<const char*, kScoreTableCount> kDifficultyItems = {"Easy", "Normal", "Hard"};
+
+// The session's difficulty index, or the easy table for any other value.
+int LeaderboardOpeningItem(int16_t difficultyIndex);
+
+// The upload is offered only right after a qualifying game, clearing only
+// when the upload is not.
+struct LeaderboardCommands {
+  bool upload = false;
+  bool clear = false;
+};
+// Decides the commands from `scoreQualified`, then clears it: each qualifying
+// game allows one upload.
+LeaderboardCommands OpenLeaderboardCommands(Game& g);
+
+struct LeaderboardRow {
+  std::string place;  // 1 to 10
+  std::string score;
+  std::string name;
+  std::string level;
+  std::string gameType;
+};
+
+// One row a place; a place with score 0 shows only its number.
+std::array<LeaderboardRow, kTablePlaces> LeaderboardRows(const ScoreTable& table);
+
+}  // namespace parvek

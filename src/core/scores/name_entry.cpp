@@ -1,0 +1,87 @@
+#include "scores/name_entry.h"
+
+#include "app/settings.h"
+#include "game.h"
+#include "scores/score_file.h"
+#include "support/rounding.h"
+
+namespace parvek {
+
+int AgeItemForCode(const std::string& ageCode) {
+  const auto value = ParseDecimal(ageCode);
+  const auto age = value ? RoundToInt16Checked(*value) : std::nullopt;
+  if (!age) return 0;
+  if (*age >= 10 && *age <= 17) return 1;
+  if (*age >= 18 && *age <= 25) return 2;
+  if (*age >= 26 && *age <= 30) return 3;
+  if (*age >= 31 && *age <= 35) return 4;
+  if (*age >= 36 && *age <= 40) return 5;
+  if ((*age >= 41 && *age <= 45) || *age == 99) return 6;
+  return 0;
+}
+
+std::string AgeCodeForItem(int item) { return item >= 0 && item < kAgeItemCount ? kAgeCodes[item] : kAgeCodes[0]; }
+
+GenderOption GenderOptionFor(const std::string& gender) {
+  if (gender == "noChoose") return GenderOption::None;
+  return gender == "male" ? GenderOption::Male : GenderOption::Female;
+}
+
+std::string GenderCode(GenderOption option) {
+  switch (option) {
+    case GenderOption::Male:
+      return "male";
+    case GenderOption::Female:
+      return "female";
+    case GenderOption::None:
+      break;
+  }
+  return "noChoose";
+}
+
+std::optional<std::string> GameTypeText(int16_t gameType) {
+  switch (gameType) {
+    case kSinglePlayer:
+      return "單人";
+    case kTwoPlayersLocal:
+      return "雙人合作";
+    case kNetworkCoop:
+      return "雙人連線";
+  }
+  return std::nullopt;
+}
+
+std::optional<int> InsertScore(ScoreTable& table, const ScoreRecord& entry) {
+  for (int place = 0; place < kTablePlaces; ++place) {
+    if (table[place].score < entry.score) {
+      for (int below = kTablePlaces - 1; below > place; --below) table[below] = std::move(table[below - 1]);
+      table[place] = entry;
+      return place;
+    }
+  }
+  return std::nullopt;
+}
+
+void ConfirmNameEntry(Game& g, const NameEntryForm& form) {
+  ScoreRecord& p = g.player1;
+  p.level = g.session.level;
+  p.name = form.name;
+  if (auto type = GameTypeText(g.session.gameType)) p.gameTypeText = *type;
+  p.gender = GenderCode(form.gender);
+  p.ageCode = AgeCodeForItem(form.ageItem);
+  p.email = form.email;
+  p.memo = form.memo;
+
+  const SettingsFile& f = g.settingsFile;
+  WriteSetting(f.section, "UserName", p.name, f.path);
+  WriteSetting(f.section, "UserType", p.gender, f.path);
+  WriteSetting(f.section, "UserAge", p.ageCode, f.path);
+  WriteSetting(f.section, "UserEmail", p.email, f.path);
+  WriteSetting(f.section, "UserMemo", p.memo, f.path);
+
+  const int16_t d = g.session.difficultyIndex;
+  if (d >= 0 && d < kScoreTableCount) InsertScore(g.scoreTables[d], p);
+  SaveScoreFile(g);
+}
+
+}  // namespace parvek

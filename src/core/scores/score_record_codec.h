@@ -1,0 +1,33 @@
+#pragma once
+// The score file's bytes, apart from any file: thirty records one after the
+// other, the easy table's ten places first, then normal, then hard. A record
+// is its fields in order, little-endian: each text as a 16-bit byte count and
+// that many CP950 bytes, the scores and times as IEEE single floats, the frame
+// style and level as signed 16-bit numbers.
+#include <string>
+#include <string_view>
+
+#include "scores/score_tables.h"
+
+namespace parvek {
+
+inline constexpr int kScoreFileRecords = kScoreTableCount * kTablePlaces;
+
+// A text too long for its 16-bit count keeps the whole characters that fit.
+std::string EncodeScoreRecord(const ScoreRecord& record);
+std::string EncodeScoreTables(const ScoreTables& tables);
+
+struct DecodedScoreTables {
+  ScoreTables tables;
+  // False when the bytes end before the thirtieth record is whole, when a
+  // text is not CP950 or when a score is not a finite number.
+  bool intact = true;
+};
+
+// Takes the first thirty records and ignores any bytes after them. Fields past
+// the end of the bytes, and everything after a text whose count runs past the
+// end, stay empty or 0; a score that is not a finite number reads as 0; bytes
+// that are not CP950 read as U+FFFD.
+DecodedScoreTables DecodeScoreTables(std::string_view bytes);
+
+}  // namespace parvek

@@ -1,0 +1,60 @@
+#include "ui/online/online_commands.h"
+
+#include "ui/online/online_score_service.h"
+#include "ui/online/program_message.h"
+
+namespace parvek {
+namespace {
+
+// The error message; afterwards the code and description start afresh.
+void ShowOnlineError(QWidget* parent, int32_t& code, std::string& description) {
+  ShowProgramMessage(parent, OnlineErrorText(code, description));
+  code = 0;
+  description.clear();
+}
+
+}  // namespace
+
+void LookOnline(const OnlineAccess& access, QWidget* parent) {
+  OnlineScoreService service(access);
+  int32_t code = 0;
+  std::string description;
+  if (service.ShowLeaderboard(code, description, MakeLeaderboardQuery("Normal")) != 1) {
+    ShowOnlineError(parent, code, description);
+  }
+}
+
+bool UploadAndShowOnline(const OnlineAccess& access, const ScoreUpload& upload, const std::string& difficulty,
+                         QWidget* parent) {
+  OnlineScoreService service(access);
+  int32_t code = 0;
+  std::string description;
+  if (service.UploadScore(code, description, upload) != 1) {
+    if (code == kCodeDescriptionOnly) {
+      ShowProgramMessage(parent, description);
+    } else {
+      ShowOnlineError(parent, code, description);
+    }
+    return false;
+  }
+  ShowProgramMessage(parent, description, QMessageBox::Information);
+  code = 0;
+  description.clear();
+  if (service.ShowLeaderboard(code, description, MakeLeaderboardQuery(difficulty)) == 1) return true;
+  ShowOnlineError(parent, code, description);
+  return false;
+}
+
+bool ReadyToHost(const OnlineAccess& access, QWidget* parent) {
+  switch (OnlineScoreService(access).CheckStatus()) {
+    case 0:
+      ShowProgramMessage(parent, "您的電腦未連上網路.");
+      return false;
+    case 2:
+      ShowProgramMessage(parent, "正在上傳中...");
+      return false;
+  }
+  return true;
+}
+
+}  // namespace parvek

@@ -1,0 +1,27 @@
+#pragma once
+// The commands that reach the online leaderboard, with their messages.
+#include <string>
+
+#include "online/online_score.h"
+
+class QWidget;
+
+namespace parvek {
+
+struct OnlineAccess;
+
+// Mem_Look_Online: shows the online leaderboard of "Normal"; a failure shows
+// the error message.
+void LookOnline(const OnlineAccess& access, QWidget* parent);
+
+// The leaderboard's upload button: uploads the game, says what the server
+// said, then shows the online leaderboard of `difficulty`. True when both
+// succeeded.
+bool UploadAndShowOnline(const OnlineAccess& access, const ScoreUpload& upload, const std::string& difficulty,
+                         QWidget* parent);
+
+// Starting a network host: false, after saying why, when the computer is not
+// on a network or an upload is under way.
+bool ReadyToHost(const OnlineAccess& access, QWidget* parent);
+
+}  // namespace parvek

@@ -1,0 +1,10 @@
+#include "ui/online/program_message.h"
+
+namespace parvek {
+
+void ShowProgramMessage(QWidget* parent, const std::string& text, QMessageBox::Icon icon) {
+  QMessageBox box(icon, kProgramTitle, QString::fromStdString(text), QMessageBox::Ok, parent);
+  box.exec();
+}
+
+}  // namespace parvek

@@ -1,0 +1,112 @@
+#include "ui/scores/leaderboard_dialog.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "game.h"
+#include "online/online_score.h"
+#include "scores/leaderboard.h"
+#include "scores/score_file.h"
+#include "ui/online/online_commands.h"
+#include "ui/online/program_message.h"
+#include "ui/scores/score_dialog_look.h"
+
+namespace parvek {
+namespace {
+
+constexpr int kColumnWidths[] = {33, 100, 140, 37, 100};
+
+// The window is 459 x 392 pixels with its frame, which would leave the lower
+// ten pixels of the bottom row of buttons (344 + 33 = 377) outside it; it is
+// made tall enough to show them whole.
+constexpr QSize kOuterSize(459, 410);
+
+QTreeWidget* ScoreList(QWidget* parent) {
+  auto* list = new QTreeWidget(parent);
+  list->setObjectName("lvwScore");
+  list->setGeometry(24, 56, 417, 273);
+  list->setRootIsDecorated(false);
+  list->setUniformRowHeights(true);
+  list->setAllColumnsShowFocus(true);
+  list->setHeaderLabels({"", "Score", "Name", "Lv", "Type"});
+  list->header()->setSectionsMovable(false);
+  list->header()->setStretchLastSection(false);
+  for (int c = 0; c < 5; ++c) list->setColumnWidth(c, kColumnWidths[c]);
+  return list;
+}
+
+}  // namespace
+
+LeaderboardDialog::LeaderboardDialog(Game& g, const OnlineAccess& online, QWidget* parent)
+    : QDialog(parent), g_(g), online_(online) {
+  setObjectName("frmScore2");
+  SetUpScoreDialog(*this, "Parvek3 排行榜", kOuterSize);
+
+  lvwScore_ = ScoreList(this);
+  cboDiff_ = new QComboBox(this);
+  cboDiff_->setObjectName("cboDiff");
+  for (const char* item : kDifficultyItems) cboDiff_->addItem(item);
+  cboDiff_->setGeometry(40, 16, 121, cboDiff_->sizeHint().height());
+
+  QPushButton* clear = SmallButton(this, "cmdClearScore", "清除所有分數(&D)", 328, 16, {100, 33});
+  cmdUpdateScore_ = SmallButton(this, "cmdUpdateScore", "上傳現在的分數(&U)", 80, 344, {116, 33});
+  QPushButton* close = SmallButton(this, "cmdClose", "關閉(&C)", 248, 344, {116, 33});
+  SmallButton(this, "cmdPlayAgain", "再玩一次(&A)", 344, 344, {100, 33})->hide();
+
+  connect(cboDiff_, &QComboBox::activated, this, &LeaderboardDialog::FillList);
+  connect(clear, &QPushButton::clicked, this, &LeaderboardDialog::ClearScores);
+  connect(cmdUpdateScore_, &QPushButton::clicked, this, &LeaderboardDialog::Upload);
+  connect(close, &QPushButton::clicked, this, &QDialog::reject);
+
+  cboDiff_->setCurrentIndex(LeaderboardOpeningItem(g.session.difficultyIndex));
+  FillList();
+  const LeaderboardCommands commands = OpenLeaderboardCommands(g);
+  cmdUpdateScore_->setEnabled(commands.upload);
+  clear->setEnabled(commands.clear);
+}
+
+void LeaderboardDialog::FillList() {
+  lvwScore_->clear();
+  if (g_.scoreFile.damaged) {
+    ResetScoreTables(g_);
+    ShowProgramMessage(this,
+                       "很抱歉,讀取分數檔發生錯誤.\n原因可能是分數檔為舊版本.\n"
+                       "為了不繼續錯誤,只好清除全部的紀錄,請見諒.");
+    return;
+  }
+  const auto rows = LeaderboardRows(g_.scoreTables[cboDiff_->currentIndex()]);
+  for (const LeaderboardRow& row : rows) {
+    auto* item = new QTreeWidgetItem(lvwScore_);
+    const std::string* texts[] = {&row.place, &row.score, &row.name, &row.level, &row.gameType};
+    for (int c = 0; c < 5; ++c) item->setText(c, QString::fromStdString(*texts[c]));
+    if (!row.score.empty()) lvwScore_->scrollToItem(item);
+  }
+  QTreeWidgetItem* first = lvwScore_->topLevelItem(0);
+  QFont bold = font();
+  bold.setBold(true);
+  for (int c = 0; c < 5; ++c) {
+    first->setFont(c, bold);
+    first->setForeground(c, QColor(255, 0, 0));
+  }
+}
+
+void LeaderboardDialog::ClearScores() {
+  QMessageBox ask(QMessageBox::Warning, "警告！清除成績記錄", "警告！此功能將清除 所有難度 的成績記錄,確定要清除嗎?",
+                  QMessageBox::Ok | QMessageBox::Cancel, this);
+  ask.setDefaultButton(QMessageBox::Cancel);
+  if (ask.exec() != QMessageBox::Ok) return;
+  ResetScoreTables(g_);
+  FillList();
+}
+
+void LeaderboardDialog::Upload() {
+  // Off while the upload runs, so a second press cannot start another.
+  cmdUpdateScore_->setEnabled(false);
+  const bool done = UploadAndShowOnline(online_, MakeScoreUpload(g_), g_.session.difficulty, this);
+  cmdUpdateScore_->setEnabled(!done);
+}
+
+}  // namespace parvek

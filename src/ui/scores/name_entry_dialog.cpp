@@ -1,0 +1,103 @@
+#include "ui/scores/name_entry_dialog.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "game.h"
+#include "scores/name_entry.h"
+#include "ui/online/program_message.h"
+#include "ui/scores/leaderboard_dialog.h"
+#include "ui/scores/score_dialog_look.h"
+
+namespace parvek {
+namespace {
+
+QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+QLabel* Label(QWidget* parent, const char* name, const char* caption, int y) {
+  auto* label = new QLabel(caption, parent);
+  label->setObjectName(name);
+  label->setGeometry(24, y, 161, 17);
+  return label;
+}
+
+QLineEdit* TextBox(QWidget* parent, const char* name, int y, int maxLength, const std::string& text) {
+  auto* box = new QLineEdit(parent);
+  box->setObjectName(name);
+  box->setGeometry(192, y, 184, 28);
+  box->setMaxLength(maxLength);
+  box->setText(Q(text));
+  return box;
+}
+
+QRadioButton* Option(QWidget* parent, const char* name, const char* caption, int x, int width, bool checked) {
+  auto* option = new QRadioButton(caption, parent);
+  option->setObjectName(name);
+  option->setGeometry(x, 64, width, 25);
+  option->setChecked(checked);
+  return option;
+}
+
+}  // namespace
+
+NameEntryDialog::NameEntryDialog(Game& g, const OnlineAccess& online, QWidget* parent)
+    : QDialog(parent), g_(g), online_(online) {
+  setObjectName("frmScore1");
+  SetUpScoreDialog(*this, "分數登錄", {407, 301});
+  const ScoreRecord& p = g.player1;
+
+  Label(this, "lab1", "名稱(Name)", 29)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  txtName_ = TextBox(this, "txtName", 24, 50, p.name);
+
+  Label(this, "lab2", "性別(Gender)", 69);
+  const GenderOption gender = GenderOptionFor(p.gender);
+  opt1_ = Option(this, "opt1", "男(Male)", 192, 81, gender == GenderOption::Male);
+  opt2_ = Option(this, "opt2", "女(Female)", 280, 97, gender == GenderOption::Female);
+
+  Label(this, "lab3", "年齡(Age)", 109);
+  cboAge_ = new QComboBox(this);
+  cboAge_->setObjectName("cboAge");
+  for (const char* item : kAgeItems) cboAge_->addItem(item);
+  cboAge_->setCurrentIndex(AgeItemForCode(p.ageCode));
+  cboAge_->setGeometry(192, 104, 113, cboAge_->sizeHint().height());
+
+  Label(this, "lab4", "電子郵件(Email)", 149);
+  txtEmail_ = TextBox(this, "txtEmail", 144, 100, p.email);
+  Label(this, "lab5", "感言(Message)", 189);
+  txtMemo_ = TextBox(this, "txtMemo", 184, 50, p.memo);
+
+  QPushButton* ok = SmallButton(this, "Cmd_OK", "確定(&Y)", 96, 240, {89, 33});
+  QPushButton* exit = SmallButton(this, "cmdExit", "不紀錄(&N)", 224, 240, {89, 33});
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, &NameEntryDialog::Confirm);
+  connect(exit, &QPushButton::clicked, this, &NameEntryDialog::Decline);
+}
+
+void NameEntryDialog::Confirm() {
+  if (txtName_->text().isEmpty()) {
+    ShowProgramMessage(this, "必須輸入玩家名稱.\n(Need to import player's name.)");
+    txtName_->setFocus();
+    return;
+  }
+  NameEntryForm form;
+  form.name = txtName_->text().toStdString();
+  form.gender = opt1_->isChecked() ? GenderOption::Male : opt2_->isChecked() ? GenderOption::Female : GenderOption::None;
+  form.ageItem = cboAge_->currentIndex();
+  form.email = txtEmail_->text().toStdString();
+  form.memo = txtMemo_->text().toStdString();
+  ConfirmNameEntry(g_, form);
+
+  LeaderboardDialog leaderboard(g_, online_, this);
+  leaderboard.exec();
+  accept();
+}
+
+void NameEntryDialog::Decline() {
+  g_.scoreQualified = kFalse;
+  reject();
+}
+
+}  // namespace parvek

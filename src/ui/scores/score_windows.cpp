@@ -1,0 +1,18 @@
+#include "ui/scores/score_windows.h"
+
+#include "ui/scores/leaderboard_dialog.h"
+#include "ui/scores/name_entry_dialog.h"
+
+namespace parvek {
+
+void ShowNameEntry(Game& g, const OnlineAccess& online, QWidget* parent) {
+  NameEntryDialog dialog(g, online, parent);
+  dialog.exec();
+}
+
+void ShowLeaderboard(Game& g, const OnlineAccess& online, QWidget* parent) {
+  LeaderboardDialog dialog(g, online, parent);
+  dialog.exec();
+}
+
+}  // namespace parvek

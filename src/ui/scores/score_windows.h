@@ -1,0 +1,17 @@
+#pragma once
+// The score windows as the main window opens them, both modal: they serve the
+// event loop until closed.
+class QWidget;
+
+namespace parvek {
+
+struct Game;
+struct OnlineAccess;
+
+// frmScore1, for a finished game whose score qualifies (`scoreQualified` set).
+void ShowNameEntry(Game& g, const OnlineAccess& online, QWidget* parent);
+
+// frmScore2, for Mem_Record (F9).
+void ShowLeaderboard(Game& g, const OnlineAccess& online, QWidget* parent);
+
+}  // namespace parvek

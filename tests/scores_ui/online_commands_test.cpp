@@ -1,0 +1,43 @@
+#include "ui/online/online_commands.h"
+
+#include <QUrlQuery>
+
+#include "support/score_window_fixture.h"
+
+namespace parvek {
+namespace {
+
+using OnlineCommandsTest = ScoreWindowTest;
+
+TEST_F(OnlineCommandsTest, LookingOnlineShowsTheNormalTable) {
+  LookOnline(online_, nullptr);
+  ASSERT_EQ(opened_.size(), 1u);
+  EXPECT_EQ(QUrlQuery(opened_[0]).queryItemValue("difficulty"), "Normal");
+}
+
+TEST_F(OnlineCommandsTest, LookingOnlineWithoutAServerShowsTheErrorMessage) {
+  online_.baseUrl.reset();
+  answers_.ExpectBox([](QMessageBox* box) {
+    EXPECT_TRUE(box->text().startsWith("錯誤(Code=99)Des=沒有設定網路排行榜伺服器，無法觀看網路排行榜。"))
+        << box->text().toStdString();
+    EXPECT_EQ(box->windowTitle(), "Parvek");
+    ModalAnswers::Press(box->button(QMessageBox::Ok));
+  });
+  LookOnline(online_, nullptr);
+  EXPECT_TRUE(opened_.empty());
+}
+
+TEST_F(OnlineCommandsTest, AHostWaitsWhileAnUploadIsUnderWay) {
+  bool readyDuring = true;
+  server_.onRequest = [&] { readyDuring = ReadyToHost(online_, nullptr); };
+  answers_.ExpectBox([](QMessageBox* box) {
+    EXPECT_EQ(box->text(), "正在上傳中...");
+    ModalAnswers::Press(box->button(QMessageBox::Ok));
+  });
+  answers_.ExpectBox([](QMessageBox* box) { ModalAnswers::Press(box->button(QMessageBox::Ok)); });
+  EXPECT_TRUE(UploadAndShowOnline(online_, MakeScoreUpload(game_), "easy", nullptr));
+  EXPECT_FALSE(readyDuring);
+}
+
+}  // namespace
+}  // namespace parvek
