@@ -72,13 +72,14 @@ class Port {
 
   // The link to a network partner. SendText returns false when the send failed.
   virtual bool SendText(const std::string& bytes) = 0;
+  // Listening, connecting or connected; false once either side has closed.
   virtual bool IsLinkOpen() = 0;
   virtual void CloseLink() = 0;
   // The connection dialog, modal; closing it from a handler ends its wait.
   virtual void ShowConnectionDialog() = 0;
   virtual void CloseConnectionDialog() = 0;
-  // Starts the guest's game (RunGame with game type 2) once the receive
-  // handler that took the host's hello has returned.
+  // Runs RunGuestGame once the receive handler that took the host's hello
+  // has returned.
   virtual void StartGuestGame() = 0;
   // The online score service's status: 0 offline, 2 uploading, 1 otherwise.
   virtual int16_t OnlineStatus() = 0;

@@ -13,7 +13,7 @@
 #include "render/screens.h"
 #include "render/status_bar_painter.h"
 #include "ui/scores/score_windows.h"
-#include "session/run_game.h"
+#include "net/link_commands.h"
 
 namespace parvek {
 namespace {
@@ -180,7 +180,7 @@ void Form_Main::StartGuestGame() {
   // After the receive handler that took the host's hello has returned: the
   // guest's whole game must not run inside it.
   QMetaObject::invokeMethod(
-      this, [this] { RunGame(game(), kNetworkCoop); }, Qt::QueuedConnection);
+      this, [this] { RunGuestGame(game()); }, Qt::QueuedConnection);
 }
 
 int16_t Form_Main::OnlineStatus() { return OnlineScoreService(online_).CheckStatus(); }

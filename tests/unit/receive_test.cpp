@@ -261,5 +261,27 @@ TEST(LinkCommands, TheHostGreetsANewGuest) {
   EXPECT_EQ(port.calls, std::vector<std::string>{"CloseConnectionDialog"});
 }
 
+TEST(LinkCommands, AGuestGoneBeforeTheHelloLeavesTheFallBackToTheGame) {
+  TestPort port;
+  Game g(port);
+  port.sendFails = true;
+  HostAccepted(g);
+  EXPECT_TRUE(port.boxes.empty());
+  EXPECT_EQ(g.session.isHost, 1);
+  EXPECT_EQ(port.calls, std::vector<std::string>{"CloseConnectionDialog"});
+}
+
+TEST_F(ReceiveTest, AGuestWhoseAnswerFailsFallsBackOnceAndPlaysAlone) {
+  port.sendFails = true;
+  Feed("sendDiff,1,0,0,0*&^Connection,1,Host,,*&^");
+  ASSERT_EQ(port.boxes.size(), 1u);
+  EXPECT_EQ(port.boxes[0].text, "連線已經中斷,目前狀態變成單人過關模式.");
+  port.At(port.tick + 300, [this] { g.session.gameOver = kTrue; });
+  RunGuestGame(g);
+  EXPECT_EQ(port.boxes.size(), 1u);
+  EXPECT_EQ(g.session.gameType, kSinglePlayer);
+  EXPECT_EQ(g.session.tilesLeft, 112);  // a board of its own
+}
+
 }  // namespace
 }  // namespace parvek

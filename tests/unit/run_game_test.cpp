@@ -260,6 +260,7 @@ TEST_F(RunGameTest, TheGuestsWaitEndsInSinglePlay) {
   SetDifficulty(g, 1);
   g.session.isHost = 0;
   g.session.peerReady = 0;
+  port.linkOpen = true;
   port.wallSecondsPerYield = 5000;
   port.At(1000, [this] { g.session.gameOver = kTrue; });
   RunGame(g, kNetworkCoop);
@@ -278,12 +279,28 @@ TEST_F(RunGameTest, GivingUpEndsTheGuestsWaitForABoard) {
   SetDifficulty(g, 1);
   g.session.isHost = 0;
   g.session.peerReady = 0;
+  port.linkOpen = true;
   port.yieldMs = 10;
   port.At(1000, [this] { g.session.gameOver = kTrue; });
   RunGame(g, kNetworkCoop);
   EXPECT_TRUE(port.boxes.empty());
   EXPECT_LT(port.wallSeconds, 20000);
   EXPECT_EQ(port.calls.back(), "ShowTitleScreen");
+}
+
+TEST_F(RunGameTest, AHostThatLeavesEndsTheGuestsWaitOnce) {
+  SetDifficulty(g, 1);
+  g.session.isHost = 0;
+  g.session.peerReady = 0;
+  port.linkOpen = true;
+  port.yieldMs = 10;
+  port.At(500, [this] { port.linkOpen = false; });
+  port.At(3000, [this] { g.session.gameOver = kTrue; });
+  RunGame(g, kNetworkCoop);
+  ASSERT_EQ(port.boxes.size(), 1u);
+  EXPECT_EQ(port.boxes[0].text, "連線已經中斷,目前狀態變成單人過關模式.");
+  EXPECT_EQ(g.session.gameType, kSinglePlayer);
+  EXPECT_EQ(g.session.tilesLeft, 112);
 }
 
 TEST_F(RunGameTest, TheHostSendsEveryLevelsBoardAndClosesTheLinkAtTheEnd) {

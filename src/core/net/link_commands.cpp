@@ -31,10 +31,14 @@ void StartGuestJoin(Game& g) {
 
 void HostAccepted(Game& g) {
   g.session.isHost = 1;
-  sendCnData(g, "sendDiff", std::to_string(g.session.difficultyIndex), "0", "0", "0");
-  sendCnData(g, "Connection", "1", WireName(g.player1.name), "", "");
+  // No game runs yet to fall back from: a guest already gone is found by the
+  // game's first send, which falls back once.
+  if (SendWithoutFallBack(g, {"sendDiff", std::to_string(g.session.difficultyIndex), "0", "0", "0"}))
+    SendWithoutFallBack(g, {"Connection", "1", WireName(g.player1.name), "", ""});
   g.port.CloseConnectionDialog();
 }
+
+void RunGuestGame(Game& g) { RunGame(g, g.session.isHost == 0 ? kNetworkCoop : kSinglePlayer); }
 
 void QuitGameCommand(Game& g) {
   g.session.gameOver = kTrue;

@@ -16,6 +16,9 @@ void StartHostGame(Game& g, int16_t difficultyIndex);
 void StartGuestJoin(Game& g);
 // The host has accepted a guest: tells it the difficulty and says hello.
 void HostAccepted(Game& g);
+// The guest's game, started after the host's hello: network play, or single
+// play when the answer to the hello already found the link closed.
+void RunGuestGame(Game& g);
 // Gives up the running game; a network partner is told.
 void QuitGameCommand(Game& g);
 

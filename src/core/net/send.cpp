@@ -9,6 +9,14 @@ namespace parvek {
 namespace {
 
 bool Send(Game& g, std::initializer_list<std::string> fields) {
+  if (SendWithoutFallBack(g, fields)) return true;
+  FallBackToSingle(g, kLinkLostText);
+  return false;
+}
+
+}  // namespace
+
+bool SendWithoutFallBack(Game& g, std::initializer_list<std::string> fields) {
   std::string text;
   const char* separator = "";
   for (const std::string& f : fields) {
@@ -17,12 +25,8 @@ bool Send(Game& g, std::initializer_list<std::string> fields) {
     separator = ",";
   }
   text += "*&^";
-  if (g.port.SendText(text)) return true;
-  FallBackToSingle(g, kLinkLostText);
-  return false;
+  return g.port.SendText(text);
 }
-
-}  // namespace
 
 bool sendCnData(Game& g, const std::string& sEventName, const std::string& sAction, const std::string& sData1,
                 const std::string& sData2, const std::string& sData3) {

@@ -38,13 +38,19 @@ void StartOfGame(Game& g, int16_t gameType) {
 
 // The guest plays the boards the host deals: it waits (serving events) until
 // a whole board has arrived, or gives up after more than 20000 seconds. A game
-// given up or a program ending meanwhile ends the wait too.
+// given up or a program ending meanwhile ends the wait too, and so does a link
+// the host has closed: a waiting guest sends nothing, so no failed send would
+// ever tell it.
 void WaitForHostBoard(Game& g) {
   const double t0 = std::floor(g.port.Now());
   do {
     const double now = std::floor(g.port.Now());
     g.port.YieldOnce();
-    if (now - t0 > kGuestWaitLimitSeconds) {
+    if (g.session.peerReady == 1 || g.session.gameOver) break;
+    if (!g.port.IsLinkOpen()) {
+      FallBackToSingle(g, kLinkLostText);
+      DealLevel(g);
+    } else if (now - t0 > kGuestWaitLimitSeconds) {
       FallBackToSingle(g, kGuestWaitTooLongText);
       DealLevel(g);
     }

@@ -1,0 +1,151 @@
+#include "network_link.h"
+
+#include <QHostAddress>
+#include <QNetworkInterface>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <memory>
+#include <string_view>
+
+#include "net/receive.h"
+
+namespace parvek {
+namespace {
+
+QString ListenErrorText(QAbstractSocket::SocketError error, quint16 port) {
+  switch (error) {
+    case QAbstractSocket::AddressInUseError: return QStringLiteral("連線Port %1已經被其他程式使用.").arg(port);
+    case QAbstractSocket::SocketAccessError: return QStringLiteral("沒有權限使用連線Port %1.").arg(port);
+    default: return QStringLiteral("無法在連線Port %1等待連線.").arg(port);
+  }
+}
+
+QString ConnectErrorText(QAbstractSocket::SocketError error, const QString& host) {
+  switch (error) {
+    case QAbstractSocket::HostNotFoundError: return QStringLiteral("找不到主機 %1.").arg(host);
+    case QAbstractSocket::ConnectionRefusedError: return QStringLiteral("主機 %1 拒絕連線.").arg(host);
+    default: return QStringLiteral("無法連接主機 %1.").arg(host);
+  }
+}
+
+}  // namespace
+
+NetworkLink::NetworkLink(QObject* parent) : QObject(parent), server_(new QTcpServer(this)) {
+  connect(server_, &QTcpServer::newConnection, this, &NetworkLink::GuestKnocked);
+}
+
+NetworkLink::~NetworkLink() = default;
+
+bool NetworkLink::Send(const std::string& bytes) {
+  if (!socket_ || socket_->state() != QAbstractSocket::ConnectedState) return false;
+  if (socket_->write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()))
+    return false;
+  socket_->flush();
+  return true;
+}
+
+bool NetworkLink::InUse() const {
+  return server_->isListening() || (socket_ && socket_->state() != QAbstractSocket::UnconnectedState);
+}
+
+void NetworkLink::Close() {
+  server_->close();
+  DropSocket();
+}
+
+void NetworkLink::DropSocket() {
+  if (!socket_) return;
+  QTcpSocket* socket = socket_;
+  socket_ = nullptr;
+  socket->disconnect(this);
+  // What is still buffered goes out before the connection ends; the object
+  // goes once it has, never while one of its own signals is being served.
+  connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
+  if (socket->state() == QAbstractSocket::ConnectedState) {
+    socket->disconnectFromHost();
+  } else {
+    socket->abort();
+    socket->deleteLater();
+  }
+}
+
+bool NetworkLink::Listen(quint16 port, QString* error) {
+  Close();
+  localPort_ = port;
+  remotePort_ = 0;
+  if (server_->listen(QHostAddress::Any, port)) return true;
+  if (error) *error = ListenErrorText(server_->serverError(), port);
+  return false;
+}
+
+void NetworkLink::Connect(const QString& host, quint16 port) {
+  Close();
+  localPort_ = 0;
+  remotePort_ = port;
+  auto* socket = new QTcpSocket(this);
+  Adopt(socket);
+  auto reached = std::make_shared<bool>(false);
+  connect(socket, &QAbstractSocket::connected, this, [reached] { *reached = true; });
+  connect(socket, &QAbstractSocket::errorOccurred, this, [this, socket, host, reached](QAbstractSocket::SocketError error) {
+    // Only a connect that never got through is reported; a connection that
+    // ends later is noticed by the game at its next send or wait.
+    if (socket == socket_ && !*reached) emit connectFailed(ConnectErrorText(error, host));
+  });
+  socket->connectToHost(host, port);
+}
+
+void NetworkLink::GuestKnocked() {
+  if (onGuestKnock && server_->isListening()) {
+    onGuestKnock();
+    return;
+  }
+  while (QTcpSocket* refused = server_->nextPendingConnection()) {
+    refused->abort();
+    refused->deleteLater();
+  }
+}
+
+void NetworkLink::AcceptGuest() {
+  QTcpSocket* guest = server_->nextPendingConnection();
+  // Listening ends with the first guest; anyone knocking with it is refused.
+  server_->close();
+  while (QTcpSocket* other = server_->nextPendingConnection()) {
+    other->abort();
+    other->deleteLater();
+  }
+  if (!guest) return;
+  DropSocket();
+  guest->setParent(this);
+  Adopt(guest);
+}
+
+void NetworkLink::Adopt(QTcpSocket* socket) {
+  socket_ = socket;
+  socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+  connect(socket, &QIODevice::readyRead, this, &NetworkLink::Drain);
+}
+
+void NetworkLink::Drain() {
+  // The socket does not signal new bytes again while this runs, and the
+  // messages handled here serve events: read until nothing is left.
+  const QPointer<QTcpSocket> socket = socket_;
+  while (socket && game_ && socket->bytesAvailable() > 0) {
+    const QByteArray bytes = socket->readAll();
+    OnDataArrival(*game_, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+  }
+}
+
+QString NetworkLink::LocalAddress() {
+  for (const QNetworkInterface& nic : QNetworkInterface::allInterfaces()) {
+    const auto flags = nic.flags();
+    if (!(flags & QNetworkInterface::IsUp) || !(flags & QNetworkInterface::IsRunning) ||
+        (flags & QNetworkInterface::IsLoopBack))
+      continue;
+    for (const QNetworkAddressEntry& entry : nic.addressEntries()) {
+      if (entry.ip().protocol() == QAbstractSocket::IPv4Protocol) return entry.ip().toString();
+    }
+  }
+  return QHostAddress(QHostAddress::LocalHost).toString();
+}
+
+}  // namespace parvek

@@ -1,0 +1,70 @@
+#pragma once
+// The co-op link: one TCP endpoint used in turn for listening, for the
+// accepted connection and for connecting. Received bytes go to the game's
+// receive side; the core sends through Send.
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <string>
+
+class QTcpServer;
+class QTcpSocket;
+
+namespace parvek {
+
+struct Game;
+
+class NetworkLink : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit NetworkLink(QObject* parent = nullptr);
+  ~NetworkLink() override;
+
+  // The game that receives what the partner sends.
+  void Attach(Game& game) { game_ = &game; }
+
+  // Writes the bytes to the partner; false when no partner is connected.
+  bool Send(const std::string& bytes);
+  // Listening, connecting or connected. A link the partner has closed is no
+  // longer in use.
+  bool InUse() const;
+  // Stops listening or ends the connection; what was sent is still delivered.
+  void Close();
+
+  // Starts listening on every interface; on failure, says why in Chinese.
+  bool Listen(quint16 port, QString* error);
+  // Starts connecting; a failure is told by connectFailed.
+  void Connect(const QString& host, quint16 port);
+  // Called when a guest knocks while listening. Without a handler the guest
+  // is turned away.
+  std::function<void()> onGuestKnock;
+  // Takes the guest that knocked and stops listening.
+  void AcceptGuest();
+
+  // The ports set by the last Listen and Connect (0 for the other one).
+  quint16 localPort() const { return localPort_; }
+  quint16 remotePort() const { return remotePort_; }
+  // This machine's address as the partner would use it: the first IPv4
+  // address of an interface that is up, else the loopback address.
+  static QString LocalAddress();
+
+ signals:
+  // A connect that failed, in words for the player.
+  void connectFailed(const QString& text);
+
+ private:
+  void GuestKnocked();
+  void Adopt(QTcpSocket* socket);
+  void Drain();
+  void DropSocket();
+
+  Game* game_ = nullptr;
+  QTcpServer* server_ = nullptr;
+  QPointer<QTcpSocket> socket_;
+  quint16 localPort_ = 0;
+  quint16 remotePort_ = 0;
+};
+
+}  // namespace parvek
