@@ -124,6 +124,7 @@ Form_Main::Form_Main(Pictures pictures, WindowHooks hooks)
   menuMirror_ = new MenuBarMirror(menuBar(), MenuModel(), [this](MenuId id) {
     QMetaObject::invokeMethod(this, [this, id] { OnMenu(id); }, Qt::QueuedConnection);
   });
+  link_ = new NetworkLink(this);
   WireInput();
 }
 
@@ -136,6 +137,7 @@ void Form_Main::Load(Game& g, Setup setup) {
   setup_ = std::move(setup);
   online_.baseUrl = setup_.leaderboardUrl;
   online_.transfer = new QNetworkAccessManager(this);
+  link_->Attach(g);
   setWindowTitle(kCaption);
   InitSound(g, setup_.dataDir.toStdString());
   Reseed();
@@ -230,6 +232,17 @@ void Form_Main::OnMenu(MenuId id) {
     }
     default: return;  // Test and Test2 do nothing
   }
+}
+
+void Form_Main::StartNetworkGame(const NetworkStart& start) {
+  const MenuId id = start.role == NetworkStart::Role::Guest ? MenuId::Net1 : kHostStarts[start.difficultyIndex].id;
+  if (!game_ || !game().menus[id].enabled) {
+    qWarning("This network game cannot be started now: its menu item is not open.");
+    return;
+  }
+  networkStart_ = start;
+  OnMenu(id);
+  networkStart_.reset();
 }
 
 void Form_Main::ShowScoreWindow(void (*show)(Game&, const OnlineAccess&, QWidget*)) {

@@ -5,6 +5,7 @@
 // model, and the waits, dialogs and timers the core asks for.
 #include <QImage>
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 #include <memory>
 #include <optional>
@@ -18,6 +19,9 @@
 #include "render/pictures.h"
 #include "render/tile_sprites.h"
 #include "session/menu_model.h"
+#include "ui/net/connection_dialog.h"
+#include "ui/net/network_link.h"
+#include "ui/net/network_start.h"
 #include "window_hooks.h"
 
 class QLabel;
@@ -89,6 +93,10 @@ class Form_Main : public QMainWindow, public Port {
   void StartGuestGame() override;
   int16_t OnlineStatus() override;
 
+  // Runs the network menu command the start asks for, with its dialog
+  // listening or connecting at once. A difficulty not yet open is refused.
+  void StartNetworkGame(const NetworkStart& start);
+
   // The surfaces and controls, for the window's own tests.
   PictureBox* boardSurface() const { return picShow_; }
   PictureBox* statusStrip() const { return picShowBar_; }
@@ -96,6 +104,8 @@ class Form_Main : public QMainWindow, public Port {
   QLabel* messageLabel() const { return labMsg_; }
   QLabel* messageLabel2() const { return labMsg2_; }
   MenuBarMirror* menus() const { return menuMirror_; }
+  NetworkLink& link() const { return *link_; }
+  Form_Connection* connectionDialog() const { return connection_; }
 
  signals:
   // The program has ended: every wait and dialog has been closed.
@@ -137,6 +147,10 @@ class Form_Main : public QMainWindow, public Port {
   QTimer timerMsg_;
   QTimer timerPlayMidi_;
   MenuBarMirror* menuMirror_ = nullptr;
+  NetworkLink* link_ = nullptr;
+  QPointer<Form_Connection> connection_;
+  // What the command line asked the next connection dialog to do.
+  std::optional<NetworkStart> networkStart_;
 
   EventWaits waits_;
   std::mt19937 random_;

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <chrono>
+#include <utility>
 
 #include "form_main.h"
 #include "game.h"
@@ -158,29 +159,34 @@ void Form_Main::SetMusicTimer(bool enabled) {
     timerPlayMidi_.stop();
 }
 
-bool Form_Main::SendText(const std::string& bytes) {
-  return hooks_.network.sendText && hooks_.network.sendText(bytes);
-}
+bool Form_Main::SendText(const std::string& bytes) { return link_->Send(bytes); }
 
-bool Form_Main::IsLinkOpen() { return hooks_.network.isLinkOpen && hooks_.network.isLinkOpen(); }
+bool Form_Main::IsLinkOpen() { return link_->InUse(); }
 
-void Form_Main::CloseLink() {
-  if (hooks_.network.closeLink) hooks_.network.closeLink();
-}
+void Form_Main::CloseLink() { link_->Close(); }
 
 void Form_Main::ShowConnectionDialog() {
-  if (hooks_.network.showConnectionDialog && !waits_.ended()) hooks_.network.showConnectionDialog(game());
+  if (waits_.ended()) return;
+  Form_Connection dialog(game(), *link_, this);
+  connection_ = &dialog;
+  if (networkStart_) {
+    const NetworkStart start = *std::exchange(networkStart_, std::nullopt);
+    QMetaObject::invokeMethod(
+        &dialog, [&dialog, start] { dialog.ConnectAtOnce(start.address, start.port); }, Qt::QueuedConnection);
+  }
+  RunModal(dialog);
 }
 
 void Form_Main::CloseConnectionDialog() {
-  if (hooks_.network.closeConnectionDialog) hooks_.network.closeConnectionDialog();
+  if (connection_) connection_->accept();
 }
 
 void Form_Main::StartGuestGame() {
-  // After the receive handler that took the host's hello has returned: the
-  // guest's whole game must not run inside it.
-  QMetaObject::invokeMethod(
-      this, [this] { RunGuestGame(game()); }, Qt::QueuedConnection);
+  // Not inside the receive handler that took the host's hello: the game
+  // starts from the event loop once that handler has returned.
+  QTimer::singleShot(0, this, [this] {
+    if (!waits_.ended() && !RunGuestGame(game())) QTimer::singleShot(10, this, [this] { StartGuestGame(); });
+  });
 }
 
 int16_t Form_Main::OnlineStatus() { return OnlineScoreService(online_).CheckStatus(); }

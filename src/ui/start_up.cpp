@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/data_paths.h"
@@ -17,6 +20,7 @@
 #include "quit_signals.h"
 #include "render/pictures.h"
 #include "single_instance.h"
+#include "ui/net/network_start.h"
 #include "small_windows.h"
 
 namespace parvek {
@@ -25,21 +29,37 @@ namespace {
 struct Options {
   std::optional<std::string> dataDir;
   std::optional<std::string> leaderboardUrl;
+  std::optional<NetworkStart> networkStart;
 };
 
-// --data-dir DIR and --leaderboard URL; anything else ends the program with
-// a usage message.
+// --data-dir DIR, --leaderboard URL, --name NAME and a network game
+// (--host [PORT] --play LEVEL, --join HOST[:PORT]); anything else ends the
+// program with a usage message.
 Options ReadCommandLine(const QApplication& app) {
   QCommandLineParser parser;
   parser.setApplicationDescription("Parvek, a tile-pairing puzzle game");
   parser.addHelpOption();
   const QCommandLineOption dataDir("data-dir", "Keep settings and scores in DIR.", "DIR");
   const QCommandLineOption leaderboard("leaderboard", "The online leaderboard's server.", "URL");
-  parser.addOption(dataDir);
-  parser.addOption(leaderboard);
+  // Taken out before the parser runs; listed for --help.
+  const QCommandLineOption name("name", "Play as NAME in this run.", "NAME");
+  const QCommandLineOption host("host", "Host a network game, listening on PORT (default 13967).");
+  const QCommandLineOption play("play", "The hosted game's difficulty: easy, normal or hard.", "LEVEL");
+  const QCommandLineOption join("join", "Join the network game hosted at HOST (port 13967 unless given).",
+                                "HOST[:PORT]");
+  parser.addOptions({dataDir, leaderboard, name, host, play, join});
+  parser.addPositionalArgument("PORT", "With --host: the port to listen on.", "[PORT]");
   parser.process(app);
   Options options;
   if (parser.isSet(dataDir)) options.dataDir = QDir(parser.value(dataDir)).absolutePath().toStdString();
+  QString error;
+  options.networkStart = ReadNetworkStart(parser.isSet(host), parser.positionalArguments(), parser.value(play),
+                                          parser.value(join), &error);
+  if (!error.isEmpty()) {
+    // As the parser itself ends on a bad option.
+    std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(error));
+    std::exit(EXIT_FAILURE);
+  }
   std::vector<std::string> arguments;
   for (const QString& a : QCoreApplication::arguments()) arguments.push_back(a.toStdString());
   options.leaderboardUrl = LeaderboardUrl(arguments, ProcessEnvironment);
@@ -48,7 +68,25 @@ Options ReadCommandLine(const QApplication& app) {
 
 }  // namespace
 
-int RunProgram(QApplication& app, const WindowHooks& hooks) {
+std::optional<std::string> TakeNameOption(int& argc, char** argv) {
+  std::optional<std::string> name;
+  int kept = 1;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--name" && i + 1 < argc) {
+      name = argv[++i];
+    } else if (arg.starts_with("--name=")) {
+      name = std::string(arg.substr(7));
+    } else {
+      argv[kept++] = argv[i];
+    }
+  }
+  argv[kept] = nullptr;
+  argc = kept;
+  return name;
+}
+
+int RunProgram(QApplication& app, const WindowHooks& hooks, const std::optional<std::string>& playerName) {
   const Options options = ReadCommandLine(app);
   const FileLocations files =
       LocateFiles(QCoreApplication::applicationFilePath().toStdString(), options.dataDir, ProcessEnvironment);
@@ -68,6 +106,7 @@ int RunProgram(QApplication& app, const WindowHooks& hooks) {
   OpenScoreFile(game);
   game.settingsFile = {files.baseName, files.settingsFilePath};
   LoadSettings(game);
+  if (playerName) game.player1.name = *playerName;
   window.Load(game, {QCoreApplication::applicationDirPath(), PARVEK_INSTALLED_DATA_DIR,
                      QString::fromStdString(files.dataDir), options.leaderboardUrl});
   splash->close();
@@ -77,6 +116,10 @@ int RunProgram(QApplication& app, const WindowHooks& hooks) {
   // The program ends only through the window's close sequence.
   app.setQuitOnLastWindowClosed(false);
   QObject::connect(&window, &Form_Main::programEnded, &app, &QCoreApplication::quit);
+  if (options.networkStart) {
+    QMetaObject::invokeMethod(
+        &window, [&window, start = *options.networkStart] { window.StartNetworkGame(start); }, Qt::QueuedConnection);
+  }
   return app.exec();
 }
 

@@ -1,15 +1,24 @@
 #pragma once
 // The program from its start to its end.
+#include <optional>
+#include <string>
+
 class QApplication;
 
 namespace parvek {
 
 struct WindowHooks;
 
-// Reads the command line (--data-dir DIR, --leaderboard URL), makes sure
+// Takes --name NAME (or --name=NAME) out of the arguments before Qt reads
+// them: Qt would take it as the window's class name.
+std::optional<std::string> TakeNameOption(int& argc, char** argv);
+
+// Reads the command line (--data-dir DIR, --leaderboard URL, a network
+// game), makes sure
 // this is the only instance on the data folder, shows the splash, loads the
 // scores and the settings, loads and shows the main window, and serves events
 // until the window has closed. Returns the exit status.
-int RunProgram(QApplication& app, const WindowHooks& hooks);
+// `playerName` replaces the saved name for this run.
+int RunProgram(QApplication& app, const WindowHooks& hooks, const std::optional<std::string>& playerName);
 
 }  // namespace parvek

@@ -1,6 +1,6 @@
 #pragma once
-// What the sound device and the network link plug into the main window. Each
-// hook left empty does nothing.
+// What the sound device plugs into the main window. Each hook left empty does
+// nothing.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -21,20 +21,8 @@ struct AudioHooks {
   std::function<std::string(const std::string& command)> mediaCommand;
 };
 
-struct NetworkHooks {
-  // The link the core sends on.
-  std::function<bool(const std::string& bytes)> sendText;
-  std::function<bool()> isLinkOpen;
-  std::function<void()> closeLink;
-  // The connection dialog Form_Connection: shown modal; closed by the
-  // receive side once the partners have met.
-  std::function<void(Game&)> showConnectionDialog;
-  std::function<void()> closeConnectionDialog;
-};
-
 struct WindowHooks {
   AudioHooks audio;
-  NetworkHooks network;
 };
 
 }  // namespace parvek

@@ -188,6 +188,14 @@ TEST_F(ReceiveTest, TheHelloStartsTheGuestsGame) {
   EXPECT_EQ(g.player2.name, "陳， 大文");
 }
 
+TEST_F(ReceiveTest, TheGuestsGameNeverStartsInsideTheReceiveHandler) {
+  bool started = true;
+  port.At(0, [&] { started = RunGuestGame(g); });
+  Feed("sendScore,1,2,,,*&^");
+  EXPECT_FALSE(started);
+  EXPECT_FALSE(g.gameRunning);
+}
+
 TEST_F(ReceiveTest, BreakConnEndsNetworkPlay) {
   Feed("BreakConn,1,,,*&^");
   ASSERT_EQ(port.boxes.size(), 1u);

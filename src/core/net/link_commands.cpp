@@ -38,7 +38,11 @@ void HostAccepted(Game& g) {
   g.port.CloseConnectionDialog();
 }
 
-void RunGuestGame(Game& g) { RunGame(g, g.session.isHost == 0 ? kNetworkCoop : kSinglePlayer); }
+bool RunGuestGame(Game& g) {
+  if (g.net.receiving) return false;
+  RunGame(g, g.session.isHost == 0 ? kNetworkCoop : kSinglePlayer);
+  return true;
+}
 
 void QuitGameCommand(Game& g) {
   g.session.gameOver = kTrue;

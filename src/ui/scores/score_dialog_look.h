@@ -1,8 +1,9 @@
 #pragma once
 // What the score dialogs share: the light blue face, the Ming font, a fixed
 // size and a place in the middle of the screen.
-#include <QFont>
 #include <QSize>
+
+#include "ui/common/dialog_frame.h"
 
 class QDialog;
 class QPushButton;
@@ -10,14 +11,8 @@ class QWidget;
 
 namespace parvek {
 
-// "新細明體" at `points`; the main window maps the family to an installed
-// Ming font.
-QFont MingFont(int points);
-
-// Sets the caption, a fixed-size dialog frame with only a close box, the face
-// colour RGB (192, 192, 255) and the 12-point Ming font, and places the
-// dialog in the middle of its screen. `outerSize` is the size with the frame:
-// a 3-pixel border and a 19-pixel caption bar.
+// A fixed dialog frame (SetUpFixedDialog) with the face colour
+// RGB (192, 192, 255) and the 12-point Ming font.
 void SetUpScoreDialog(QDialog& dialog, const QString& caption, QSize outerSize);
 
 // A push button at `x, y` of `size` in the 9-point Ming font.

@@ -1,0 +1,21 @@
+#pragma once
+// What the game's small dialogs share: the Ming font and a fixed frame in the
+// middle of the screen.
+#include <QFont>
+#include <QSize>
+#include <QString>
+
+class QDialog;
+
+namespace parvek {
+
+// "新細明體" at `points`; the program maps the family to an installed Ming
+// font.
+QFont MingFont(int points);
+
+// Sets the caption and a fixed-size dialog frame with only a close box, and
+// places the dialog in the middle of its screen. `outerSize` is the size with
+// the frame: a 3-pixel border and a 19-pixel caption bar.
+void SetUpFixedDialog(QDialog& dialog, const QString& caption, QSize outerSize);
+
+}  // namespace parvek

@@ -1,0 +1,145 @@
+#include "ui/net/connection_dialog.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPalette>
+#include <QPushButton>
+#include <QRadioButton>
+#include <optional>
+
+#include "game.h"
+#include "net/link_commands.h"
+#include "ui/common/dialog_frame.h"
+#include "ui/net/network_link.h"
+
+namespace parvek {
+namespace {
+
+// The column of inputs; the status panel covers it once 連線 is pressed.
+constexpr QSize kOuterSize(184, 278);
+constexpr int kColumnWidth = 162;
+
+std::optional<quint16> PortNumber(const QString& text) {
+  bool ok = false;
+  const uint port = text.trimmed().toUInt(&ok, 10);
+  if (!ok || port < 1 || port > 65535) return std::nullopt;
+  return static_cast<quint16>(port);
+}
+
+template <typename W>
+W* Place(W* widget, const char* name, int x, int y, int width, int height) {
+  widget->setObjectName(name);
+  widget->setGeometry(x, y, width, height);
+  return widget;
+}
+
+void SetBoxColour(QLineEdit* box, QColor colour) {
+  QPalette palette = box->palette();
+  palette.setColor(QPalette::Base, colour);
+  box->setPalette(palette);
+}
+
+}  // namespace
+
+Form_Connection::Form_Connection(Game& g, NetworkLink& link, QWidget* parent)
+    : QDialog(parent), g_(g), link_(link) {
+  setObjectName("Form_Connection");
+  SetUpFixedDialog(*this, "連線方式選擇", kOuterSize);
+  setFont(MingFont(9));
+
+  if (link_.InUse()) link_.Close();
+  const QString localIp = NetworkLink::LocalAddress();
+  Place(new QLabel("本機IP：" + localIp, this), "labLocalIP", 8, 8, kColumnWidth, 16);
+  Place(new QLabel("您的姓名：", this), "labPlayerName", 8, 30, kColumnWidth, 16);
+  txtPlayerName_ = Place(new QLineEdit(QString::fromStdString(g_.player1.name), this), "txtPlayerName", 8, 48,
+                         kColumnWidth, 22);
+  auto* frame1 = Place(new QGroupBox("連線方法", this), "Frame1", 8, 76, kColumnWidth, 62);
+  op1_[0] = Place(new QRadioButton("加入某主機", frame1), "Op1(0)", 12, 18, 140, 18);
+  op1_[1] = Place(new QRadioButton("等待加入", frame1), "Op1(1)", 12, 38, 140, 18);
+  Place(new QLabel("請輸入主機IP：", this), "labServerIP", 8, 144, kColumnWidth, 16);
+  txtServerIP_ = Place(new QLineEdit(localIp, this), "txtServerIP", 8, 162, kColumnWidth, 22);
+  Place(new QLabel("連線Port：", this), "labServerPort", 8, 194, 70, 16);
+  const quint16 lastPort = link_.localPort() != 0 ? link_.localPort() : link_.remotePort();
+  txtServerPort_ = Place(new QLineEdit(QString::number(lastPort != 0 ? lastPort : kDefaultPort), this),
+                         "txtServerPort", 80, 192, 90, 22);
+  cmdOK_ = Place(new QPushButton("連線", this), "cmdOK", 8, 222, 76, 26);
+  auto* cmdExit = Place(new QPushButton("離開", this), "cmdExit", 94, 222, 76, 26);
+
+  frame2_ = Place(new QGroupBox(this), "Frame2", 8, 0, kColumnWidth, 248);
+  frame2_->setAutoFillBackground(true);
+  labState_ = Place(new QLabel(frame2_), "labState", 8, 24, kColumnWidth - 16, 150);
+  labState_->setFont(MingFont(12));
+  labState_->setWordWrap(true);
+  labState_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  cmdCancel_ = Place(new QPushButton("取消", frame2_), "cmdCancel", 43, 200, 76, 26);
+  frame2_->hide();
+
+  // The menu chose the role; it cannot be changed here.
+  const bool host = g_.session.isHost != 0;
+  op1_[host ? 1 : 0]->setChecked(true);
+  op1_[0]->setEnabled(false);
+  op1_[1]->setEnabled(false);
+  Op1_Click();
+
+  connect(cmdOK_, &QPushButton::clicked, this, &Form_Connection::cmdOK_Click);
+  connect(cmdExit, &QPushButton::clicked, this, &Form_Connection::CloseLinkAndLeave);
+  connect(cmdCancel_, &QPushButton::clicked, this, &Form_Connection::CloseLinkAndLeave);
+  connect(&link_, &NetworkLink::connectFailed, this, &Form_Connection::ShowState);
+  if (host) {
+    link_.onGuestKnock = [this] {
+      link_.AcceptGuest();
+      HostAccepted(g_);
+    };
+  }
+}
+
+Form_Connection::~Form_Connection() { link_.onGuestKnock = nullptr; }
+
+void Form_Connection::Op1_Click() {
+  const bool guest = op1_[0]->isChecked();
+  txtServerIP_->setEnabled(guest);
+  if (guest) txtServerIP_->setText(NetworkLink::LocalAddress());
+  SetBoxColour(txtServerIP_, guest ? QColor(255, 255, 255) : QColor(146, 146, 146));
+}
+
+void Form_Connection::ConnectAtOnce(const QString& address, const QString& port) {
+  if (!address.isEmpty()) txtServerIP_->setText(address);
+  if (!port.isEmpty()) txtServerPort_->setText(port);
+  cmdOK_Click();
+}
+
+void Form_Connection::cmdOK_Click() {
+  if (txtPlayerName_->text().isEmpty()) return Refuse("請輸入姓名.");
+  if (txtServerIP_->text().isEmpty()) return Refuse("請輸入主機IP.");
+  g_.player1.name = txtPlayerName_->text().toStdString();
+  const std::optional<quint16> port = PortNumber(txtServerPort_->text());
+  if (!port) return Refuse("連線Port必須是1到65535之間的數字.");
+  if (op1_[0]->isChecked()) {
+    ShowState("正在連接主機中，請稍後…");
+    link_.Connect(txtServerIP_->text().trimmed(), *port);
+    return;
+  }
+  QString error;
+  if (!link_.Listen(*port, &error)) return Refuse(error);
+  ShowState("正在等候回應中，請稍後…");
+}
+
+void Form_Connection::Refuse(const QString& text) {
+  QMessageBox box(QMessageBox::Warning, "Chat", text, QMessageBox::Ok, this);
+  box.exec();
+}
+
+void Form_Connection::ShowState(const QString& text) {
+  labState_->setText(text);
+  frame2_->show();
+  frame2_->raise();
+}
+
+void Form_Connection::CloseLinkAndLeave() {
+  if (link_.InUse()) link_.Close();
+  reject();
+}
+
+}  // namespace parvek

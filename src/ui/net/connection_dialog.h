@@ -1,0 +1,60 @@
+#pragma once
+// Form_Connection: the player's name, the role the menu chose, the host's
+// address and the port; 連線 starts listening or connecting, and the status
+// panel stays until the partners meet or the player cancels.
+#include <QDialog>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace parvek {
+
+struct Game;
+class NetworkLink;
+
+class Form_Connection : public QDialog {
+  Q_OBJECT
+
+ public:
+  // Loads the dialog: an open link is closed first. A host's dialog takes the
+  // guest that knocks (HostAccepted closes it).
+  Form_Connection(Game& g, NetworkLink& link, QWidget* parent = nullptr);
+  ~Form_Connection() override;
+
+  // As if the player typed `address` (kept when empty) and `port` (kept when
+  // empty) and pressed 連線.
+  void ConnectAtOnce(const QString& address, const QString& port);
+
+  // The controls, for tests.
+  QLineEdit* playerNameBox() const { return txtPlayerName_; }
+  QLineEdit* serverIpBox() const { return txtServerIP_; }
+  QLineEdit* serverPortBox() const { return txtServerPort_; }
+  QPushButton* okButton() const { return cmdOK_; }
+  QPushButton* cancelButton() const { return cmdCancel_; }
+  QGroupBox* statusPanel() const { return frame2_; }
+  QLabel* stateLabel() const { return labState_; }
+
+ private:
+  void Op1_Click();
+  void cmdOK_Click();
+  // 離開 and 取消: the link is closed and the dialog with it.
+  void CloseLinkAndLeave();
+  void Refuse(const QString& text);
+  void ShowState(const QString& text);
+
+  Game& g_;
+  NetworkLink& link_;
+  QLineEdit* txtPlayerName_ = nullptr;
+  QRadioButton* op1_[2] = {};
+  QLineEdit* txtServerIP_ = nullptr;
+  QLineEdit* txtServerPort_ = nullptr;
+  QPushButton* cmdOK_ = nullptr;
+  QGroupBox* frame2_ = nullptr;
+  QLabel* labState_ = nullptr;
+  QPushButton* cmdCancel_ = nullptr;
+};
+
+}  // namespace parvek

@@ -1,0 +1,59 @@
+#include "ui/net/network_start.h"
+
+#include <QStringList>
+
+namespace parvek {
+namespace {
+
+std::optional<int16_t> DifficultyIndex(const QString& play) {
+  const QStringList names = {"easy", "normal", "hard"};
+  const qsizetype index = names.indexOf(play.toLower());
+  if (index < 0) return std::nullopt;
+  return static_cast<int16_t>(index);
+}
+
+// HOST, HOST:PORT, [IPv6] or [IPv6]:PORT; a bare IPv6 address has no port.
+void SplitHostAndPort(const QString& text, NetworkStart& start) {
+  if (text.startsWith('[')) {
+    const qsizetype close = text.indexOf(']');
+    start.address = text.mid(1, close - 1);
+    if (close > 0 && text.mid(close + 1).startsWith(':')) start.port = text.mid(close + 2);
+    return;
+  }
+  if (text.count(':') == 1) {
+    const qsizetype colon = text.indexOf(':');
+    start.address = text.left(colon);
+    start.port = text.mid(colon + 1);
+    return;
+  }
+  start.address = text;
+}
+
+}  // namespace
+
+std::optional<NetworkStart> ReadNetworkStart(bool host, const QStringList& extra, const QString& play,
+                                             const QString& join, QString* error) {
+  auto fail = [error](const QString& why) {
+    if (error) *error = why;
+    return std::nullopt;
+  };
+  if (host && !join.isEmpty()) return fail("--host and --join cannot be used together.");
+  if (!host && !extra.isEmpty()) return fail("Unexpected argument: " + extra.first());
+  if (!host && !play.isEmpty()) return fail("--play goes with --host.");
+  if (!host && join.isEmpty()) return std::nullopt;
+  NetworkStart start;
+  if (!host) {
+    start.role = NetworkStart::Role::Guest;
+    SplitHostAndPort(join, start);
+    if (start.address.isEmpty()) return fail("--join needs a host.");
+    return start;
+  }
+  if (extra.size() > 1) return fail("--host takes one port: " + extra.join(' '));
+  const std::optional<int16_t> index = DifficultyIndex(play.isEmpty() ? "easy" : play);
+  if (!index) return fail("--play takes easy, normal or hard, not " + play);
+  start.difficultyIndex = *index;
+  if (!extra.isEmpty()) start.port = extra.first();
+  return start;
+}
+
+}  // namespace parvek
