@@ -15,6 +15,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -25,9 +27,11 @@
 #include "form_main.h"
 #include "game.h"
 #include "menu_bar_mirror.h"
+#include "net/board_sync.h"
 #include "net/link_commands.h"
 #include "picture_box.h"
 #include "session/run_game.h"
+#include "support/test_port.h"
 #include "test_pictures.h"
 
 namespace parvek {
@@ -419,6 +423,46 @@ TEST_F(WindowTest, F9OpensTheLeaderboardOverTheMainWindow) {
   QTest::qWait(200);
   EXPECT_EQ(opened, "Parvek3 排行榜");
   EXPECT_EQ(parent, &window);
+}
+
+TEST_F(WindowTest, AGuestFromTheCommandLinePlaysTheBoardTheHostSends) {
+  // The host's side: its greeting and its first board, as its game sends them.
+  TestPort hostPort;
+  hostPort.linkOpen = true;
+  Game host(hostPort);
+  host.player1.name = "Host";
+  SetDifficulty(host, 0);
+  HostAccepted(host);
+  DealLevel(host);
+  SendBoard(host);
+  std::string hostBytes;
+  for (const std::string& message : hostPort.sent) hostBytes += message;
+
+  QTcpServer listener;
+  ASSERT_TRUE(listener.listen(QHostAddress::LocalHost, 0));
+  QTcpSocket* guest = nullptr;
+  QByteArray fromGuest;
+  QObject::connect(&listener, &QTcpServer::newConnection, &window, [&] {
+    guest = listener.nextPendingConnection();
+    QObject::connect(guest, &QIODevice::readyRead, &window, [&] { fromGuest += guest->readAll(); });
+    guest->write(hostBytes.data(), static_cast<qint64>(hostBytes.size()));
+  });
+  // Once the guest plays the host's board, it gives up.
+  bool sameBoard = false;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, &window, [&] {
+    if (!g.gameRunning || g.session.gameType != kNetworkCoop || !(g.grid == host.grid)) return;
+    sameBoard = true;
+    watch.stop();
+    QuitGameCommand(g);
+  });
+  watch.start(20);
+  g.player1.name = "Guest";
+  window.StartNetworkGame({NetworkStart::Role::Guest, 0, "127.0.0.1", QString::number(listener.serverPort())});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return sameBoard && !g.gameRunning; }, 10000));
+  EXPECT_EQ(g.session.tilesLeft, 84);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return fromGuest.endsWith("BreakConn,1,,,*&^"); }, 5000));
+  EXPECT_TRUE(fromGuest.startsWith("Connection,0,Guest,,*&^"));
 }
 
 class UrlCatcher : public QObject {

@@ -11,6 +11,7 @@ struct BoardCell {
   int16_t present = 0;  // -1 when a tile stands here, 0 when the cell is empty
   int16_t face = 0;     // the tile's picture, 0 to 41
   int16_t group = 0;    // the match group, 0 to 35
+  bool operator==(const BoardCell&) const = default;
 };
 
 inline constexpr int kGridColumns = 18;

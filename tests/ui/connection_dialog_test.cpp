@@ -1,0 +1,188 @@
+// The connection dialog over a real link on loopback.
+#include "ui/net/connection_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <memory>
+
+#include "game.h"
+#include "support/modal_answers.h"
+#include "support/test_port.h"
+#include "net/wire.h"
+#include "ui/net/network_link.h"
+
+namespace parvek {
+namespace {
+
+// The core's link calls go to the real link; closing the dialog from the core
+// closes the one under test.
+class DialogPort : public TestPort {
+ public:
+  explicit DialogPort(NetworkLink& link) : link_(link) {}
+  bool SendText(const std::string& bytes) override { return link_.Send(bytes); }
+  bool IsLinkOpen() override { return link_.InUse(); }
+  void CloseConnectionDialog() override {
+    if (dialog) dialog->accept();
+  }
+  QDialog* dialog = nullptr;
+
+ private:
+  NetworkLink& link_;
+};
+
+// A port nobody listens on.
+quint16 ClosedPort() {
+  QTcpServer probe;
+  probe.listen(QHostAddress::LocalHost, 0);
+  return probe.serverPort();
+}
+
+class ConnectionDialogTest : public ::testing::Test {
+ protected:
+  ConnectionDialogTest() : port(link), g(port) { g.player1.name = "小明"; }
+
+  std::unique_ptr<Form_Connection> Open(bool host) {
+    g.session.isHost = host ? 1 : 0;
+    auto dialog = std::make_unique<Form_Connection>(g, link);
+    port.dialog = dialog.get();
+    dialog->show();
+    return dialog;
+  }
+  template <typename W>
+  static W* Find(const QWidget& dialog, const char* name) {
+    W* w = dialog.findChild<W*>(name);
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+  }
+
+  NetworkLink link;
+  DialogPort port;
+  Game g;
+  ModalAnswers answers;
+};
+
+TEST_F(ConnectionDialogTest, TheMenuChoosesTheRoleAndTheHostsAddressBoxIsGrey) {
+  for (bool host : {true, false}) {
+    const auto dialog = Open(host);
+    EXPECT_EQ(dialog->windowTitle(), "連線方式選擇");
+    EXPECT_EQ(dialog->size(), QSize(178, 253));  // 184 x 278 with the frame
+    EXPECT_EQ(Find<QLabel>(*dialog, "labLocalIP")->text(), "本機IP：" + NetworkLink::LocalAddress());
+    EXPECT_EQ(Find<QLabel>(*dialog, "labPlayerName")->text(), "您的姓名：");
+    EXPECT_EQ(dialog->playerNameBox()->text(), "小明");
+    EXPECT_EQ(Find<QGroupBox>(*dialog, "Frame1")->title(), "連線方法");
+    auto* join = Find<QRadioButton>(*dialog, "Op1(0)");
+    auto* wait = Find<QRadioButton>(*dialog, "Op1(1)");
+    EXPECT_EQ(join->text(), "加入某主機");
+    EXPECT_EQ(wait->text(), "等待加入");
+    EXPECT_EQ(wait->isChecked(), host);
+    EXPECT_EQ(join->isChecked(), !host);
+    EXPECT_FALSE(join->isEnabled());
+    EXPECT_FALSE(wait->isEnabled());
+    EXPECT_EQ(Find<QLabel>(*dialog, "labServerIP")->text(), "請輸入主機IP：");
+    EXPECT_EQ(dialog->serverIpBox()->text(), NetworkLink::LocalAddress());
+    EXPECT_EQ(dialog->serverIpBox()->isEnabled(), !host);
+    EXPECT_EQ(dialog->serverIpBox()->palette().color(QPalette::Base),
+              host ? QColor(146, 146, 146) : QColor(255, 255, 255));
+    EXPECT_EQ(Find<QLabel>(*dialog, "labServerPort")->text(), "連線Port：");
+    EXPECT_EQ(dialog->serverPortBox()->text(), "13967");
+    EXPECT_EQ(dialog->okButton()->text(), "連線");
+    EXPECT_EQ(Find<QPushButton>(*dialog, "cmdExit")->text(), "離開");
+    EXPECT_EQ(dialog->cancelButton()->text(), "取消");
+    EXPECT_FALSE(dialog->statusPanel()->isVisible());
+    EXPECT_EQ(dialog->statusPanel()->pos(), QPoint(8, 0));
+    EXPECT_EQ(dialog->stateLabel()->font().family(), "新細明體");
+    EXPECT_EQ(dialog->stateLabel()->font().pointSize(), 12);
+  }
+}
+
+TEST_F(ConnectionDialogTest, WhatCannotWorkIsRefusedInTheDialog) {
+  QTcpServer taken;
+  ASSERT_TRUE(taken.listen(QHostAddress::Any, 0));
+  const struct {
+    const char* name;
+    const char* address;
+    QString port;
+    QString text;
+  } cases[] = {
+      {"", "1.2.3.4", "13967", "請輸入姓名."},
+      {"小明", "", "13967", "請輸入主機IP."},
+      {"小明", "1.2.3.4", "abc", "連線Port必須是1到65535之間的數字."},
+      {"小明", "1.2.3.4", "0", "連線Port必須是1到65535之間的數字."},
+      {"小明", "1.2.3.4", "65536", "連線Port必須是1到65535之間的數字."},
+      {"小明", "1.2.3.4", QString::number(taken.serverPort()),
+       QString("連線Port %1已經被其他程式使用.").arg(taken.serverPort())},
+  };
+  for (const auto& c : cases) {
+    const auto dialog = Open(true);
+    dialog->playerNameBox()->setText(c.name);
+    dialog->serverIpBox()->setText(c.address);
+    dialog->serverPortBox()->setText(c.port);
+    BoxSeen seen;
+    answers.ExpectBox([&seen](QMessageBox* box) {
+      seen = Seen(box);
+      ModalAnswers::Press(box->button(QMessageBox::Ok));
+    });
+    dialog->okButton()->click();
+    EXPECT_EQ(seen.text, c.text);
+    EXPECT_EQ(seen.title, "Chat");
+    EXPECT_EQ(seen.icon, QMessageBox::Warning);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(dialog->statusPanel()->isVisible());
+    EXPECT_FALSE(link.InUse());
+  }
+  EXPECT_TRUE(answers.unexpected.isEmpty()) << answers.unexpected.join("; ").toStdString();
+}
+
+TEST_F(ConnectionDialogTest, TheHostListensAndAcceptsTheGuestThatKnocks) {
+  const quint16 free = ClosedPort();
+  const auto dialog = Open(true);
+  dialog->ConnectAtOnce("", QString::number(free));
+  EXPECT_TRUE(link.InUse());
+  EXPECT_TRUE(dialog->statusPanel()->isVisible());
+  EXPECT_EQ(dialog->stateLabel()->text(), "正在等候回應中，請稍後…");
+  EXPECT_EQ(g.player1.name, "小明");
+
+  QTcpSocket guest;
+  guest.connectToHost(QHostAddress::LocalHost, free);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->isVisible(); }, 5000));
+  EXPECT_EQ(dialog->result(), QDialog::Accepted);
+  EXPECT_EQ(g.session.isHost, 1);
+  QByteArray hello;
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        hello += guest.readAll();
+        return hello.count("*&^") == 2;
+      },
+      5000));
+  EXPECT_EQ(hello.toStdString(), "sendDiff,0,0,0,0*&^Connection,1," + WireName("小明") + ",,*&^");
+
+  // The next dialog closes the connection and offers the same port.
+  const auto next = Open(true);
+  EXPECT_FALSE(link.InUse());
+  EXPECT_EQ(next->serverPortBox()->text(), QString::number(free));
+}
+
+TEST_F(ConnectionDialogTest, CancelClosesTheLinkAndAFailedConnectIsShown) {
+  const quint16 nobody = ClosedPort();
+  const auto dialog = Open(false);
+  dialog->ConnectAtOnce("127.0.0.1", QString::number(nobody));
+  EXPECT_EQ(dialog->stateLabel()->text(), "正在連接主機中，請稍後…");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->stateLabel()->text() == "主機 127.0.0.1 拒絕連線."; }, 5000));
+  EXPECT_TRUE(dialog->statusPanel()->isVisible());
+  dialog->cancelButton()->click();
+  EXPECT_EQ(dialog->result(), QDialog::Rejected);
+  EXPECT_FALSE(link.InUse());
+  // A guest's dialog offers the port it connected to.
+  EXPECT_EQ(Open(false)->serverPortBox()->text(), QString::number(nobody));
+}
+
+}  // namespace
+}  // namespace parvek
