@@ -175,6 +175,8 @@ void Form_Main::ShowConnectionDialog() {
         &dialog, [&dialog, start] { dialog.ConnectAtOnce(start.address, start.port); }, Qt::QueuedConnection);
   }
   RunModal(dialog);
+  // A program ending while the dialog was open starts no game.
+  if (waits_.ended()) link_->Close();
 }
 
 void Form_Main::CloseConnectionDialog() {

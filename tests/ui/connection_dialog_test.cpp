@@ -184,5 +184,18 @@ TEST_F(ConnectionDialogTest, CancelClosesTheLinkAndAFailedConnectIsShown) {
   EXPECT_EQ(Open(false)->serverPortBox()->text(), QString::number(nobody));
 }
 
+TEST_F(ConnectionDialogTest, TheCloseBoxLeavesAsAGuestButAHostKeepsListening) {
+  QTcpServer someHost;
+  ASSERT_TRUE(someHost.listen(QHostAddress::LocalHost, 0));
+  for (bool host : {true, false}) {
+    const auto dialog = Open(host);
+    dialog->ConnectAtOnce("127.0.0.1", QString::number(host ? ClosedPort() : someHost.serverPort()));
+    ASSERT_TRUE(link.InUse());
+    dialog->close();
+    EXPECT_EQ(link.InUse(), host);
+    link.Close();
+  }
+}
+
 }  // namespace
 }  // namespace parvek

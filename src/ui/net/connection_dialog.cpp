@@ -142,4 +142,9 @@ void Form_Connection::CloseLinkAndLeave() {
   reject();
 }
 
+void Form_Connection::reject() {
+  if (op1_[0]->isChecked() && link_.InUse()) link_.Close();
+  QDialog::reject();
+}
+
 }  // namespace parvek

@@ -28,6 +28,12 @@ class Form_Connection : public QDialog {
   // empty) and pressed 連線.
   void ConnectAtOnce(const QString& address, const QString& port);
 
+  // Closing a guest's dialog in any way but by the host's hello leaves: a
+  // hello coming later must not start a game the player walked away from.
+  // A host's dialog closed by its close box keeps listening, and the host's
+  // game starts (alone, once its first send fails).
+  void reject() override;
+
   // The controls, for tests.
   QLineEdit* playerNameBox() const { return txtPlayerName_; }
   QLineEdit* serverIpBox() const { return txtServerIP_; }
