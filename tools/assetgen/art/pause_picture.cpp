@@ -39,7 +39,9 @@ QImage PausePicture() {
   p.drawEllipse(centre, radius - 4, radius - 4);
 
   DrawPlaque(p, QRectF(95, 240, 160, 52), QString::fromUtf8("暫　停"), 34);
-  DrawText(p, QString::fromUtf8("按 F7 繼續遊戲"), 17, QPointF(175, 318), QColor(250, 226, 160), QColor(30, 0, 0), 1.2,
+  // Above the gate: the picture's bottom rows lie under the second message
+  // label, which a network guest shows over this screen between levels.
+  DrawText(p, QString::fromUtf8("按 F7 繼續遊戲"), 17, QPointF(175, 15), QColor(250, 226, 160), QColor(30, 0, 0), 1.2,
            0.5);
   return image;
 }
