@@ -44,6 +44,14 @@ TEST_F(ReceiveTest, EmptyShortAndUnknownPiecesAreSkipped) {
   EXPECT_EQ(port.yields, 5);  // one yield after every piece
 }
 
+TEST_F(ReceiveTest, AMessageThatNeverEndsIsDroppedAsItArrives) {
+  for (int i = 0; i < 256; ++i) Feed(std::string(4096, 'x'));
+  EXPECT_LE(g.net.pending.size(), 4096u);
+  Feed("*&^sendScore,1,2,,,*&^");
+  EXPECT_EQ(g.score2(), 1);
+  EXPECT_TRUE(g.net.pending.empty());
+}
+
 TEST_F(ReceiveTest, TheShortSendDiffLeavesTheClockAlone) {
   g.elapsedMs() = 1234;
   Feed("sendDiff,2,0,0,0*&^");

@@ -20,6 +20,7 @@ namespace parvek {
 namespace {
 
 constexpr std::string_view kTerminator = "*&^";
+constexpr size_t kLongestMessage = 4096;
 constexpr const char* kPartnerLeftText = "對方選擇離線,所以連線已經中斷,目前狀態變成單人過關模式.";
 
 using Fields = std::vector<std::string_view>;
@@ -193,7 +194,15 @@ bool SetBoardCell(Game& g, int16_t X, int16_t Y, int16_t bExists, int16_t iMark,
 }
 
 void OnDataArrival(Game& g, std::string_view bytes) {
-  g.net.pending.append(bytes);
+  std::string& pending = g.net.pending;
+  pending.append(bytes);
+  // No message of the partner's comes near this length: a longer one is
+  // dropped as it arrives, so that a partner that never ends a message cannot
+  // fill the memory. Its last two bytes stay, in case they begin the
+  // terminator; what remains of it ends as a piece that is skipped.
+  const size_t lastEnd = pending.rfind(kTerminator);
+  const size_t tail = lastEnd == std::string::npos ? 0 : lastEnd + kTerminator.size();
+  if (pending.size() - tail > kLongestMessage) pending.erase(tail, pending.size() - tail - 2);
   if (g.net.receiving) return;
   g.net.receiving = true;
   for (size_t end = g.net.pending.find(kTerminator); end != std::string::npos;
