@@ -25,9 +25,14 @@ class Port {
   virtual float NextRandom() = 0;
   virtual void Reseed() = 0;
 
-  // Event loop: serve pending events once, or until `ms` have passed.
+  // Event loop: serve pending events once (sleeping a short slice when there
+  // are none, so that a loop of yields does not spin), or until `ms` have
+  // passed. ServePendingEvents serves what is waiting and returns at once:
+  // for a yield that sits between pieces of work, such as the messages of
+  // one read.
   virtual void YieldOnce() = 0;
   virtual void WaitYielding(int16_t ms) = 0;
+  virtual void ServePendingEvents() = 0;
 
   // Screen.
   virtual void DrawMjCard() = 0;

@@ -40,6 +40,12 @@ void EventWaits::YieldOnce() {
   loop.processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
+void EventWaits::ServePendingEvents() {
+  if (ended_) return;
+  QEventLoop loop;
+  loop.processEvents(QEventLoop::AllEvents);
+}
+
 void EventWaits::EndAll() {
   ended_ = true;
   for (QEventLoop* loop : open_) loop->quit();

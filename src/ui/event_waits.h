@@ -23,6 +23,8 @@ class EventWaits {
   // Serves the events that are waiting, or sleeps until one comes, at most a
   // short slice.
   void YieldOnce();
+  // Serves the events that are waiting and returns at once.
+  void ServePendingEvents();
   void EndAll();
   bool ended() const { return ended_; }
 

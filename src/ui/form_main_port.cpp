@@ -47,6 +47,8 @@ void Form_Main::YieldOnce() { waits_.YieldOnce(); }
 
 void Form_Main::WaitYielding(int16_t ms) { waits_.WaitYielding(ms); }
 
+void Form_Main::ServePendingEvents() { waits_.ServePendingEvents(); }
+
 void Form_Main::ShowBuffer() {
   picShow_->image() = picBuffer_;
   picShow_->Refresh();

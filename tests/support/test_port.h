@@ -54,6 +54,8 @@ class TestPort : public Port {
   float NextRandom() override;
   void Reseed() override { ++reseeds; }
   void YieldOnce() override;
+  // As a yield: scripted events fall due in it too.
+  void ServePendingEvents() override { YieldOnce(); }
   void WaitYielding(int16_t ms) override;
   void DrawMjCard() override { calls.push_back("DrawMjCard"); }
   void Draw_Line() override;

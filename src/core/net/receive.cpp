@@ -210,7 +210,7 @@ void OnDataArrival(Game& g, std::string_view bytes) {
     const std::string piece = g.net.pending.substr(0, end);
     g.net.pending.erase(0, end + kTerminator.size());
     HandleMessage(g, piece);
-    g.port.YieldOnce();
+    g.port.ServePendingEvents();
   }
   g.net.receiving = false;
 }
