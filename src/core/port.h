@@ -78,8 +78,8 @@ class Port {
   // The connection dialog, modal; closing it from a handler ends its wait.
   virtual void ShowConnectionDialog() = 0;
   virtual void CloseConnectionDialog() = 0;
-  // Runs RunGuestGame once the receive handler that took the host's hello
-  // has returned.
+  // Queues a call of RunGuestGame on the event loop, to run after the
+  // receive handler that took the host's hello.
   virtual void StartGuestGame() = 0;
   // The online score service's status: 0 offline, 2 uploading, 1 otherwise.
   virtual int16_t OnlineStatus() = 0;

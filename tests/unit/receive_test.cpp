@@ -188,6 +188,18 @@ TEST_F(ReceiveTest, TheHelloStartsTheGuestsGame) {
   EXPECT_EQ(g.player2.name, "陳， 大文");
 }
 
+TEST_F(ReceiveTest, AGuestGameStartedInsideTheReceiveSideWaitsUntilItHasReturned) {
+  // The queued start is served by the yield after the hello, before the
+  // message behind it; the game must not swallow that message.
+  port.At(0, [this] { RunGuestGame(g); });
+  Feed("Connection,1,Host,,*&^sendScore,1,2,,,*&^");
+  EXPECT_EQ(g.score2(), 1);
+  EXPECT_FALSE(g.gameRunning);
+  EXPECT_EQ(port.calls, (std::vector<std::string>{"CloseConnectionDialog", "StartGuestGame", "StartGuestGame"}));
+  Feed("sendScore,3,4,,,*&^");
+  EXPECT_EQ(port.calls.size(), 3u);  // asked for once more, not again
+}
+
 TEST_F(ReceiveTest, BreakConnEndsNetworkPlay) {
   Feed("BreakConn,1,,,*&^");
   ASSERT_EQ(port.boxes.size(), 1u);

@@ -38,7 +38,16 @@ void HostAccepted(Game& g) {
   g.port.CloseConnectionDialog();
 }
 
-void RunGuestGame(Game& g) { RunGame(g, g.session.isHost == 0 ? kNetworkCoop : kSinglePlayer); }
+void RunGuestGame(Game& g) {
+  // A queued start can be served by a yield of the receive side; the game
+  // would then run inside it, and every later message would only queue up
+  // behind it. The receive side starts it again once it has returned.
+  if (g.net.receiving) {
+    g.net.guestGameDue = true;
+    return;
+  }
+  RunGame(g, g.session.isHost == 0 ? kNetworkCoop : kSinglePlayer);
+}
 
 void QuitGameCommand(Game& g) {
   g.session.gameOver = kTrue;

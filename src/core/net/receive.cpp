@@ -1,6 +1,7 @@
 #include "net/receive.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/settings.h"
@@ -204,6 +205,7 @@ void OnDataArrival(Game& g, std::string_view bytes) {
     g.port.YieldOnce();
   }
   g.net.receiving = false;
+  if (std::exchange(g.net.guestGameDue, false)) g.port.StartGuestGame();
 }
 
 }  // namespace parvek
