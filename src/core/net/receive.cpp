@@ -38,6 +38,15 @@ struct MessageKind {
 
 bool IsHost(const Game& g) { return g.session.isHost == 1; }
 
+// A guest's driver applies the outcome of a pair (a cleared level, a board
+// without moves) on its next pass. Until then nothing more is handled: the
+// host's next board may already be here, and the outcome would be applied to
+// it as well, counting the level or the lost life twice.
+bool OutcomeAwaitsDriver(const Game& g) {
+  const int16_t state = g.session.state;
+  return g.session.gameType == kNetworkCoop && !IsHost(g) && (state == kLevelCleared || state == kNoMovesLeft);
+}
+
 void SendDiff(Game& g, const Fields& f) {
   GameSession& s = g.session;
   if (auto index = Int16Field(f, 1)) SetDifficulty(g, *index);
@@ -197,7 +206,7 @@ void OnDataArrival(Game& g, std::string_view bytes) {
   g.net.pending.append(bytes);
   if (g.net.receiving) return;
   g.net.receiving = true;
-  for (size_t end = g.net.pending.find(kTerminator); end != std::string::npos;
+  for (size_t end = g.net.pending.find(kTerminator); end != std::string::npos && !OutcomeAwaitsDriver(g);
        end = g.net.pending.find(kTerminator)) {
     const std::string piece = g.net.pending.substr(0, end);
     g.net.pending.erase(0, end + kTerminator.size());

@@ -6,6 +6,7 @@
 #include "board/rules.h"
 #include "game.h"
 #include "net/board_sync.h"
+#include "net/receive.h"
 #include "net/send.h"
 #include "session/menu_states.h"
 #include "session/outcomes.h"
@@ -92,6 +93,7 @@ void PlayLevel(Game& g) {
   s.state = kPlaying;
   g.elapsedMs() = 0;
   uint32_t lastTick = g.port.TickCount();
+  bool levelOver = false;
   do {
     g.port.WaitYielding(100);
     if (s.paused) {
@@ -104,9 +106,14 @@ void PlayLevel(Game& g) {
       if (s.levelRunning && !s.gameOver) g.port.DrawBar();
       if (g.elapsedMs() >= s.timeLimit * 1000.0f) s.state = kTimeUp;
       Dispatch(g);
+      // The outcome decides whether the level is over. Then a guest handles
+      // the messages held back for it, which may bring the next level's
+      // board and set the level running again.
+      levelOver = !s.levelRunning;
+      OnDataArrival(g, {});
     }
     g.port.YieldOnce();
-  } while (s.levelRunning && !s.gameOver);
+  } while (!levelOver && !s.gameOver);
 }
 
 void EndOfGame(Game& g) {
