@@ -32,8 +32,9 @@ class TestPort : public Port {
   bool sendFails = false;
   // When not negative, this many sends go out and every later one fails.
   int sendsBeforeFailure = -1;
-  // Virtual milliseconds that one YieldOnce lasts, and wall-clock seconds it
-  // adds on top (to reach long waits on the calendar without the tick).
+  // Virtual milliseconds that one YieldOnce lasts, and wall-clock seconds
+  // every yield or wait adds on top (to reach long waits on the calendar
+  // without the tick).
   uint32_t yieldMs = 0;
   double wallSecondsPerYield = 0;
 

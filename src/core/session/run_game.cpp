@@ -15,6 +15,7 @@ namespace parvek {
 namespace {
 
 constexpr double kGuestWaitLimitSeconds = 20000;
+constexpr int16_t kGuestWaitStepMs = 10;
 constexpr const char* kGuestWaitTooLongText = "等待時間太久,連線中斷,變成單人過關模式.";
 
 void StartOfGame(Game& g, int16_t gameType) {
@@ -41,12 +42,13 @@ void StartOfGame(Game& g, int16_t gameType) {
 // a whole board has arrived, or gives up after more than 20000 seconds. A game
 // given up or a program ending meanwhile ends the wait too, and so does a link
 // the host has closed: a waiting guest sends nothing, so no failed send would
-// ever tell it.
+// ever tell it. It waits in short steps rather than yields, which return at
+// once: the wait can last as long as the host's level box stays open.
 void WaitForHostBoard(Game& g) {
   const double t0 = std::floor(g.port.Now());
   do {
     const double now = std::floor(g.port.Now());
-    g.port.YieldOnce();
+    g.port.WaitYielding(kGuestWaitStepMs);
     if (g.session.peerReady == 1 || g.session.gameOver) break;
     if (!g.port.IsLinkOpen()) {
       FallBackToSingle(g, kLinkLostText);
