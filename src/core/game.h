@@ -63,10 +63,12 @@ struct Game {
   int16_t scoreQualified = kFalse;
 
   // The co-op link's receive side: text waiting for its terminator, whether
-  // a read is being handled, and the board transfer's counters.
+  // a read is being handled, whether the guest's game is to start once it has
+  // been, and the board transfer's counters.
   struct NetState {
     std::string pending;
     bool receiving = false;
+    bool guestGameDue = false;
     int16_t iCount = 0;
     int16_t iDataCount = 0;
   } net;

@@ -25,14 +25,10 @@ class Port {
   virtual float NextRandom() = 0;
   virtual void Reseed() = 0;
 
-  // Event loop: serve pending events once (sleeping a short slice when there
-  // are none, so that a loop of yields does not spin), or until `ms` have
-  // passed. ServePendingEvents serves what is waiting and returns at once:
-  // for a yield that sits between pieces of work, such as the messages of
-  // one read.
+  // Event loop: serve the events that are waiting and return at once, or
+  // serve events until `ms` have passed.
   virtual void YieldOnce() = 0;
   virtual void WaitYielding(int16_t ms) = 0;
-  virtual void ServePendingEvents() = 0;
 
   // Screen.
   virtual void DrawMjCard() = 0;
@@ -83,8 +79,8 @@ class Port {
   // The connection dialog, modal; closing it from a handler ends its wait.
   virtual void ShowConnectionDialog() = 0;
   virtual void CloseConnectionDialog() = 0;
-  // Runs RunGuestGame once the receive handler that took the host's hello
-  // has returned.
+  // Queues a call of RunGuestGame on the event loop, to run after the
+  // receive handler that took the host's hello.
   virtual void StartGuestGame() = 0;
   // The online score service's status: 0 offline, 2 uploading, 1 otherwise.
   virtual int16_t OnlineStatus() = 0;

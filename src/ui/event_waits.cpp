@@ -5,12 +5,6 @@
 #include <algorithm>
 
 namespace parvek {
-namespace {
-
-// The longest a single yield sleeps when no event comes.
-constexpr int kYieldSliceMs = 10;
-
-}  // namespace
 
 EventWaits::EventWaits() { clock_.start(); }
 
@@ -32,15 +26,6 @@ void EventWaits::WaitYielding(int16_t ms) {
 }
 
 void EventWaits::YieldOnce() {
-  if (ended_) return;
-  QTimer slice;
-  slice.setSingleShot(true);
-  slice.start(kYieldSliceMs);
-  QEventLoop loop;
-  loop.processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-}
-
-void EventWaits::ServePendingEvents() {
   if (ended_) return;
   QEventLoop loop;
   loop.processEvents(QEventLoop::AllEvents);

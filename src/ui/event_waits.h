@@ -20,11 +20,10 @@ class EventWaits {
   // Serves events until at least `ms` milliseconds have passed; 0 or less
   // returns at once without serving any.
   void WaitYielding(int16_t ms);
-  // Serves the events that are waiting, or sleeps until one comes, at most a
-  // short slice.
+  // Serves the events that are waiting and returns without sleeping: the
+  // receive side yields after every message, so a sleep here would be paid
+  // per message.
   void YieldOnce();
-  // Serves the events that are waiting and returns at once.
-  void ServePendingEvents();
   void EndAll();
   bool ended() const { return ended_; }
 

@@ -60,7 +60,6 @@ class Form_Main : public QMainWindow, public Port {
   float NextRandom() override;
   void Reseed() override;
   void YieldOnce() override;
-  void ServePendingEvents() override;
   void WaitYielding(int16_t ms) override;
   void DrawMjCard() override;
   void Draw_Line() override;

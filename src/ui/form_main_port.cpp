@@ -47,8 +47,6 @@ void Form_Main::YieldOnce() { waits_.YieldOnce(); }
 
 void Form_Main::WaitYielding(int16_t ms) { waits_.WaitYielding(ms); }
 
-void Form_Main::ServePendingEvents() { waits_.ServePendingEvents(); }
-
 void Form_Main::ShowBuffer() {
   picShow_->image() = picBuffer_;
   picShow_->Refresh();
@@ -186,11 +184,10 @@ void Form_Main::CloseConnectionDialog() {
 }
 
 void Form_Main::StartGuestGame() {
-  // Not inside the receive handler that took the host's hello: the game
-  // starts from the event loop once that handler has returned.
-  QTimer::singleShot(0, this, [this] {
-    if (!waits_.ended() && !RunGuestGame(game())) QTimer::singleShot(10, this, [this] { StartGuestGame(); });
-  });
+  // From the event loop, after the receive handler that took the host's
+  // hello: the guest's whole game must not run inside it.
+  QMetaObject::invokeMethod(
+      this, [this] { RunGuestGame(game()); }, Qt::QueuedConnection);
 }
 
 int16_t Form_Main::OnlineStatus() { return OnlineScoreService(online_).CheckStatus(); }

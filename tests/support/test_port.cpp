@@ -33,6 +33,7 @@ void TestPort::YieldOnce() {
 
 void TestPort::WaitYielding(int16_t ms) {
   ++yields;
+  wallSeconds += wallSecondsPerYield;
   Advance(ms > 0 ? static_cast<uint32_t>(ms) : 0);
 }
 

@@ -32,8 +32,9 @@ class TestPort : public Port {
   bool sendFails = false;
   // When not negative, this many sends go out and every later one fails.
   int sendsBeforeFailure = -1;
-  // Virtual milliseconds that one YieldOnce lasts, and wall-clock seconds it
-  // adds on top (to reach long waits on the calendar without the tick).
+  // Virtual milliseconds that one YieldOnce lasts, and wall-clock seconds
+  // every yield or wait adds on top (to reach long waits on the calendar
+  // without the tick).
   uint32_t yieldMs = 0;
   double wallSecondsPerYield = 0;
 
@@ -54,8 +55,6 @@ class TestPort : public Port {
   float NextRandom() override;
   void Reseed() override { ++reseeds; }
   void YieldOnce() override;
-  // As a yield: scripted events fall due in it too.
-  void ServePendingEvents() override { YieldOnce(); }
   void WaitYielding(int16_t ms) override;
   void DrawMjCard() override { calls.push_back("DrawMjCard"); }
   void Draw_Line() override;

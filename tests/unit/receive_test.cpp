@@ -9,6 +9,7 @@
 #include "net/board_sync.h"
 #include "net/link_commands.h"
 #include "net/wire.h"
+#include "session/run_game.h"
 #include "support/game_fixture.h"
 
 namespace parvek {
@@ -22,6 +23,13 @@ class ReceiveTest : public GameFixture {
   }
   void Feed(std::string_view bytes) { OnDataArrival(g, bytes); }
 };
+
+// Everything a port sent, as one stream.
+std::string SentText(const TestPort& port) {
+  std::string stream;
+  for (const std::string& m : port.sent) stream += m;
+  return stream;
+}
 
 TEST_F(ReceiveTest, MessagesSplitAcrossReadsArriveWhole) {
   Feed("sendSc");
@@ -106,9 +114,7 @@ TEST_F(ReceiveTest, AWholeTransferMakesTheGuestsBoardTheHosts) {
   SendBoard(host);
 
   port.messages2.push_back("過關成功");
-  std::string stream;
-  for (const std::string& m : hostPort.sent) stream += m;
-  Feed(stream);
+  Feed(SentText(hostPort));
   for (int c = 0; c < kGridColumns; ++c)
     for (int r = 0; r < kGridRows; ++r) {
       EXPECT_EQ(g.grid[c][r].present, host.grid[c][r].present) << c << "," << r;
@@ -196,13 +202,62 @@ TEST_F(ReceiveTest, TheHelloStartsTheGuestsGame) {
   EXPECT_EQ(g.player2.name, "陳， 大文");
 }
 
-TEST_F(ReceiveTest, TheGuestsGameNeverStartsInsideTheReceiveHandler) {
-  bool started = true;
-  port.At(0, [&] { started = RunGuestGame(g); });
-  Feed("sendScore,1,2,,,*&^");
-  EXPECT_FALSE(started);
+TEST_F(ReceiveTest, AGuestGameStartedInsideTheReceiveSideWaitsUntilItHasReturned) {
+  // The queued start is served by the yield after the hello, before the
+  // message behind it; the game must not swallow that message.
+  port.At(0, [this] { RunGuestGame(g); });
+  Feed("Connection,1,Host,,*&^sendScore,1,2,,,*&^");
+  EXPECT_EQ(g.score2(), 1);
   EXPECT_FALSE(g.gameRunning);
+  EXPECT_EQ(port.calls, (std::vector<std::string>{"CloseConnectionDialog", "StartGuestGame", "StartGuestGame"}));
+  Feed("sendScore,3,4,,,*&^");
+  EXPECT_EQ(port.calls.size(), 3u);  // asked for once more, not again
 }
+
+struct OutcomeCase {
+  SessionState outcome;
+  int16_t hostLevel, hostLives;  // after the host applied the outcome
+  bool newLevel;
+};
+
+class OutcomeBeforeBoardTest : public ReceiveTest, public ::testing::WithParamInterface<OutcomeCase> {};
+
+TEST_P(OutcomeBeforeBoardTest, TheGuestAppliesAPairsOutcomeOnceBeforeTheBoardBehindIt) {
+  // The partner's pair that ends the level (or leaves no move) and the host's
+  // board dealt after it come in before the guest's driver has had its pass.
+  const OutcomeCase c = GetParam();
+  TestPort hostPort;
+  Game host(hostPort);
+  host.session.level = c.hostLevel;
+  host.session.livesLeft = c.hostLives;
+  host.elapsedMs() = 50000;
+  DealLevel(host);
+  SendBoard(host);
+
+  SetDifficulty(g, 0);
+  DealLevel(g);
+  g.session.peerReady = 1;
+  port.At(1000, [&] {
+    g.session.state = c.outcome;
+    Feed(SentText(hostPort));
+  });
+  float elapsedLater = 0;
+  port.At(2000, [&] { elapsedLater = g.elapsedMs(); });
+  port.At(3000, [this] { g.session.gameOver = kTrue; });
+  RunGame(g, kNetworkCoop);
+  EXPECT_EQ(g.session.level, c.hostLevel);
+  EXPECT_EQ(g.session.livesLeft, c.hostLives);
+  EXPECT_EQ(g.session.tilesLeft, host.session.tilesLeft);
+  // A new level starts its own clock; a board dealt again brings the host's.
+  if (c.newLevel)
+    EXPECT_LT(elapsedLater, 1000);
+  else
+    EXPECT_GT(elapsedLater, 50000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, OutcomeBeforeBoardTest,
+                         ::testing::Values(OutcomeCase{kLevelCleared, 1, 3, true},
+                                           OutcomeCase{kNoMovesLeft, 0, 1, false}));
 
 TEST_F(ReceiveTest, BreakConnEndsNetworkPlay) {
   Feed("BreakConn,1,,,*&^");

@@ -22,7 +22,6 @@ class ScriptPort : public Port {
   float NextRandom() override { return random; }
   void Reseed() override {}
   void YieldOnce() override {}
-  void ServePendingEvents() override {}
   void WaitYielding(int16_t) override {}
   void DrawMjCard() override {}
   void Draw_Line() override {}

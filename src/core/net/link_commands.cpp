@@ -38,10 +38,15 @@ void HostAccepted(Game& g) {
   g.port.CloseConnectionDialog();
 }
 
-bool RunGuestGame(Game& g) {
-  if (g.net.receiving) return false;
+void RunGuestGame(Game& g) {
+  // A queued start can be served by a yield of the receive side; the game
+  // would then run inside it, and every later message would only queue up
+  // behind it. The receive side starts it again once it has returned.
+  if (g.net.receiving) {
+    g.net.guestGameDue = true;
+    return;
+  }
   RunGame(g, g.session.isHost == 0 ? kNetworkCoop : kSinglePlayer);
-  return true;
 }
 
 void QuitGameCommand(Game& g) {

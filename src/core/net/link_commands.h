@@ -17,10 +17,10 @@ void StartGuestJoin(Game& g);
 // The host has accepted a guest: tells it the difficulty and says hello.
 void HostAccepted(Game& g);
 // The guest's game, started after the host's hello: network play, or single
-// play when the answer to the hello already found the link closed. Inside
-// the receive handler (from one of its yields) it starts nothing and returns
-// false: the reads that come during the game would wait behind it.
-bool RunGuestGame(Game& g);
+// play when the answer to the hello already found the link closed. Called
+// while the receive side handles messages, it only asks that side to start it
+// (through Port::StartGuestGame) once it has returned.
+void RunGuestGame(Game& g);
 // Gives up the running game; a network partner is told.
 void QuitGameCommand(Game& g);
 

@@ -1,6 +1,7 @@
 #include "net/receive.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/settings.h"
@@ -37,6 +38,15 @@ struct MessageKind {
 };
 
 bool IsHost(const Game& g) { return g.session.isHost == 1; }
+
+// A guest's driver applies the outcome of a pair (a cleared level, a board
+// without moves) on its next pass. Until then nothing more is handled: the
+// host's next board may already be here, and the outcome would be applied to
+// it as well, counting the level or the lost life twice.
+bool OutcomeAwaitsDriver(const Game& g) {
+  const int16_t state = g.session.state;
+  return g.session.gameType == kNetworkCoop && !IsHost(g) && (state == kLevelCleared || state == kNoMovesLeft);
+}
 
 void SendDiff(Game& g, const Fields& f) {
   GameSession& s = g.session;
@@ -205,14 +215,15 @@ void OnDataArrival(Game& g, std::string_view bytes) {
   if (pending.size() - tail > kLongestMessage) pending.erase(tail, pending.size() - tail - 2);
   if (g.net.receiving) return;
   g.net.receiving = true;
-  for (size_t end = g.net.pending.find(kTerminator); end != std::string::npos;
+  for (size_t end = g.net.pending.find(kTerminator); end != std::string::npos && !OutcomeAwaitsDriver(g);
        end = g.net.pending.find(kTerminator)) {
     const std::string piece = g.net.pending.substr(0, end);
     g.net.pending.erase(0, end + kTerminator.size());
     HandleMessage(g, piece);
-    g.port.ServePendingEvents();
+    g.port.YieldOnce();
   }
   g.net.receiving = false;
+  if (std::exchange(g.net.guestGameDue, false)) g.port.StartGuestGame();
 }
 
 }  // namespace parvek

@@ -11,7 +11,9 @@ struct Game;
 // order, with one yield to the event loop after each; text after the last
 // terminator is kept and joined to the next read. A call made while messages
 // are being handled (from inside one of those yields) only queues its bytes:
-// the running call handles them next, in order.
+// the running call handles them next, in order. On a network guest, messages
+// wait while the outcome of the last pair waits for the game driver, which
+// calls again (with no bytes) once it has applied it.
 void OnDataArrival(Game& g, std::string_view bytes);
 
 // Writes one received cell; cells outside the array, faces outside 0 to 41

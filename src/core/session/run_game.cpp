@@ -6,6 +6,7 @@
 #include "board/rules.h"
 #include "game.h"
 #include "net/board_sync.h"
+#include "net/receive.h"
 #include "net/send.h"
 #include "session/menu_states.h"
 #include "session/outcomes.h"
@@ -14,6 +15,7 @@ namespace parvek {
 namespace {
 
 constexpr double kGuestWaitLimitSeconds = 20000;
+constexpr int16_t kGuestWaitStepMs = 10;
 constexpr const char* kGuestWaitTooLongText = "等待時間太久,連線中斷,變成單人過關模式.";
 
 void StartOfGame(Game& g, int16_t gameType) {
@@ -40,12 +42,13 @@ void StartOfGame(Game& g, int16_t gameType) {
 // a whole board has arrived, or gives up after more than 20000 seconds. A game
 // given up or a program ending meanwhile ends the wait too, and so does a link
 // the host has closed: a waiting guest sends nothing, so no failed send would
-// ever tell it.
+// ever tell it. It waits in short steps rather than yields, which return at
+// once: the wait can last as long as the host's level box stays open.
 void WaitForHostBoard(Game& g) {
   const double t0 = std::floor(g.port.Now());
   do {
     const double now = std::floor(g.port.Now());
-    g.port.YieldOnce();
+    g.port.WaitYielding(kGuestWaitStepMs);
     if (g.session.peerReady == 1 || g.session.gameOver) break;
     if (!g.port.IsLinkOpen()) {
       FallBackToSingle(g, kLinkLostText);
@@ -92,6 +95,7 @@ void PlayLevel(Game& g) {
   s.state = kPlaying;
   g.elapsedMs() = 0;
   uint32_t lastTick = g.port.TickCount();
+  bool levelOver = false;
   do {
     g.port.WaitYielding(100);
     if (s.paused) {
@@ -104,9 +108,14 @@ void PlayLevel(Game& g) {
       if (s.levelRunning && !s.gameOver) g.port.DrawBar();
       if (g.elapsedMs() >= s.timeLimit * 1000.0f) s.state = kTimeUp;
       Dispatch(g);
+      // The outcome decides whether the level is over. Then a guest handles
+      // the messages held back for it, which may bring the next level's
+      // board and set the level running again.
+      levelOver = !s.levelRunning;
+      OnDataArrival(g, {});
     }
     g.port.YieldOnce();
-  } while (s.levelRunning && !s.gameOver);
+  } while (!levelOver && !s.gameOver);
 }
 
 void EndOfGame(Game& g) {

@@ -73,9 +73,13 @@ bool NetworkLink::Listen(quint16 port, QString* error) {
   Close();
   localPort_ = port;
   remotePort_ = 0;
-  if (server_->listen(QHostAddress::Any, port)) return true;
-  if (error) *error = ListenErrorText(server_->serverError(), port);
-  return false;
+  if (!server_->listen(QHostAddress::Any, port)) {
+    if (error) *error = ListenErrorText(server_->serverError(), port);
+    return false;
+  }
+  // Port 0 lets the system choose; the partner needs the one it chose.
+  localPort_ = server_->serverPort();
+  return true;
 }
 
 void NetworkLink::Connect(const QString& host, quint16 port) {

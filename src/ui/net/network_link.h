@@ -43,7 +43,8 @@ class NetworkLink : public QObject {
   // Takes the guest that knocked and stops listening.
   void AcceptGuest();
 
-  // The ports set by the last Listen and Connect (0 for the other one).
+  // The ports of the last Listen (the one listened on) and Connect (0 for
+  // the other one).
   quint16 localPort() const { return localPort_; }
   quint16 remotePort() const { return remotePort_; }
   // This machine's address as the partner would use it: the first IPv4

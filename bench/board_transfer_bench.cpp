@@ -1,0 +1,59 @@
+#include "board_transfer_bench.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+#include "game.h"
+#include "link_stats.h"
+#include "net/board_sync.h"
+#include "net/support/coop_steps.h"
+#include "net/support/endpoint.h"
+#include "net/support/loopback_port.h"
+
+namespace parvek {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsBetween(Clock::time_point from, Clock::time_point to) {
+  return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+}  // namespace
+
+bool RunBoardTransferBench(int transfers) {
+  // The guest marks the moment its board is complete: "FinishDataSet" sets
+  // peerReady and redraws.
+  std::atomic<bool> armed = false;
+  std::atomic<Clock::rep> completed = 0;
+  Endpoint host, guest;
+  if (!StartCoopGame(host, guest)) return false;
+  guest.Call([&](Game& g, LoopbackPort& port) {
+    port.onDrawMjCard = [&g, &armed, &completed] {
+      if (g.session.peerReady == 1 && armed.exchange(false)) completed = Clock::now().time_since_epoch().count();
+    };
+  });
+
+  std::vector<double> samples;
+  for (int i = 0; i < transfers; ++i) {
+    guest.Call([&armed](Game& g, LoopbackPort&) {
+      g.session.peerReady = 0;
+      armed = true;
+    });
+    const Clock::time_point start = host.Call([](Game& g, LoopbackPort&) {
+      const Clock::time_point firstSend = Clock::now();
+      SendBoard(g);
+      return firstSend;
+    });
+    if (!WaitUntil([&] { return !armed; })) return false;
+    samples.push_back(MillisecondsBetween(start, Clock::time_point(Clock::duration(completed.load()))));
+  }
+  std::printf("board transfer, host's first send to the guest's complete board (%d runs):\n", transfers);
+  std::printf("  median %.1f ms (target: at most 50 ms), min %.1f ms, max %.1f ms\n", Percentile(samples, 0.5),
+              Percentile(samples, 0), Percentile(samples, 1));
+  return true;
+}
+
+}  // namespace parvek

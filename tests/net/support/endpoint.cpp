@@ -1,0 +1,69 @@
+#include "net/support/endpoint.h"
+
+#include <QAbstractEventDispatcher>
+
+#include "game.h"
+#include "net/support/loopback_port.h"
+#include "support/temp_dir.h"
+#include "ui/net/network_link.h"
+
+namespace parvek {
+namespace {
+
+// Everything of one side, made and destroyed in its thread. The port and the
+// game refer to each other; each only keeps the other's address until used.
+struct Side {
+  TempDir settingsDir;
+  NetworkLink link;
+  LoopbackPort port{link, game};
+  Game game{port};
+  QObject context;
+};
+
+}  // namespace
+
+Endpoint::Endpoint() : thread_(*this) {
+  thread_.start();
+  ready_.acquire();
+}
+
+Endpoint::~Endpoint() {
+  Run([](Game& g, LoopbackPort& port) {
+    g.session.gameOver = kTrue;
+    port.End();
+  });
+  thread_.quit();
+  thread_.wait();
+}
+
+void Endpoint::Thread::run() {
+  Side side;
+  side.game.settingsFile = {"TesmoV3.0", (side.settingsDir.path() / "TesmoV3.0.tmp").string()};
+  side.link.Attach(side.game);
+  owner_.context_ = &side.context;
+  owner_.game_ = &side.game;
+  owner_.port_ = &side.port;
+  owner_.ready_.release();
+  exec();
+}
+
+void Endpoint::Run(const Action& action) {
+  QMetaObject::invokeMethod(
+      context_, [this, &action] { action(*game_, *port_); }, Qt::BlockingQueuedConnection);
+}
+
+void Endpoint::Post(Action action) {
+  QMetaObject::invokeMethod(
+      context_,
+      [this, action = std::move(action)] {
+        // Under the glib dispatcher the loops nested in a queued call do not
+        // serve the calls queued in the same batch behind it until the
+        // dispatcher is woken again; a test waiting on one of them would
+        // wait forever.
+        QThread::currentThread()->eventDispatcher()->wakeUp();
+        action(*game_, *port_);
+      },
+      Qt::QueuedConnection);
+}
+
+}  // namespace parvek

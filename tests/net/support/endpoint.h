@@ -1,0 +1,64 @@
+#pragma once
+// One side of a co-op game in a thread of its own: the core's game is a stack
+// of nested event loops, so two sides cannot share a thread. Everything runs
+// in the endpoint's thread; other threads reach its game only through calls
+// queued there, which the endpoint's loops serve whatever it is doing.
+#include <QSemaphore>
+#include <QThread>
+#include <functional>
+#include <optional>
+#include <type_traits>
+
+namespace parvek {
+
+struct Game;
+class LoopbackPort;
+
+class Endpoint {
+ public:
+  using Action = std::function<void(Game&, LoopbackPort&)>;
+
+  Endpoint();
+  // Ends the game, every wait and the thread.
+  ~Endpoint();
+  Endpoint(const Endpoint&) = delete;
+  Endpoint& operator=(const Endpoint&) = delete;
+
+  // Runs `f(game, port)` in the endpoint's thread and returns its result.
+  template <class F>
+  auto Call(F f) {
+    using Result = std::invoke_result_t<F, Game&, LoopbackPort&>;
+    if constexpr (std::is_void_v<Result>) {
+      Run([&f](Game& g, LoopbackPort& p) { f(g, p); });
+    } else {
+      std::optional<Result> result;
+      Run([&f, &result](Game& g, LoopbackPort& p) { result.emplace(f(g, p)); });
+      return std::move(*result);
+    }
+  }
+  // Queues `action` without waiting for it: for the calls that run a game.
+  void Post(Action action);
+
+ private:
+  class Thread : public QThread {
+   public:
+    explicit Thread(Endpoint& owner) : owner_(owner) {}
+
+   protected:
+    void run() override;
+
+   private:
+    Endpoint& owner_;
+  };
+
+  void Run(const Action& action);
+
+  Thread thread_;
+  QSemaphore ready_;
+  // Set while the thread runs; they live in it.
+  QObject* context_ = nullptr;
+  Game* game_ = nullptr;
+  LoopbackPort* port_ = nullptr;
+};
+
+}  // namespace parvek

@@ -1,0 +1,79 @@
+#pragma once
+// A recording test port that plays over a real link: real waits on the
+// thread's event loop, sends through a NetworkLink, and a connection dialog
+// stand-in that listens (host) or connects to the host on loopback (guest)
+// and stays open until the core closes it.
+#include <QtGlobal>
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/test_port.h"
+#include "ui/event_waits.h"
+
+class QEventLoop;
+
+namespace parvek {
+
+struct Game;
+class NetworkLink;
+
+class LoopbackPort : public TestPort {
+ public:
+  using Clock = std::chrono::steady_clock;
+
+  // Cuts the link at the first send whose text starts with `prefix`: just
+  // before it (the send fails) or right after it has gone out.
+  struct Cut {
+    std::string prefix;
+    bool beforeSending = true;
+  };
+
+  struct CursorMove {
+    Clock::time_point at;
+    int16_t left, top;
+  };
+
+  LoopbackPort(NetworkLink& link, Game& game);
+
+  // The port the guest's dialog connects to on 127.0.0.1.
+  quint16 hostPort = 0;
+  std::optional<Cut> cut;
+  // Whether the board takes presses, as the window's board surface would.
+  bool boardEnabled = false;
+  std::vector<CursorMove> cursorMoves;
+  // Runs after every board redraw; benchmarks watch the guest's board with it.
+  std::function<void()> onDrawMjCard;
+
+  // The port the host's dialog listens on; 0 before it does.
+  quint16 ListeningPort() const;
+  // Ends every wait, the dialog and the link: no game starts from now on.
+  void End();
+
+  uint32_t TickCount() override { return waits_.Tick(); }
+  double Now() override;
+  void YieldOnce() override;
+  void WaitYielding(int16_t ms) override;
+  void DrawMjCard() override;
+  void SetBoardEnabled(bool enabled) override;
+  void MovePartnerCursor(int16_t left, int16_t top) override;
+  bool SendText(const std::string& bytes) override;
+  bool IsLinkOpen() override;
+  void CloseLink() override;
+  void ShowConnectionDialog() override;
+  void CloseConnectionDialog() override;
+  void StartGuestGame() override;
+
+ private:
+  // Listens (host) or connects (guest); false when listening failed.
+  bool OpenLink();
+
+  NetworkLink& link_;
+  Game& game_;
+  EventWaits waits_;
+  QEventLoop* dialog_ = nullptr;
+};
+
+}  // namespace parvek

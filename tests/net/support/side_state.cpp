@@ -1,0 +1,60 @@
+#include "net/support/side_state.h"
+
+#include <algorithm>
+
+#include "game.h"
+#include "net/support/endpoint.h"
+#include "net/support/loopback_port.h"
+
+namespace parvek {
+namespace {
+
+bool SameCell(const BoardCell& a, const BoardCell& b) {
+  return a.present == b.present && a.face == b.face && a.group == b.group;
+}
+
+}  // namespace
+
+SideState StateOf(Endpoint& side) {
+  return side.Call([](Game& g, LoopbackPort& port) {
+    SideState s;
+    s.grid = g.grid;
+    s.session = g.session;
+    s.hint = g.hintPair;
+    s.score = g.score();
+    s.score2 = g.score2();
+    s.gameRunning = g.gameRunning;
+    s.linkOpen = port.IsLinkOpen();
+    s.readyForPress = g.gameRunning && port.boardEnabled && g.session.levelRunning == kTrue &&
+                      g.session.state == kPlaying && !g.session.gameOver && g.session.tilesLeft > 0 && !g.input.busy &&
+                      !g.net.receiving;
+    for (const TestPort::Box& box : port.boxes) s.boxes.push_back(box.text);
+    return s;
+  });
+}
+
+bool SameBoard(const SideState& a, const SideState& b) {
+  if (a.session.tilesLeft != b.session.tilesLeft) return false;
+  for (int c = 0; c < kGridColumns; ++c)
+    for (int r = 0; r < kGridRows; ++r)
+      if (!SameCell(a.grid[c][r], b.grid[c][r])) return false;
+  return true;
+}
+
+bool Settled(const SideState& host, const SideState& guest) {
+  return host.readyForPress && guest.readyForPress && SameBoard(host, guest);
+}
+
+int BoxesWith(const SideState& side, const std::string& text) {
+  return static_cast<int>(std::count(side.boxes.begin(), side.boxes.end(), text));
+}
+
+std::ostream& operator<<(std::ostream& out, const SideState& s) {
+  out << "[level " << s.session.level << ", tiles " << s.session.tilesLeft << ", state " << s.session.state
+      << ", gameType " << s.session.gameType << ", isHost " << s.session.isHost << ", peerReady " << s.session.peerReady
+      << ", running " << s.gameRunning << ", link " << s.linkOpen << ", ready " << s.readyForPress << ", boxes";
+  for (const std::string& box : s.boxes) out << " \"" << box << "\"";
+  return out << "]";
+}
+
+}  // namespace parvek
