@@ -3,6 +3,7 @@
 // box, and plays on alone with a board of tiles.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "game.h"
@@ -21,6 +22,7 @@ struct CutCase {
   LoopbackPort::Cut cut;
   bool inPlay;  // cut once the game is under way, at the cutting side's press
 };
+void PrintTo(const CutCase& c, std::ostream* os) { *os << c.name; }
 
 class LinkCutTest : public ::testing::TestWithParam<CutCase> {
  protected:

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "app/settings.h"
 #include "board/rules.h"
 #include "net/board_sync.h"
@@ -219,6 +221,7 @@ struct OutcomeCase {
   int16_t hostLevel, hostLives;  // after the host applied the outcome
   bool newLevel;
 };
+void PrintTo(const OutcomeCase& c, std::ostream* os) { *os << "outcome " << c.outcome; }
 
 class OutcomeBeforeBoardTest : public ReceiveTest, public ::testing::WithParamInterface<OutcomeCase> {};
 
