@@ -15,11 +15,7 @@
 namespace parvek {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double MillisecondsBetween(Clock::time_point from, Clock::time_point to) {
-  return std::chrono::duration<double, std::milli>(to - from).count();
-}
+using Clock = BenchClock;
 
 }  // namespace
 
@@ -48,7 +44,7 @@ bool RunBoardTransferBench(int transfers) {
       return firstSend;
     });
     if (!WaitUntil([&] { return !armed; })) return false;
-    samples.push_back(MillisecondsBetween(start, Clock::time_point(Clock::duration(completed.load()))));
+    samples.push_back(Milliseconds(Clock::time_point(Clock::duration(completed.load())) - start));
   }
   std::printf("board transfer, host's first send to the guest's complete board (%d runs):\n", transfers);
   std::printf("  median %.1f ms (target: at most 50 ms), min %.1f ms, max %.1f ms\n", Percentile(samples, 0.5),

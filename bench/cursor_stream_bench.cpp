@@ -17,7 +17,7 @@
 namespace parvek {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = BenchClock;
 
 // Move i goes to a point of its own, so the guest's cursor tells which move
 // it shows.
@@ -28,8 +28,6 @@ float MoveY(int i) { return static_cast<float>(i / kRowLength); }
 int MoveIndex(const LoopbackPort::CursorMove& m) {
   return (m.top - kBoardSurfaceTop) * kRowLength + (m.left - kLeftOffset);
 }
-
-double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 // Taken every tenth of a second.
 struct Sample {

@@ -1,8 +1,13 @@
 #pragma once
-// Order statistics of the link benchmarks' samples.
+// The link benchmarks' clock and the order statistics of their samples.
+#include <chrono>
 #include <vector>
 
 namespace parvek {
+
+using BenchClock = std::chrono::steady_clock;
+
+inline double Milliseconds(BenchClock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 // The value below which `fraction` of the samples lie (nearest rank); 0 for
 // no samples.

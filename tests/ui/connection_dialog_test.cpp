@@ -47,7 +47,10 @@ quint16 ClosedPort() {
 
 class ConnectionDialogTest : public ::testing::Test {
  protected:
-  ConnectionDialogTest() : port(link), g(port) { g.player1.name = "小明"; }
+  ConnectionDialogTest() : port(link), g(port) {
+    link.Attach(g);
+    g.player1.name = "小明";
+  }
 
   std::unique_ptr<Form_Connection> Open(bool host) {
     g.session.isHost = host ? 1 : 0;

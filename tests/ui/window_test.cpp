@@ -31,6 +31,7 @@
 #include "net/link_commands.h"
 #include "picture_box.h"
 #include "session/run_game.h"
+#include "support/cell_centre.h"
 #include "support/test_port.h"
 #include "test_pictures.h"
 
@@ -256,7 +257,7 @@ TEST_F(WindowTest, AWholeLevelIsPlayedWithThePointer) {
     const auto pair = FindHintPair(g);
     if (!pair) return;
     auto centre = [&](int c, int r) {
-      return QPoint(static_cast<int>(g.boardOriginX) + 40 * c + 20, static_cast<int>(g.boardOriginY) + 50 * r + 25);
+      return QPoint(static_cast<int>(CellCentreX(g, c)), static_cast<int>(CellCentreY(g, r)));
     };
     QTest::mouseClick(Board(), Qt::LeftButton, {}, centre(pair->c1, pair->r1));
     QTest::mouseClick(Board(), Qt::LeftButton, {}, centre(pair->c2, pair->r2));

@@ -5,6 +5,7 @@
 #include "board/rules.h"
 #include "game.h"
 #include "input/pointer_input.h"
+#include "support/cell_centre.h"
 #include "support/test_port.h"
 
 namespace parvek {
@@ -21,8 +22,8 @@ class HeldInputTest : public ::testing::Test {
     g.soundOn = kTrue;
     g.elapsedMs() = 30000;
   }
-  float X(int c) const { return g.boardOriginX + 40 * c + 20; }
-  float Y(int r) const { return g.boardOriginY + 50 * r + 25; }
+  float X(int c) const { return CellCentreX(g, c); }
+  float Y(int r) const { return CellCentreY(g, r); }
   int16_t KeyX(int c) const { return static_cast<int16_t>(X(c)); }
   int16_t KeyY(int r) const { return static_cast<int16_t>(Y(r)); }
   void PlayerOneMatches() {

@@ -4,6 +4,7 @@
 
 #include "board/rules.h"
 #include "game.h"
+#include "support/cell_centre.h"
 #include "support/test_port.h"
 
 namespace parvek {
@@ -21,8 +22,8 @@ class PointerInputTest : public ::testing::Test {
     port.calls.clear();
   }
   // The centre of a cell on the board surface.
-  float X(int c) const { return g.boardOriginX + 40 * c + 20; }
-  float Y(int r) const { return g.boardOriginY + 50 * r + 25; }
+  float X(int c) const { return CellCentreX(g, c); }
+  float Y(int r) const { return CellCentreY(g, r); }
   void Press(int c, int r, int16_t button = 1) { PointerDown(g, button, X(c), Y(r), 0); }
   void Partner(int c, int r, int16_t button = 1) { PartnerPointerDown(g, button, X(c), Y(r)); }
 

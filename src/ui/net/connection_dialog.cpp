@@ -49,7 +49,7 @@ Form_Connection::Form_Connection(Game& g, NetworkLink& link, QWidget* parent)
   SetUpFixedDialog(*this, "連線方式選擇", kOuterSize);
   setFont(MingFont(9));
 
-  if (link_.InUse()) link_.Close();
+  link_.Close();
   const QString localIp = NetworkLink::LocalAddress();
   Place(new QLabel("本機IP：" + localIp, this), "labLocalIP", 8, 8, kColumnWidth, 16);
   Place(new QLabel("您的姓名：", this), "labPlayerName", 8, 30, kColumnWidth, 16);
@@ -87,15 +87,10 @@ Form_Connection::Form_Connection(Game& g, NetworkLink& link, QWidget* parent)
   connect(cmdExit, &QPushButton::clicked, this, &Form_Connection::CloseLinkAndLeave);
   connect(cmdCancel_, &QPushButton::clicked, this, &Form_Connection::CloseLinkAndLeave);
   connect(&link_, &NetworkLink::connectFailed, this, &Form_Connection::ShowState);
-  if (host) {
-    link_.onGuestKnock = [this] {
-      link_.AcceptGuest();
-      HostAccepted(g_);
-    };
-  }
+  link_.TakeGuests(host);
 }
 
-Form_Connection::~Form_Connection() { link_.onGuestKnock = nullptr; }
+Form_Connection::~Form_Connection() { link_.TakeGuests(false); }
 
 void Form_Connection::Op1_Click() {
   const bool guest = op1_[0]->isChecked();
@@ -138,12 +133,12 @@ void Form_Connection::ShowState(const QString& text) {
 }
 
 void Form_Connection::CloseLinkAndLeave() {
-  if (link_.InUse()) link_.Close();
+  link_.Close();
   reject();
 }
 
 void Form_Connection::reject() {
-  if (op1_[0]->isChecked() && link_.InUse()) link_.Close();
+  if (op1_[0]->isChecked()) link_.Close();
   QDialog::reject();
 }
 

@@ -20,7 +20,7 @@ class Form_Connection : public QDialog {
 
  public:
   // Loads the dialog: an open link is closed first. A host's dialog takes the
-  // guest that knocks (HostAccepted closes it).
+  // guest that knocks (greeting it closes the dialog).
   Form_Connection(Game& g, NetworkLink& link, QWidget* parent = nullptr);
   ~Form_Connection() override;
 

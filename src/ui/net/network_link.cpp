@@ -7,6 +7,7 @@
 #include <memory>
 #include <string_view>
 
+#include "net/link_commands.h"
 #include "net/receive.h"
 
 namespace parvek {
@@ -99,28 +100,23 @@ void NetworkLink::Connect(const QString& host, quint16 port) {
 }
 
 void NetworkLink::GuestKnocked() {
-  if (onGuestKnock && server_->isListening()) {
-    onGuestKnock();
-    return;
-  }
-  while (QTcpSocket* refused = server_->nextPendingConnection()) {
-    refused->abort();
-    refused->deleteLater();
-  }
-}
-
-void NetworkLink::AcceptGuest() {
+  if (!takingGuests_ || !game_ || !server_->isListening()) return RefusePending();
   QTcpSocket* guest = server_->nextPendingConnection();
   // Listening ends with the first guest; anyone knocking with it is refused.
   server_->close();
-  while (QTcpSocket* other = server_->nextPendingConnection()) {
-    other->abort();
-    other->deleteLater();
-  }
+  RefusePending();
   if (!guest) return;
   DropSocket();
   guest->setParent(this);
   Adopt(guest);
+  HostAccepted(*game_);
+}
+
+void NetworkLink::RefusePending() {
+  while (QTcpSocket* refused = server_->nextPendingConnection()) {
+    refused->abort();
+    refused->deleteLater();
+  }
 }
 
 void NetworkLink::Adopt(QTcpSocket* socket) {

@@ -5,7 +5,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <functional>
 #include <string>
 
 class QTcpServer;
@@ -37,11 +36,9 @@ class NetworkLink : public QObject {
   bool Listen(quint16 port, QString* error);
   // Starts connecting; a failure is told by connectFailed.
   void Connect(const QString& host, quint16 port);
-  // Called when a guest knocks while listening. Without a handler the guest
-  // is turned away.
-  std::function<void()> onGuestKnock;
-  // Takes the guest that knocked and stops listening.
-  void AcceptGuest();
+  // While set, a guest that knocks is accepted, listening ends, and the
+  // game greets it (HostAccepted); otherwise a guest is turned away.
+  void TakeGuests(bool take) { takingGuests_ = take; }
 
   // The ports of the last Listen (the one listened on) and Connect (0 for
   // the other one).
@@ -57,11 +54,13 @@ class NetworkLink : public QObject {
 
  private:
   void GuestKnocked();
+  void RefusePending();
   void Adopt(QTcpSocket* socket);
   void Drain();
   void DropSocket();
 
   Game* game_ = nullptr;
+  bool takingGuests_ = false;
   QTcpServer* server_ = nullptr;
   QPointer<QTcpSocket> socket_;
   quint16 localPort_ = 0;

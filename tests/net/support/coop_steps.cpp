@@ -9,15 +9,12 @@
 #include "net/support/endpoint.h"
 #include "net/support/loopback_port.h"
 #include "net/support/side_state.h"
+#include "support/cell_centre.h"
 
 namespace parvek {
 namespace {
 
-// Cells are 40 x 50 pixels from the board's origin.
-void PressCell(Game& g, int c, int r) {
-  PointerDown(g, 1, g.boardOriginX + 40.0f * static_cast<float>(c) + 20.0f,
-              g.boardOriginY + 50.0f * static_cast<float>(r) + 25.0f, 0);
-}
+void PressCell(Game& g, int c, int r) { PointerDown(g, 1, CellCentreX(g, c), CellCentreY(g, r), 0); }
 
 }  // namespace
 

@@ -68,10 +68,7 @@ bool LoopbackPort::OpenLink() {
     link_.Connect(QHostAddress(QHostAddress::LocalHost).toString(), hostPort);
     return true;
   }
-  link_.onGuestKnock = [this] {
-    link_.AcceptGuest();
-    HostAccepted(game_);
-  };
+  link_.TakeGuests(true);
   QString error;
   if (link_.Listen(0, &error)) return true;
   ShowMessageBox(error.toStdString(), "Chat", MessageIcon::Exclamation);
