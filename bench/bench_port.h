@@ -1,12 +1,12 @@
 #pragma once
-// A port for benchmarks: a seeded generator and nothing else.
+// The roles for benchmarks: a seeded generator and nothing else.
 #include <random>
 
-#include "script_port.h"
+#include "roles/null_roles.h"
 
 namespace parvek {
 
-class BenchPort : public ScriptPort {
+class BenchPort : public NullRoles {
  public:
   explicit BenchPort(unsigned seed) : engine_(seed) {}
   float NextRandom() override;

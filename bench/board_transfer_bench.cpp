@@ -13,22 +13,16 @@
 #include "net/support/loopback_port.h"
 
 namespace parvek {
-namespace {
-
-using Clock = BenchClock;
-
-}  // namespace
-
 bool RunBoardTransferBench(int transfers) {
   // The guest marks the moment its board is complete: "FinishDataSet" sets
   // peerReady and redraws.
   std::atomic<bool> armed = false;
-  std::atomic<Clock::rep> completed = 0;
+  std::atomic<BenchClock::rep> completed = 0;
   Endpoint host, guest;
   if (!StartCoopGame(host, guest)) return false;
   guest.Call([&](Game& g, LoopbackPort& port) {
     port.onDrawMjCard = [&g, &armed, &completed] {
-      if (g.session.peerReady == 1 && armed.exchange(false)) completed = Clock::now().time_since_epoch().count();
+      if (g.session.peerReady == 1 && armed.exchange(false)) completed = BenchClock::now().time_since_epoch().count();
     };
   });
 
@@ -38,13 +32,13 @@ bool RunBoardTransferBench(int transfers) {
       g.session.peerReady = 0;
       armed = true;
     });
-    const Clock::time_point start = host.Call([](Game& g, LoopbackPort&) {
-      const Clock::time_point firstSend = Clock::now();
+    const BenchClock::time_point start = host.Call([](Game& g, LoopbackPort&) {
+      const BenchClock::time_point firstSend = BenchClock::now();
       SendBoard(g);
       return firstSend;
     });
     if (!WaitUntil([&] { return !armed; })) return false;
-    samples.push_back(Milliseconds(Clock::time_point(Clock::duration(completed.load())) - start));
+    samples.push_back(Milliseconds(BenchClock::time_point(BenchClock::duration(completed.load())) - start));
   }
   std::printf("board transfer, host's first send to the guest's complete board (%d runs):\n", transfers);
   std::printf("  median %.1f ms (target: at most 50 ms), min %.1f ms, max %.1f ms\n", Percentile(samples, 0.5),

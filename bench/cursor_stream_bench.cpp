@@ -17,8 +17,6 @@
 namespace parvek {
 namespace {
 
-using Clock = BenchClock;
-
 // Move i goes to a point of its own, so the guest's cursor tells which move
 // it shows.
 constexpr int kRowLength = 500;
@@ -38,7 +36,7 @@ struct Sample {
 };
 
 struct Stream {
-  std::vector<Clock::time_point> sentAt;
+  std::vector<BenchClock::time_point> sentAt;
   std::vector<size_t> bytesThrough;  // bytes sent up to and including move i
   std::atomic<int> sent = 0;
 };
@@ -85,25 +83,25 @@ bool RunCursorStreamBench(int perSecond, int seconds) {
   if (!StartCoopGame(host, guest)) return false;
 
   std::vector<Sample> samples;
-  const Clock::time_point start = Clock::now();
-  const auto interval = std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(1)) / perSecond;
+  const BenchClock::time_point start = BenchClock::now();
+  const auto interval = std::chrono::duration_cast<BenchClock::duration>(std::chrono::seconds(1)) / perSecond;
   for (int i = 0; i < total; ++i) {
     std::this_thread::sleep_until(start + i * interval);
     host.Post([i, &stream](Game& g, LoopbackPort& port) {
-      stream.sentAt[i] = Clock::now();
+      stream.sentAt[i] = BenchClock::now();
       PointerMove(g, 1, MoveX(i), MoveY(i), 0);
       stream.bytesThrough[i] = (i > 0 ? stream.bytesThrough[i - 1] : 0) + port.sent.back().size();
       stream.sent = i + 1;
     });
     if (i % (perSecond / 10) == perSecond / 10 - 1) {
-      const Clock::time_point asked = Clock::now();
+      const BenchClock::time_point asked = BenchClock::now();
       const int sent = stream.sent;
       Sample s = guest.Call([](Game& g, LoopbackPort& port) {
         const int shown = port.cursorMoves.empty() ? 0 : MoveIndex(port.cursorMoves.back()) + 1;
         return Sample{0, shown, g.net.pending.size(), 0};
       });
       s.sent = sent;
-      s.callMs = Milliseconds(Clock::now() - asked);
+      s.callMs = Milliseconds(BenchClock::now() - asked);
       samples.push_back(s);
     }
   }

@@ -7,12 +7,12 @@
 #include "board/rules.h"
 #include "game.h"
 #include "net/receive.h"
-#include "script_port.h"
+#include "roles/null_roles.h"
 
 namespace {
 
 // Random numbers from a fixed-seed generator, so that shuffles can finish.
-class FuzzPort : public parvek::ScriptPort {
+class FuzzPort : public parvek::NullRoles {
  public:
   float NextRandom() override {
     state_ = state_ * 6364136223846793005ull + 1442695040888963407ull;

@@ -6,7 +6,6 @@
 #include <fstream>
 #include <iterator>
 
-#include "media_command.h"
 #include "midi_file.h"
 
 namespace parvek {
@@ -14,9 +13,6 @@ namespace {
 
 // Far beyond any track of ours; keeps a wrong path from filling memory.
 constexpr std::streamoff kMaxFileBytes = 16 << 20;
-
-MediaReply Ok(std::string text = {}) { return {true, std::move(text)}; }
-MediaReply Error(std::string text) { return {false, std::move(text)}; }
 
 bool ReadWhole(const std::string& path, std::string& bytes) {
   std::ifstream in(path, std::ios::binary | std::ios::ate);
@@ -32,55 +28,36 @@ bool ReadWhole(const std::string& path, std::string& bytes) {
 
 MediaPlayer::~MediaPlayer() { Close(); }
 
-MediaReply MediaPlayer::Send(std::string_view command) {
-  const ParsedMediaCommand parsed = ParseMediaCommand(command);
-  if (!parsed.ok) return Error(parsed.error);
-  if (!deviceOpen_) return Error("no sound device");
-  const MediaCommand& c = parsed.command;
-  if (c.verb == MediaCommand::Verb::Open) return Open(c.path, c.alias);
-  if (alias_.empty() || !SameWord(c.alias, alias_)) return Error("unknown alias: " + c.alias);
-  switch (c.verb) {
-    case MediaCommand::Verb::Play:
-      return Play();
-    case MediaCommand::Verb::Status:
-      return Status();
-    default:
-      Close();
-      return Ok();
-  }
-}
-
-MediaReply MediaPlayer::Open(const std::string& path, const std::string& alias) {
-  if (!alias_.empty()) return Error("alias already open: " + alias_);
+bool MediaPlayer::Open(const std::string& path) {
+  if (!deviceOpen_ || music_) return false;
   std::string bytes;
-  if (!ReadWhole(path, bytes)) return Error("cannot read " + path);
+  if (!ReadWhole(path, bytes)) return false;
   const auto summary = ReadMidiSummary(bytes);
-  if (!summary) return Error("not a MIDI file: " + path);
+  if (!summary) return false;
   bytes_ = std::move(bytes);
   music_ = Mix_LoadMUS_RW(SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size())), 1);
   if (!music_) {
     bytes_.clear();
-    return Error(std::string("cannot load ") + path + ": " + Mix_GetError());
+    return false;
   }
-  alias_ = alias;
   lengthMs_ = static_cast<uint64_t>(std::ceil(summary->seconds * 1000));
   started_ = false;
-  return Ok();
+  return true;
 }
 
-MediaReply MediaPlayer::Play() {
-  if (Mix_PlayMusic(music_, 0) != 0) return Error(std::string("cannot play: ") + Mix_GetError());
+void MediaPlayer::Play() {
+  if (!music_ || Mix_PlayMusic(music_, 0) != 0) return;
   startedAt_ = SDL_GetTicks64();
   started_ = true;
-  return Ok();
 }
 
 // The synthesiser lets the last notes ring for seconds after the final
 // event; the track counts as stopped once its own length has played, so that
 // the next one follows at once.
-MediaReply MediaPlayer::Status() const {
+MusicState MediaPlayer::Status() const {
+  if (!music_) return MusicState::None;
   const bool playing = started_ && Mix_PlayingMusic() && SDL_GetTicks64() - startedAt_ < lengthMs_;
-  return Ok(playing ? "playing" : "stopped");
+  return playing ? MusicState::Playing : MusicState::Stopped;
 }
 
 void MediaPlayer::Close() {
@@ -90,7 +67,6 @@ void MediaPlayer::Close() {
     music_ = nullptr;
   }
   bytes_.clear();
-  alias_.clear();
   started_ = false;
 }
 

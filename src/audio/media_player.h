@@ -1,41 +1,37 @@
 #pragma once
-// A small media command layer over SDL_mixer's music player: one MIDI file
-// opened under an alias, played, asked whether it has stopped, closed.
+// The music player over SDL_mixer's music stream: one MIDI file opened,
+// played, asked whether it still plays, closed.
 #include <SDL_mixer.h>
 
 #include <cstdint>
 #include <string>
-#include <string_view>
+
+#include "roles/sound.h"
 
 namespace parvek {
 
-struct MediaReply {
-  bool ok = false;
-  std::string text;  // the answer, or what went wrong
-};
-
 class MediaPlayer {
  public:
-  // Without an open output device every command fails.
+  // Without an open output device nothing opens.
   explicit MediaPlayer(bool deviceOpen) : deviceOpen_(deviceOpen) {}
   ~MediaPlayer();
   MediaPlayer(const MediaPlayer&) = delete;
   MediaPlayer& operator=(const MediaPlayer&) = delete;
 
-  MediaReply Send(std::string_view command);
+  // False without a device, while a file is open, or when the file cannot be
+  // read whole, is no MIDI file or does not load.
+  bool Open(const std::string& path);
+  // Plays the open file from its start; nothing happens when none is open.
+  void Play();
+  MusicState Status() const;
   // Stops and forgets whatever is open.
   void Close();
 
  private:
-  MediaReply Open(const std::string& path, const std::string& alias);
-  MediaReply Play();
-  MediaReply Status() const;
-
   bool deviceOpen_;
-  std::string alias_;  // empty while nothing is open
   // The open file's bytes, read by the decoder while it plays.
   std::string bytes_;
-  Mix_Music* music_ = nullptr;
+  Mix_Music* music_ = nullptr;  // null while nothing is open
   uint64_t lengthMs_ = 0;
   uint64_t startedAt_ = 0;
   bool started_ = false;

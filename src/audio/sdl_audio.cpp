@@ -47,9 +47,9 @@ SdlAudio::~SdlAudio() {
   if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void SdlAudio::PlaySoundEffect(int16_t id) {
+void SdlAudio::PlaySoundEffect(Effect effect) {
   if (!deviceOpen_) return;
-  const std::string_view wav = EffectBytes(id);
+  const std::string_view wav = EffectBytes(static_cast<int16_t>(effect));
   if (wav.empty()) return;
   Mix_HaltChannel(0);
   Mix_FreeChunk(effect_);
@@ -57,13 +57,6 @@ void SdlAudio::PlaySoundEffect(int16_t id) {
   if (effect_) Mix_PlayChannel(0, effect_, 0);
 }
 
-std::string_view SdlAudio::MidiResource(int16_t id) const { return MidiTrackBytes(id); }
-
-std::string SdlAudio::MediaCommand(const std::string& command) {
-  MediaReply reply = media_.Send(command);
-  return reply.ok ? std::move(reply.text) : std::string();
-}
-
-MediaReply SdlAudio::SendMediaCommand(std::string_view command) { return media_.Send(command); }
+std::string_view SdlAudio::MidiResource(int16_t id) { return MidiTrackBytes(id); }
 
 }  // namespace parvek

@@ -1,7 +1,7 @@
 #pragma once
 // The program's sound output through SDL2_mixer: effects played from memory,
-// one at a time, and the media commands of the music. The window's port
-// forwards its sound methods here. Without a device everything is silent.
+// one at a time, and the music player. Without a device everything is
+// silent.
 #include <SDL_mixer.h>
 
 #include <cstdint>
@@ -9,27 +9,27 @@
 #include <string_view>
 
 #include "media_player.h"
+#include "roles/sound.h"
 
 namespace parvek {
 
-class SdlAudio {
+class SdlAudio : public Sound {
  public:
   // Opens the default output device when the machine has one.
   SdlAudio() = default;
-  ~SdlAudio();
+  ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
 
-  bool HasSoundDevice() const { return deviceOpen_; }
-  // Starts effect `id` and returns at once; a new effect cuts off the one
-  // playing. Unknown ids play nothing.
-  void PlaySoundEffect(int16_t id);
-  // The MIDI file of track `id`; empty when there is none.
-  std::string_view MidiResource(int16_t id) const;
-  // The reply text of a media command, empty when it failed.
-  std::string MediaCommand(const std::string& command);
-  // The same with the reason of a failure.
-  MediaReply SendMediaCommand(std::string_view command);
+  // A new effect cuts off the one playing; an effect not carried plays
+  // nothing.
+  void PlaySoundEffect(Effect effect) override;
+  bool HasSoundDevice() override { return deviceOpen_; }
+  std::string_view MidiResource(int16_t id) override;
+  bool OpenMusic(const std::string& path) override { return media_.Open(path); }
+  void PlayMusic() override { media_.Play(); }
+  MusicState MusicStatus() override { return media_.Status(); }
+  void CloseMusic() override { media_.Close(); }
 
  private:
   // Starts SDL's audio and opens the mixer; true when both worked.

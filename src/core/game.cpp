@@ -2,8 +2,8 @@
 
 namespace parvek {
 
-void PlayEffect(Game& g, SoundId id) {
-  if (g.soundOn) g.port.PlaySoundEffect(id);
+void PlayEffect(Game& g, Effect effect) {
+  if (g.soundOn) g.sound.PlaySoundEffect(effect);
 }
 
 }  // namespace parvek

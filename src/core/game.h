@@ -7,7 +7,7 @@
 #include "audio/audio_state.h"
 #include "board/board.h"
 #include "input/input_state.h"
-#include "port.h"
+#include "roles/roles.h"
 #include "session/game_session.h"
 #include "session/menu_model.h"
 #include "app/settings.h"
@@ -15,12 +15,15 @@
 
 namespace parvek {
 
-struct Game {
-  explicit Game(Port& p) : port(p) {}
+// The roles come first: `g.screen`, `g.sound`... are the world outside the
+// core, one reference each.
+struct Game : Roles {
+  explicit Game(const Roles& roles) : Roles(roles) {}
+  // One object that plays every role, as a test double does.
+  template <PlaysEveryRole T>
+  explicit Game(T& all) : Game(EveryRoleOf(all)) {}
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
-
-  Port& port;
 
   // Board and selection.
   BoardGrid grid{};
@@ -78,6 +81,6 @@ struct Game {
 };
 
 // Plays an effect when sound effects are on.
-void PlayEffect(Game& g, SoundId id);
+void PlayEffect(Game& g, Effect effect);
 
 }  // namespace parvek

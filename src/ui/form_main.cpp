@@ -76,8 +76,8 @@ constexpr struct {
 
 }  // namespace
 
-Form_Main::Form_Main(Pictures pictures, WindowHooks hooks)
-    : pictures_(std::move(pictures)), sprites_(pictures_.tiles), hooks_(std::move(hooks)) {
+Form_Main::Form_Main(Pictures pictures, Sound& sound)
+    : pictures_(std::move(pictures)), sprites_(pictures_.tiles), sound_(sound) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
   if (!pictures_.icon.isNull()) setWindowIcon(QPixmap::fromImage(pictures_.icon));
@@ -132,6 +132,8 @@ Form_Main::~Form_Main() = default;
 
 QWidget* Form_Main::partnerCursor() const { return picMouse_; }
 
+Roles Form_Main::roles() { return {clock_, random_, *this, *this, *this, sound_, *this, *this}; }
+
 void Form_Main::Load(Game& g, Setup setup) {
   game_ = &g;
   setup_ = std::move(setup);
@@ -140,7 +142,7 @@ void Form_Main::Load(Game& g, Setup setup) {
   link_->Attach(g);
   setWindowTitle(kCaption);
   InitSound(g, setup_.dataDir.toStdString());
-  Reseed();
+  random_.Reseed();
   LayoutMainWindow();
   ShowTitleScreen();
   g.scoreQualified = kFalse;

@@ -1,28 +1,29 @@
 #pragma once
-// Form_Main, the main window and the Qt side of the core's Port: the board
-// surface Pic_Show with its off-screen buffer, the status strip, the message
-// labels, the partner's cursor picture, the menu bar mirrored from the menu
-// model, and the waits, dialogs and timers the core asks for.
+// Form_Main, the main window and the roles of the core it plays (event loop,
+// screen, dialogs, link, online service): the board surface Pic_Show with its
+// off-screen buffer, the status strip, the message labels, the partner's
+// cursor picture, the menu bar mirrored from the menu model, and the waits,
+// dialogs and timers the core asks for.
 #include <QImage>
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
 #include <memory>
 #include <optional>
-#include <random>
 #include <string>
 
 #include "event_waits.h"
+#include "program_clock.h"
+#include "program_random.h"
 #include "ui/online/online_score_service.h"
-#include "port.h"
 #include "render/level_picture.h"
 #include "render/pictures.h"
 #include "render/tile_sprites.h"
+#include "roles/roles.h"
 #include "session/menu_model.h"
 #include "ui/net/connection_dialog.h"
 #include "ui/net/network_link.h"
 #include "ui/net/network_start.h"
-#include "window_hooks.h"
 
 class QLabel;
 
@@ -32,12 +33,18 @@ struct Game;
 class MenuBarMirror;
 class PictureBox;
 
-class Form_Main : public QMainWindow, public Port {
+class Form_Main : public QMainWindow,
+                  public EventLoop,
+                  public Screen,
+                  public Dialogs,
+                  public Link,
+                  public OnlineService {
   Q_OBJECT
 
  public:
   // Builds the window and its surfaces; nothing is shown or loaded yet.
-  Form_Main(Pictures pictures, WindowHooks hooks);
+  // `sound` must outlive the window.
+  Form_Main(Pictures pictures, Sound& sound);
   ~Form_Main() override;
 
   // What the window is told at its load: the level packs are looked for
@@ -54,13 +61,17 @@ class Form_Main : public QMainWindow, public Port {
   // idle menus. `game` must outlive the window.
   void Load(Game& game, Setup setup);
 
-  // Port.
-  uint32_t TickCount() override;
-  double Now() override;
-  float NextRandom() override;
-  void Reseed() override;
+  // The roles of the game: the window's own, the program's clock and
+  // random numbers, and the sound it was given.
+  Roles roles();
+
+  // EventLoop.
   void YieldOnce() override;
   void WaitYielding(int16_t ms) override;
+  void SetMusicTimer(bool enabled) override;
+  void StartGuestGame() override;
+  void EndProgram() override;
+  // Screen.
   void DrawMjCard() override;
   void Draw_Line() override;
   void DrawBar() override;
@@ -77,21 +88,17 @@ class Form_Main : public QMainWindow, public Port {
   void SetPartnerCursorVisible(bool visible) override;
   void MovePartnerCursor(int16_t left, int16_t top) override;
   void MenusChanged() override;
+  // Dialogs.
   void ShowMessageBox(const std::string& text, const std::string& title, MessageIcon icon) override;
   void ShowNameEntry() override;
-  void EndProgram() override;
-  void PlaySoundEffect(SoundId id) override;
-  bool HasSoundDevice() override;
-  std::string_view MidiResource(int16_t id) override;
-  std::string MediaCommand(const std::string& command) override;
-  void SetMusicTimer(bool enabled) override;
+  void ShowConnectionDialog() override;
+  void CloseConnectionDialog() override;
+  // Link.
   bool SendText(const std::string& bytes) override;
   bool IsLinkOpen() override;
   void CloseLink() override;
-  void ShowConnectionDialog() override;
-  void CloseConnectionDialog() override;
-  void StartGuestGame() override;
-  int16_t OnlineStatus() override;
+  // OnlineService.
+  OnlineState OnlineStatus() override;
 
   // Runs the network menu command the start asks for, with its dialog
   // listening or connecting at once. A difficulty not yet open is refused.
@@ -130,7 +137,7 @@ class Form_Main : public QMainWindow, public Port {
 
   Pictures pictures_;
   TileSprites sprites_;
-  WindowHooks hooks_;
+  Sound& sound_;
   Game* game_ = nullptr;
 
   PictureBox* picShowBar_ = nullptr;  // the visible status strip
@@ -153,7 +160,8 @@ class Form_Main : public QMainWindow, public Port {
   std::optional<NetworkStart> networkStart_;
 
   EventWaits waits_;
-  std::mt19937 random_;
+  ProgramClock clock_{waits_};
+  ProgramRandom random_;
   bool closing_ = false;
 };
 

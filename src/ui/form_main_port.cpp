@@ -1,9 +1,7 @@
-// Form_Main's side of the Port: the clock, randomness, waits, the screen
-// procedures, dialogs and the hooks for sound and the link.
-#include <QDateTime>
+// The roles Form_Main plays for the core: the waits and timers of the event
+// loop, the screen procedures, the dialogs, the link and the online service.
 #include <QLabel>
 #include <QMessageBox>
-#include <chrono>
 #include <utility>
 
 #include "form_main.h"
@@ -28,20 +26,6 @@ QMessageBox::Icon BoxIcon(MessageIcon icon) {
 }
 
 }  // namespace
-
-uint32_t Form_Main::TickCount() { return waits_.Tick(); }
-
-double Form_Main::Now() { return static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0; }
-
-float Form_Main::NextRandom() {
-  // 24 random bits: every value is exact in single precision and below 1.
-  return static_cast<float>(random_() >> 8) / 16777216.0f;
-}
-
-void Form_Main::Reseed() {
-  random_.seed(static_cast<std::mt19937::result_type>(
-      std::chrono::high_resolution_clock::now().time_since_epoch().count()));
-}
 
 void Form_Main::YieldOnce() { waits_.YieldOnce(); }
 
@@ -138,20 +122,6 @@ void Form_Main::ShowMessageBox(const std::string& text, const std::string& title
 
 void Form_Main::ShowNameEntry() { ShowScoreWindow(parvek::ShowNameEntry); }
 
-void Form_Main::PlaySoundEffect(SoundId id) {
-  if (hooks_.audio.playEffect) hooks_.audio.playEffect(id);
-}
-
-bool Form_Main::HasSoundDevice() { return hooks_.audio.hasSoundDevice && hooks_.audio.hasSoundDevice(); }
-
-std::string_view Form_Main::MidiResource(int16_t id) {
-  return hooks_.audio.midiResource ? hooks_.audio.midiResource(id) : std::string_view();
-}
-
-std::string Form_Main::MediaCommand(const std::string& command) {
-  return hooks_.audio.mediaCommand ? hooks_.audio.mediaCommand(command) : std::string();
-}
-
 void Form_Main::SetMusicTimer(bool enabled) {
   if (enabled && !waits_.ended())
     timerPlayMidi_.start();
@@ -190,6 +160,6 @@ void Form_Main::StartGuestGame() {
       this, [this] { RunGuestGame(game()); }, Qt::QueuedConnection);
 }
 
-int16_t Form_Main::OnlineStatus() { return OnlineScoreService(online_).CheckStatus(); }
+OnlineState Form_Main::OnlineStatus() { return OnlineScoreService(online_).CheckStatus(); }
 
 }  // namespace parvek

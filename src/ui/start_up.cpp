@@ -86,7 +86,7 @@ std::optional<std::string> TakeNameOption(int& argc, char** argv) {
   return name;
 }
 
-int RunProgram(QApplication& app, const WindowHooks& hooks, const std::optional<std::string>& playerName) {
+int RunProgram(QApplication& app, Sound& sound, const std::optional<std::string>& playerName) {
   const Options options = ReadCommandLine(app);
   const FileLocations files =
       LocateFiles(QCoreApplication::applicationFilePath().toStdString(), options.dataDir, ProcessEnvironment);
@@ -100,8 +100,8 @@ int RunProgram(QApplication& app, const WindowHooks& hooks, const std::optional<
   Pictures pictures = LoadPictures();
   const std::unique_ptr<QSplashScreen> splash = ShowSplash(pictures.splash);
 
-  Form_Main window(std::move(pictures), hooks);
-  Game game(window);
+  Form_Main window(std::move(pictures), sound);
+  Game game(window.roles());
   game.scoreFile.path = files.scoreFilePath;
   OpenScoreFile(game);
   game.settingsFile = {files.baseName, files.settingsFilePath};

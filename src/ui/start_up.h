@@ -7,7 +7,7 @@ class QApplication;
 
 namespace parvek {
 
-struct WindowHooks;
+class Sound;
 
 // Takes --name NAME (or --name=NAME) out of the arguments before Qt reads
 // them: Qt would take it as the window's class name.
@@ -18,7 +18,8 @@ std::optional<std::string> TakeNameOption(int& argc, char** argv);
 // this is the only instance on the data folder, shows the splash, loads the
 // scores and the settings, loads and shows the main window, and serves events
 // until the window has closed. Returns the exit status.
-// `playerName` replaces the saved name for this run.
-int RunProgram(QApplication& app, const WindowHooks& hooks, const std::optional<std::string>& playerName);
+// The game plays its sound through `sound`; `playerName` replaces the saved
+// name for this run.
+int RunProgram(QApplication& app, Sound& sound, const std::optional<std::string>& playerName);
 
 }  // namespace parvek

@@ -70,7 +70,7 @@ class SdlAudioTest : public ::testing::Test {
 };
 
 TEST_F(SdlAudioTest, AnEffectPlaysFromMemory) {
-  audio_->PlaySoundEffect(203);
+  audio_->PlaySoundEffect(Effect::Match);
   SDL_Delay(400);
   const Recording r = Listen();
   EXPECT_GT(r.peak, 8000);
@@ -81,8 +81,8 @@ TEST_F(SdlAudioTest, AnEffectPlaysFromMemory) {
 TEST_F(SdlAudioTest, ANewEffectCutsOffThePlayingOne) {
   // The fanfare alone would sound for 2.7 s; cut at once, nearly nothing of it
   // is left.
-  audio_->PlaySoundEffect(300);
-  audio_->PlaySoundEffect(202);
+  audio_->PlaySoundEffect(Effect::GrandFanfare);
+  audio_->PlaySoundEffect(Effect::FirstChoice);
   SDL_Delay(1500);
   const Recording r = Listen();
   EXPECT_GT(r.loudFrames, 0);
@@ -90,29 +90,26 @@ TEST_F(SdlAudioTest, ANewEffectCutsOffThePlayingOne) {
 }
 
 TEST_F(SdlAudioTest, UnknownEffectsPlayNothing) {
-  audio_->PlaySoundEffect(999);
+  audio_->PlaySoundEffect(static_cast<Effect>(999));
   SDL_Delay(200);
   EXPECT_EQ(Listen().loudFrames, 0);
 }
 
-TEST_F(SdlAudioTest, TheMusicCommandsOpenPlayAskAndClose) {
+TEST_F(SdlAudioTest, TheMusicPlayerOpensPlaysAnswersAndCloses) {
   const std::string path = WriteFile("Q7N30.MID", MidiTrackBytes(113));
-  EXPECT_FALSE(audio_->SendMediaCommand("status MyMidi mode").ok);
-  EXPECT_FALSE(audio_->SendMediaCommand("close MyMidi").ok);
-  EXPECT_EQ(audio_->MediaCommand("close MyMidi"), "");
+  EXPECT_EQ(audio_->MusicStatus(), MusicState::None);
+  audio_->CloseMusic();
+  EXPECT_EQ(audio_->MusicStatus(), MusicState::None);
 
-  EXPECT_TRUE(audio_->SendMediaCommand("open " + path + " alias MyMidi").ok);
-  EXPECT_EQ(audio_->MediaCommand("status MyMidi mode"), "stopped");
-  const MediaReply again = audio_->SendMediaCommand("open " + path + " alias MyMidi");
-  EXPECT_FALSE(again.ok);
-  EXPECT_NE(again.text.find("MyMidi"), std::string::npos);
+  EXPECT_TRUE(audio_->OpenMusic(path));
+  EXPECT_EQ(audio_->MusicStatus(), MusicState::Stopped);
+  EXPECT_FALSE(audio_->OpenMusic(path));
 
-  EXPECT_TRUE(audio_->SendMediaCommand("play MyMidi").ok);
-  EXPECT_EQ(audio_->MediaCommand("status MyMidi mode"), "playing");
-  EXPECT_EQ(audio_->MediaCommand("STATUS mymidi MODE"), "playing");
+  audio_->PlayMusic();
+  EXPECT_EQ(audio_->MusicStatus(), MusicState::Playing);
   SDL_Delay(2500);
-  EXPECT_TRUE(audio_->SendMediaCommand("close MyMidi").ok);
-  EXPECT_FALSE(audio_->SendMediaCommand("status MyMidi mode").ok);
+  audio_->CloseMusic();
+  EXPECT_EQ(audio_->MusicStatus(), MusicState::None);
 
   const Recording r = Listen();
   EXPECT_GT(r.peak, 2000);
@@ -126,10 +123,11 @@ TEST_F(SdlAudioTest, ATrackIsStoppedOnceItsOwnLengthHasPlayed) {
   const std::string midi = "MThd\x00\x00\x00\x06\x00\x00\x00\x01\x00\x60"s + "MTrk\x00\x00\x00"s +
                            static_cast<char>(track.size()) + track;
   const std::string path = WriteFile("short.mid", midi);
-  ASSERT_TRUE(audio_->SendMediaCommand("open " + path + " alias MyMidi").ok);
-  ASSERT_TRUE(audio_->SendMediaCommand("play MyMidi").ok);
+  ASSERT_TRUE(audio_->OpenMusic(path));
+  audio_->PlayMusic();
+  ASSERT_EQ(audio_->MusicStatus(), MusicState::Playing);
   SDL_Delay(600);
-  EXPECT_EQ(audio_->MediaCommand("status MyMidi mode"), "stopped");
+  EXPECT_EQ(audio_->MusicStatus(), MusicState::Stopped);
 }
 
 TEST_F(SdlAudioTest, OpenRefusesMissingAndForeignFiles) {
@@ -138,28 +136,22 @@ TEST_F(SdlAudioTest, OpenRefusesMissingAndForeignFiles) {
       WriteFile("effect.mid", EffectBytes(203)),
       WriteFile("empty.mid", ""),
   };
-  for (const std::string& path : cases) {
-    const MediaReply reply = audio_->SendMediaCommand("open " + path + " alias MyMidi");
-    EXPECT_FALSE(reply.ok) << path;
-    EXPECT_NE(reply.text.find(path), std::string::npos);
-  }
-  EXPECT_FALSE(audio_->SendMediaCommand("play MyMidi").ok);
-  const MediaReply unknown = audio_->SendMediaCommand("pause MyMidi");
-  EXPECT_FALSE(unknown.ok);
-  EXPECT_EQ(unknown.text, "unknown command: pause");
+  for (const std::string& path : cases) EXPECT_FALSE(audio_->OpenMusic(path)) << path;
+  audio_->PlayMusic();
+  EXPECT_EQ(audio_->MusicStatus(), MusicState::None);
 }
 
 TEST(SdlAudioWithoutDeviceTest, EverythingIsAbsentAndQuiet) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   SdlAudio audio;
   EXPECT_FALSE(audio.HasSoundDevice());
-  audio.PlaySoundEffect(203);
+  audio.PlaySoundEffect(Effect::Match);
   TempDir temp;
   const std::string path = (temp.path() / "a.mid").string();
   std::ofstream(path, std::ios::binary) << MidiTrackBytes(101);
-  EXPECT_EQ(audio.MediaCommand("open " + path + " alias MyMidi"), "");
-  EXPECT_EQ(audio.SendMediaCommand("play MyMidi").text, "no sound device");
-  EXPECT_EQ(audio.MediaCommand("status MyMidi mode"), "");
+  EXPECT_FALSE(audio.OpenMusic(path));
+  audio.PlayMusic();
+  EXPECT_EQ(audio.MusicStatus(), MusicState::None);
   EXPECT_FALSE(audio.MidiResource(101).empty());
 }
 

@@ -53,14 +53,14 @@ class OnlineScoreServiceTest : public ::testing::Test {
 
 TEST_F(OnlineScoreServiceTest, UploadPostsTheGameAsJsonAndIsBusyMeanwhile) {
   OnlineScoreService service(access_);
-  int16_t statusDuring = -1;
+  std::optional<OnlineState> statusDuring;
   server_.onRequest = [&] { statusDuring = service.CheckStatus(); };
   server_.answer = R"({"description":"第 3 名！"})";
 
   EXPECT_EQ(service.UploadScore(code_, description_, SampleUpload()), 1);
   EXPECT_EQ(description_, "第 3 名！");
-  EXPECT_EQ(statusDuring, 2);
-  EXPECT_NE(service.CheckStatus(), 2);
+  EXPECT_EQ(statusDuring, OnlineState::Uploading);
+  EXPECT_NE(service.CheckStatus(), OnlineState::Uploading);
 
   ASSERT_EQ(server_.requests.size(), 1u);
   const auto& r = server_.requests[0];

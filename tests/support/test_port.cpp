@@ -53,13 +53,17 @@ std::string_view TestPort::MidiResource(int16_t id) {
   return it == midiTracks.end() ? std::string_view() : std::string_view(it->second);
 }
 
-std::string TestPort::MediaCommand(const std::string& command) {
-  mediaCommands.push_back(command);
-  if (!command.starts_with("status ")) return {};
-  if (statusReplies.empty()) return "playing";
-  std::string reply = std::move(statusReplies.front());
-  statusReplies.pop_front();
-  return reply;
+bool TestPort::OpenMusic(const std::string& path) {
+  musicCalls.push_back("open " + path);
+  return true;
+}
+
+MusicState TestPort::MusicStatus() {
+  musicCalls.push_back("status");
+  if (musicStates.empty()) return MusicState::Playing;
+  const MusicState state = musicStates.front();
+  musicStates.pop_front();
+  return state;
 }
 
 bool TestPort::SendText(const std::string& bytes) {

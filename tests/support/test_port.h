@@ -1,5 +1,5 @@
 #pragma once
-// A port for tests: a virtual clock that only moves when the core waits or
+// A test double that plays every role: a virtual clock that only moves when the core waits or
 // yields, scripted events delivered when their time falls due, random numbers
 // from a script (then from a fixed-seed generator), and a record of
 // everything drawn, shown, played and sent.
@@ -10,13 +10,20 @@
 #include <string>
 #include <vector>
 
-#include "port.h"
+#include "roles/roles.h"
 
 namespace parvek {
 
 struct ProgramEndedInTest {};
 
-class TestPort : public Port {
+class TestPort : public Clock,
+                 public Randomness,
+                 public EventLoop,
+                 public Screen,
+                 public Dialogs,
+                 public Sound,
+                 public Link,
+                 public OnlineService {
  public:
   struct Box {
     std::string text;
@@ -41,7 +48,7 @@ class TestPort : public Port {
   uint32_t tick = 0;
   double wallSeconds = 0;
 
-  std::vector<SoundId> sounds;
+  std::vector<Effect> sounds;
   std::vector<std::string> messages;   // ShowMessage
   std::vector<std::string> messages2;  // ShowMessage2
   std::vector<Box> boxes;
@@ -79,18 +86,22 @@ class TestPort : public Port {
   }
   void ShowNameEntry() override { calls.push_back("ShowNameEntry"); }
   void EndProgram() override { throw ProgramEndedInTest{}; }
-  void PlaySoundEffect(SoundId id) override { sounds.push_back(id); }
+  void PlaySoundEffect(Effect effect) override { sounds.push_back(effect); }
   bool HasSoundDevice() override { return soundDevice; }
   std::string_view MidiResource(int16_t id) override;
-  // Records the command; a status command gets the next scripted reply, or
-  // "playing" when none is left; other commands get the empty reply.
-  std::string MediaCommand(const std::string& command) override;
+  // The music player's calls are recorded by name ("open PATH", "play",
+  // "status", "close"); every open succeeds, and the status is the next
+  // scripted state, or Playing when none is left.
+  bool OpenMusic(const std::string& path) override;
+  void PlayMusic() override { musicCalls.push_back("play"); }
+  MusicState MusicStatus() override;
+  void CloseMusic() override { musicCalls.push_back("close"); }
   void SetMusicTimer(bool enabled) override { musicTimer = enabled; }
   bool soundDevice = true;
   // Tracks 101 to 117 hold "track N"; tests may remove or replace them.
   std::map<int16_t, std::string> midiTracks = NumberedTracks();
-  std::deque<std::string> statusReplies;
-  std::vector<std::string> mediaCommands;
+  std::deque<MusicState> musicStates;
+  std::vector<std::string> musicCalls;
   bool musicTimer = false;
   bool SendText(const std::string& bytes) override;
   bool IsLinkOpen() override { return linkOpen; }
@@ -103,9 +114,9 @@ class TestPort : public Port {
   }
   void CloseConnectionDialog() override { calls.push_back("CloseConnectionDialog"); }
   void StartGuestGame() override { calls.push_back("StartGuestGame"); }
-  int16_t OnlineStatus() override { return onlineStatus; }
+  OnlineState OnlineStatus() override { return onlineStatus; }
   std::function<void()> onConnectionDialog;
-  int16_t onlineStatus = 1;
+  OnlineState onlineStatus = OnlineState::Ready;
 
  private:
   static std::map<int16_t, std::string> NumberedTracks();

@@ -30,6 +30,7 @@
 #include "net/board_sync.h"
 #include "net/link_commands.h"
 #include "picture_box.h"
+#include "roles/null_roles.h"
 #include "session/run_game.h"
 #include "support/cell_centre.h"
 #include "support/test_port.h"
@@ -40,7 +41,7 @@ namespace {
 
 class WindowTest : public ::testing::Test {
  protected:
-  WindowTest() : window(TestPictures(), WindowHooks{}), g(window) {
+  WindowTest() : window(TestPictures(), sound), g(window.roles()) {
     g.settingsFile = {"TesmoV3.0", dir.filePath("TesmoV3.0.tmp").toStdString()};
     LoadSettings(g);
     window.Load(g, {dir.path(), QString(), dir.path(), std::nullopt});
@@ -66,6 +67,7 @@ class WindowTest : public ::testing::Test {
   }
 
   QTemporaryDir dir;
+  NullSound sound;
   Form_Main window;
   Game g;
 };
@@ -324,14 +326,14 @@ TEST_F(WindowTest, WaitsServeEventsUntilTheirTime) {
   EXPECT_FALSE(served);
   window.WaitYielding(20);
   EXPECT_TRUE(served);
-  const uint32_t before = window.TickCount();
+  const uint32_t before = g.clock.TickCount();
   window.WaitYielding(30);
-  EXPECT_GE(window.TickCount() - before, 30u);
+  EXPECT_GE(g.clock.TickCount() - before, 30u);
 }
 
 TEST_F(WindowTest, RandomNumbersLieInZeroToOne) {
   for (int i = 0; i < 10000; ++i) {
-    const float r = window.NextRandom();
+    const float r = g.random.NextRandom();
     ASSERT_GE(r, 0.0f);
     ASSERT_LT(r, 1.0f);
   }
@@ -347,34 +349,42 @@ TEST_F(WindowTest, MessagesShowOverTheBoardInTheMingFont) {
   EXPECT_EQ(QFontInfo(window.messageLabel()->font()).family(), "AR PL UMing TW");
 }
 
-// A sound device that records the media commands; every track has ended
-// as soon as it is asked about.
+// A sound device that records the music player's calls and the effects;
+// every track has ended as soon as it is asked about.
+class RecordingSound : public NullSound {
+ public:
+  bool HasSoundDevice() override { return true; }
+  std::string_view MidiResource(int16_t) override { return "MThd"; }
+  bool OpenMusic(const std::string& path) override {
+    commands.push_back("open " + path);
+    return true;
+  }
+  void PlayMusic() override { commands.push_back("play"); }
+  MusicState MusicStatus() override {
+    commands.push_back("status");
+    return MusicState::Stopped;
+  }
+  void CloseMusic() override { commands.push_back("close"); }
+  void PlaySoundEffect(Effect effect) override { effects.push_back(effect); }
+
+  std::vector<std::string> commands;
+  std::vector<Effect> effects;
+};
+
 class WindowSoundTest : public ::testing::Test {
  protected:
-  WindowSoundTest() : window(TestPictures(), Hooks()), g(window) {
+  WindowSoundTest() : window(TestPictures(), sound), g(window.roles()) {
     g.settingsFile = {"TesmoV3.0", dir.filePath("TesmoV3.0.tmp").toStdString()};
     LoadSettings(g);
     window.Load(g, {dir.path(), QString(), dir.path(), std::nullopt});
   }
-  WindowHooks Hooks() {
-    WindowHooks hooks;
-    hooks.audio.hasSoundDevice = [] { return true; };
-    hooks.audio.midiResource = [](int16_t) { return std::string_view("MThd"); };
-    hooks.audio.mediaCommand = [this](const std::string& command) {
-      commands.push_back(command);
-      return std::string(command.starts_with("status") ? "stopped" : "");
-    };
-    hooks.audio.playEffect = [this](SoundId id) { effects.push_back(id); };
-    return hooks;
-  }
   int Opened() const {
-    return static_cast<int>(std::count_if(commands.begin(), commands.end(),
+    return static_cast<int>(std::count_if(sound.commands.begin(), sound.commands.end(),
                                           [](const std::string& c) { return c.starts_with("open "); }));
   }
 
   QTemporaryDir dir;
-  std::vector<std::string> commands;
-  std::vector<SoundId> effects;
+  RecordingSound sound;
   Form_Main window;
   Game g;
 };
@@ -396,17 +406,17 @@ TEST_F(WindowSoundTest, TheSwitchesTurnSoundAndMusicOff) {
   EXPECT_FALSE(window.menus()->Action(MenuId::Sound)->isChecked());
   EXPECT_FALSE(window.menus()->Action(MenuId::Music)->isChecked());
   EXPECT_EQ(g.soundOn, kFalse);
-  EXPECT_EQ(commands.back(), "close MyMidi");
+  EXPECT_EQ(sound.commands.back(), "close");
   const int opened = Opened();
   QTest::qWait(250);
   EXPECT_EQ(Opened(), opened);  // the timer is off with the music
-  window.PlaySoundEffect(202);
-  EXPECT_EQ(effects, std::vector<SoundId>{202});
+  g.sound.PlaySoundEffect(Effect::FirstChoice);
+  EXPECT_EQ(sound.effects, std::vector<Effect>{Effect::FirstChoice});
 }
 
 TEST_F(WindowSoundTest, ClosingStopsTheMusicAndRemovesItsFile) {
   window.close();
-  EXPECT_EQ(commands.back(), "close MyMidi");
+  EXPECT_EQ(sound.commands.back(), "close");
   EXPECT_FALSE(QFile::exists(dir.filePath("Q7N30.MID")));
 }
 

@@ -36,7 +36,7 @@ TEST_F(CommandsTest, TheLastHintMarksAPairAndDisablesTheCommand) {
   EXPECT_EQ(g.session.hintsLeft, 0);
   EXPECT_EQ(g.menus[MenuId::Tip].caption, "提示:剩 0 次");
   EXPECT_FALSE(g.menus[MenuId::Tip].enabled);
-  EXPECT_EQ(port.sounds, std::vector<SoundId>{400});
+  EXPECT_EQ(port.sounds, std::vector<Effect>{Effect::Hint});
   EXPECT_EQ(port.calls.back(), "DrawMjCard");
   HintCommand(g);  // none left: nothing more is marked
   EXPECT_EQ(g.session.hintsLeft, 0);
@@ -113,7 +113,7 @@ TEST_F(CommandsTest, PauseAndResume) {
   EXPECT_EQ(g.session.paused, 0);
   EXPECT_EQ(g.menus[MenuId::Pause].caption, "暫停(&P)");
   EXPECT_EQ(port.calls, (std::vector<std::string>{"DisableBoard", "ShowPauseScreen", "EnableBoard", "DrawMjCard"}));
-  EXPECT_EQ(port.sounds, (std::vector<SoundId>{500, 500}));
+  EXPECT_EQ(port.sounds, (std::vector<Effect>{Effect::Doorbell, Effect::Doorbell}));
   for (int c = 0; c < kGridColumns; ++c)
     for (int r = 0; r < kGridRows; ++r) EXPECT_EQ(g.grid[c][r].present, before[c][r].present);
 }

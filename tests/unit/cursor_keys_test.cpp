@@ -79,7 +79,7 @@ TEST_F(CursorKeysTest, OnAnEasyBoardTheOuterPositionsAreOffTheBoardOrOnTheRing) 
   EXPECT_TRUE(port.sounds.empty());
   Key(kKeyRight);  // 115,120: the ring column, which cancels even with nothing chosen
   Key(kKeySpace);
-  EXPECT_EQ(port.sounds, std::vector<SoundId>{201});
+  EXPECT_EQ(port.sounds, std::vector<Effect>{Effect::ChoiceDropped});
   for (int i = 0; i < 7; ++i) Key(kKeyDown);
   EXPECT_EQ(g.input.cursorTop, 529);  // below the board
 }
@@ -90,7 +90,7 @@ TEST_F(CursorKeysTest, ChooseKeyChoosesCancelsAndCompletesPairs) {
   EXPECT_EQ(g.firstPick2.x, 1);
   Key(kKeySpace);  // the same tile: cleared without a sound
   EXPECT_EQ(g.firstPick2.x, -1);
-  EXPECT_EQ(port.sounds, std::vector<SoundId>{202});
+  EXPECT_EQ(port.sounds, std::vector<Effect>{Effect::FirstChoice});
 
   Key(kKeySpace);
   Over(2, 1);
@@ -105,7 +105,8 @@ TEST_F(CursorKeysTest, ChooseKeyChoosesCancelsAndCompletesPairs) {
   Over(1, 1);
   Key(kKeySpace);
   EXPECT_EQ(g.firstPick2.x, -1);
-  EXPECT_EQ(port.sounds, (std::vector<SoundId>{202, 202, 203, 202, 201}));
+  EXPECT_EQ(port.sounds, (std::vector<Effect>{Effect::FirstChoice, Effect::FirstChoice, Effect::Match,
+                                               Effect::FirstChoice, Effect::ChoiceDropped}));
   EXPECT_TRUE(port.sent.empty());
 }
 
@@ -117,7 +118,7 @@ TEST_F(CursorKeysTest, AFinishedPairOnHoldIsCancelledByTheChooseKey) {
   EXPECT_EQ(g.firstPick2.x, -1);
   EXPECT_EQ(g.secondPick2.x, -1);
   EXPECT_EQ(g.grid[1][1].present, -1);
-  EXPECT_EQ(port.sounds, std::vector<SoundId>{201});
+  EXPECT_EQ(port.sounds, std::vector<Effect>{Effect::ChoiceDropped});
 }
 
 TEST_F(CursorKeysTest, KeysFromThePartnerActTheSameAndSendNothing) {

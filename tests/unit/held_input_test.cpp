@@ -61,7 +61,8 @@ TEST_F(HeldInputTest, HeldInputIsAppliedInArrivalOrderAfterTheRemoval) {
   PlayerOneMatches();
   EXPECT_EQ(firstPick2Columns, std::vector<int16_t>{-1});  // nothing was applied during the path
   EXPECT_EQ(g.firstPick2.x, 4);
-  EXPECT_EQ(port.sounds, (std::vector<SoundId>{202, 203, 202, 201, 202}));
+  EXPECT_EQ(port.sounds, (std::vector<Effect>{Effect::FirstChoice, Effect::Match, Effect::FirstChoice,
+                                               Effect::ChoiceDropped, Effect::FirstChoice}));
   EXPECT_EQ(g.session.tilesLeft, 82);
 }
 

@@ -12,34 +12,34 @@ struct Outcome {
   int number;
   int lives, hints;
   float score, elapsed;
-  SoundId sound;
+  Effect sound;
   const char* text;
 };
 
 // Starting from 1 life, 1 hint, score 100 and 10000 ms.
 constexpr Outcome kOutcomes[] = {
-    {0, 3, 1, 100, 10000, 210, "哇  ***超級大獎***    送您生命點數 二 點^O^"},
-    {1, 3, 1, 100, 10000, 210, "哇  ***超級大獎***    送您生命點數 二 點^O^"},
-    {2, 1, 4, 100, 10000, 210, "~~頭獎~~,送您提示點數 三 點^O^"},
-    {4, 1, 4, 100, 10000, 210, "~~頭獎~~,送您提示點數 三 點^O^"},
-    {5, 2, 1, 100, 10000, 209, "~~二獎~~,送您生命點數 一 點!"},
-    {10, 2, 1, 100, 10000, 209, "~~二獎~~,送您生命點數 一 點!"},
-    {11, 1, 1, 2600, 10000, 209, "~~三獎~~,送您分數 2500 點!"},
-    {19, 1, 1, 2600, 10000, 209, "~~三獎~~,送您分數 2500 點!"},
-    {20, 1, 1, 1100, 10000, 207, "~~普獎~~,送您分數 1000 點!"},
-    {33, 1, 1, 1100, 10000, 207, "~~普獎~~,送您分數 1000 點!"},
-    {34, 1, 3, 100, 10000, 209, "不錯喔~~~送您提示點數 二 點!"},
-    {47, 1, 3, 100, 10000, 209, "不錯喔~~~送您提示點數 二 點!"},
-    {48, 1, 2, 100, 10000, 207, "~~普獎~~~送您提示點數 一 點!"},
-    {65, 1, 2, 100, 10000, 207, "~~普獎~~~送您提示點數 一 點!"},
-    {66, 1, 1, 100, 3000, 207, "~~安慰獎~~,送您時間 七秒!"},
-    {83, 1, 1, 100, 3000, 207, "~~安慰獎~~,送您時間 七秒!"},
-    {84, 1, 1, 100, 17000, 207, "喔喔，~~~倒扣時間　七　秒-_-"},
-    {89, 1, 1, 100, 17000, 207, "喔喔，~~~倒扣時間　七　秒-_-"},
-    {90, 1, 0, 100, 10000, 208, "喔喔，~~~倒扣提示點數 一 點-_-"},
-    {97, 1, 0, 100, 10000, 208, "喔喔，~~~倒扣提示點數 一 點-_-"},
-    {98, 0, 1, 100, 10000, 208, "喔喔，運氣不好喔，~~~倒扣生命點數 一 點>_<"},
-    {99, 0, 1, 100, 10000, 208, "喔喔，運氣不好喔，~~~倒扣生命點數 一 點>_<"},
+    {0, 3, 1, 100, 10000, Effect::BigPrize, "哇  ***超級大獎***    送您生命點數 二 點^O^"},
+    {1, 3, 1, 100, 10000, Effect::BigPrize, "哇  ***超級大獎***    送您生命點數 二 點^O^"},
+    {2, 1, 4, 100, 10000, Effect::BigPrize, "~~頭獎~~,送您提示點數 三 點^O^"},
+    {4, 1, 4, 100, 10000, Effect::BigPrize, "~~頭獎~~,送您提示點數 三 點^O^"},
+    {5, 2, 1, 100, 10000, Effect::GoodPrize, "~~二獎~~,送您生命點數 一 點!"},
+    {10, 2, 1, 100, 10000, Effect::GoodPrize, "~~二獎~~,送您生命點數 一 點!"},
+    {11, 1, 1, 2600, 10000, Effect::GoodPrize, "~~三獎~~,送您分數 2500 點!"},
+    {19, 1, 1, 2600, 10000, Effect::GoodPrize, "~~三獎~~,送您分數 2500 點!"},
+    {20, 1, 1, 1100, 10000, Effect::SmallPrize, "~~普獎~~,送您分數 1000 點!"},
+    {33, 1, 1, 1100, 10000, Effect::SmallPrize, "~~普獎~~,送您分數 1000 點!"},
+    {34, 1, 3, 100, 10000, Effect::GoodPrize, "不錯喔~~~送您提示點數 二 點!"},
+    {47, 1, 3, 100, 10000, Effect::GoodPrize, "不錯喔~~~送您提示點數 二 點!"},
+    {48, 1, 2, 100, 10000, Effect::SmallPrize, "~~普獎~~~送您提示點數 一 點!"},
+    {65, 1, 2, 100, 10000, Effect::SmallPrize, "~~普獎~~~送您提示點數 一 點!"},
+    {66, 1, 1, 100, 3000, Effect::SmallPrize, "~~安慰獎~~,送您時間 七秒!"},
+    {83, 1, 1, 100, 3000, Effect::SmallPrize, "~~安慰獎~~,送您時間 七秒!"},
+    {84, 1, 1, 100, 17000, Effect::SmallPrize, "喔喔，~~~倒扣時間　七　秒-_-"},
+    {89, 1, 1, 100, 17000, Effect::SmallPrize, "喔喔，~~~倒扣時間　七　秒-_-"},
+    {90, 1, 0, 100, 10000, Effect::Loss, "喔喔，~~~倒扣提示點數 一 點-_-"},
+    {97, 1, 0, 100, 10000, Effect::Loss, "喔喔，~~~倒扣提示點數 一 點-_-"},
+    {98, 0, 1, 100, 10000, Effect::Loss, "喔喔，運氣不好喔，~~~倒扣生命點數 一 點>_<"},
+    {99, 0, 1, 100, 10000, Effect::Loss, "喔喔，運氣不好喔，~~~倒扣生命點數 一 點>_<"},
 };
 
 class LotteryTest : public ::testing::Test {
@@ -73,7 +73,7 @@ TEST_F(LotteryTest, EachRowOfNumbersGivesItsPrize) {
     EXPECT_EQ(game.score(), o.score) << o.number;
     EXPECT_EQ(game.score2(), o.score) << o.number;
     EXPECT_EQ(game.elapsedMs(), o.elapsed) << o.number;
-    EXPECT_EQ(p.sounds, std::vector<SoundId>{o.sound}) << o.number;
+    EXPECT_EQ(p.sounds, std::vector<Effect>{o.sound}) << o.number;
     EXPECT_EQ(p.messages, std::vector<std::string>{o.text}) << o.number;
     EXPECT_EQ(p.reseeds, 1);
     EXPECT_EQ(p.calls.back(), "DrawBar");
@@ -87,7 +87,7 @@ TEST_F(LotteryTest, NoLifeIsTakenWhenNoneIsLeft) {
   DrawBonusPrize(g, 0, 0);
   EXPECT_EQ(g.session.livesLeft, 0);
   EXPECT_EQ(port.messages.at(0), "因為生命點數已經用盡，所以不倒扣生命點數，不知道該高興還是難過...");
-  EXPECT_EQ(port.sounds, std::vector<SoundId>{208});
+  EXPECT_EQ(port.sounds, std::vector<Effect>{Effect::Loss});
 }
 
 TEST_F(LotteryTest, LosingTheLastHintDisablesTheHintCommand) {

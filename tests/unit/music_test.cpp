@@ -38,8 +38,8 @@ class MusicTest : public ::testing::Test {
   std::string Setting(const std::string& key) const {
     return ReadSetting("TesmoV3.0", key, game_.settingsFile.path);
   }
-  Commands StartCommands() const { return {"close MyMidi", "open " + musicPath_ + " alias MyMidi", "play MyMidi"}; }
-  Commands TakeCommands() { return std::exchange(port_.mediaCommands, {}); }
+  Commands StartCommands() const { return {"close", "open " + musicPath_, "play"}; }
+  Commands TakeCommands() { return std::exchange(port_.musicCalls, {}); }
 
   TempDir temp_;
   std::string musicPath_;
@@ -74,8 +74,7 @@ TEST_F(MusicTest, LoadWithSettingsOffStaysQuietUntilSwitchedOn) {
   MusicCommand(game_);
   EXPECT_EQ(game_.audio.musicTrackId, 109);
   EXPECT_EQ(MusicFile(), "track 109");
-  EXPECT_EQ(TakeCommands(), (Commands{"close MyMidi", "close MyMidi", "open " + musicPath_ + " alias MyMidi",
-                                      "play MyMidi"}));
+  EXPECT_EQ(TakeCommands(), (Commands{"close", "close", "open " + musicPath_, "play"}));
   EXPECT_TRUE(port_.musicTimer);
   EXPECT_EQ(Setting("Music"), "1");
 }
@@ -107,8 +106,8 @@ TEST_F(MusicTest, WithoutADeviceEverythingIsOffAndTheFileKeepsTheSettings) {
   SoundCommand(game_);
   PollMusic(game_);
   StopMusicAtClose(game_);
-  PlayEffect(game_, 202);
-  EXPECT_TRUE(port_.mediaCommands.empty());
+  PlayEffect(game_, Effect::FirstChoice);
+  EXPECT_TRUE(port_.musicCalls.empty());
   EXPECT_TRUE(port_.sounds.empty());
   EXPECT_FALSE(port_.musicTimer);
   EXPECT_EQ(Setting("Music"), "1");
@@ -117,21 +116,20 @@ TEST_F(MusicTest, WithoutADeviceEverythingIsOffAndTheFileKeepsTheSettings) {
 
 TEST_F(MusicTest, PollStartsTheNextTrackFromTheFirstEightOnlyWhenTheTrackHasEnded) {
   struct Case {
-    std::string reply;
+    MusicState state;
     bool ended;
   };
-  const Case cases[] = {{"playing", false}, {"", false},         {"stop", false},
-                        {"stopped", true},  {"停止", true}, {"stopped ", true}};
+  const Case cases[] = {{MusicState::Playing, false}, {MusicState::None, false}, {MusicState::Stopped, true}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.reply);
+    SCOPED_TRACE(static_cast<int>(c.state));
     Load(1, 1, 0.5f);
     TakeCommands();
-    port_.statusReplies.push_back(c.reply);
+    port_.musicStates.push_back(c.state);
     if (c.ended) port_.randomScript.push_back(0.99f);
     PollMusic(game_);
-    Commands expected = {"status MyMidi mode"};
+    Commands expected = {"status"};
     if (c.ended) {
-      expected.push_back("close MyMidi");
+      expected.push_back("close");
       for (const std::string& command : StartCommands()) expected.push_back(command);
     }
     EXPECT_EQ(TakeCommands(), expected);
@@ -143,13 +141,13 @@ TEST_F(MusicTest, PollStartsTheNextTrackFromTheFirstEightOnlyWhenTheTrackHasEnde
 TEST_F(MusicTest, PollAfterAFailedWriteFindsNoEndedTrack) {
   Load(1, 1, 0.5f);
   port_.midiTracks.erase(101);
-  port_.statusReplies = {"stopped"};
+  port_.musicStates = {MusicState::Stopped};
   port_.randomScript.push_back(0.0f);
   PollMusic(game_);
   EXPECT_FALSE(fs::exists(musicPath_));
   TakeCommands();
   PollMusic(game_);
-  EXPECT_EQ(TakeCommands(), Commands{"status MyMidi mode"});
+  EXPECT_EQ(TakeCommands(), Commands{"status"});
 }
 
 TEST_F(MusicTest, SwitchingMusicOffAndOnWritesTheSettingAndDrawsFromAll) {
@@ -158,7 +156,7 @@ TEST_F(MusicTest, SwitchingMusicOffAndOnWritesTheSettingAndDrawsFromAll) {
 
   MusicCommand(game_);
   EXPECT_EQ(Setting("Music"), "0");
-  EXPECT_EQ(TakeCommands(), Commands{"close MyMidi"});
+  EXPECT_EQ(TakeCommands(), Commands{"close"});
   EXPECT_FALSE(port_.musicTimer);
   EXPECT_FALSE(game_.menus[MenuId::Music].checked);
   PollMusic(game_);
@@ -178,22 +176,22 @@ TEST_F(MusicTest, SwitchingSoundOffAndOnWritesTheSettingAndSilencesEffects) {
   SoundCommand(game_);
   EXPECT_EQ(Setting("Sound"), "0");
   EXPECT_FALSE(game_.menus[MenuId::Sound].checked);
-  PlayEffect(game_, 203);
+  PlayEffect(game_, Effect::Match);
   EXPECT_TRUE(port_.sounds.empty());
 
   SoundCommand(game_);
   EXPECT_EQ(Setting("Sound"), "1");
   EXPECT_TRUE(game_.menus[MenuId::Sound].checked);
-  PlayEffect(game_, 202);
-  PlayEffect(game_, 201);
-  EXPECT_EQ(port_.sounds, (std::vector<SoundId>{202, 201}));
+  PlayEffect(game_, Effect::FirstChoice);
+  PlayEffect(game_, Effect::ChoiceDropped);
+  EXPECT_EQ(port_.sounds, (std::vector<Effect>{Effect::FirstChoice, Effect::ChoiceDropped}));
 }
 
 TEST_F(MusicTest, CloseStopsTheMusicAndDeletesTheFile) {
   Load(1, 1);
   TakeCommands();
   StopMusicAtClose(game_);
-  EXPECT_EQ(TakeCommands(), Commands{"close MyMidi"});
+  EXPECT_EQ(TakeCommands(), Commands{"close"});
   EXPECT_FALSE(port_.musicTimer);
   EXPECT_FALSE(fs::exists(musicPath_));
 }

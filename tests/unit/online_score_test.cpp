@@ -44,10 +44,10 @@ TEST(OnlineScore, AnUploadCarriesTheGameOfPlayerOne) {
 TEST(OnlineScore, ErrorTextAndStatus) {
   EXPECT_EQ(OnlineErrorText(404, "找不到"), "錯誤(Code=404)Des=找不到");
   EXPECT_EQ(OnlineErrorText(-1, ""), "錯誤(Code=-1)Des=");
-  EXPECT_EQ(OnlineStatus(false, false), 0);
-  EXPECT_EQ(OnlineStatus(false, true), 1);
-  EXPECT_EQ(OnlineStatus(true, true), 2);
-  EXPECT_EQ(OnlineStatus(true, false), 2);
+  EXPECT_EQ(OnlineStatus(false, false), OnlineState::Offline);
+  EXPECT_EQ(OnlineStatus(false, true), OnlineState::Ready);
+  EXPECT_EQ(OnlineStatus(true, true), OnlineState::Uploading);
+  EXPECT_EQ(OnlineStatus(true, false), OnlineState::Uploading);
 }
 
 TEST(OnlineScore, TheCommandLineDecidesBeforeTheEnvironment) {

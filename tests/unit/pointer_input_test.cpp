@@ -35,12 +35,12 @@ TEST_F(PointerInputTest, AFirstPressChoosesAndTheSameTileAgainClearsSilently) {
   Press(3, 2);
   EXPECT_EQ(g.firstPick.x, 3);
   EXPECT_EQ(g.firstPick.y, 2);
-  EXPECT_EQ(port.sounds, std::vector<SoundId>{202});
+  EXPECT_EQ(port.sounds, std::vector<Effect>{Effect::FirstChoice});
   EXPECT_EQ(port.calls, std::vector<std::string>{"DrawMjCard"});
 
   Press(3, 2);
   EXPECT_EQ(g.firstPick.x, -1);
-  EXPECT_EQ(port.sounds, std::vector<SoundId>{202});
+  EXPECT_EQ(port.sounds, std::vector<Effect>{Effect::FirstChoice});
   EXPECT_EQ(port.calls.size(), 2u);
 }
 
@@ -53,9 +53,9 @@ TEST_F(PointerInputTest, OnlyAnotherButtonCancels) {
   EXPECT_EQ(g.firstPick.x, 3);
   Press(7, 7, 2);
   EXPECT_EQ(g.firstPick.x, -1);
-  EXPECT_EQ(port.sounds, (std::vector<SoundId>{202, 201}));
+  EXPECT_EQ(port.sounds, (std::vector<Effect>{Effect::FirstChoice, Effect::ChoiceDropped}));
   Press(7, 7, 4);  // nothing chosen: nothing happens
-  EXPECT_EQ(port.sounds, (std::vector<SoundId>{202, 201}));
+  EXPECT_EQ(port.sounds, (std::vector<Effect>{Effect::FirstChoice, Effect::ChoiceDropped}));
 }
 
 TEST_F(PointerInputTest, ASecondTileResolvesThePair) {
@@ -71,7 +71,8 @@ TEST_F(PointerInputTest, ASecondTileResolvesThePair) {
   Press(1, 2);
   Press(5, 2);  // another group: a wrong pair
   EXPECT_EQ(g.session.tilesLeft, 82);
-  EXPECT_EQ(port.sounds, (std::vector<SoundId>{202, 203, 202, 201}));
+  EXPECT_EQ(port.sounds, (std::vector<Effect>{Effect::FirstChoice, Effect::Match,
+                                               Effect::FirstChoice, Effect::ChoiceDropped}));
 }
 
 TEST_F(PointerInputTest, APressWaitsWhileTheSecondChoiceIsSet) {
@@ -116,7 +117,7 @@ TEST_F(PointerInputTest, ThePartnersPressesActOnPlayerTwosChoicesOnly) {
   EXPECT_EQ(g.firstPick2.x, 2);
   Partner(1, 1, 2);
   EXPECT_EQ(g.firstPick2.x, -1);
-  EXPECT_EQ(port.sounds.back(), 201);
+  EXPECT_EQ(port.sounds.back(), Effect::ChoiceDropped);
 }
 
 TEST_F(PointerInputTest, PointerMovesMatterInNetworkGamesOnly) {

@@ -175,7 +175,7 @@ TEST_F(ReceiveTest, TheGuestFollowsTheHostsHintsAndReshuffles) {
   EXPECT_EQ(g.hintPair.x1, 1);
   EXPECT_EQ(g.hintPair.y2, 1);
   EXPECT_EQ(g.session.hintsLeft, 2);
-  EXPECT_EQ(port.sounds.front(), 400);
+  EXPECT_EQ(port.sounds.front(), Effect::Hint);
   EXPECT_EQ(g.session.livesLeft, 1);
   for (int c = 0; c < kGridColumns; ++c)
     for (int r = 0; r < kGridRows; ++r) EXPECT_EQ(g.grid[c][r].face, before[c][r].face);  // the host's board follows
@@ -195,7 +195,7 @@ TEST_F(ReceiveTest, TheHelloStartsTheGuestsGame) {
   ASSERT_EQ(port.sent.size(), 1u);
   EXPECT_EQ(port.sent[0], "Connection,0," + WireName("王小明,*&^") + ",,*&^");
   EXPECT_EQ(port.sent[0].find(",*&^"), port.sent[0].size() - 4);  // the name cannot cut the message
-  EXPECT_EQ(port.sounds, std::vector<SoundId>{500});
+  EXPECT_EQ(port.sounds, std::vector<Effect>{Effect::Doorbell});
   EXPECT_EQ(Setting("PlayCount"), "1");
   EXPECT_EQ(port.calls, (std::vector<std::string>{"CloseConnectionDialog", "StartGuestGame"}));
 
@@ -285,12 +285,14 @@ TEST_F(ReceiveTest, BytesArrivingDuringAMessageAreHandledAfterItInOrder) {
 
 TEST(LinkCommands, TheHostStartsOnlyOnlineAndWithAPartner) {
   const struct {
-    int16_t status;
+    OnlineState status;
     const char* box;
     bool linked;
     bool played;
-  } cases[] = {{0, "您的電腦未連上網路.", true, false}, {2, "正在上傳中...", true, false},
-               {1, "", false, false},                 {1, "", true, true}};
+  } cases[] = {{OnlineState::Offline, "您的電腦未連上網路.", true, false},
+               {OnlineState::Uploading, "正在上傳中...", true, false},
+               {OnlineState::Ready, "", false, false},
+               {OnlineState::Ready, "", true, true}};
   for (const auto& c : cases) {
     TempDir temp;
     TestPort port;

@@ -44,7 +44,7 @@ TEST_F(ResolvePicksTest, ThePathIsShownWhileBothTilesStillStand) {
   g.hintPair = {12, 7, 1, 7};
   Pick(1, 1, 2, 1);
   EXPECT_TRUE(bothStoodDuringTheLine);
-  EXPECT_EQ(port.sounds, std::vector<SoundId>{203});
+  EXPECT_EQ(port.sounds, std::vector<Effect>{Effect::Match});
   EXPECT_EQ(port.calls, (std::vector<std::string>{"Draw_Line", "DrawMjCard"}));
   EXPECT_EQ(g.grid[1][1].present, 0);
   EXPECT_EQ(g.grid[1][1].face, 3);  // a removed tile keeps its face and group
@@ -57,14 +57,14 @@ TEST_F(ResolvePicksTest, WrongPairsChangeNothingButTheChoicesAndTheHint) {
   const struct {
     const char* why;
     CellPos first, second;
-    SoundId sound;
+    Effect sound;
   } cases[] = {
-      {"different groups", {1, 1}, {1, 7}, 201},
-      {"same group, no path", {5, 4}, {7, 4}, 204},
-      {"first choice on an emptied cell", {3, 2}, {1, 1}, 201},
-      {"the same tile twice", {1, 1}, {1, 1}, 201},
-      {"a choice off the board", {1, 1}, {40, -3}, 201},
-      {"a choice on the ring", {0, 1}, {1, 1}, 201},
+      {"different groups", {1, 1}, {1, 7}, Effect::ChoiceDropped},
+      {"same group, no path", {5, 4}, {7, 4}, Effect::Failure},
+      {"first choice on an emptied cell", {3, 2}, {1, 1}, Effect::ChoiceDropped},
+      {"the same tile twice", {1, 1}, {1, 1}, Effect::ChoiceDropped},
+      {"a choice off the board", {1, 1}, {40, -3}, Effect::ChoiceDropped},
+      {"a choice on the ring", {0, 1}, {1, 1}, Effect::ChoiceDropped},
   };
   for (const auto& c : cases) {
     port.sounds.clear();
@@ -73,7 +73,7 @@ TEST_F(ResolvePicksTest, WrongPairsChangeNothingButTheChoicesAndTheHint) {
     g.firstPick = c.first;
     g.secondPick = c.second;
     ResolvePicks(g);
-    EXPECT_EQ(port.sounds, std::vector<SoundId>{c.sound}) << c.why;
+    EXPECT_EQ(port.sounds, std::vector<Effect>{c.sound}) << c.why;
     EXPECT_EQ(g.session.tilesLeft, 13) << c.why;
     EXPECT_EQ(g.score(), 0) << c.why;
     EXPECT_EQ(g.elapsedMs(), 30000) << c.why;
@@ -99,7 +99,7 @@ TEST_F(ResolvePicksTest, AStaleFirstChoiceOfTheRightGroupIsAWrongPair) {
   port.sounds.clear();
   g.secondPick = {2, 1};
   ResolvePicks(g);
-  EXPECT_EQ(port.sounds, std::vector<SoundId>{201});
+  EXPECT_EQ(port.sounds, std::vector<Effect>{Effect::ChoiceDropped});
   EXPECT_EQ(g.session.tilesLeft, 12);
   EXPECT_EQ(g.grid[2][1].present, -1);
 }

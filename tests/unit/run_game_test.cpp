@@ -18,7 +18,7 @@ class RunGameTest : public GameFixture {
   void Quit(uint32_t at) {
     port.At(at, [this] { g.session.gameOver = kTrue; });
   }
-  int Count(SoundId id) const { return static_cast<int>(std::count(port.sounds.begin(), port.sounds.end(), id)); }
+  int Count(Effect id) const { return static_cast<int>(std::count(port.sounds.begin(), port.sounds.end(), id)); }
 };
 
 TEST_F(RunGameTest, ClearingTheFirstLevelAwardsTheBonusAndStartsTheNext) {
@@ -38,7 +38,7 @@ TEST_F(RunGameTest, ClearingTheFirstLevelAwardsTheBonusAndStartsTheNext) {
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->text, "過關成功，請進入第 1 關。\r\n剩餘時間、生命值和關數依照比例，可以獲得 720 分。");
   EXPECT_EQ(box->icon, MessageIcon::Exclamation);
-  EXPECT_EQ(Count(301), 1);
+  EXPECT_EQ(Count(Effect::Fanfare), 1);
   EXPECT_EQ(std::count(port.calls.begin(), port.calls.end(), "PrepareLevelBackground"), 2);
   EXPECT_EQ(port.calls.back(), "ShowTitleScreen");
   EXPECT_TRUE(g.menus[MenuId::GameType0].enabled);
@@ -59,7 +59,7 @@ TEST_F(RunGameTest, PlayedPairsScoreAndGiveTimeBack) {
   EXPECT_EQ(g.score(), 20);
   EXPECT_EQ(g.session.tilesLeft, 80);
   EXPECT_EQ(elapsedAtQuit, 40000 - 100 - 4000);  // two pairs: 2 x 2000 ms; the quit pass is not counted
-  EXPECT_EQ(Count(203), 2);
+  EXPECT_EQ(Count(Effect::Match), 2);
 }
 
 struct FinalCase {
@@ -87,7 +87,7 @@ TEST_P(FinalLevelTest, TheEleventhLevelEndsTheGameAndUnlocksTheNextDifficulty) {
   for (MenuId id : {MenuId::Diff0Normal, MenuId::Diff1Normal, MenuId::Diff2Normal})
     EXPECT_EQ(g.menus[id].enabled, c.normal);
   for (MenuId id : {MenuId::Diff0Hard, MenuId::Diff1Hard, MenuId::Diff2Hard}) EXPECT_EQ(g.menus[id].enabled, c.hard);
-  EXPECT_EQ(Count(300), c.fanfares);
+  EXPECT_EQ(Count(Effect::GrandFanfare), c.fanfares);
   ASSERT_NE(BoxTitled("恭喜破關"), nullptr);
   ASSERT_NE(BoxTitled("提示"), nullptr);
   EXPECT_EQ(BoxTitled("恭喜破關")->text.rfind("真是厲害!!恭喜完成此難度的所有關卡!!\r\n", 0), 0u);
@@ -137,7 +137,7 @@ TEST_F(RunGameTest, ADeadlockCostsALifeAndReshuffles) {
   Quit(7000);
   RunGame(g, kSinglePlayer);
   EXPECT_EQ(g.session.livesLeft, 1);
-  EXPECT_EQ(Count(402), 1);
+  EXPECT_EQ(Count(Effect::NoMoves), 1);
   EXPECT_EQ(after.size(), 72u);
   EXPECT_TRUE(std::none_of(after.begin(), after.end(), [](auto cell) { return cell.second == 1; }));
   EXPECT_EQ(BoxTitled("殘局"), nullptr);
@@ -155,7 +155,7 @@ TEST_F(RunGameTest, TheLastLifeEndsTheGame) {
   RunGame(g, kSinglePlayer);
   ASSERT_NE(BoxTitled("殘局"), nullptr);
   EXPECT_EQ(BoxTitled("殘局")->text, "已無牌可消除，遊戲結束。");
-  EXPECT_EQ(port.sounds, (std::vector<SoundId>{402, 401}));
+  EXPECT_EQ(port.sounds, (std::vector<Effect>{Effect::NoMoves, Effect::GameOver}));
   EXPECT_EQ(g.score(), 450);
   EXPECT_EQ(g.scoreQualified, kFalse);  // 450 does not beat the tenth place
   EXPECT_EQ(std::count(port.calls.begin(), port.calls.end(), "ShowNameEntry"), 0);
@@ -207,7 +207,7 @@ TEST_F(RunGameTest, ABoardClearedAsTheTimeRunsOutIsTimeUp) {
   EXPECT_EQ(g.session.level, 0);
   EXPECT_EQ(BoxTitled("成功"), nullptr);
   ASSERT_NE(BoxTitled("殘局"), nullptr);
-  EXPECT_EQ(Count(401), 1);
+  EXPECT_EQ(Count(Effect::GameOver), 1);
 }
 
 TEST_F(RunGameTest, PauseFreezesTheClock) {
@@ -216,7 +216,7 @@ TEST_F(RunGameTest, PauseFreezesTheClock) {
   port.At(61000, [this] { PauseCommand(g); });
   RunGame(g, kSinglePlayer);
   EXPECT_EQ(port.tick, 260000u);  // time up 60 s late
-  EXPECT_EQ(Count(500), 2);
+  EXPECT_EQ(Count(Effect::Doorbell), 2);
   EXPECT_EQ(std::count(port.calls.begin(), port.calls.end(), "ShowPauseScreen"), 1);
 }
 
@@ -266,7 +266,7 @@ TEST_F(RunGameTest, TheGuestsWaitEndsInSinglePlay) {
   RunGame(g, kNetworkCoop);
   ASSERT_EQ(port.boxes.size(), 1u);
   EXPECT_EQ(port.boxes[0].text, "等待時間太久,連線中斷,變成單人過關模式.");
-  EXPECT_EQ(port.sounds.front(), 501);
+  EXPECT_EQ(port.sounds.front(), Effect::LinkLost);
   EXPECT_EQ(g.session.gameType, kSinglePlayer);
   EXPECT_EQ(g.session.isHost, 1);
   EXPECT_EQ(g.session.peerReady, 0);

@@ -31,7 +31,7 @@ TEST(Send, AFailedSendFallsBackToSinglePlayOnce) {
   g.menus[MenuId::Tip].enabled = false;
   port.sendFails = true;
   sendCnData(g, "MouseDown", "1", "1", "231", "130");
-  EXPECT_EQ(port.sounds, std::vector<SoundId>{501});
+  EXPECT_EQ(port.sounds, std::vector<Effect>{Effect::LinkLost});
   ASSERT_EQ(port.boxes.size(), 1u);
   EXPECT_EQ(port.boxes[0].text, "連線已經中斷,目前狀態變成單人過關模式.");
   EXPECT_EQ(port.boxes[0].icon, MessageIcon::None);

@@ -11,18 +11,17 @@
 namespace parvek {
 namespace {
 
-constexpr const char* kAlias = "MyMidi";
 constexpr int16_t kFirstTrack = 101;
 constexpr int kAllTracks = 17;
 // After a track ends the next one comes from the first eight only.
 constexpr int kRotationTracks = 8;
 
 int16_t DrawTrack(Game& g, int count) {
-  const int drawn = static_cast<int>(g.port.NextRandom() * static_cast<float>(count));
+  const int drawn = static_cast<int>(g.random.NextRandom() * static_cast<float>(count));
   return static_cast<int16_t>(kFirstTrack + std::clamp(drawn, 0, count - 1));
 }
 
-void CloseMusic(Game& g) { g.port.MediaCommand(std::string("close ") + kAlias); }
+void CloseMusic(Game& g) { g.sound.CloseMusic(); }
 
 void DeleteMusicFile(const std::string& path) {
   std::error_code ignored;
@@ -31,13 +30,13 @@ void DeleteMusicFile(const std::string& path) {
 
 void SetMusicTimer(Game& g, bool enabled) {
   g.audio.musicTimerEnabled = enabled;
-  g.port.SetMusicTimer(enabled);
+  g.loop.SetMusicTimer(enabled);
 }
 
 void SetMusicPlaying(Game& g, int16_t playing) {
   g.audio.musicPlaying = playing;
   g.menus[MenuId::Music].checked = playing != kFalse;
-  g.port.MenusChanged();
+  g.screen.MenusChanged();
 }
 
 // Draws a track, writes it over the music file and plays it.
@@ -47,27 +46,23 @@ void PlayNewTrack(Game& g, int count) {
   if (ExtractResource(g, g.audio.musicTrackId, g.audio.musicFilePath)) StartMusic(g, g.audio.musicFilePath);
 }
 
-bool TrackEnded(std::string_view reply) {
-  return reply.starts_with("stopped") || reply.starts_with("停止");
-}
-
 }  // namespace
 
 bool ExtractResource(Game& g, int16_t id, const std::string& path) {
-  const std::string_view bytes = g.port.MidiResource(id);
+  const std::string_view bytes = g.sound.MidiResource(id);
   return !bytes.empty() && ReplaceFileBytes(path, bytes);
 }
 
 void StartMusic(Game& g, const std::string& path) {
   CloseMusic(g);
-  g.port.MediaCommand("open " + path + " alias " + kAlias);
-  g.port.MediaCommand(std::string("play ") + kAlias);
+  g.sound.OpenMusic(path);
+  g.sound.PlayMusic();
 }
 
 void StartMusicAtLoad(Game& g, const std::string& dataDir) {
   g.audio.musicFilePath = dataDir + "/" + kMusicFileName;
   if (g.settings.musicSetting != 1) return;
-  g.port.Reseed();
+  g.random.Reseed();
   g.audio.musicTrackId = DrawTrack(g, kAllTracks);
   if (!ExtractResource(g, g.audio.musicTrackId, g.audio.musicFilePath)) {
     SetMusicPlaying(g, kFalse);
@@ -81,7 +76,7 @@ void StartMusicAtLoad(Game& g, const std::string& dataDir) {
 void PollMusic(Game& g) {
   // A tick already queued when the timer was stopped is ignored.
   if (!g.audio.musicTimerEnabled) return;
-  if (!TrackEnded(g.port.MediaCommand(std::string("status ") + kAlias + " mode"))) return;
+  if (g.sound.MusicStatus() != MusicState::Stopped) return;
   CloseMusic(g);
   PlayNewTrack(g, kRotationTracks);
 }

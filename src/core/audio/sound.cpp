@@ -7,7 +7,7 @@
 namespace parvek {
 
 void InitSound(Game& g, const std::string& dataDir) {
-  g.audio.soundDevice = g.port.HasSoundDevice();
+  g.audio.soundDevice = g.sound.HasSoundDevice();
   if (g.audio.soundDevice) {
     if (g.settings.soundSetting == 1) {
       g.soundOn = kTrue;
@@ -24,7 +24,7 @@ void InitSound(Game& g, const std::string& dataDir) {
     g.menus[MenuId::Music].enabled = false;
     g.menus[MenuId::Sound].enabled = false;
   }
-  g.port.MenusChanged();
+  g.screen.MenusChanged();
 }
 
 void SoundCommand(Game& g) {
@@ -33,7 +33,7 @@ void SoundCommand(Game& g) {
   g.soundOn = g.soundOn ? kFalse : kTrue;
   MenuItem& item = g.menus[MenuId::Sound];
   item.checked = !item.checked;
-  g.port.MenusChanged();
+  g.screen.MenusChanged();
 }
 
 }  // namespace parvek

@@ -25,8 +25,8 @@ bool IsLotteryGroup(int16_t group) { return group == 1 || group == 7 || group ==
 
 void RemoveMatchedPair(Game& g, Cell a, Cell b, int16_t selectionGroup, float& playerScore, bool lotteryAllowed) {
   const int16_t group = g.grid[a.x][a.y].group;
-  PlayEffect(g, 203);
-  g.port.Draw_Line();
+  PlayEffect(g, Effect::Match);
+  g.screen.Draw_Line();
   if (lotteryAllowed && g.elapsedMs() <= 25000 && IsLotteryGroup(group)) DrawBonusPrize(g, 0, 0);
   g.grid[a.x][a.y].present = 0;
   g.grid[b.x][b.y].present = 0;
@@ -53,14 +53,14 @@ void ResolvePlayer(Game& g, CellPos first, CellPos second, int16_t selectionGrou
     if (FindPath(g, a->x, a->y, b->x, b->y))
       RemoveMatchedPair(g, *a, *b, selectionGroup, playerScore, lotteryAllowed);
     else
-      PlayEffect(g, 204);
+      PlayEffect(g, Effect::Failure);
   } else {
     ClearSelection(g, selectionGroup);
-    PlayEffect(g, 201);
+    PlayEffect(g, Effect::ChoiceDropped);
   }
   ClearSelection(g, selectionGroup);
   ClearSelection(g, 3);
-  g.port.DrawMjCard();
+  g.screen.DrawMjCard();
 }
 
 }  // namespace

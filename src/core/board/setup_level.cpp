@@ -47,7 +47,7 @@ void SetupLevel(Game& g) {
   ClearSelection(g, 2);
   ClearSelection(g, 3);
 
-  const int step = static_cast<int>(std::floor(5 * g.port.NextRandom()));
+  const int step = static_cast<int>(std::floor(5 * g.random.NextRandom()));
   g.tileFrameStyle() = static_cast<int16_t>((step + g.tileFrameStyle() + 1) % 6);
   g.player2FrameStyle = static_cast<int16_t>((g.tileFrameStyle() + 1) % 6);
   g.hintFrameStyle = static_cast<int16_t>((g.tileFrameStyle() + 2) % 6);
@@ -60,7 +60,7 @@ void SetupLevel(Game& g) {
       g.grid[c][r] = ring ? BoardCell{} : TileEntry(next++);
     }
   }
-  g.port.PrepareLevelBackground();
+  g.screen.PrepareLevelBackground();
 }
 
 }  // namespace parvek

@@ -11,7 +11,7 @@ constexpr int kShufflePasses = 13;
 constexpr int kRedrawLimit = 10000;
 
 int DrawIndex(Game& g, int n) {
-  return static_cast<int>(std::floor(static_cast<float>(n) * g.port.NextRandom()));
+  return static_cast<int>(std::floor(static_cast<float>(n) * g.random.NextRandom()));
 }
 
 }  // namespace
@@ -35,8 +35,8 @@ void ShuffleBoard(Game& g) {
         while (b == a) {
           b = DrawIndex(g, n);
           if (redraws > kRedrawLimit) {
-            g.port.ShowMessageBox("洗牌時出現不明的錯誤.", "Parvek", MessageIcon::Exclamation);
-            g.port.EndProgram();
+            g.dialogs.ShowMessageBox("洗牌時出現不明的錯誤.", "Parvek", MessageIcon::Exclamation);
+            g.loop.EndProgram();
             return;
           }
           ++redraws;
@@ -73,7 +73,7 @@ bool HasTwoOfAGroup(const Game& g) {
 void ReshuffleUntilPlayable(Game& g) {
   do {
     ShuffleBoard(g);
-    g.port.YieldOnce();
+    g.loop.YieldOnce();
   } while (g.session.tilesLeft > 0 && HasTwoOfAGroup(g) && !HasAnyMove(g));
 }
 

@@ -17,23 +17,23 @@ enum class Prize { TwoLives, ThreeHints, OneLife, Points2500, Points1000, TwoHin
 struct PrizeRow {
   int last;  // the row holds prize numbers up to this one
   Prize prize;
-  SoundId sound;
+  Effect sound;
   const char* onePlayer;
   const char* twoPlayers;
 };
 
 constexpr PrizeRow kPrizes[] = {
-    {1, Prize::TwoLives, 210, "哇  ***超級大獎***    送您生命點數 二 點^O^", "哇  ***超級大獎***    送你們生命點數 二 點^O^"},
-    {4, Prize::ThreeHints, 210, "~~頭獎~~,送您提示點數 三 點^O^", "~~頭獎~~,送你們提示點數 三 點^O^"},
-    {10, Prize::OneLife, 209, "~~二獎~~,送您生命點數 一 點!", "~~二獎~~,送你們生命點數 一 點!"},
-    {19, Prize::Points2500, 209, "~~三獎~~,送您分數 2500 點!", "~~三獎~~,送你們分數 2500 點!"},
-    {33, Prize::Points1000, 207, "~~普獎~~,送您分數 1000 點!", "~~普獎~~,送你們分數 1000 點!"},
-    {47, Prize::TwoHints, 209, "不錯喔~~~送您提示點數 二 點!", "不錯喔~~~送你們提示點數 二 點!"},
-    {65, Prize::OneHint, 207, "~~普獎~~~送您提示點數 一 點!", "~~普獎~~~送你們提示點數 一 點!"},
-    {83, Prize::TimeGain, 207, "~~安慰獎~~,送您時間 七秒!", "~~安慰獎~~,送你們時間 七秒!"},
-    {89, Prize::TimeLoss, 207, "喔喔，~~~倒扣時間　七　秒-_-", "喔喔，~~~倒扣時間　七　秒-_-"},
-    {97, Prize::HintLoss, 208, "喔喔，~~~倒扣提示點數 一 點-_-", "喔喔，~~~倒扣提示點數 一 點-_-"},
-    {99, Prize::LifeLoss, 208, "喔喔，運氣不好喔，~~~倒扣生命點數 一 點>_<", "喔喔，運氣不好喔，~~~倒扣生命點數 一 點>_<"},
+    {1, Prize::TwoLives, Effect::BigPrize, "哇  ***超級大獎***    送您生命點數 二 點^O^", "哇  ***超級大獎***    送你們生命點數 二 點^O^"},
+    {4, Prize::ThreeHints, Effect::BigPrize, "~~頭獎~~,送您提示點數 三 點^O^", "~~頭獎~~,送你們提示點數 三 點^O^"},
+    {10, Prize::OneLife, Effect::GoodPrize, "~~二獎~~,送您生命點數 一 點!", "~~二獎~~,送你們生命點數 一 點!"},
+    {19, Prize::Points2500, Effect::GoodPrize, "~~三獎~~,送您分數 2500 點!", "~~三獎~~,送你們分數 2500 點!"},
+    {33, Prize::Points1000, Effect::SmallPrize, "~~普獎~~,送您分數 1000 點!", "~~普獎~~,送你們分數 1000 點!"},
+    {47, Prize::TwoHints, Effect::GoodPrize, "不錯喔~~~送您提示點數 二 點!", "不錯喔~~~送你們提示點數 二 點!"},
+    {65, Prize::OneHint, Effect::SmallPrize, "~~普獎~~~送您提示點數 一 點!", "~~普獎~~~送你們提示點數 一 點!"},
+    {83, Prize::TimeGain, Effect::SmallPrize, "~~安慰獎~~,送您時間 七秒!", "~~安慰獎~~,送你們時間 七秒!"},
+    {89, Prize::TimeLoss, Effect::SmallPrize, "喔喔，~~~倒扣時間　七　秒-_-", "喔喔，~~~倒扣時間　七　秒-_-"},
+    {97, Prize::HintLoss, Effect::Loss, "喔喔，~~~倒扣提示點數 一 點-_-", "喔喔，~~~倒扣提示點數 一 點-_-"},
+    {99, Prize::LifeLoss, Effect::Loss, "喔喔，運氣不好喔，~~~倒扣生命點數 一 點>_<", "喔喔，運氣不好喔，~~~倒扣生命點數 一 點>_<"},
 };
 
 constexpr const char* kNoLifeToTake = "因為生命點數已經用盡，所以不倒扣生命點數，不知道該高興還是難過...";
@@ -79,8 +79,8 @@ void DrawBonusPrize(Game& g, int16_t fromPartner, int16_t partnerNumber) {
   const bool onePlayerWording = type == 0 || type == 1 || type == 11;
   const bool drawnHere = onePlayerWording || fromPartner != 1;
   if (drawnHere) {
-    g.port.Reseed();
-    g.prizeNumber = std::trunc(100.0f * g.port.NextRandom());
+    g.random.Reseed();
+    g.prizeNumber = std::trunc(100.0f * g.random.NextRandom());
   } else {
     g.prizeNumber = partnerNumber;
   }
@@ -91,9 +91,9 @@ void DrawBonusPrize(Game& g, int16_t fromPartner, int16_t partnerNumber) {
   if (!onePlayerWording && drawnHere && type == kNetworkCoop)
     sendCnData(g, "extraPrize", FloatText(g.prizeNumber), "", "", "");
   PlayEffect(g, row->sound);
-  g.port.ShowMessage(text);
+  g.screen.ShowMessage(text);
   ShowHintsLeft(g);
-  g.port.DrawBar();
+  g.screen.DrawBar();
 }
 
 }  // namespace parvek

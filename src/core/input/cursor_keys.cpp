@@ -19,15 +19,15 @@ void Choose(Game& g, int16_t X, int16_t Y) {
   const CellPos here{static_cast<float>(cell->c), static_cast<float>(cell->r)};
   if (g.firstPick2.x < 0 && tile) {
     g.firstPick2 = here;
-    PlayEffect(g, 202);
-    g.port.DrawMjCard();
+    PlayEffect(g, Effect::FirstChoice);
+    g.screen.DrawMjCard();
   } else if (g.secondPick2.x >= 0 || !tile) {
     ClearSelection(g, 2);
-    g.port.DrawMjCard();
-    PlayEffect(g, 201);
+    g.screen.DrawMjCard();
+    PlayEffect(g, Effect::ChoiceDropped);
   } else if (g.firstPick2.x == here.x && g.firstPick2.y == here.y) {
     ClearSelection(g, 2);
-    g.port.DrawMjCard();
+    g.screen.DrawMjCard();
   } else {
     g.secondPick2 = here;
     ResolvePicks(g);
@@ -71,8 +71,8 @@ void CursorKeyDown(Game& g, int16_t KeyCode, int16_t X, int16_t Y, int16_t fromP
                [&] {
                  if (KeyCode == kKeySpace) return Choose(g, X, Y);
                  if (!MoveCursor(g, KeyCode)) return;
-                 g.port.MovePartnerCursor(g.input.cursorLeft, g.input.cursorTop);
-                 g.port.DrawMjCard();
+                 g.screen.MovePartnerCursor(g.input.cursorLeft, g.input.cursorTop);
+                 g.screen.DrawMjCard();
                });
 }
 

@@ -11,9 +11,6 @@
 namespace parvek {
 namespace {
 
-constexpr SoundId kChosen = 202;
-constexpr SoundId kCancelled = 201;
-
 bool IsSet(const CellPos& p) { return p.x >= 0; }
 bool IsCell(const CellPos& p, CellIndex cell) { return p.x == cell.c && p.y == cell.r; }
 CellPos AsChoice(CellIndex cell) { return {static_cast<float>(cell.c), static_cast<float>(cell.r)}; }
@@ -26,8 +23,8 @@ void Press(Game& g, int16_t Button, float X, float Y, int16_t group) {
   if (Button != 1) {
     if (!IsSet(first)) return;
     ClearSelection(g, group);
-    g.port.DrawMjCard();
-    PlayEffect(g, kCancelled);
+    g.screen.DrawMjCard();
+    PlayEffect(g, Effect::ChoiceDropped);
     return;
   }
   const auto cell = CellUnderPoint(g, X, Y);
@@ -35,13 +32,13 @@ void Press(Game& g, int16_t Button, float X, float Y, int16_t group) {
   const bool tile = g.grid[cell->c][cell->r].present == -1;
   if (!IsSet(first) && tile) {
     first = AsChoice(*cell);
-    PlayEffect(g, kChosen);
-    g.port.DrawMjCard();
+    PlayEffect(g, Effect::FirstChoice);
+    g.screen.DrawMjCard();
   } else if (IsSet(second) || !tile) {
     return;
   } else if (IsCell(first, *cell)) {
     ClearSelection(g, group);
-    g.port.DrawMjCard();
+    g.screen.DrawMjCard();
   } else {
     second = AsChoice(*cell);
     ResolvePicks(g);
@@ -68,7 +65,7 @@ void PointerMove(Game& g, int16_t Button, float X, float Y, int16_t fromPeer) {
   if (fromPeer == 1) {
     g.input.cursorLeft = RoundToInt16(X);
     g.input.cursorTop = RoundToInt16(Y);
-    g.port.MovePartnerCursor(g.input.cursorLeft, g.input.cursorTop);
+    g.screen.MovePartnerCursor(g.input.cursorLeft, g.input.cursorTop);
   } else {
     sendCnData(g, "MouseMove", "1", std::to_string(Button), FloatText(X), FloatText(kBoardSurfaceTop + Y));
   }

@@ -12,21 +12,21 @@ namespace parvek {
 
 void StartHostGame(Game& g, int16_t difficultyIndex) {
   if (!SetDifficulty(g, difficultyIndex)) return;
-  switch (g.port.OnlineStatus()) {
-    case 0: return g.port.ShowMessageBox("您的電腦未連上網路.", "Parvek", MessageIcon::None);
-    case 2: return g.port.ShowMessageBox("正在上傳中...", "Parvek", MessageIcon::None);
-    default: break;
+  switch (g.online.OnlineStatus()) {
+    case OnlineState::Offline: return g.dialogs.ShowMessageBox("您的電腦未連上網路.", "Parvek", MessageIcon::None);
+    case OnlineState::Uploading: return g.dialogs.ShowMessageBox("正在上傳中...", "Parvek", MessageIcon::None);
+    case OnlineState::Ready: break;
   }
   g.session.isHost = 1;
-  g.port.ShowConnectionDialog();
-  if (!g.port.IsLinkOpen()) return;
+  g.dialogs.ShowConnectionDialog();
+  if (!g.link.IsLinkOpen()) return;
   CountPlay(g);
   RunGame(g, kNetworkCoop);
 }
 
 void StartGuestJoin(Game& g) {
   g.session.isHost = 0;
-  g.port.ShowConnectionDialog();
+  g.dialogs.ShowConnectionDialog();
 }
 
 void HostAccepted(Game& g) {
@@ -35,7 +35,7 @@ void HostAccepted(Game& g) {
   // game's first send, which falls back once.
   if (SendWithoutFallBack(g, {"sendDiff", std::to_string(g.session.difficultyIndex), "0", "0", "0"}))
     SendWithoutFallBack(g, {"Connection", "1", WireName(g.player1.name), "", ""});
-  g.port.CloseConnectionDialog();
+  g.dialogs.CloseConnectionDialog();
 }
 
 void RunGuestGame(Game& g) {
@@ -55,7 +55,7 @@ void QuitGameCommand(Game& g) {
     sendCnData(g, "BreakConn", "1", "", "", "");
     g.session.gameType = kSinglePlayer;
   }
-  g.port.ClearBar();
+  g.screen.ClearBar();
 }
 
 }  // namespace parvek

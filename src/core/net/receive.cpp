@@ -79,11 +79,11 @@ void DataSetMj(Game& g, const Fields& f) {
 }
 
 void FinishDataSet(Game& g, const Fields&) {
-  g.port.HideMessage2();
-  g.port.SetBoardEnabled(true);
+  g.screen.HideMessage2();
+  g.screen.SetBoardEnabled(true);
   g.menus[MenuId::Tip].enabled = true;
   g.menus[MenuId::Reflesh].enabled = true;
-  g.port.MenusChanged();
+  g.screen.MenusChanged();
   // Messages are handled strictly in arrival order, so every cell of the
   // transfer has been written by now. The board's own count replaces the full
   // board that SetupLevel assumed, so a transfer in mid-level leaves a board
@@ -93,7 +93,7 @@ void FinishDataSet(Game& g, const Fields&) {
     for (int r = 1; r <= g.rows; ++r) tiles = static_cast<int16_t>(tiles + (g.grid[c][r].present == -1));
   g.session.tilesLeft = tiles;
   g.session.peerReady = 1;
-  g.port.DrawMjCard();
+  g.screen.DrawMjCard();
 }
 
 void MouseDown(Game& g, const Fields& f) {
@@ -126,24 +126,24 @@ void HostShowsHint(Game& g, const Fields& f) {
   if (c1 && r1 && c2 && r2) g.hintPair = {float(*c1), float(*r1), float(*c2), float(*r2)};
   g.session.hintsLeft = static_cast<int16_t>(g.session.hintsLeft - 1);
   ShowHintsLeft(g);
-  PlayEffect(g, 400);
-  g.port.DrawMjCard();
+  PlayEffect(g, Effect::Hint);
+  g.screen.DrawMjCard();
 }
 
 // The host's hello reaches the guest: answer, and start the guest's game.
 void HostHello(Game& g, const Fields&) {
   sendCnData(g, "Connection", std::to_string(g.session.isHost), WireName(g.player1.name), "", "");
-  g.port.CloseConnectionDialog();
-  PlayEffect(g, 500);
+  g.dialogs.CloseConnectionDialog();
+  PlayEffect(g, Effect::Doorbell);
   // A repeated hello during a game must not start a second one inside it.
   if (g.gameRunning) return;
   CountPlay(g);
-  g.port.StartGuestGame();
+  g.loop.StartGuestGame();
 }
 
 // The guest's answer reaches the host.
 void GuestHello(Game& g, const Fields& f) {
-  PlayEffect(g, 500);
+  PlayEffect(g, Effect::Doorbell);
   if (f.size() > 2) g.player2.name = Cp950ToUtf8(f[2]);
 }
 
@@ -220,10 +220,10 @@ void OnDataArrival(Game& g, std::string_view bytes) {
     const std::string piece = g.net.pending.substr(0, end);
     g.net.pending.erase(0, end + kTerminator.size());
     HandleMessage(g, piece);
-    g.port.YieldOnce();
+    g.loop.YieldOnce();
   }
   g.net.receiving = false;
-  if (std::exchange(g.net.guestGameDue, false)) g.port.StartGuestGame();
+  if (std::exchange(g.net.guestGameDue, false)) g.loop.StartGuestGame();
 }
 
 }  // namespace parvek

@@ -25,7 +25,7 @@ bool SendWithoutFallBack(Game& g, std::initializer_list<std::string> fields) {
     separator = ",";
   }
   text += "*&^";
-  return g.port.SendText(text);
+  return g.link.SendText(text);
 }
 
 bool sendCnData(Game& g, const std::string& sEventName, const std::string& sAction, const std::string& sData1,
@@ -45,13 +45,13 @@ bool sendCnData1(Game& g, const std::string& sEventName, const std::string& sAct
 }
 
 void FallBackToSingle(Game& g, const std::string& text) {
-  PlayEffect(g, 501);
-  g.port.ShowMessageBox(text, "Parvek", MessageIcon::None);
+  PlayEffect(g, Effect::LinkLost);
+  g.dialogs.ShowMessageBox(text, "Parvek", MessageIcon::None);
   g.session.gameType = kSinglePlayer;
   g.session.isHost = 1;
   g.session.peerReady = 1;
   SetInGameMenus(g);
-  g.port.SetPartnerCursorVisible(false);
+  g.screen.SetPartnerCursorVisible(false);
 }
 
 }  // namespace parvek

@@ -40,9 +40,9 @@ std::string OnlineErrorText(int32_t code, const std::string& description) {
   return "錯誤(Code=" + std::to_string(code) + ")Des=" + description;
 }
 
-int16_t OnlineStatus(bool uploading, bool networkUp) {
-  if (uploading) return 2;
-  return networkUp ? 1 : 0;
+OnlineState OnlineStatus(bool uploading, bool networkUp) {
+  if (uploading) return OnlineState::Uploading;
+  return networkUp ? OnlineState::Ready : OnlineState::Offline;
 }
 
 std::optional<std::string> LeaderboardUrl(const std::vector<std::string>& arguments,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/data_paths.h"
+#include "roles/online_service.h"
 
 namespace parvek {
 
@@ -64,9 +65,9 @@ LeaderboardQuery MakeLeaderboardQuery(const std::string& difficulty);
 // "錯誤(Code=" code ")Des=" description.
 std::string OnlineErrorText(int32_t code, const std::string& description);
 
-// 2 while one of our uploads is under way, else 0 when no network interface
-// but loopback is up, else 1.
-int16_t OnlineStatus(bool uploading, bool networkUp);
+// Uploading while one of our uploads is under way, else Offline when no
+// network interface but loopback is up, else Ready.
+OnlineState OnlineStatus(bool uploading, bool networkUp);
 
 // The leaderboard server's base URL: the value of the last "--leaderboard URL"
 // or "--leaderboard=URL" among `arguments` when there is one (an empty value

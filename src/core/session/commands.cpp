@@ -26,7 +26,7 @@ void HintCommand(Game& g) {
   if (s.hintsLeft <= 0) {
     g.menus[MenuId::Tip].caption = HintCaption(0);
     g.menus[MenuId::Tip].enabled = false;
-    g.port.MenusChanged();
+    g.screen.MenusChanged();
     return;
   }
   --s.hintsLeft;
@@ -41,10 +41,10 @@ void HintCommand(Game& g) {
     sendCnData2(g, "Tip", "1", c1, r1, c2, r2);
     return;
   }
-  PlayEffect(g, 400);
+  PlayEffect(g, Effect::Hint);
   g.hintPair = {static_cast<float>(pair->c1), static_cast<float>(pair->r1), static_cast<float>(pair->c2),
                 static_cast<float>(pair->r2)};
-  g.port.DrawMjCard();
+  g.screen.DrawMjCard();
   if (IsNetworkGame(g)) sendCnData2(g, "Tip", "2", c1, r1, c2, r2);
 }
 
@@ -66,22 +66,22 @@ void PauseCommand(Game& g) {
   MenuItem& pause = g.menus[MenuId::Pause];
   if (IsNetworkGame(g)) {
     pause.enabled = false;
-    g.port.MenusChanged();
+    g.screen.MenusChanged();
     return;
   }
-  PlayEffect(g, 500);
+  PlayEffect(g, Effect::Doorbell);
   if (pause.caption == kPauseCaption) {
     g.session.paused = 1;
-    g.port.SetBoardEnabled(false);
+    g.screen.SetBoardEnabled(false);
     pause.caption = kResumeCaption;
-    g.port.MenusChanged();
-    g.port.ShowPauseScreen();
+    g.screen.MenusChanged();
+    g.screen.ShowPauseScreen();
   } else {
     g.session.paused = 0;
-    g.port.SetBoardEnabled(true);
+    g.screen.SetBoardEnabled(true);
     pause.caption = kPauseCaption;
-    g.port.MenusChanged();
-    g.port.DrawMjCard();
+    g.screen.MenusChanged();
+    g.screen.DrawMjCard();
   }
 }
 

@@ -20,7 +20,7 @@ void EnableDifficultiesByAdvance(Game& g) {
   if (advance < 0 || advance > 3) advance = 0;
   for (MenuId id : {MenuId::Diff0Normal, MenuId::Diff1Normal, MenuId::Diff2Normal}) g.menus[id].enabled = advance >= 1;
   for (MenuId id : {MenuId::Diff0Hard, MenuId::Diff1Hard, MenuId::Diff2Hard}) g.menus[id].enabled = advance >= 2;
-  g.port.MenusChanged();
+  g.screen.MenusChanged();
 }
 
 void SetIdleMenus(Game& g) {
@@ -34,19 +34,19 @@ void SetIdleMenus(Game& g) {
 
 void SetInGameMenus(Game& g) {
   SetGameMenus(g, true);
-  g.port.MenusChanged();
+  g.screen.MenusChanged();
 }
 
 void SetEndOfGameMenus(Game& g) {
   SetGameMenus(g, false);
-  g.port.MenusChanged();
+  g.screen.MenusChanged();
 }
 
 void ShowHintsLeft(Game& g) {
   MenuItem& tip = g.menus[MenuId::Tip];
   tip.caption = HintCaption(g.session.hintsLeft);
   tip.enabled = g.session.hintsLeft > 0;
-  g.port.MenusChanged();
+  g.screen.MenusChanged();
 }
 
 }  // namespace parvek

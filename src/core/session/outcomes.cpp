@@ -60,18 +60,18 @@ void IntermediateLevelCleared(Game& g) {
                                             g.session.hintsLeft));
   g.score() += d;
   g.score2() += d;
-  PlayEffect(g, 301);
+  PlayEffect(g, Effect::Fanfare);
   const std::string text = "過關成功，請進入第 " + std::to_string(g.session.level) + " 關。" + kCrLf +
                            "剩餘時間、生命值和關數依照比例，可以獲得 " + std::to_string(d) + " 分。";
   if (IsNetworkGuest(g)) {
-    g.port.SetBoardEnabled(false);
+    g.screen.SetBoardEnabled(false);
     g.menus[MenuId::Tip].enabled = false;
     g.menus[MenuId::Reflesh].enabled = false;
-    g.port.MenusChanged();
-    g.port.ShowPauseScreen();
-    g.port.ShowMessage2(text);
+    g.screen.MenusChanged();
+    g.screen.ShowPauseScreen();
+    g.screen.ShowMessage2(text);
   } else {
-    g.port.ShowMessageBox(text, "成功", LevelClearedIcon(g, false));
+    g.dialogs.ShowMessageBox(text, "成功", LevelClearedIcon(g, false));
   }
   g.session.levelRunning = kFalse;
 }
@@ -82,25 +82,25 @@ void FinalLevelCleared(Game& g) {
   g.score() += d;
   g.score2() += d;
   TakeBetterScore(g);
-  PlayEffect(g, 300);
+  PlayEffect(g, Effect::GrandFanfare);
   const std::string text = std::string("真是厲害!!恭喜完成此難度的所有關卡!!") + kCrLf +
                            "剩餘時間、生命值和關數依照比例，可以獲得 " + std::to_string(d) + " 分。" + kCrLf +
                            "累計總得分為 " + FloatText(g.score()) + " 分";
   const MessageIcon icon = LevelClearedIcon(g, true);
-  g.port.ShowMessageBox(text, "恭喜破關", icon);
+  g.dialogs.ShowMessageBox(text, "恭喜破關", icon);
 
   const int16_t index = g.session.difficultyIndex;
   const int16_t unlockLevel = static_cast<int16_t>(std::clamp<int>(index + 1, 1, 3));
-  if (index == 2) PlayEffect(g, 300);
+  if (index == 2) PlayEffect(g, Effect::GrandFanfare);
   if (unlockLevel > g.settings.advance)
     WriteSetting(g.settingsFile.section, "Advance", std::to_string(unlockLevel), g.settingsFile.path);
-  g.port.ShowMessageBox(UnlockText(index), "提示", icon);
+  g.dialogs.ShowMessageBox(UnlockText(index), "提示", icon);
   g.settings.advance = std::max(g.settings.advance, unlockLevel);
   EnableDifficultiesByAdvance(g);
   g.session.levelRunning = kFalse;
   g.session.gameOver = kTrue;
   OfferScore(g);
-  g.port.ClearBar();
+  g.screen.ClearBar();
 }
 
 }  // namespace
@@ -118,7 +118,7 @@ void OfferScore(Game& g) {
   if (index < 0 || index > 2) return;
   if (g.score() > g.scoreTables[index][kTablePlaces - 1].score) {
     g.scoreQualified = kTrue;
-    g.port.ShowNameEntry();
+    g.dialogs.ShowNameEntry();
   }
 }
 
@@ -128,7 +128,7 @@ void LevelCleared(Game& g) {
   AddCount(g.session.hintsLeft, 1);
   g.menus[MenuId::Tip].enabled = true;
   g.menus[MenuId::Tip].caption = HintCaption(g.session.hintsLeft);
-  g.port.MenusChanged();
+  g.screen.MenusChanged();
   if (g.session.level < 11)
     IntermediateLevelCleared(g);
   else
@@ -140,34 +140,34 @@ void NoMovesLeft(Game& g) {
   // A board without tiles (a command in the moment after the last pair) has
   // nothing to reshuffle and costs nothing; a pending outcome stays pending.
   if (g.session.tilesLeft <= 0) return;
-  PlayEffect(g, 402);
+  PlayEffect(g, Effect::NoMoves);
   AddCount(g.session.livesLeft, -1);
   if (g.session.livesLeft < 0) {
-    PlayEffect(g, 401);
-    g.port.ShowMessageBox("已無牌可消除，遊戲結束。", "殘局", MessageIcon::Exclamation);
+    PlayEffect(g, Effect::GameOver);
+    g.dialogs.ShowMessageBox("已無牌可消除，遊戲結束。", "殘局", MessageIcon::Exclamation);
     g.session.gameOver = kTrue;
     TakeBetterScore(g);
     OfferScore(g);
-    g.port.ClearBar();
+    g.screen.ClearBar();
   } else if (!IsNetworkGuest(g)) {
     ReshuffleUntilPlayable(g);
-    g.port.DrawMjCard();
+    g.screen.DrawMjCard();
   }
   g.session.state = kPlaying;
 }
 
 void TimeUp(Game& g) {
   if (!g.session.levelRunning || g.session.gameOver) return;
-  PlayEffect(g, 401);
+  PlayEffect(g, Effect::GameOver);
   const float lifePoints = static_cast<float>(g.session.livesLeft * 50);
   g.score() += lifePoints;
-  g.port.ShowMessageBox(std::string("時間能量用盡，遊戲結束。") + kCrLf + "剩餘生命能量可以獲得 " +
+  g.dialogs.ShowMessageBox(std::string("時間能量用盡，遊戲結束。") + kCrLf + "剩餘生命能量可以獲得 " +
                             FloatText(lifePoints) + " 分" + kCrLf + "累計總得分為 " + FloatText(g.score()) + " 分",
                         "殘局", MessageIcon::Exclamation);
   g.session.gameOver = kTrue;
   TakeBetterScore(g);
   OfferScore(g);
-  g.port.ClearBar();
+  g.screen.ClearBar();
   g.session.state = kPlaying;
 }
 

@@ -35,7 +35,7 @@ void StartOfGame(Game& g, int16_t gameType) {
   ClearSelection(g, 3);
   const bool known = gameType == kTwoPlayersLocal || gameType == kNetworkCoop;
   s.gameType = known ? gameType : int16_t{kSinglePlayer};
-  g.port.SetPartnerCursorVisible(known);
+  g.screen.SetPartnerCursorVisible(known);
 }
 
 // The guest plays the boards the host deals: it waits (serving events) until
@@ -45,12 +45,12 @@ void StartOfGame(Game& g, int16_t gameType) {
 // ever tell it. It waits in short steps rather than yields, which return at
 // once: the wait can last as long as the host's level box stays open.
 void WaitForHostBoard(Game& g) {
-  const double t0 = std::floor(g.port.Now());
+  const double t0 = std::floor(g.clock.Now());
   do {
-    const double now = std::floor(g.port.Now());
-    g.port.WaitYielding(kGuestWaitStepMs);
+    const double now = std::floor(g.clock.Now());
+    g.loop.WaitYielding(kGuestWaitStepMs);
     if (g.session.peerReady == 1 || g.session.gameOver) break;
-    if (!g.port.IsLinkOpen()) {
+    if (!g.link.IsLinkOpen()) {
       FallBackToSingle(g, kLinkLostText);
       DealLevel(g);
     } else if (now - t0 > kGuestWaitLimitSeconds) {
@@ -88,24 +88,24 @@ void Dispatch(Game& g) {
 
 void PlayLevel(Game& g) {
   GameSession& s = g.session;
-  g.port.DrawBar();
-  g.port.DrawMjCard();
-  g.port.SetBoardEnabled(true);
-  g.port.FocusBoard();
+  g.screen.DrawBar();
+  g.screen.DrawMjCard();
+  g.screen.SetBoardEnabled(true);
+  g.screen.FocusBoard();
   s.state = kPlaying;
   g.elapsedMs() = 0;
-  uint32_t lastTick = g.port.TickCount();
+  uint32_t lastTick = g.clock.TickCount();
   bool levelOver = false;
   do {
-    g.port.WaitYielding(100);
+    g.loop.WaitYielding(100);
     if (s.paused) {
-      lastTick = g.port.TickCount();
+      lastTick = g.clock.TickCount();
     } else {
-      const uint32_t reading = g.port.TickCount();
+      const uint32_t reading = g.clock.TickCount();
       // Unsigned subtraction takes the counter's wrap-around in its stride.
       g.elapsedMs() = g.elapsedMs() + static_cast<float>(reading - lastTick);
       lastTick = reading;
-      if (s.levelRunning && !s.gameOver) g.port.DrawBar();
+      if (s.levelRunning && !s.gameOver) g.screen.DrawBar();
       if (g.elapsedMs() >= s.timeLimit * 1000.0f) s.state = kTimeUp;
       Dispatch(g);
       // The outcome decides whether the level is over. Then a guest handles
@@ -114,17 +114,17 @@ void PlayLevel(Game& g) {
       levelOver = !s.levelRunning;
       OnDataArrival(g, {});
     }
-    g.port.YieldOnce();
+    g.loop.YieldOnce();
   } while (!levelOver && !s.gameOver);
 }
 
 void EndOfGame(Game& g) {
-  if (g.port.IsLinkOpen()) g.port.CloseLink();
-  g.port.SetBoardEnabled(false);
-  g.port.ClearBoard();
-  g.port.SetPartnerCursorVisible(false);
+  if (g.link.IsLinkOpen()) g.link.CloseLink();
+  g.screen.SetBoardEnabled(false);
+  g.screen.ClearBoard();
+  g.screen.SetPartnerCursorVisible(false);
   SetEndOfGameMenus(g);
-  g.port.ShowTitleScreen();
+  g.screen.ShowTitleScreen();
 }
 
 }  // namespace
@@ -136,7 +136,7 @@ void RunGame(Game& g, int16_t gameType) {
   while (!g.session.gameOver) {
     ObtainBoard(g);
     PlayLevel(g);
-    g.port.YieldOnce();
+    g.loop.YieldOnce();
   }
   EndOfGame(g);
   g.gameRunning = false;

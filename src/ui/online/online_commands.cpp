@@ -47,12 +47,14 @@ bool UploadAndShowOnline(const OnlineAccess& access, const ScoreUpload& upload, 
 
 bool ReadyToHost(const OnlineAccess& access, QWidget* parent) {
   switch (OnlineScoreService(access).CheckStatus()) {
-    case 0:
+    case OnlineState::Offline:
       ShowProgramMessage(parent, "您的電腦未連上網路.");
       return false;
-    case 2:
+    case OnlineState::Uploading:
       ShowProgramMessage(parent, "正在上傳中...");
       return false;
+    case OnlineState::Ready:
+      break;
   }
   return true;
 }

@@ -110,7 +110,7 @@ int16_t OnlineScoreService::ShowLeaderboard(int32_t& code, std::string& descript
   return 0;
 }
 
-int16_t OnlineScoreService::CheckStatus() {
+OnlineState OnlineScoreService::CheckStatus() {
   return OnlineStatus(access_.transfer->property(kUploadsUnderWay).toInt() > 0, AnyNetworkUp());
 }
 

@@ -37,7 +37,7 @@ class OnlineScoreService {
   int16_t ShowLeaderboard(int32_t& code, std::string& description, const LeaderboardQuery& query);
   // 0 when no network interface but loopback is up, 2 while one of our
   // uploads is under way, 1 otherwise.
-  int16_t CheckStatus();
+  OnlineState CheckStatus();
 
  private:
   // The base URL, or a failure with code 99 when there is none or it is not

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "audio/effect.h"
 #include "synth.h"
 
 namespace parvek::assetgen {
@@ -198,7 +199,7 @@ void Pop(Canvas& c) {
 }
 
 struct Design {
-  int16_t id;
+  parvek::Effect id;
   int channels;
   int rate;
   int fileBytes;
@@ -206,26 +207,37 @@ struct Design {
   void (*draw)(Canvas&);
 };
 
+using E = parvek::Effect;
+
 constexpr Design kDesigns[] = {
-    {201, 1, 22050, 2888, 0.6, ChoiceDropped}, {202, 1, 8860, 492, 0.6, FirstChoice},
-    {203, 1, 11025, 1672, 0.8, Match},          {204, 1, 8904, 3256, 0.6, Failure},
-    {205, 1, 14000, 16576, 0.7, Sweep},         {206, 1, 6741, 4224, 0.7, LowStroke},
-    {207, 1, 22050, 37312, 0.8, SmallPrize},    {208, 1, 11025, 23584, 0.55, Loss},
-    {209, 2, 22050, 29672, 0.8, GoodPrize},     {210, 1, 11025, 32136, 0.85, BigPrize},
-    {300, 1, 22000, 59340, 0.85, GrandFanfare}, {301, 1, 11025, 16936, 0.85, Fanfare},
-    {400, 1, 11025, 6156, 0.7, Hint},           {401, 1, 22050, 57852, 0.8, GameOver},
-    {402, 1, 11025, 12404, 0.7, NoMoves},       {500, 1, 11025, 10040, 0.7, Doorbell},
-    {501, 1, 22050, 10292, 0.55, LinkLost},      {502, 1, 22050, 9784, 0.7, Pop},
+    {E::ChoiceDropped, 1, 22050, 2888, 0.6, ChoiceDropped},
+    {E::FirstChoice, 1, 8860, 492, 0.6, FirstChoice},
+    {E::Match, 1, 11025, 1672, 0.8, Match},
+    {E::Failure, 1, 8904, 3256, 0.6, Failure},
+    {E::Sweep, 1, 14000, 16576, 0.7, Sweep},
+    {E::LowStroke, 1, 6741, 4224, 0.7, LowStroke},
+    {E::SmallPrize, 1, 22050, 37312, 0.8, SmallPrize},
+    {E::Loss, 1, 11025, 23584, 0.55, Loss},
+    {E::GoodPrize, 2, 22050, 29672, 0.8, GoodPrize},
+    {E::BigPrize, 1, 11025, 32136, 0.85, BigPrize},
+    {E::GrandFanfare, 1, 22000, 59340, 0.85, GrandFanfare},
+    {E::Fanfare, 1, 11025, 16936, 0.85, Fanfare},
+    {E::Hint, 1, 11025, 6156, 0.7, Hint},
+    {E::GameOver, 1, 22050, 57852, 0.8, GameOver},
+    {E::NoMoves, 1, 11025, 12404, 0.7, NoMoves},
+    {E::Doorbell, 1, 11025, 10040, 0.7, Doorbell},
+    {E::LinkLost, 1, 22050, 10292, 0.55, LinkLost},
+    {E::Pop, 1, 22050, 9784, 0.7, Pop},
 };
 
 }  // namespace
 
-std::vector<Effect> MakeEffects() {
-  std::vector<Effect> effects;
+std::vector<EffectFile> MakeEffects() {
+  std::vector<EffectFile> effects;
   for (const Design& d : kDesigns) {
     Canvas canvas(d.rate, d.channels, FramesForFileSize(d.fileBytes, d.channels));
     d.draw(canvas);
-    effects.push_back({d.id, canvas.ToWav8(d.peak)});
+    effects.push_back({static_cast<int16_t>(d.id), canvas.ToWav8(d.peak)});
   }
   return effects;
 }

@@ -6,11 +6,11 @@
 
 namespace parvek::assetgen {
 
-struct Effect {
+struct EffectFile {
   int16_t id;
   std::string wav;  // the whole RIFF WAVE file
 };
 
-std::vector<Effect> MakeEffects();
+std::vector<EffectFile> MakeEffects();
 
 }  // namespace parvek::assetgen

@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
   }
   try {
     std::vector<Asset> effects;
-    for (Effect& e : MakeEffects()) effects.emplace_back(e.id, std::move(e.wav));
+    for (EffectFile& e : MakeEffects()) effects.emplace_back(e.id, std::move(e.wav));
     const std::vector<Asset> tracks = MakeTracks(argv[2]);
     if (argc == 4) {
       fs::create_directories(argv[3]);

@@ -1,0 +1,20 @@
+#pragma once
+// The dialogs, all modal: each serves events until it is closed, so the game
+// may have changed when it returns.
+#include <string>
+
+namespace parvek {
+
+enum class MessageIcon { None, Exclamation, Information };
+
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+  virtual void ShowMessageBox(const std::string& text, const std::string& title, MessageIcon icon) = 0;
+  virtual void ShowNameEntry() = 0;
+  // The connection dialog; closing it from a handler ends its wait.
+  virtual void ShowConnectionDialog() = 0;
+  virtual void CloseConnectionDialog() = 0;
+};
+
+}  // namespace parvek

@@ -1,0 +1,9 @@
+#include "program_clock.h"
+
+#include <QDateTime>
+
+namespace parvek {
+
+double ProgramClock::Now() { return static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0; }
+
+}  // namespace parvek

@@ -1,0 +1,18 @@
+#pragma once
+// The program's random numbers: a Mersenne Twister seeded from the clock.
+#include <random>
+
+#include "roles/randomness.h"
+
+namespace parvek {
+
+class ProgramRandom : public Randomness {
+ public:
+  float NextRandom() override;
+  void Reseed() override;
+
+ private:
+  std::mt19937 engine_;
+};
+
+}  // namespace parvek
