@@ -184,8 +184,6 @@ void Form_Main::WireInput() {
 
 bool Form_Main::KeyForPlayerTwo(QKeyEvent* event) {
   if (!game_ || game().session.gameType != kTwoPlayersLocal) return false;
-  // The pause hides the board from both players.
-  if (game().session.paused) return true;
   const InputState& input = game().input;
   CursorKeyDown(game(), VirtualKeyCode(event->key()), input.cursorLeft,
                 static_cast<int16_t>(input.cursorTop - kBoardSurfaceTop), 0);

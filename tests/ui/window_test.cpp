@@ -191,6 +191,7 @@ TEST_F(WindowTest, APairIsShownWithItsPathThenRemoved) {
 
 TEST_F(WindowTest, TheKeyboardMovesPlayerTwosCursorInATwoPlayerGameOnly) {
   StartLevel(kSinglePlayer);
+  g.gameRunning = true;  // as inside RunGame
   QTest::keyClick(Board(), Qt::Key_Down);
   EXPECT_EQ(window.partnerCursor()->pos(), QPoint(75, 70));
 
