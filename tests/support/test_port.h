@@ -3,6 +3,7 @@
 // yields, scripted events delivered when their time falls due, random numbers
 // from a script (then from a fixed-seed generator), and a record of
 // everything drawn, shown, played and sent.
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -93,6 +94,8 @@ class TestPort : public Port {
   std::vector<std::string> mediaCommands;
   bool musicTimer = false;
   bool SendText(const std::string& bytes) override;
+  // Every message sent from the `from`th on, as one stream for a partner.
+  std::string SentStream(size_t from = 0) const;
   bool IsLinkOpen() override { return linkOpen; }
   void CloseLink() override { linkOpen = false; }
   bool linkOpen = false;

@@ -77,12 +77,16 @@ void PauseCommand(Game& g) {
     g.port.MenusChanged();
     g.port.ShowPauseScreen();
   } else {
-    g.session.paused = 0;
     g.port.SetBoardEnabled(true);
-    pause.caption = kPauseCaption;
-    g.port.MenusChanged();
+    ClearPause(g);
     g.port.DrawMjCard();
   }
+}
+
+void ClearPause(Game& g) {
+  g.session.paused = 0;
+  g.menus[MenuId::Pause].caption = kPauseCaption;
+  g.port.MenusChanged();
 }
 
 }  // namespace parvek
