@@ -17,6 +17,7 @@
 #include "audio/music.h"
 #include "audio/sound.h"
 #include "game.h"
+#include "help_document.h"
 #include "input/held_input.h"
 #include "input/pointer_input.h"
 #include "net/link_commands.h"
@@ -214,10 +215,13 @@ void Form_Main::OnMenu(MenuId id) {
     case MenuId::LookOnline:
       if (!waits_.ended()) LookOnline(online_, this);
       return;
-    case MenuId::Help:
-      // Looked up in the current folder; a missing document says nothing.
-      QDesktopServices::openUrl(QUrl::fromLocalFile(QDir::current().absoluteFilePath("Tesmo30.chm")));
+    case MenuId::Help: {
+      // The desktop's viewer for the document, its browser for our manual;
+      // nothing to open, or nothing that opens it, says nothing.
+      const QString document = HelpDocumentPath(QDir::currentPath(), setup_.programDir, setup_.installedDataDir);
+      if (!document.isEmpty()) QDesktopServices::openUrl(QUrl::fromLocalFile(document));
       return;
+    }
     case MenuId::Explain: {
       Form_Explain explain(pictures_.help, this);
       RunModal(explain);

@@ -40,9 +40,10 @@ class Form_Main : public QMainWindow, public Port {
   Form_Main(Pictures pictures, WindowHooks hooks);
   ~Form_Main() override;
 
-  // What the window is told at its load: the level packs are looked for
-  // beside the program, then in the installed data folder; the music file
-  // goes to the data folder; the online leaderboard is at its URL, if any.
+  // What the window is told at its load: the level packs and the manual are
+  // looked for beside the program, then in the installed data folder; the
+  // music file goes to the data folder; the online leaderboard is at its
+  // URL, if any.
   struct Setup {
     QString programDir;
     QString installedDataDir;

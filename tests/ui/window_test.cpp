@@ -477,13 +477,38 @@ class UrlCatcher : public QObject {
   void open(const QUrl& url) { opened = url; }
 };
 
-TEST_F(WindowTest, HelpOpensTheDocumentInTheCurrentFolder) {
-  UrlCatcher catcher;
-  QDesktopServices::setUrlHandler("file", &catcher, "open");
-  Action(MenuId::Help)->trigger();
-  QTest::qWait(20);
-  QDesktopServices::unsetUrlHandler("file");
-  EXPECT_EQ(catcher.opened, QUrl::fromLocalFile(QDir::current().absoluteFilePath("Tesmo30.chm")));
+// The help command run in a folder of the test's own, with what the desktop
+// was asked to open.
+class HelpTest : public WindowTest {
+ protected:
+  HelpTest() : previousFolder(QDir::currentPath()) { QDir::setCurrent(current.path()); }
+  ~HelpTest() override { QDir::setCurrent(previousFolder); }
+  static void Touch(const QString& path) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  QUrl OpenedByHelp() {
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler("file", &catcher, "open");
+    Action(MenuId::Help)->trigger();
+    QTest::qWait(20);
+    QDesktopServices::unsetUrlHandler("file");
+    return catcher.opened;
+  }
+
+  QTemporaryDir current;
+  QString previousFolder;
+};
+
+TEST_F(HelpTest, HelpOpensTheDocumentInTheCurrentFolder) {
+  Touch(current.filePath("Tesmo30.chm"));
+  Touch(dir.filePath("parvek-manual.html"));
+  EXPECT_EQ(OpenedByHelp(), QUrl::fromLocalFile(current.filePath("Tesmo30.chm")));
+}
+
+TEST_F(HelpTest, HelpOpensOurManualBesideTheProgramWithoutTheDocument) {
+  Touch(dir.filePath("parvek-manual.html"));
+  EXPECT_EQ(OpenedByHelp(), QUrl::fromLocalFile(dir.filePath("parvek-manual.html")));
 }
 
 }  // namespace
