@@ -13,6 +13,7 @@
 #include <string>
 
 #include "event_waits.h"
+#include "game_start.h"
 #include "ui/online/online_score_service.h"
 #include "port.h"
 #include "render/level_picture.h"
@@ -21,7 +22,6 @@
 #include "session/menu_model.h"
 #include "ui/net/connection_dialog.h"
 #include "ui/net/network_link.h"
-#include "ui/net/network_start.h"
 #include "window_hooks.h"
 
 class QLabel;
@@ -94,9 +94,11 @@ class Form_Main : public QMainWindow, public Port {
   void StartGuestGame() override;
   int16_t OnlineStatus() override;
 
-  // Runs the network menu command the start asks for, with its dialog
-  // listening or connecting at once. A difficulty not yet open is refused.
-  void StartNetworkGame(const NetworkStart& start);
+  // Whether the menu item of the game the start asks for is open now.
+  bool CanStart(const GameStart& start) const;
+  // Runs that item's command as its menu would; a network game's dialog
+  // listens or connects at once. An item not open starts nothing.
+  void StartGame(const GameStart& start);
 
   // The surfaces and controls, for the window's own tests.
   PictureBox* boardSurface() const { return picShow_; }
@@ -151,7 +153,7 @@ class Form_Main : public QMainWindow, public Port {
   NetworkLink* link_ = nullptr;
   QPointer<Form_Connection> connection_;
   // What the command line asked the next connection dialog to do.
-  std::optional<NetworkStart> networkStart_;
+  std::optional<GameStart> networkStart_;
 
   EventWaits waits_;
   std::mt19937 random_;
