@@ -117,9 +117,10 @@ TEST_F(SdlAudioTest, ACutOffEffectFadesOutWithoutAJump) {
   EXPECT_LT(r.maxStep, 4000);
 }
 
-// Headroom: the peaks of the loudest effect and of the loudest track (its
-// first seconds; the whole track peaks at most a fifth higher) add up to less
-// than full scale, so an effect over the music does not clip.
+// Headroom: the peaks of the loudest effect and of the loudest track add up
+// to less than full scale, so an effect over the music does not clip. Only
+// the track's first seconds are heard here; its loudest bar, later, peaks
+// about twice as high, which the mixer's volumes leave room for too.
 TEST_F(SdlAudioTest, TheLoudestEffectAndTheLoudestTrackTogetherStayUnderFullScale) {
   audio_->PlaySoundEffect(210);
   SDL_Delay(3000);
