@@ -2,6 +2,8 @@
 #include <QApplication>
 
 #include "sdl_audio.h"
+#include "sdl_audio_hooks.h"
+#include "sound_fonts.h"
 #include "start_up.h"
 #include "window_hooks.h"
 
@@ -9,11 +11,8 @@ int main(int argc, char* argv[]) {
   const std::optional<std::string> playerName = parvek::TakeNameOption(argc, argv);
   QApplication app(argc, argv);
   // The sound, score and network parts plug into the window here.
-  parvek::SdlAudio audio;
+  parvek::SdlAudio audio(parvek::SystemSoundFonts());
   parvek::WindowHooks hooks;
-  hooks.audio.hasSoundDevice = [&audio] { return audio.HasSoundDevice(); };
-  hooks.audio.playEffect = [&audio](parvek::SoundId id) { audio.PlaySoundEffect(id); };
-  hooks.audio.midiResource = [&audio](int16_t id) { return audio.MidiResource(id); };
-  hooks.audio.mediaCommand = [&audio](const std::string& command) { return audio.MediaCommand(command); };
+  hooks.audio = parvek::SdlAudioHooks(audio);
   return parvek::RunProgram(app, hooks, playerName);
 }

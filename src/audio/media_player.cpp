@@ -35,7 +35,7 @@ MediaPlayer::~MediaPlayer() { Close(); }
 MediaReply MediaPlayer::Send(std::string_view command) {
   const ParsedMediaCommand parsed = ParseMediaCommand(command);
   if (!parsed.ok) return Error(parsed.error);
-  if (!deviceOpen_) return Error("no sound device");
+  if (!unavailable_.empty()) return Error(unavailable_);
   const MediaCommand& c = parsed.command;
   if (c.verb == MediaCommand::Verb::Open) return Open(c.path, c.alias);
   if (alias_.empty() || !SameWord(c.alias, alias_)) return Error("unknown alias: " + c.alias);

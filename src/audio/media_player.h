@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace parvek {
 
@@ -16,8 +17,9 @@ struct MediaReply {
 
 class MediaPlayer {
  public:
-  // Without an open output device every command fails.
-  explicit MediaPlayer(bool deviceOpen) : deviceOpen_(deviceOpen) {}
+  // With a reason the music cannot play (no output device, no SoundFont)
+  // every command fails with that reason.
+  explicit MediaPlayer(std::string unavailable) : unavailable_(std::move(unavailable)) {}
   ~MediaPlayer();
   MediaPlayer(const MediaPlayer&) = delete;
   MediaPlayer& operator=(const MediaPlayer&) = delete;
@@ -31,7 +33,7 @@ class MediaPlayer {
   MediaReply Play();
   MediaReply Status() const;
 
-  bool deviceOpen_;
+  std::string unavailable_;
   std::string alias_;  // empty while nothing is open
   // The open file's bytes, read by the decoder while it plays.
   std::string bytes_;

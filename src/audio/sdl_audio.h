@@ -1,26 +1,31 @@
 #pragma once
 // The program's sound output through SDL2_mixer: effects played from memory,
 // one at a time, and the media commands of the music. The window's port
-// forwards its sound methods here. Without a device everything is silent.
-#include <SDL_mixer.h>
-
+// forwards its sound methods here. Without a device everything is silent;
+// without a General MIDI SoundFont the music is.
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "effect_player.h"
 #include "media_player.h"
 
 namespace parvek {
 
 class SdlAudio {
  public:
-  // Opens the default output device when the machine has one.
-  SdlAudio() = default;
+  // Opens the default output device when the machine has one; the music
+  // plays with the first of `soundFonts` that exists.
+  explicit SdlAudio(std::span<const std::string> soundFonts);
   ~SdlAudio();
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
 
   bool HasSoundDevice() const { return deviceOpen_; }
+  // A device and a SoundFont: without either, no music can play.
+  bool HasMusic() const { return !soundFont_.empty(); }
   // Starts effect `id` and returns at once; a new effect cuts off the one
   // playing. Unknown ids play nothing.
   void PlaySoundEffect(int16_t id);
@@ -34,13 +39,15 @@ class SdlAudio {
  private:
   // Starts SDL's audio and opens the mixer; true when both worked.
   bool OpenDevice();
+  // Why the music cannot play; empty when it can.
+  std::string MusicUnavailable() const;
 
   // Initialised in this order: OpenDevice sets sdlStarted_.
   bool sdlStarted_ = false;
-  bool deviceOpen_ = OpenDevice();
-  // The effect played last, kept until the next one replaces it.
-  Mix_Chunk* effect_ = nullptr;
-  MediaPlayer media_{deviceOpen_};
+  bool deviceOpen_;
+  std::string soundFont_;  // empty without a device or without a font
+  std::optional<EffectPlayer> effects_;
+  MediaPlayer media_;
 };
 
 }  // namespace parvek

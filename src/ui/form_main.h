@@ -83,6 +83,7 @@ class Form_Main : public QMainWindow, public Port {
   void EndProgram() override;
   void PlaySoundEffect(SoundId id) override;
   bool HasSoundDevice() override;
+  bool CanPlayMusic() override;
   std::string_view MidiResource(int16_t id) override;
   std::string MediaCommand(const std::string& command) override;
   void SetMusicTimer(bool enabled) override;

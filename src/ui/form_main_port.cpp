@@ -144,6 +144,8 @@ void Form_Main::PlaySoundEffect(SoundId id) {
 
 bool Form_Main::HasSoundDevice() { return hooks_.audio.hasSoundDevice && hooks_.audio.hasSoundDevice(); }
 
+bool Form_Main::CanPlayMusic() { return hooks_.audio.canPlayMusic && hooks_.audio.canPlayMusic(); }
+
 std::string_view Form_Main::MidiResource(int16_t id) {
   return hooks_.audio.midiResource ? hooks_.audio.midiResource(id) : std::string_view();
 }

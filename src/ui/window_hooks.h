@@ -12,9 +12,10 @@ namespace parvek {
 struct Game;
 
 // The sound output device. Without one the game runs silent with the music
-// and sound switches disabled.
+// and sound switches disabled; without a SoundFont the music switch is.
 struct AudioHooks {
   std::function<bool()> hasSoundDevice;
+  std::function<bool()> canPlayMusic;
   std::function<void(SoundId)> playEffect;
   // The bytes of MIDI track `id`, and one media command with its reply.
   std::function<std::string_view(int16_t id)> midiResource;

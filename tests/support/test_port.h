@@ -82,12 +82,14 @@ class TestPort : public Port {
   void EndProgram() override { throw ProgramEndedInTest{}; }
   void PlaySoundEffect(SoundId id) override { sounds.push_back(id); }
   bool HasSoundDevice() override { return soundDevice; }
+  bool CanPlayMusic() override { return soundDevice && soundFont; }
   std::string_view MidiResource(int16_t id) override;
   // Records the command; a status command gets the next scripted reply, or
   // "playing" when none is left; other commands get the empty reply.
   std::string MediaCommand(const std::string& command) override;
   void SetMusicTimer(bool enabled) override { musicTimer = enabled; }
   bool soundDevice = true;
+  bool soundFont = true;
   // Tracks 101 to 117 hold "track N"; tests may remove or replace them.
   std::map<int16_t, std::string> midiTracks = NumberedTracks();
   std::deque<std::string> statusReplies;

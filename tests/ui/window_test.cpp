@@ -486,6 +486,7 @@ class WindowSoundTest : public ::testing::Test {
   WindowHooks Hooks() {
     WindowHooks hooks;
     hooks.audio.hasSoundDevice = [] { return true; };
+    hooks.audio.canPlayMusic = [] { return true; };
     hooks.audio.midiResource = [](int16_t) { return std::string_view("MThd"); };
     hooks.audio.mediaCommand = [this](const std::string& command) {
       commands.push_back(command);

@@ -44,6 +44,7 @@ class ScriptPort : public Port {
   void EndProgram() override { throw ProgramEnded(); }
   void PlaySoundEffect(SoundId) override {}
   bool HasSoundDevice() override { return false; }
+  bool CanPlayMusic() override { return false; }
   std::string_view MidiResource(int16_t) override { return {}; }
   std::string MediaCommand(const std::string&) override { return {}; }
   void SetMusicTimer(bool) override {}

@@ -1,7 +1,11 @@
 #include "effects.h"
 
 #include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
 
+#include "loudness.h"
 #include "synth.h"
 
 namespace parvek::assetgen {
@@ -202,21 +206,41 @@ struct Design {
   int channels;
   int rate;
   int fileBytes;
-  double peak;  // share of full scale; clicks sit softer than fanfares
   void (*draw)(Canvas&);
 };
 
 constexpr Design kDesigns[] = {
-    {201, 1, 22050, 2888, 0.6, ChoiceDropped}, {202, 1, 8860, 492, 0.6, FirstChoice},
-    {203, 1, 11025, 1672, 0.8, Match},          {204, 1, 8904, 3256, 0.6, Failure},
-    {205, 1, 14000, 16576, 0.7, Sweep},         {206, 1, 6741, 4224, 0.7, LowStroke},
-    {207, 1, 22050, 37312, 0.8, SmallPrize},    {208, 1, 11025, 23584, 0.55, Loss},
-    {209, 2, 22050, 29672, 0.8, GoodPrize},     {210, 1, 11025, 32136, 0.85, BigPrize},
-    {300, 1, 22000, 59340, 0.85, GrandFanfare}, {301, 1, 11025, 16936, 0.85, Fanfare},
-    {400, 1, 11025, 6156, 0.7, Hint},           {401, 1, 22050, 57852, 0.8, GameOver},
-    {402, 1, 11025, 12404, 0.7, NoMoves},       {500, 1, 11025, 10040, 0.7, Doorbell},
-    {501, 1, 22050, 10292, 0.55, LinkLost},      {502, 1, 22050, 9784, 0.7, Pop},
+    {201, 1, 22050, 2888, ChoiceDropped},  {202, 1, 8860, 492, FirstChoice},
+    {203, 1, 11025, 1672, Match},          {204, 1, 8904, 3256, Failure},
+    {205, 1, 14000, 16576, Sweep},         {206, 1, 6741, 4224, LowStroke},
+    {207, 1, 22050, 37312, SmallPrize},    {208, 1, 11025, 23584, Loss},
+    {209, 2, 22050, 29672, GoodPrize},     {210, 1, 11025, 32136, BigPrize},
+    {300, 1, 22000, 59340, GrandFanfare},  {301, 1, 11025, 16936, Fanfare},
+    {400, 1, 11025, 6156, Hint},           {401, 1, 22050, 57852, GameOver},
+    {402, 1, 11025, 12404, NoMoves},       {500, 1, 11025, 10040, Doorbell},
+    {501, 1, 22050, 10292, LinkLost},      {502, 1, 22050, 9784, Pop},
 };
+
+// Every effect is brought to one loudness (as SoundingLoudnessDbfs measures
+// it), within what its peak allows: a dense buzz reaches it far below full
+// scale, a ringing bell only near it. The peak stays high enough for the
+// 8-bit file to hold the sound cleanly and below full scale.
+constexpr double kLoudnessDbfs = -14;
+constexpr double kLowestPeak = 0.34;
+constexpr double kHighestPeak = 0.96;
+
+double DbToGain(double db) { return std::pow(10.0, db / 20); }
+
+double GainFor(const Canvas& c, int16_t id) {
+  const double peak = c.Peak();
+  if (peak <= 0) throw std::runtime_error("effect " + std::to_string(id) + " is silent");
+  double gain = 1 / peak;
+  // The blocks that count as sounding move with the level: settle in rounds.
+  for (int round = 0; round < 3; ++round) {
+    gain *= DbToGain(kLoudnessDbfs - SoundingLoudnessDbfs(c.samples(), c.channels(), c.rate(), gain));
+  }
+  return std::clamp(gain, kLowestPeak / peak, kHighestPeak / peak);
+}
 
 }  // namespace
 
@@ -225,7 +249,7 @@ std::vector<Effect> MakeEffects() {
   for (const Design& d : kDesigns) {
     Canvas canvas(d.rate, d.channels, FramesForFileSize(d.fileBytes, d.channels));
     d.draw(canvas);
-    effects.push_back({d.id, canvas.ToWav8(d.peak)});
+    effects.push_back({d.id, canvas.ToWav8(GainFor(canvas, d.id))});
   }
   return effects;
 }
