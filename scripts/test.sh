@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and passes every test: the test suite in a
-# normal build and again under AddressSanitizer and UndefinedBehaviorSanitizer,
+# Release build and again under AddressSanitizer and UndefinedBehaviorSanitizer,
 # then every fuzz target for FUZZ_SECONDS seconds each (default 20).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -28,6 +28,8 @@ for target in build-fuzz/fuzz/fuzz_*; do
   rm -rf "$corpus" "$corpus.log"
 done
 
-echo "== build and test"
-scripts/build.sh build
+echo "== Release build and test"
+# The configuration packagers build, so it is the one that must compile
+# without a warning.
+scripts/build.sh build -DCMAKE_BUILD_TYPE=Release -DPARVEK_STRICT=ON
 ctest --test-dir build --output-on-failure -j "$jobs"

@@ -2,11 +2,12 @@
 #include <QApplication>
 
 #include "sdl_audio.h"
+#include "sound_fonts.h"
 #include "start_up.h"
 
 int main(int argc, char* argv[]) {
   const std::optional<std::string> playerName = parvek::TakeNameOption(argc, argv);
   QApplication app(argc, argv);
-  parvek::SdlAudio audio;
+  parvek::SdlAudio audio(parvek::SystemSoundFonts());
   return parvek::RunProgram(app, audio, playerName);
 }

@@ -29,7 +29,7 @@ bool ReadWhole(const std::string& path, std::string& bytes) {
 MediaPlayer::~MediaPlayer() { Close(); }
 
 bool MediaPlayer::Open(const std::string& path) {
-  if (!deviceOpen_ || music_) return false;
+  if (!available_ || music_) return false;
   std::string bytes;
   if (!ReadWhole(path, bytes)) return false;
   const auto summary = ReadMidiSummary(bytes);

@@ -12,14 +12,15 @@ namespace parvek {
 
 class MediaPlayer {
  public:
-  // Without an open output device nothing opens.
-  explicit MediaPlayer(bool deviceOpen) : deviceOpen_(deviceOpen) {}
+  // When the music cannot play (no output device, no SoundFont) nothing
+  // opens.
+  explicit MediaPlayer(bool available) : available_(available) {}
   ~MediaPlayer();
   MediaPlayer(const MediaPlayer&) = delete;
   MediaPlayer& operator=(const MediaPlayer&) = delete;
 
-  // False without a device, while a file is open, or when the file cannot be
-  // read whole, is no MIDI file or does not load.
+  // False when the music cannot play, while a file is open, or when the
+  // file cannot be read whole, is no MIDI file or does not load.
   bool Open(const std::string& path);
   // Plays the open file from its start; nothing happens when none is open.
   void Play();
@@ -28,7 +29,7 @@ class MediaPlayer {
   void Close();
 
  private:
-  bool deviceOpen_;
+  bool available_;
   // The open file's bytes, read by the decoder while it plays.
   std::string bytes_;
   Mix_Music* music_ = nullptr;  // null while nothing is open

@@ -11,11 +11,22 @@ namespace {
 constexpr int kRate = 44100;
 constexpr int kChannels = 2;
 constexpr int kChunkFrames = 1024;
-// Music sits under the effects, so that a match is heard over any track,
-// and leaves room for an effect on top of the loudest bar.
-constexpr int kMusicVolume = MIX_MAX_VOLUME * 3 / 4;
+// Headroom: the loudest track peaks at two thirds of full scale at full
+// music volume, an effect at 0.96 of it; at these volumes the two peaks
+// together stay under 0.94 of full scale, and the effects sit over the music.
+constexpr int kMusicVolume = 76;
+constexpr int kEffectVolume = 72;
 
 }  // namespace
+
+SdlAudio::SdlAudio(std::span<const std::string> soundFonts)
+    : deviceOpen_(OpenDevice()),
+      soundFont_(deviceOpen_ ? FindSoundFont(soundFonts) : std::string()),
+      media_(CanPlayMusic()) {
+  if (!deviceOpen_) return;
+  effects_.emplace(kRate, kEffectVolume);
+  if (CanPlayMusic()) Mix_SetSoundFonts(soundFont_.c_str());
+}
 
 bool SdlAudio::OpenDevice() {
   // SDL's audio brings up its event subsystem, which would take SIGINT and
@@ -25,22 +36,19 @@ bool SdlAudio::OpenDevice() {
   sdlStarted_ = true;
   // A negative count means the driver cannot tell; opening then decides.
   if (SDL_GetNumAudioDevices(0) == 0) return false;
-  if (Mix_OpenAudio(kRate, AUDIO_S16SYS, kChannels, kChunkFrames) != 0) return false;
+  // Exactly this format, converted by SDL where the device differs: the
+  // effects' fade works on 16-bit stereo samples.
+  if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kChannels, kChunkFrames, nullptr, 0) != 0) return false;
   Mix_Init(MIX_INIT_MID);
-  // One channel: a new effect cuts off the playing one.
-  Mix_AllocateChannels(1);
   Mix_VolumeMusic(kMusicVolume);
-  const std::string soundFont = FindSoundFont();
-  if (!soundFont.empty()) Mix_SetSoundFonts(soundFont.c_str());
   return true;
 }
 
 SdlAudio::~SdlAudio() {
-  // The music and the effect go before the device that plays them.
+  // The music and the effects go before the device that plays them.
   media_.Close();
+  effects_.reset();
   if (deviceOpen_) {
-    Mix_HaltChannel(-1);
-    Mix_FreeChunk(effect_);
     Mix_CloseAudio();
     Mix_Quit();
   }
@@ -48,13 +56,7 @@ SdlAudio::~SdlAudio() {
 }
 
 void SdlAudio::PlaySoundEffect(Effect effect) {
-  if (!deviceOpen_) return;
-  const std::string_view wav = EffectBytes(static_cast<int16_t>(effect));
-  if (wav.empty()) return;
-  Mix_HaltChannel(0);
-  Mix_FreeChunk(effect_);
-  effect_ = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
-  if (effect_) Mix_PlayChannel(0, effect_, 0);
+  if (effects_) effects_->Play(effect);
 }
 
 std::string_view SdlAudio::MidiResource(int16_t id) { return MidiTrackBytes(id); }

@@ -1,13 +1,14 @@
 #pragma once
 // The program's sound output through SDL2_mixer: effects played from memory,
 // one at a time, and the music player. Without a device everything is
-// silent.
-#include <SDL_mixer.h>
-
+// silent; without a General MIDI SoundFont the music is.
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "effect_player.h"
 #include "media_player.h"
 #include "roles/sound.h"
 
@@ -15,8 +16,9 @@ namespace parvek {
 
 class SdlAudio : public Sound {
  public:
-  // Opens the default output device when the machine has one.
-  SdlAudio() = default;
+  // Opens the default output device when the machine has one; the music
+  // plays with the first of `soundFonts` that exists.
+  explicit SdlAudio(std::span<const std::string> soundFonts);
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
@@ -25,6 +27,8 @@ class SdlAudio : public Sound {
   // nothing.
   void PlaySoundEffect(Effect effect) override;
   bool HasSoundDevice() override { return deviceOpen_; }
+  // A device and a SoundFont: without either, no music can play.
+  bool CanPlayMusic() override { return !soundFont_.empty(); }
   std::string_view MidiResource(int16_t id) override;
   bool OpenMusic(const std::string& path) override { return media_.Open(path); }
   void PlayMusic() override { media_.Play(); }
@@ -37,10 +41,10 @@ class SdlAudio : public Sound {
 
   // Initialised in this order: OpenDevice sets sdlStarted_.
   bool sdlStarted_ = false;
-  bool deviceOpen_ = OpenDevice();
-  // The effect played last, kept until the next one replaces it.
-  Mix_Chunk* effect_ = nullptr;
-  MediaPlayer media_{deviceOpen_};
+  bool deviceOpen_;
+  std::string soundFont_;  // empty without a device or without a font
+  std::optional<EffectPlayer> effects_;
+  MediaPlayer media_;
 };
 
 }  // namespace parvek

@@ -17,6 +17,7 @@
 #include "audio/music.h"
 #include "audio/sound.h"
 #include "game.h"
+#include "help_document.h"
 #include "input/held_input.h"
 #include "input/pointer_input.h"
 #include "net/link_commands.h"
@@ -43,7 +44,8 @@ constexpr int kMusicPollMs = 100;
 QLabel* CreateMessageLabel(QWidget* surface, int top, double points, QColor colour) {
   auto* label = new QLabel(surface);
   label->setGeometry(0, top, surface->width(), 33);
-  label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+  // A two-line message is taller than the label: its first line stays whole.
+  label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   QFont font("新細明體");
   font.setBold(true);
   font.setPointSizeF(points);
@@ -73,6 +75,15 @@ constexpr struct {
   MenuId id;
   int16_t difficultyIndex;
 } kHostStarts[] = {{MenuId::Diff2Easy, 0}, {MenuId::Diff2Normal, 1}, {MenuId::Diff2Hard, 2}};
+
+// The single-player items lead kLocalStarts.
+MenuId StartItem(const GameStart& start) {
+  switch (start.role) {
+    case GameStart::Role::Single: return kLocalStarts[start.difficultyIndex].id;
+    case GameStart::Role::Host: return kHostStarts[start.difficultyIndex].id;
+    default: return MenuId::Net1;
+  }
+}
 
 }  // namespace
 
@@ -186,8 +197,6 @@ void Form_Main::WireInput() {
 
 bool Form_Main::KeyForPlayerTwo(QKeyEvent* event) {
   if (!game_ || game().session.gameType != kTwoPlayersLocal) return false;
-  // The pause hides the board from both players.
-  if (game().session.paused) return true;
   const InputState& input = game().input;
   CursorKeyDown(game(), VirtualKeyCode(event->key()), input.cursorLeft,
                 static_cast<int16_t>(input.cursorTop - kBoardSurfaceTop), 0);
@@ -218,10 +227,13 @@ void Form_Main::OnMenu(MenuId id) {
     case MenuId::LookOnline:
       if (!waits_.ended()) LookOnline(online_, this);
       return;
-    case MenuId::Help:
-      // Looked up in the current folder; a missing document says nothing.
-      QDesktopServices::openUrl(QUrl::fromLocalFile(QDir::current().absoluteFilePath("Tesmo30.chm")));
+    case MenuId::Help: {
+      // The desktop's viewer for the document, its browser for our manual;
+      // nothing to open, or nothing that opens it, says nothing.
+      const QString document = HelpDocumentPath(QDir::currentPath(), setup_.programDir, setup_.installedDataDir);
+      if (!document.isEmpty()) QDesktopServices::openUrl(QUrl::fromLocalFile(document));
       return;
+    }
     case MenuId::Explain: {
       Form_Explain explain(pictures_.help, this);
       RunModal(explain);
@@ -236,14 +248,12 @@ void Form_Main::OnMenu(MenuId id) {
   }
 }
 
-void Form_Main::StartNetworkGame(const NetworkStart& start) {
-  const MenuId id = start.role == NetworkStart::Role::Guest ? MenuId::Net1 : kHostStarts[start.difficultyIndex].id;
-  if (!game_ || !game().menus[id].enabled) {
-    qWarning("This network game cannot be started now: its menu item is not open.");
-    return;
-  }
-  networkStart_ = start;
-  OnMenu(id);
+bool Form_Main::CanStart(const GameStart& start) const { return game_ && game().menus[StartItem(start)].enabled; }
+
+void Form_Main::StartGame(const GameStart& start) {
+  if (!CanStart(start)) return;
+  if (start.role != GameStart::Role::Single) networkStart_ = start;
+  OnMenu(StartItem(start));
   networkStart_.reset();
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "event_waits.h"
+#include "game_start.h"
 #include "program_clock.h"
 #include "program_random.h"
 #include "ui/online/online_score_service.h"
@@ -23,7 +24,6 @@
 #include "session/menu_model.h"
 #include "ui/net/connection_dialog.h"
 #include "ui/net/network_link.h"
-#include "ui/net/network_start.h"
 
 class QLabel;
 
@@ -47,9 +47,10 @@ class Form_Main : public QMainWindow,
   Form_Main(Pictures pictures, Sound& sound);
   ~Form_Main() override;
 
-  // What the window is told at its load: the level packs are looked for
-  // beside the program, then in the installed data folder; the music file
-  // goes to the data folder; the online leaderboard is at its URL, if any.
+  // What the window is told at its load: the level packs and the manual are
+  // looked for beside the program, then in the installed data folder; the
+  // music file goes to the data folder; the online leaderboard is at its
+  // URL, if any.
   struct Setup {
     QString programDir;
     QString installedDataDir;
@@ -100,9 +101,11 @@ class Form_Main : public QMainWindow,
   // OnlineService.
   OnlineState OnlineStatus() override;
 
-  // Runs the network menu command the start asks for, with its dialog
-  // listening or connecting at once. A difficulty not yet open is refused.
-  void StartNetworkGame(const NetworkStart& start);
+  // Whether the menu item of the game the start asks for is open now.
+  bool CanStart(const GameStart& start) const;
+  // Runs that item's command as its menu would; a network game's dialog
+  // listens or connects at once. An item not open starts nothing.
+  void StartGame(const GameStart& start);
 
   // The surfaces and controls, for the window's own tests.
   PictureBox* boardSurface() const { return picShow_; }
@@ -157,7 +160,7 @@ class Form_Main : public QMainWindow,
   NetworkLink* link_ = nullptr;
   QPointer<Form_Connection> connection_;
   // What the command line asked the next connection dialog to do.
-  std::optional<NetworkStart> networkStart_;
+  std::optional<GameStart> networkStart_;
 
   EventWaits waits_;
   ProgramClock clock_{waits_};

@@ -140,7 +140,7 @@ void Form_Main::ShowConnectionDialog() {
   Form_Connection dialog(game(), *link_, this);
   connection_ = &dialog;
   if (networkStart_) {
-    const NetworkStart start = *std::exchange(networkStart_, std::nullopt);
+    const GameStart start = *std::exchange(networkStart_, std::nullopt);
     QMetaObject::invokeMethod(
         &dialog, [&dialog, start] { dialog.ConnectAtOnce(start.address, start.port); }, Qt::QueuedConnection);
   }

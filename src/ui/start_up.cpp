@@ -14,37 +14,44 @@
 #include "app/settings.h"
 #include "chinese_text.h"
 #include "form_main.h"
+#include "game_start.h"
 #include "game.h"
 #include "online/online_score.h"
 #include "scores/score_file.h"
 #include "quit_signals.h"
 #include "render/pictures.h"
 #include "single_instance.h"
-#include "ui/net/network_start.h"
 #include "small_windows.h"
 
 namespace parvek {
 namespace {
 
+// The exit status of a start the menus do not allow yet; bad options end
+// with EXIT_FAILURE.
+constexpr int kGameRefused = 2;
+
 struct Options {
   std::optional<std::string> dataDir;
   std::optional<std::string> leaderboardUrl;
-  std::optional<NetworkStart> networkStart;
+  std::optional<GameStart> start;
 };
 
-// --data-dir DIR, --leaderboard URL, --name NAME and a network game
-// (--host [PORT] --play LEVEL, --join HOST[:PORT]); anything else ends the
-// program with a usage message.
+// --data-dir DIR, --leaderboard URL, --name NAME, --version and a game
+// (--play LEVEL, --host [PORT] --play LEVEL, --join HOST[:PORT]); anything
+// else ends the program with a usage message.
 Options ReadCommandLine(const QApplication& app) {
+  QCoreApplication::setApplicationVersion(PARVEK_VERSION);
   QCommandLineParser parser;
   parser.setApplicationDescription("Parvek, a tile-pairing puzzle game");
   parser.addHelpOption();
+  parser.addVersionOption();
   const QCommandLineOption dataDir("data-dir", "Keep settings and scores in DIR.", "DIR");
   const QCommandLineOption leaderboard("leaderboard", "The online leaderboard's server.", "URL");
   // Taken out before the parser runs; listed for --help.
   const QCommandLineOption name("name", "Play as NAME in this run.", "NAME");
   const QCommandLineOption host("host", "Host a network game, listening on PORT (default 13967).");
-  const QCommandLineOption play("play", "The hosted game's difficulty: easy, normal or hard.", "LEVEL");
+  const QCommandLineOption play("play", "Start a game at once: easy, normal or hard (with --host: the hosted game's).",
+                                "LEVEL");
   const QCommandLineOption join("join", "Join the network game hosted at HOST (port 13967 unless given).",
                                 "HOST[:PORT]");
   parser.addOptions({dataDir, leaderboard, name, host, play, join});
@@ -53,8 +60,8 @@ Options ReadCommandLine(const QApplication& app) {
   Options options;
   if (parser.isSet(dataDir)) options.dataDir = QDir(parser.value(dataDir)).absolutePath().toStdString();
   QString error;
-  options.networkStart = ReadNetworkStart(parser.isSet(host), parser.positionalArguments(), parser.value(play),
-                                          parser.value(join), &error);
+  options.start = ReadGameStart(parser.isSet(host), parser.positionalArguments(), parser.value(play),
+                                parser.value(join), &error);
   if (!error.isEmpty()) {
     // As the parser itself ends on a bad option.
     std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(error));
@@ -109,6 +116,13 @@ int RunProgram(QApplication& app, Sound& sound, const std::optional<std::string>
   if (playerName) game.player1.name = *playerName;
   window.Load(game, {QCoreApplication::applicationDirPath(), PARVEK_INSTALLED_DATA_DIR,
                      QString::fromStdString(files.dataDir), options.leaderboardUrl});
+  if (options.start && !window.CanStart(*options.start)) {
+    std::fprintf(stderr, "%s: This game cannot be started yet: its menu item is not open.\n",
+                 qPrintable(QCoreApplication::applicationName()));
+    // The close sequence removes the music file the load wrote.
+    window.close();
+    return kGameRefused;
+  }
   splash->close();
   window.show();
   CloseOnQuitSignals(window);
@@ -116,9 +130,9 @@ int RunProgram(QApplication& app, Sound& sound, const std::optional<std::string>
   // The program ends only through the window's close sequence.
   app.setQuitOnLastWindowClosed(false);
   QObject::connect(&window, &Form_Main::programEnded, &app, &QCoreApplication::quit);
-  if (options.networkStart) {
+  if (options.start) {
     QMetaObject::invokeMethod(
-        &window, [&window, start = *options.networkStart] { window.StartNetworkGame(start); }, Qt::QueuedConnection);
+        &window, [&window, start = *options.start] { window.StartGame(start); }, Qt::QueuedConnection);
   }
   return app.exec();
 }

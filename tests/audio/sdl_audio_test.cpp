@@ -9,10 +9,12 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "sound_assets.h"
+#include "sound_fonts.h"
 #include "support/temp_dir.h"
 
 namespace parvek {
@@ -25,6 +27,7 @@ struct Recording {
   int peak = 0;
   int64_t loudFrames = 0;  // frames above a whisper
   int64_t clipped = 0;     // samples at full scale
+  int maxStep = 0;         // the largest change from one sample to the next
 };
 
 // Every test runs on SDL's disk driver, which writes what it plays to a file
@@ -35,7 +38,13 @@ class SdlAudioTest : public ::testing::Test {
     output_ = (temp_.path() / "out.raw").string();
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", output_.c_str(), 1);
-    audio_ = std::make_unique<SdlAudio>();
+    Open(SystemSoundFonts());
+  }
+
+  // Opens the device again, recording from the start, with these fonts.
+  void Open(std::span<const std::string> soundFonts) {
+    audio_.reset();
+    audio_ = std::make_unique<SdlAudio>(soundFonts);
     ASSERT_TRUE(audio_->HasSoundDevice());
   }
 
@@ -45,12 +54,16 @@ class SdlAudioTest : public ::testing::Test {
     std::ifstream in(output_, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), {}};
     Recording r;
+    int last[2] = {0, 0};
     for (std::size_t i = 0; i + 3 < bytes.size(); i += 4) {
       int frameLoudest = 0;
-      for (std::size_t k : {i, i + 2}) {
+      for (int side = 0; side < 2; ++side) {
+        const std::size_t k = i + 2 * side;
         const int sample = static_cast<int16_t>(static_cast<uint8_t>(bytes[k]) | static_cast<uint8_t>(bytes[k + 1]) << 8);
         frameLoudest = std::max(frameLoudest, std::abs(sample));
         r.clipped += sample >= 32767 || sample <= -32768;
+        r.maxStep = std::max(r.maxStep, std::abs(sample - last[side]));
+        last[side] = sample;
       }
       r.peak = std::max(r.peak, frameLoudest);
       r.loudFrames += frameLoudest > 1000;
@@ -87,6 +100,55 @@ TEST_F(SdlAudioTest, ANewEffectCutsOffThePlayingOne) {
   const Recording r = Listen();
   EXPECT_GT(r.loudFrames, 0);
   EXPECT_LT(r.loudFrames, 44100 / 2);
+}
+
+// A low stroke cut off again and again by the next one, each time at
+// another point of its waveform. Played alone it never moves by more than
+// about 1,500 from one sample to the next; stopped dead it would drop from
+// where it stood to silence (up to 13,000 here): a click.
+TEST_F(SdlAudioTest, ACutOffEffectFadesOutWithoutAJump) {
+  for (int i = 0; i < 8; ++i) {
+    audio_->PlaySoundEffect(Effect::LowStroke);
+    SDL_Delay(60 + 13 * i);
+  }
+  SDL_Delay(700);
+  const Recording r = Listen();
+  EXPECT_GT(r.peak, 8000);
+  EXPECT_LT(r.maxStep, 4000);
+}
+
+// Headroom: the peaks of the loudest effect and of the loudest track add up
+// to less than full scale, so an effect over the music does not clip. Only
+// the track's first seconds are heard here; its loudest bar, later, peaks
+// about twice as high, which the mixer's volumes leave room for too.
+TEST_F(SdlAudioTest, TheLoudestEffectAndTheLoudestTrackTogetherStayUnderFullScale) {
+  audio_->PlaySoundEffect(Effect::BigPrize);
+  SDL_Delay(3000);
+  const Recording effect = Listen();
+  Open(SystemSoundFonts());
+  const std::string path = WriteFile("Q7N30.MID", MidiTrackBytes(108));
+  ASSERT_TRUE(audio_->OpenMusic(path));
+  audio_->PlayMusic();
+  ASSERT_EQ(audio_->MusicStatus(), MusicState::Playing);
+  SDL_Delay(3000);
+  const Recording music = Listen();
+  EXPECT_GT(music.peak, 2000);
+  EXPECT_LT(effect.peak + music.peak, 32767) << effect.peak << " + " << music.peak;
+}
+
+TEST_F(SdlAudioTest, WithoutASoundFontTheMusicIsUnavailableAndEffectsStillPlay) {
+  const std::string path = WriteFile("Q7N30.MID", MidiTrackBytes(113));
+  const std::vector<std::string> noFonts[] = {{}, {(temp_.path() / "missing.sf2").string()}};
+  for (const std::vector<std::string>& fonts : noFonts) {
+    Open(fonts);
+    EXPECT_FALSE(audio_->CanPlayMusic());
+    EXPECT_FALSE(audio_->OpenMusic(path));
+    audio_->PlayMusic();
+    EXPECT_EQ(audio_->MusicStatus(), MusicState::None);
+  }
+  audio_->PlaySoundEffect(Effect::Match);
+  SDL_Delay(400);
+  EXPECT_GT(Listen().loudFrames, 2000);
 }
 
 TEST_F(SdlAudioTest, UnknownEffectsPlayNothing) {
@@ -143,8 +205,9 @@ TEST_F(SdlAudioTest, OpenRefusesMissingAndForeignFiles) {
 
 TEST(SdlAudioWithoutDeviceTest, EverythingIsAbsentAndQuiet) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-  SdlAudio audio;
+  SdlAudio audio(SystemSoundFonts());
   EXPECT_FALSE(audio.HasSoundDevice());
+  EXPECT_FALSE(audio.CanPlayMusic());
   audio.PlaySoundEffect(Effect::Match);
   TempDir temp;
   const std::string path = (temp.path() / "a.mid").string();

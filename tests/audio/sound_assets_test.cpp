@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "loudness.h"
 #include "midi_file.h"
 
 namespace parvek {
@@ -62,6 +63,19 @@ TEST(SoundAssetsTest, EveryEffectSoundsWithoutClipping) {
     EXPECT_GT(peak, 40);
     EXPECT_LT(peak, 124);
   }
+}
+
+// Loudness as the generator balances it: RMS over the sounding 10 ms blocks.
+TEST(SoundAssetsTest, EveryEffectIsWithinThreeDecibelsOfTheOthersInLoudness) {
+  double quietest = 0;
+  double loudest = -200;
+  for (const EffectFormat& f : kFormats) {
+    const double loudness = assetgen::SoundingLoudnessDbfs(
+        assetgen::Unsigned8Samples(EffectBytes(f.id).substr(44)), static_cast<int>(f.channels), static_cast<int>(f.rate));
+    quietest = std::min(quietest, loudness);
+    loudest = std::max(loudest, loudness);
+  }
+  EXPECT_LE(loudest - quietest, 3.0) << quietest << " to " << loudest << " dBFS";
 }
 
 TEST(SoundAssetsTest, UnknownIdsHaveNoBytes) {

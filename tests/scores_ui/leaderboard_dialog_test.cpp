@@ -9,12 +9,16 @@
 #include <QTreeWidget>
 #include <QUrlQuery>
 #include <filesystem>
+#include <fstream>
+#include <limits>
 
 #include "scores/score_record_codec.h"
 #include "support/score_window_fixture.h"
 
 namespace parvek {
 namespace {
+
+using namespace std::string_literals;
 
 class LeaderboardDialogTest : public ScoreWindowTest {
  protected:
@@ -154,8 +158,8 @@ TEST_F(LeaderboardDialogTest, ClearingAsksWithCancelAsTheDefault) {
   EXPECT_EQ(cleared.level, 10) << "kept";
 }
 
-TEST_F(LeaderboardDialogTest, ABrokenScoreFileIsOwnedUpToAndStartedAfresh) {
-  game_.scoreFile.damaged = true;
+TEST_F(LeaderboardDialogTest, ATableWithAScoreThatIsNotANumberIsOwnedUpToAndStartedAfresh) {
+  game_.scoreTables[0][3].score = std::numeric_limits<float>::quiet_NaN();
   answers_.ExpectBox([](QMessageBox* box) {
     const BoxSeen seen = Seen(box);
     EXPECT_EQ(seen.title, "Parvek");
@@ -166,12 +170,31 @@ TEST_F(LeaderboardDialogTest, ABrokenScoreFileIsOwnedUpToAndStartedAfresh) {
   });
   LeaderboardDialog d(game_, online_);
   EXPECT_EQ(List(d)->topLevelItemCount(), 0);
-  EXPECT_FALSE(game_.scoreFile.damaged);
   EXPECT_EQ(game_.scoreTables[0][0].score, 0);
+  EXPECT_EQ(game_.scoreTables[0][3].score, 0);
   EXPECT_TRUE(DecodeScoreTables(FileBytes(game_.scoreFile.path)).intact);
 
   Choose(d, 0);
   EXPECT_EQ(List(d)->topLevelItemCount(), 10) << "the tables work again";
+}
+
+TEST_F(LeaderboardDialogTest, AFileWithABrokenRecordShowsEveryOtherRecordAndOddNamesReplaced) {
+  // The second easy place's name holds a user-defined character (FA 40), the
+  // hard table's first record ends the file too soon.
+  const std::string entry = EncodeScoreRecord(game_.scoreTables[0][1]);
+  std::string file = EncodeScoreRecord(game_.scoreTables[0][0]) + "\x05\x00" "A\xFA\x40nn"s + entry.substr(5);
+  for (int i = 2; i < 20; ++i) file += EncodeScoreRecord(game_.scoreTables[i / kTablePlaces][i % kTablePlaces]);
+  file += EncodeScoreRecord(game_.scoreTables[2][0]).substr(0, 9);
+  std::ofstream(game_.scoreFile.path, std::ios::binary) << file;
+  LoadScoreFile(game_);
+
+  LeaderboardDialog d(game_, online_);
+  EXPECT_EQ(Row(List(d), 0), QStringList({"1", "12345", "王小明", "10", "單人"}));
+  EXPECT_EQ(Row(List(d), 1), QStringList({"2", "37.5", QString("A") + QChar(0xFFFD) + "nn", "3", "雙人合作"}));
+  EXPECT_EQ(Row(List(d), 2)[2], "Bob");
+  Choose(d, 2);
+  EXPECT_EQ(Row(List(d), 0), QStringList({"1", "", "", "", ""}));
+  EXPECT_EQ(FileBytes(game_.scoreFile.path), file) << "nothing reset, nothing written";
 }
 
 TEST_F(LeaderboardDialogTest, UploadingSendsTheGameJustPlayedThenShowsItsTable) {

@@ -158,7 +158,8 @@ TEST_F(NameEntryDialogTest, ConfirmingSavesTheEntryAndOpensTheLeaderboard) {
 }
 
 TEST_F(NameEntryDialogTest, AnEntryAfterABrokenScoreFileIsKept) {
-  game_.scoreFile.damaged = true;
+  std::ofstream(game_.scoreFile.path, std::ios::binary) << FileBytes(game_.scoreFile.path).substr(0, 500);
+  ASSERT_FALSE(LoadScoreFile(game_));
   NameEntryDialog d(game_, online_);
   d.show();
   answers_.ExpectWindow("frmScore2", [](QWidget* board) {
@@ -166,7 +167,6 @@ TEST_F(NameEntryDialogTest, AnEntryAfterABrokenScoreFileIsKept) {
     ModalAnswers::Press(Find<QPushButton>(*board, "cmdClose"));
   });
   QTest::mouseClick(Find<QPushButton>(d, "Cmd_OK"), Qt::LeftButton);
-  EXPECT_FALSE(game_.scoreFile.damaged);
   EXPECT_EQ(DecodeScoreTables(FileBytes(game_.scoreFile.path)).tables[2][0].name, "Player");
 }
 

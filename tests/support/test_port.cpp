@@ -42,6 +42,12 @@ void TestPort::Draw_Line() {
   WaitYielding(100);
 }
 
+std::string TestPort::SentStream(size_t from) const {
+  std::string stream;
+  for (size_t i = from; i < sent.size(); ++i) stream += sent[i];
+  return stream;
+}
+
 std::map<int16_t, std::string> TestPort::NumberedTracks() {
   std::map<int16_t, std::string> tracks;
   for (int16_t id = 101; id <= 117; ++id) tracks[id] = "track " + std::to_string(id);

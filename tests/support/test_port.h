@@ -3,6 +3,7 @@
 // yields, scripted events delivered when their time falls due, random numbers
 // from a script (then from a fixed-seed generator), and a record of
 // everything drawn, shown, played and sent.
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -88,6 +89,7 @@ class TestPort : public Clock,
   void EndProgram() override { throw ProgramEndedInTest{}; }
   void PlaySoundEffect(Effect effect) override { sounds.push_back(effect); }
   bool HasSoundDevice() override { return soundDevice; }
+  bool CanPlayMusic() override { return soundDevice && soundFont; }
   std::string_view MidiResource(int16_t id) override;
   // The music player's calls are recorded by name ("open PATH", "play",
   // "status", "close"); every open succeeds, and the status is the next
@@ -98,12 +100,15 @@ class TestPort : public Clock,
   void CloseMusic() override { musicCalls.push_back("close"); }
   void SetMusicTimer(bool enabled) override { musicTimer = enabled; }
   bool soundDevice = true;
+  bool soundFont = true;
   // Tracks 101 to 117 hold "track N"; tests may remove or replace them.
   std::map<int16_t, std::string> midiTracks = NumberedTracks();
   std::deque<MusicState> musicStates;
   std::vector<std::string> musicCalls;
   bool musicTimer = false;
   bool SendText(const std::string& bytes) override;
+  // Every message sent from the `from`th on, as one stream for a partner.
+  std::string SentStream(size_t from = 0) const;
   bool IsLinkOpen() override { return linkOpen; }
   void CloseLink() override { linkOpen = false; }
   bool linkOpen = false;

@@ -108,6 +108,7 @@ TEST_F(StatusBarTest, TheTimeBarShrinksInsideAYellowFrameAndIsNotClamped) {
     int end;  // last column of the bar; -1 when none is drawn
   } cases[] = {
       {0, 558}, {100000, 408}, {200000, -1}, {250000, -1}, {-2000, 561}, {99833, 408},
+      {199900, -1},  // 0.15 pixels left round to none
   };
   for (const auto& c : cases) {
     g.elapsedMs() = c.elapsedMs;

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -31,6 +32,7 @@
 #include "net/link_commands.h"
 #include "picture_box.h"
 #include "roles/null_roles.h"
+#include "session/menu_states.h"
 #include "session/run_game.h"
 #include "support/cell_centre.h"
 #include "support/test_port.h"
@@ -193,6 +195,7 @@ TEST_F(WindowTest, APairIsShownWithItsPathThenRemoved) {
 
 TEST_F(WindowTest, TheKeyboardMovesPlayerTwosCursorInATwoPlayerGameOnly) {
   StartLevel(kSinglePlayer);
+  g.gameRunning = true;  // as inside RunGame
   QTest::keyClick(Board(), Qt::Key_Down);
   EXPECT_EQ(window.partnerCursor()->pos(), QPoint(75, 70));
 
@@ -239,6 +242,99 @@ TEST_F(WindowTest, F1StartsAnEasyGameAndF12GivesItUp) {
   EXPECT_EQ(ReadSetting("TesmoV3.0", "PlayCount", g.settingsFile.path), "1");
   EXPECT_TRUE(Action(MenuId::GameType0)->isEnabled());
   EXPECT_EQ(Board()->image().pixel(64, 25), kTitleColour);
+}
+
+TEST_F(WindowTest, F7HidesTheBoardBehindThePausePictureAndBringsItBack) {
+  // The pause picture, 350 x 350, centred above the bottom 110 rows.
+  const QRect pausePicture(209, 50, 350, 350);
+  auto faceShown = [&] {
+    const QImage& shown = Board()->image();
+    for (int c = 1; c <= g.cols; ++c) {
+      for (int r = 1; r <= g.rows; ++r) {
+        const BoardCell& cell = g.grid[c][r];
+        const QPoint at(static_cast<int>(g.boardOriginX) + 40 * c + 20, static_cast<int>(g.boardOriginY) + 50 * r + 25);
+        if (cell.present && shown.pixel(at) != FaceColour(cell.face)) return false;
+      }
+    }
+    return true;
+  };
+  bool facesBefore = false, facesAfter = false, enabledPaused = true, enabledAfter = false;
+  int16_t pausedFlag = 0, resumedFlag = 1;
+  QRgb topLeft = 0, bottomRight = 0, outside = 0, centreAfter = 0;
+  QString caption;
+  DuringGame([&] { QTest::keyClick(&window, Qt::Key_F1); },
+             [&] {
+               facesBefore = faceShown();
+               QTest::keyClick(&window, Qt::Key_F7);
+               QTest::qWait(50);
+               const QImage& paused = Board()->image();
+               topLeft = paused.pixel(pausePicture.topLeft());
+               bottomRight = paused.pixel(pausePicture.bottomRight());
+               outside = paused.pixel(pausePicture.topLeft() - QPoint(1, 1));
+               pausedFlag = g.session.paused;
+               enabledPaused = Board()->isEnabled();
+               caption = Action(MenuId::Pause)->text();
+               QTest::keyClick(&window, Qt::Key_F7);
+               QTest::qWait(50);
+               facesAfter = faceShown();
+               centreAfter = Board()->image().pixel(pausePicture.center());
+               resumedFlag = g.session.paused;
+               enabledAfter = Board()->isEnabled();
+               QTest::keyClick(&window, Qt::Key_F12);
+             });
+  EXPECT_TRUE(facesBefore);
+  EXPECT_EQ(pausedFlag, 1);
+  EXPECT_EQ(topLeft, kPauseColour);
+  EXPECT_EQ(bottomRight, kPauseColour);
+  EXPECT_EQ(outside, 0xff000000u);
+  EXPECT_FALSE(enabledPaused);
+  EXPECT_EQ(caption, "取消暫停(&P)");
+  EXPECT_EQ(resumedFlag, 0);
+  EXPECT_TRUE(facesAfter);
+  EXPECT_NE(centreAfter, kPauseColour);
+  EXPECT_TRUE(enabledAfter);
+}
+
+TEST_F(WindowTest, TheCommandLineStartsOnlyAGameWhoseItemIsOpen) {
+  using Role = GameStart::Role;
+  const struct {
+    int16_t advance;
+    Role role;
+    int16_t difficulty;
+    bool open;
+  } cases[] = {
+      {0, Role::Single, 0, true},  {0, Role::Single, 1, false}, {0, Role::Single, 2, false},
+      {0, Role::Host, 0, true},    {0, Role::Host, 2, false},   {0, Role::Guest, 0, true},
+      {2, Role::Single, 2, true},  {2, Role::Host, 2, true},
+  };
+  for (const auto& c : cases) {
+    g.settings.advance = c.advance;
+    SetIdleMenus(g);
+    EXPECT_EQ(window.CanStart({c.role, c.difficulty, {}, {}}), c.open)
+        << c.advance << " " << static_cast<int>(c.role) << " " << c.difficulty;
+  }
+  g.settings.advance = 0;
+  SetIdleMenus(g);
+  window.StartGame({Role::Single, 2, {}, {}});
+  QTest::qWait(20);
+  EXPECT_EQ(g.settings.playCount, 0);
+}
+
+TEST_F(WindowTest, TheCommandLinePlaysASingleGameAsF1To3Would) {
+  g.settings.advance = 1;
+  SetIdleMenus(g);
+  int16_t typeDuring = -1, difficultyDuring = -1, levelRunning = 0;
+  DuringGame([&] { window.StartGame({GameStart::Role::Single, 1, {}, {}}); },
+             [&] {
+               typeDuring = g.session.gameType;
+               difficultyDuring = g.session.difficultyIndex;
+               levelRunning = g.session.levelRunning;
+               QTest::keyClick(&window, Qt::Key_F12);
+             });
+  EXPECT_EQ(typeDuring, kSinglePlayer);
+  EXPECT_EQ(difficultyDuring, 1);
+  EXPECT_EQ(levelRunning, kTrue);
+  EXPECT_EQ(g.settings.playCount, 1);
 }
 
 TEST_F(WindowTest, AWholeLevelIsPlayedWithThePointer) {
@@ -349,11 +445,43 @@ TEST_F(WindowTest, MessagesShowOverTheBoardInTheMingFont) {
   EXPECT_EQ(QFontInfo(window.messageLabel()->font()).family(), "AR PL UMing TW");
 }
 
+TEST_F(WindowTest, ATwoLineMessageShowsItsFirstLineWhole) {
+  const QString firstLine = "過關成功，請進入第 2 關。";
+  window.ShowMessage2((firstLine + "\r\n剩餘時間、生命值和關數依照比例，可以獲得 120 分。").toStdString());
+  auto lastInkedRow = [](const QImage& image) {
+    for (int y = image.height() - 1; y >= 0; --y)
+      for (int x = 0; x < image.width(); ++x)
+        if (image.pixel(x, y) != 0xff000000u) return y;
+    return -1;
+  };
+  for (QLabel* label : {window.messageLabel(), window.messageLabel2()}) {
+    EXPECT_EQ(label->alignment(), Qt::AlignHCenter | Qt::AlignTop);
+    label->setText(window.messageLabel2()->text());
+    QImage drawn(label->size(), QImage::Format_RGB32);
+    drawn.fill(Qt::black);
+    label->render(&drawn, {}, {}, QWidget::DrawChildren);
+    // The first line alone on a surface with room for it.
+    QImage alone(label->width(), 3 * label->height(), QImage::Format_RGB32);
+    alone.fill(Qt::black);
+    QPainter painter(&alone);
+    painter.setFont(label->font());
+    painter.setPen(label->palette().color(QPalette::WindowText));
+    painter.drawText(alone.rect(), Qt::AlignHCenter | Qt::AlignTop, firstLine);
+    painter.end();
+    const int bottom = lastInkedRow(alone);
+    ASSERT_GE(bottom, 0);
+    ASSERT_LT(bottom, label->height());
+    EXPECT_EQ(drawn.copy(0, 0, drawn.width(), bottom + 1), alone.copy(0, 0, alone.width(), bottom + 1))
+        << "the first line's glyph rows differ from the line drawn whole";
+  }
+}
+
 // A sound device that records the music player's calls and the effects;
 // every track has ended as soon as it is asked about.
 class RecordingSound : public NullSound {
  public:
   bool HasSoundDevice() override { return true; }
+  bool CanPlayMusic() override { return true; }
   std::string_view MidiResource(int16_t) override { return "MThd"; }
   bool OpenMusic(const std::string& path) override {
     commands.push_back("open " + path);
@@ -469,7 +597,7 @@ TEST_F(WindowTest, AGuestFromTheCommandLinePlaysTheBoardTheHostSends) {
   });
   watch.start(20);
   g.player1.name = "Guest";
-  window.StartNetworkGame({NetworkStart::Role::Guest, 0, "127.0.0.1", QString::number(listener.serverPort())});
+  window.StartGame({GameStart::Role::Guest, 0, "127.0.0.1", QString::number(listener.serverPort())});
   ASSERT_TRUE(QTest::qWaitFor([&] { return sameBoard && !g.gameRunning; }, 10000));
   EXPECT_EQ(g.session.tilesLeft, 84);
   ASSERT_TRUE(QTest::qWaitFor([&] { return fromGuest.endsWith("BreakConn,1,,,*&^"); }, 5000));
@@ -486,13 +614,38 @@ class UrlCatcher : public QObject {
   void open(const QUrl& url) { opened = url; }
 };
 
-TEST_F(WindowTest, HelpOpensTheDocumentInTheCurrentFolder) {
-  UrlCatcher catcher;
-  QDesktopServices::setUrlHandler("file", &catcher, "open");
-  Action(MenuId::Help)->trigger();
-  QTest::qWait(20);
-  QDesktopServices::unsetUrlHandler("file");
-  EXPECT_EQ(catcher.opened, QUrl::fromLocalFile(QDir::current().absoluteFilePath("Tesmo30.chm")));
+// The help command run in a folder of the test's own, with what the desktop
+// was asked to open.
+class HelpTest : public WindowTest {
+ protected:
+  HelpTest() : previousFolder(QDir::currentPath()) { QDir::setCurrent(current.path()); }
+  ~HelpTest() override { QDir::setCurrent(previousFolder); }
+  static void Touch(const QString& path) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  QUrl OpenedByHelp() {
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler("file", &catcher, "open");
+    Action(MenuId::Help)->trigger();
+    QTest::qWait(20);
+    QDesktopServices::unsetUrlHandler("file");
+    return catcher.opened;
+  }
+
+  QTemporaryDir current;
+  QString previousFolder;
+};
+
+TEST_F(HelpTest, HelpOpensTheDocumentInTheCurrentFolder) {
+  Touch(current.filePath("Tesmo30.chm"));
+  Touch(dir.filePath("parvek-manual.html"));
+  EXPECT_EQ(OpenedByHelp(), QUrl::fromLocalFile(current.filePath("Tesmo30.chm")));
+}
+
+TEST_F(HelpTest, HelpOpensOurManualBesideTheProgramWithoutTheDocument) {
+  Touch(dir.filePath("parvek-manual.html"));
+  EXPECT_EQ(OpenedByHelp(), QUrl::fromLocalFile(dir.filePath("parvek-manual.html")));
 }
 
 }  // namespace

@@ -23,6 +23,9 @@ TEST(Cp950, TextOutsideTheCodePageIsReplaced) {
   EXPECT_EQ(Utf8ToCp950("a😀b"), "a?b");
   EXPECT_EQ(Cp950ToUtf8("a\xFF" "b"), "a\xEF\xBF\xBD" "b");
   EXPECT_EQ(Cp950ToUtf8("a\xB9"), "a\xEF\xBF\xBD");  // a lead byte cut off at the end
+  // User-defined characters: one replacement each, no trail byte shown as '@'
+  // or 'A'.
+  EXPECT_EQ(Cp950ToUtf8("\xFA\x40\x81" "A" "\xA4\xFD"), "\xEF\xBF\xBD\xEF\xBF\xBD王");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ class CursorKeysTest : public ::testing::Test {
   explicit CursorKeysTest(const char* difficulty = "easy") : g(port) {
     g.session.difficulty = difficulty;
     g.session.gameType = kTwoPlayersLocal;
+    g.gameRunning = true;
     SetupLevel(g);
     g.soundOn = kTrue;
     g.elapsedMs() = 30000;
@@ -129,6 +130,41 @@ TEST_F(CursorKeysTest, KeysFromThePartnerActTheSameAndSendNothing) {
   EXPECT_EQ(g.firstPick2.x, 1);
   EXPECT_TRUE(port.sent.empty());
 }
+
+struct NoGameCase {
+  const char* name;
+  bool gameRunning;
+  int16_t gameOver;
+  int16_t paused;
+};
+
+class KeysWithoutAGameTest : public CursorKeysTest, public ::testing::WithParamInterface<NoGameCase> {};
+
+TEST_P(KeysWithoutAGameTest, TheOldBoardStaysAsItIs) {
+  const NoGameCase c = GetParam();
+  g.gameRunning = c.gameRunning;
+  g.session.gameOver = c.gameOver;
+  g.session.paused = c.paused;
+  g.firstPick2 = {1, 1};
+  Over(2, 1);
+  const BoardGrid before = g.grid;
+  for (int16_t code : {kKeySpace, kKeyDown, kKeyRight}) Key(code);
+  CursorKeyDown(g, kKeySpace, static_cast<int16_t>(g.boardOriginX + 85), 80, 1);
+  EXPECT_TRUE(g.grid == before);
+  EXPECT_EQ(g.firstPick2.x, 1);
+  EXPECT_EQ(g.secondPick2.x, -1);
+  EXPECT_EQ(g.score2(), 0);
+  EXPECT_EQ(g.input.cursorLeft, static_cast<int16_t>(g.boardOriginX + 81));
+  EXPECT_TRUE(port.sounds.empty());
+  EXPECT_TRUE(port.calls.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(States, KeysWithoutAGameTest,
+                         ::testing::Values(NoGameCase{"AtTheTitle", false, kTrue, 0},
+                                           NoGameCase{"GivenUpBeforeTheDriverEnds", true, kTrue, 0},
+                                           NoGameCase{"Paused", true, kFalse, 1},
+                                           NoGameCase{"PausedAtTheTitle", false, kTrue, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace parvek

@@ -18,6 +18,7 @@ class HeldInputTest : public ::testing::Test {
  protected:
   HeldInputTest() : g(port) {
     g.session.gameType = kTwoPlayersLocal;
+    g.gameRunning = true;
     SetupLevel(g);
     g.soundOn = kTrue;
     g.elapsedMs() = 30000;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "game.h"
 #include "support/test_port.h"
 
@@ -13,7 +15,9 @@ TEST(LeaderboardRows, PlacesWithoutAScoreShowOnlyTheirNumber) {
   t[0] = {"王小明", 12345, "male", "18", "", "", 0, 0, 10, "單人"};
   t[1] = {"Ann", 37.5f, "female", "0", "", "", 0, 0, 3, "雙人合作"};
   t[2] = {"Bob", -20, "noChoose", "0", "", "", 0, 0, 0, "雙人連線"};
-  const auto rows = LeaderboardRows(t);
+  const auto shown = LeaderboardRows(t);
+  ASSERT_TRUE(shown);
+  const auto& rows = *shown;
   const LeaderboardRow expected[] = {
       {"1", "12345", "王小明", "10", "單人"},
       {"2", "37.5", "Ann", "3", "雙人合作"},
@@ -30,6 +34,15 @@ TEST(LeaderboardRows, PlacesWithoutAScoreShowOnlyTheirNumber) {
     EXPECT_EQ(rows[i].place, std::to_string(i + 1));
     EXPECT_EQ(rows[i].score + rows[i].name + rows[i].level + rows[i].gameType, "") << i;
   }
+}
+
+TEST(LeaderboardRows, ATableWithAScoreThatIsNotANumberCannotBeShown) {
+  ScoreTable t;
+  t[0] = {"王小明", 12345, "male", "18", "", "", 0, 0, 10, "單人"};
+  t[9].score = std::numeric_limits<float>::quiet_NaN();
+  EXPECT_FALSE(LeaderboardRows(t));
+  t[9].score = std::numeric_limits<float>::infinity();
+  EXPECT_TRUE(LeaderboardRows(t)) << "a number, if not a finite one";
 }
 
 TEST(LeaderboardOpening, ShowsTheSessionsDifficultyOrEasy) {

@@ -89,29 +89,49 @@ TEST_F(MusicTest, LoadWithoutTheTrackLeavesMusicOff) {
   EXPECT_FALSE(fs::exists(musicPath_));
 }
 
-TEST_F(MusicTest, WithoutADeviceEverythingIsOffAndTheFileKeepsTheSettings) {
-  WriteSetting("TesmoV3.0", "Music", "1", game_.settingsFile.path);
-  WriteSetting("TesmoV3.0", "Sound", "1", game_.settingsFile.path);
-  port_.soundDevice = false;
-  Load(1, 1);
-  EXPECT_FALSE(game_.menus[MenuId::Music].enabled);
-  EXPECT_FALSE(game_.menus[MenuId::Sound].enabled);
-  EXPECT_FALSE(game_.menus[MenuId::Music].checked);
-  EXPECT_FALSE(game_.menus[MenuId::Sound].checked);
-  EXPECT_EQ(game_.soundOn, kFalse);
-  EXPECT_EQ(game_.settings.musicSetting, 0);
-  EXPECT_EQ(game_.settings.soundSetting, 0);
+// What cannot sound is off and greyed for the run; the rest works as usual,
+// and the settings file keeps the player's choices.
+TEST_F(MusicTest, WithoutADeviceOrASoundFontWhatCannotSoundIsOffAndTheFileKeepsTheSettings) {
+  struct Case {
+    const char* name;
+    bool device;
+    bool soundFont;
+    bool effects;
+  };
+  const Case cases[] = {{"no device", false, true, false}, {"no SoundFont", true, false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Game game{port_};
+    game.settingsFile = game_.settingsFile;
+    WriteSetting("TesmoV3.0", "Music", "1", game.settingsFile.path);
+    WriteSetting("TesmoV3.0", "Sound", "1", game.settingsFile.path);
+    port_.soundDevice = c.device;
+    port_.soundFont = c.soundFont;
+    port_.sounds.clear();
+    game.settings.musicSetting = 1;
+    game.settings.soundSetting = 1;
+    InitSound(game, temp_.path().string());
+    EXPECT_FALSE(game.menus[MenuId::Music].enabled);
+    EXPECT_FALSE(game.menus[MenuId::Music].checked);
+    EXPECT_EQ(game.menus[MenuId::Sound].enabled, c.effects);
+    EXPECT_EQ(game.menus[MenuId::Sound].checked, c.effects);
+    EXPECT_EQ(game.soundOn, c.effects ? kTrue : kFalse);
+    EXPECT_EQ(game.audio.musicPlaying, kFalse);
+    EXPECT_EQ(game.settings.musicSetting, 0);
+    EXPECT_EQ(game.settings.soundSetting, c.effects ? 1 : 0);
 
-  MusicCommand(game_);
-  SoundCommand(game_);
-  PollMusic(game_);
-  StopMusicAtClose(game_);
-  PlayEffect(game_, Effect::FirstChoice);
-  EXPECT_TRUE(port_.musicCalls.empty());
-  EXPECT_TRUE(port_.sounds.empty());
-  EXPECT_FALSE(port_.musicTimer);
-  EXPECT_EQ(Setting("Music"), "1");
-  EXPECT_EQ(Setting("Sound"), "1");
+    MusicCommand(game);
+    PollMusic(game);
+    PlayEffect(game, Effect::FirstChoice);
+    StopMusicAtClose(game);
+    EXPECT_TRUE(TakeCommands().empty());
+    EXPECT_EQ(port_.sounds, c.effects ? std::vector<Effect>{Effect::FirstChoice} : std::vector<Effect>{});
+    EXPECT_FALSE(port_.musicTimer);
+    EXPECT_FALSE(fs::exists(musicPath_));
+    EXPECT_EQ(Setting("Music"), "1");
+    SoundCommand(game);
+    EXPECT_EQ(Setting("Sound"), c.effects ? "0" : "1");
+  }
 }
 
 TEST_F(MusicTest, PollStartsTheNextTrackFromTheFirstEightOnlyWhenTheTrackHasEnded) {

@@ -26,13 +26,6 @@ class ReceiveTest : public GameFixture {
   void Feed(std::string_view bytes) { OnDataArrival(g, bytes); }
 };
 
-// Everything a port sent, as one stream.
-std::string SentText(const TestPort& port) {
-  std::string stream;
-  for (const std::string& m : port.sent) stream += m;
-  return stream;
-}
-
 TEST_F(ReceiveTest, MessagesSplitAcrossReadsArriveWhole) {
   Feed("sendSc");
   Feed("ore,1200,3");
@@ -116,7 +109,7 @@ TEST_F(ReceiveTest, AWholeTransferMakesTheGuestsBoardTheHosts) {
   SendBoard(host);
 
   port.messages2.push_back("過關成功");
-  Feed(SentText(hostPort));
+  Feed(hostPort.SentStream());
   for (int c = 0; c < kGridColumns; ++c)
     for (int r = 0; r < kGridRows; ++r) {
       EXPECT_EQ(g.grid[c][r].present, host.grid[c][r].present) << c << "," << r;
@@ -242,7 +235,7 @@ TEST_P(OutcomeBeforeBoardTest, TheGuestAppliesAPairsOutcomeOnceBeforeTheBoardBeh
   g.session.peerReady = 1;
   port.At(1000, [&] {
     g.session.state = c.outcome;
-    Feed(SentText(hostPort));
+    Feed(hostPort.SentStream());
   });
   float elapsedLater = 0;
   port.At(2000, [&] { elapsedLater = g.elapsedMs(); });

@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "board/rules.h"
+#include "net/board_sync.h"
+#include "net/link_commands.h"
+#include "net/receive.h"
 #include "session/commands.h"
 #include "session/menu_states.h"
 #include "session/run_game.h"
@@ -19,6 +24,14 @@ class RunGameTest : public GameFixture {
     port.At(at, [this] { g.session.gameOver = kTrue; });
   }
   int Count(Effect id) const { return static_cast<int>(std::count(port.sounds.begin(), port.sounds.end(), id)); }
+  // An easy single game given up while paused: the pause outlives it.
+  void QuitASingleGameWhilePaused() {
+    SetDifficulty(g, 0);
+    port.At(port.tick + 1000, [this] { PauseCommand(g); });
+    Quit(port.tick + 5000);
+    RunGame(g, kSinglePlayer);
+    ASSERT_EQ(g.session.paused, 1);
+  }
 };
 
 TEST_F(RunGameTest, ClearingTheFirstLevelAwardsTheBonusAndStartsTheNext) {
@@ -254,6 +267,107 @@ TEST_F(RunGameTest, APauseSurvivesTheEndOfAGame) {
   });
   RunGame(g, kSinglePlayer);
   EXPECT_EQ(elapsedAtQuit, 10000);  // counted from the last paused pass (+9900) to the last full one (+19900)
+}
+
+TEST_F(RunGameTest, AHostsNetworkGameAfterAPausedOneRunsUnpaused) {
+  QuitASingleGameWhilePaused();
+  g.session.isHost = 1;
+  port.linkOpen = true;
+  std::string captionAtStart;
+  port.At(port.tick + 50, [&] { captionAtStart = g.menus[MenuId::Pause].caption; });
+  port.At(port.tick + 1000, [this] { ClearBoardNow(); });
+  Quit(port.tick + 2000);
+  RunGame(g, kNetworkCoop);
+  EXPECT_EQ(captionAtStart, "暫停(&P)");
+  EXPECT_EQ(g.session.level, 1);
+  EXPECT_EQ(port.sent.size(), 2 * 238u);  // the cleared board moved the host on to the next
+}
+
+TEST_F(RunGameTest, AGuestsNetworkGameAfterAPausedOneTakesTheHostsNextLevel) {
+  TestPort hostPort;
+  Game host(hostPort);
+  DealLevel(host);
+  SendBoard(host);
+  const std::string firstBoard = hostPort.SentStream();
+  host.session.level = 1;
+  DealLevel(host);
+  SendBoard(host);
+  const std::string nextBoard = hostPort.SentStream(238);
+
+  QuitASingleGameWhilePaused();
+  g.session.isHost = 0;
+  port.linkOpen = true;
+  port.At(port.tick + 50, [&] { OnDataArrival(g, firstBoard); });
+  port.At(port.tick + 1000, [&] {
+    ClearBoardNow();
+    OnDataArrival(g, nextBoard);
+  });
+  Quit(port.tick + 2000);
+  RunGame(g, kNetworkCoop);
+  EXPECT_EQ(g.session.paused, 0);
+  EXPECT_EQ(g.session.level, 1);
+  EXPECT_TRUE(g.grid == host.grid);
+  EXPECT_TRUE(g.net.pending.empty());
+}
+
+TEST_F(RunGameTest, ADeadlockBothMachinesFindSendsTheHostsReshuffledBoardOnce) {
+  SetDifficulty(g, 0);
+  g.session.isHost = 1;
+  port.linkOpen = true;
+  std::string firstBoard;
+  BoardGrid dealt{};
+  // Both machines find no move after the same pair.
+  port.At(5000, [&] {
+    firstBoard = port.SentStream();
+    dealt = g.grid;
+    g.session.state = kNoMovesLeft;
+  });
+  Quit(6000);
+  RunGame(g, kNetworkCoop);
+  ASSERT_EQ(port.sent.size(), 2 * 238u);
+  EXPECT_EQ(port.sent[238].rfind("sendDiff,0,0,1,4,", 0), 0u);  // a life less
+  EXPECT_EQ(port.sent[240], "StartDataSet,1,17,12,0*&^");
+  EXPECT_FALSE(g.grid == dealt);
+
+  TestPort guestPort;
+  Game guest(guestPort);
+  SetDifficulty(guest, 0);
+  guestPort.linkOpen = true;
+  guestPort.At(50, [&] { OnDataArrival(guest, firstBoard); });
+  guestPort.At(5000, [&] {
+    guest.session.state = kNoMovesLeft;
+    OnDataArrival(guest, port.SentStream(238));
+  });
+  guestPort.At(6000, [&] { guest.session.gameOver = kTrue; });
+  RunGame(guest, kNetworkCoop);
+  EXPECT_TRUE(guest.grid == g.grid);
+  EXPECT_EQ(guest.session.tilesLeft, g.session.tilesLeft);
+  EXPECT_EQ(guest.session.livesLeft, 1);
+}
+
+TEST_F(RunGameTest, AStartWhileAGameRunsChangesNothing) {
+  // Start commands are queued: F1 then F3 serves the second inside the first game.
+  const std::pair<const char*, std::function<void()>> starts[] = {
+      {"single, Hard", [this] { StartLocalGame(g, 2, kSinglePlayer); }},
+      {"two players, Hard", [this] { StartLocalGame(g, 2, kTwoPlayersLocal); }},
+      {"host, Hard", [this] { StartHostGame(g, 2); }},
+      {"guest", [this] { StartGuestJoin(g); }},
+  };
+  int plays = 0;
+  for (const auto& [name, start] : starts) {
+    SCOPED_TRACE(name);
+    std::string difficultyAfter;
+    port.At(port.tick + 500, start);
+    port.At(port.tick + 600, [&] { difficultyAfter = g.session.difficulty; });
+    Quit(port.tick + 1000);
+    StartLocalGame(g, 0, kSinglePlayer);
+    ++plays;
+    EXPECT_EQ(difficultyAfter, "easy");
+    EXPECT_EQ(g.session.difficultyIndex, 0);
+    EXPECT_EQ(Setting("PlayCount"), std::to_string(plays));
+    EXPECT_EQ(g.session.isHost, 0);
+    EXPECT_EQ(std::count(port.calls.begin(), port.calls.end(), "ShowConnectionDialog"), 0);
+  }
 }
 
 TEST_F(RunGameTest, TheGuestsWaitEndsInSinglePlay) {

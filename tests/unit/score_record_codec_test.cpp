@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -117,7 +118,7 @@ TEST(ScoreRecordCodec, ATextTooLongForItsCountKeepsTheWholeCharactersThatFit) {
   EXPECT_EQ(decoded.tables[0][0].name.size(), 32767u * 3);
 }
 
-TEST(ScoreRecordCodec, EveryShortenedFileReadsWhatItHoldsAndSaysSo) {
+TEST(ScoreRecordCodec, EveryShortenedFileKeepsItsWholeRecordsAndSaysSo) {
   const std::string bytes = EncodeScoreTables(SampleTables());
   for (std::size_t n = 0; n < bytes.size(); ++n) {
     const DecodedScoreTables decoded = DecodeScoreTables(std::string_view(bytes).substr(0, n));
@@ -125,31 +126,26 @@ TEST(ScoreRecordCodec, EveryShortenedFileReadsWhatItHoldsAndSaysSo) {
   }
   // Cut inside the third record's email count (after 7 bytes of name, 4 of
   // score, 10 of gender, 4 of age code): the first two records are whole, the
-  // third keeps the fields before the cut, everything after is empty or 0.
+  // third and every one after it are empty places.
   const ScoreTables sample = SampleTables();
   const std::size_t twoRecords = EncodeScoreRecord(sample[0][0]).size() + EncodeScoreRecord(sample[0][1]).size();
   const DecodedScoreTables decoded = DecodeScoreTables(bytes.substr(0, twoRecords + 26));
-  EXPECT_EQ(decoded.tables[0][1].gameTypeText, sample[0][1].gameTypeText);
-  const ScoreRecord& cut = decoded.tables[0][2];
-  EXPECT_EQ(cut.name, sample[0][2].name);
-  EXPECT_EQ(cut.score, sample[0][2].score);
-  EXPECT_EQ(cut.gender, "noChoose");
-  EXPECT_EQ(cut.ageCode, "12");
-  EXPECT_EQ(cut.email, "");
-  EXPECT_EQ(cut.elapsedMs, 0);
-  EXPECT_EQ(cut.level, 0);
-  EXPECT_EQ(decoded.tables[2][9].name, "");
-  EXPECT_EQ(decoded.tables[2][9].score, 0);
+  ScoreTables expected;
+  for (auto& t : expected) t.fill(EmptyScoreRecord());
+  expected[0][0] = sample[0][0];
+  expected[0][1] = sample[0][1];
+  ExpectSameTables(decoded.tables, expected);
 }
 
 struct BrokenCase {
   const char* what;
   std::string firstRecord;
+  bool kept;  // the first record is kept, otherwise it is an empty place
   std::string name;
-  float score;
+  bool restKept;
 };
 
-TEST(ScoreRecordCodec, NonsenseReadsAsFarAsItGoesAndIsNotIntact) {
+TEST(ScoreRecordCodec, ARecordThatCannotBeReadCostsNoOther) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const float inf = std::numeric_limits<float>::infinity();
   auto withScore = [](float f) {
@@ -160,18 +156,52 @@ TEST(ScoreRecordCodec, NonsenseReadsAsFarAsItGoesAndIsNotIntact) {
   // The Chinese entry after its eight bytes of name.
   const std::string afterName = EncodeScoreRecord(ChineseEntry()).substr(8);
   const BrokenCase cases[] = {
-      {"count past the end", "\xFF\xFF" "abc"s, "", 0},
-      {"text that is not CP950", "\x03\x00" "a\xFF" "b"s + afterName, "a\xEF\xBF\xBD" "b", 12345},
-      {"NaN score", withScore(nan), "王小明", 0},
-      {"infinite score", withScore(-inf), "王小明", 0},
+      {"count past the end", "\xFF\xFF" "abc"s, false, "", false},
+      {"text that is not CP950", "\x03\x00" "a\xFF" "b"s + afterName, true, "a\xEF\xBF\xBD" "b", true},
+      {"NaN score", withScore(nan), false, "", true},
+      {"infinite score", withScore(-inf), false, "", true},
   };
-  const std::string rest = EncodeScoreTables(SampleTables()).substr(EncodeScoreRecord(SampleTables()[0][0]).size());
+  const ScoreTables sample = SampleTables();
+  const std::string rest = EncodeScoreTables(sample).substr(EncodeScoreRecord(sample[0][0]).size());
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
     const DecodedScoreTables decoded = DecodeScoreTables(c.firstRecord + rest);
-    EXPECT_FALSE(decoded.intact) << c.what;
-    EXPECT_EQ(decoded.tables[0][0].name, c.name) << c.what;
-    EXPECT_EQ(decoded.tables[0][0].score, c.score) << c.what;
+    EXPECT_EQ(decoded.intact, c.kept && c.restKept);
+    const ScoreRecord& first = decoded.tables[0][0];
+    EXPECT_EQ(first.name, c.name);
+    EXPECT_EQ(first.score, c.kept ? 12345 : 0);
+    EXPECT_EQ(first.gender, c.kept ? "male" : "noChoose");
+    ScoreTables expected = sample;
+    expected[0][0] = first;
+    if (!c.restKept) {
+      for (auto& t : expected) t.fill(EmptyScoreRecord());
+    }
+    ExpectSameTables(decoded.tables, expected);
   }
+}
+
+TEST(ScoreRecordCodec, ARecordIsWrittenBackAsItWasReadUntilItChanges) {
+  // User-defined characters (FA 40, 8E 40) in the name and the game type.
+  const std::string entry = EncodeScoreRecord(ChineseEntry());
+  const std::string odd = "\x04\x00\xFA\x40\xA4\xFD"s + entry.substr(8, entry.size() - 8 - 6) + "\x02\x00\x8E\x40"s;
+  const std::string empty = EncodeScoreRecord(EmptyScoreRecord());
+  std::string file = odd;
+  for (int i = 1; i < kScoreFileRecords; ++i) file += empty;
+
+  DecodedScoreTables decoded = DecodeScoreTables(file);
+  EXPECT_TRUE(decoded.intact);
+  const ScoreRecord& r = decoded.tables[0][0];
+  EXPECT_EQ(r.name, "\xEF\xBF\xBD王");
+  EXPECT_EQ(r.gameTypeText, "\xEF\xBF\xBD");
+  EXPECT_EQ(EncodeScoreTables(decoded.tables), file);
+
+  ScoreTable& easy = decoded.tables[0];
+  std::move_backward(easy.begin(), easy.end() - 1, easy.end());  // an entry above it moves it down
+  easy[0] = ChineseEntry();
+  EXPECT_EQ(EncodeScoreRecord(easy[1]), odd);
+
+  easy[1].level = 2;
+  EXPECT_EQ(EncodeScoreRecord(easy[1]).substr(0, 5), "\x03\x00?\xA4\xFD"s) << "changed, so written afresh";
 }
 
 }  // namespace

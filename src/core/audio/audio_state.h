@@ -10,6 +10,8 @@ namespace parvek {
 struct AudioState {
   // Asked once at load; without a device nothing sounds for the whole run.
   bool soundDevice = false;
+  // A device and a SoundFont; without them the music is off for the run.
+  bool musicAvailable = false;
   // The temporary file the chosen track is written to, in the data folder.
   std::string musicFilePath;
   int16_t musicTrackId = 0;

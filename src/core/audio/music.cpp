@@ -82,8 +82,8 @@ void PollMusic(Game& g) {
 }
 
 void MusicCommand(Game& g) {
-  // The item is disabled for the whole run without a sound device.
-  if (!g.audio.soundDevice) return;
+  // The item is disabled for the whole run when music cannot play.
+  if (!g.audio.musicAvailable) return;
   FlipSetting(g, &Settings::musicSetting, "Music");
   SetMusicPlaying(g, g.audio.musicPlaying ? kFalse : kTrue);
   if (g.audio.musicPlaying) {
@@ -97,7 +97,7 @@ void MusicCommand(Game& g) {
 }
 
 void StopMusicAtClose(Game& g) {
-  if (!g.audio.soundDevice) return;
+  if (!g.audio.musicAvailable) return;
   if (g.audio.musicTimerEnabled) {
     SetMusicTimer(g, false);
     CloseMusic(g);

@@ -8,21 +8,25 @@ namespace parvek {
 
 void InitSound(Game& g, const std::string& dataDir) {
   g.audio.soundDevice = g.sound.HasSoundDevice();
+  g.audio.musicAvailable = g.audio.soundDevice && g.sound.CanPlayMusic();
+  // What cannot sound is switched off in memory only: the settings file
+  // keeps the player's choices for a machine that can play it again.
   if (g.audio.soundDevice) {
     if (g.settings.soundSetting == 1) {
       g.soundOn = kTrue;
       g.menus[MenuId::Sound].checked = true;
     }
+  } else {
+    g.settings.soundSetting = 0;
+    g.soundOn = kFalse;
+    g.menus[MenuId::Sound].enabled = false;
+  }
+  if (g.audio.musicAvailable) {
     StartMusicAtLoad(g, dataDir);
   } else {
-    // In memory only: the settings file keeps the player's choices for a
-    // machine that has a device again.
     g.settings.musicSetting = 0;
-    g.settings.soundSetting = 0;
     g.audio.musicPlaying = kFalse;
-    g.soundOn = kFalse;
     g.menus[MenuId::Music].enabled = false;
-    g.menus[MenuId::Sound].enabled = false;
   }
   g.screen.MenusChanged();
 }

@@ -64,11 +64,19 @@ bool MoveCursor(Game& g, int16_t KeyCode) {
   return true;
 }
 
+// The keys act on the board of a game under way only: after the game the old
+// board would come back over the title, and the pause hides it from both
+// players.
+bool PlayerTwoKeysAct(const Game& g) {
+  return g.gameRunning && !g.session.gameOver && g.session.paused == 0;
+}
+
 }  // namespace
 
 void CursorKeyDown(Game& g, int16_t KeyCode, int16_t X, int16_t Y, int16_t fromPeer) {
   ApplyInOrder(g, [&g, KeyCode, X, Y, fromPeer] { CursorKeyDown(g, KeyCode, X, Y, fromPeer); },
                [&] {
+                 if (!PlayerTwoKeysAct(g)) return;
                  if (KeyCode == kKeySpace) return Choose(g, X, Y);
                  if (!MoveCursor(g, KeyCode)) return;
                  g.screen.MovePartnerCursor(g.input.cursorLeft, g.input.cursorTop);

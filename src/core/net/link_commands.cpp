@@ -11,6 +11,8 @@
 namespace parvek {
 
 void StartHostGame(Game& g, int16_t difficultyIndex) {
+  // A start queued behind the one that began the running game.
+  if (g.gameRunning) return;
   if (!SetDifficulty(g, difficultyIndex)) return;
   switch (g.online.OnlineStatus()) {
     case OnlineState::Offline: return g.dialogs.ShowMessageBox("您的電腦未連上網路.", "Parvek", MessageIcon::None);
@@ -25,6 +27,8 @@ void StartHostGame(Game& g, int16_t difficultyIndex) {
 }
 
 void StartGuestJoin(Game& g) {
+  // A role changed in mid-game would turn a host into a guest.
+  if (g.gameRunning) return;
   g.session.isHost = 0;
   g.dialogs.ShowConnectionDialog();
 }

@@ -10,7 +10,8 @@ struct Game;
 inline constexpr int kDefaultPort = 13967;
 
 // Host: checks the online service, opens the connection dialog and, when a
-// guest has joined, plays the game.
+// guest has joined, plays the game. Neither start does anything while a game
+// runs.
 void StartHostGame(Game& g, int16_t difficultyIndex);
 // Guest: opens the connection dialog; the host's hello starts the game.
 void StartGuestJoin(Game& g);

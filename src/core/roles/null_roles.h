@@ -69,6 +69,7 @@ class NullSound : public Sound {
  public:
   void PlaySoundEffect(Effect) override {}
   bool HasSoundDevice() override { return false; }
+  bool CanPlayMusic() override { return false; }
   std::string_view MidiResource(int16_t) override { return {}; }
   bool OpenMusic(const std::string&) override { return false; }
   void PlayMusic() override {}

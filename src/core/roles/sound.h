@@ -23,6 +23,8 @@ class Sound {
   virtual void PlaySoundEffect(Effect effect) = 0;
   // True when the machine has a sound output device.
   virtual bool HasSoundDevice() = 0;
+  // True when music can play: a sound device and a General MIDI SoundFont.
+  virtual bool CanPlayMusic() = 0;
   // The bytes of the MIDI track carried under `id`; empty when there is none.
   virtual std::string_view MidiResource(int16_t id) = 0;
 

@@ -1,5 +1,7 @@
 #include "scores/leaderboard.h"
 
+#include <cmath>
+
 #include "game.h"
 #include "support/number_text.h"
 
@@ -15,10 +17,11 @@ LeaderboardCommands OpenLeaderboardCommands(Game& g) {
   return {qualified, !qualified};
 }
 
-std::array<LeaderboardRow, kTablePlaces> LeaderboardRows(const ScoreTable& table) {
+std::optional<std::array<LeaderboardRow, kTablePlaces>> LeaderboardRows(const ScoreTable& table) {
   std::array<LeaderboardRow, kTablePlaces> rows;
   for (int place = 0; place < kTablePlaces; ++place) {
     const ScoreRecord& r = table[place];
+    if (std::isnan(r.score)) return std::nullopt;
     LeaderboardRow& row = rows[place];
     row.place = std::to_string(place + 1);
     if (r.score == 0) continue;

@@ -2,6 +2,7 @@
 // The leaderboard's rules, apart from its window: which table it opens on,
 // which commands it offers, and the texts of its rows.
 #include <array>
+#include <optional>
 #include <string>
 
 #include "scores/score_tables.h"
@@ -33,7 +34,9 @@ struct LeaderboardRow {
   std::string gameType;
 };
 
-// One row a place; a place with score 0 shows only its number.
-std::array<LeaderboardRow, kTablePlaces> LeaderboardRows(const ScoreTable& table);
+// One row a place; a place with score 0 shows only its number. None when a
+// score is not a number: such a table cannot be shown, and the leaderboard
+// starts the tables afresh.
+std::optional<std::array<LeaderboardRow, kTablePlaces>> LeaderboardRows(const ScoreTable& table);
 
 }  // namespace parvek

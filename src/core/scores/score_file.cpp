@@ -8,21 +8,6 @@
 #include "support/file_bytes.h"
 
 namespace parvek {
-namespace {
-
-void EmptyPlaces(ScoreTables& tables) {
-  for (ScoreTable& table : tables) {
-    for (ScoreRecord& r : table) {
-      r.name.clear();
-      r.score = 0;
-      r.gender = "noChoose";
-      r.email.clear();
-      r.memo.clear();
-    }
-  }
-}
-
-}  // namespace
 
 void OpenScoreFile(Game& g) {
   std::error_code error;
@@ -36,26 +21,27 @@ void OpenScoreFile(Game& g) {
 bool LoadScoreFile(Game& g) {
   const auto bytes = ReadFileBytes(g.scoreFile.path);
   if (!bytes) {
-    g.scoreTables = {};
-    EmptyPlaces(g.scoreTables);
+    for (ScoreTable& table : g.scoreTables) table.fill(EmptyScoreRecord());
     return false;
   }
   DecodedScoreTables decoded = DecodeScoreTables(*bytes);
   g.scoreTables = std::move(decoded.tables);
-  g.scoreFile.damaged = !decoded.intact;
   return decoded.intact;
 }
 
 void ResetScoreTables(Game& g) {
-  EmptyPlaces(g.scoreTables);
-  g.scoreFile.damaged = false;
+  for (ScoreTable& table : g.scoreTables) {
+    for (ScoreRecord& r : table) {
+      r.name.clear();
+      r.score = 0;
+      r.gender = "noChoose";
+      r.email.clear();
+      r.memo.clear();
+    }
+  }
   SaveScoreFile(g);
 }
 
-bool SaveScoreFile(Game& g) {
-  if (!ReplaceFileBytes(g.scoreFile.path, EncodeScoreTables(g.scoreTables))) return false;
-  g.scoreFile.damaged = false;
-  return true;
-}
+bool SaveScoreFile(Game& g) { return ReplaceFileBytes(g.scoreFile.path, EncodeScoreTables(g.scoreTables)); }
 
 }  // namespace parvek

@@ -11,18 +11,16 @@ struct Game;
 // which writes a new file.
 void OpenScoreFile(Game& g);
 
-// Reads the thirty records into the tables. A broken file loads what its bytes
-// give and sets `scoreFile.damaged`; a file that cannot be read leaves the
-// tables empty. Returns true when the tables hold the whole file.
+// Reads the thirty records into the tables: a record that cannot be read
+// becomes an empty place and costs no other; a file that cannot be read leaves
+// every place empty. Returns true when every record was read.
 bool LoadScoreFile(Game& g);
 
 // Empties every place (name, score, gender "noChoose", email and memo; the
-// other fields keep what they held), clears `scoreFile.damaged`, then saves.
+// other fields keep what they held), then saves.
 void ResetScoreTables(Game& g);
 
-// Writes all three tables; false when the write failed. A file written whole
-// is no longer broken, so `scoreFile.damaged` is cleared: an entry made after a
-// broken load is kept.
+// Writes all three tables; false when the write failed.
 bool SaveScoreFile(Game& g);
 
 }  // namespace parvek

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 #include "support/cp950.h"
 
@@ -36,16 +37,12 @@ class FieldReader {
  public:
   explicit FieldReader(std::string_view bytes) : rest_(bytes) {}
 
-  bool intact() const { return intact_; }
+  bool whole() const { return whole_; }
+  const char* position() const { return rest_.data(); }
 
   void Text(std::string& out) {
     uint16_t count;
-    if (!U16(count)) return;
-    if (!Take(count)) return;
-    out = Cp950ToUtf8(taken_);
-    // No CP950 character decodes to U+FFFD, so one in the text marks bytes
-    // that are not CP950.
-    if (out.find("\xEF\xBF\xBD") != std::string::npos) intact_ = false;
+    if (U16(count) && Take(count)) out = Cp950ToUtf8(taken_);
   }
 
   void Float(float& out) {
@@ -70,7 +67,7 @@ class FieldReader {
   bool Take(std::size_t n) {
     if (n > rest_.size()) {
       rest_ = {};
-      intact_ = false;
+      whole_ = false;
       return false;
     }
     taken_ = rest_.substr(0, n);
@@ -80,12 +77,37 @@ class FieldReader {
 
   std::string_view rest_;
   std::string_view taken_;
-  bool intact_ = true;
+  bool whole_ = true;
 };
+
+// The record at the front of the reader, with the bytes it was read from; none
+// when the bytes end before its last field or its score is not a number a
+// table can rank.
+std::optional<ScoreRecord> ReadRecord(FieldReader& in) {
+  const char* start = in.position();
+  ScoreRecord r;
+  in.Text(r.name);
+  in.Float(r.score);
+  in.Text(r.gender);
+  in.Text(r.ageCode);
+  in.Text(r.email);
+  in.Text(r.memo);
+  in.Float(r.elapsedMs);
+  in.Int16(r.tileFrameStyle);
+  in.Int16(r.level);
+  in.Text(r.gameTypeText);
+  if (!in.whole() || !std::isfinite(r.score)) return std::nullopt;
+  r.fileBytes.assign(start, in.position());
+  return r;
+}
 
 }  // namespace
 
 std::string EncodeScoreRecord(const ScoreRecord& r) {
+  if (!r.fileBytes.empty()) {
+    FieldReader in(r.fileBytes);
+    if (ReadRecord(in) == r) return r.fileBytes;
+  }
   std::string out;
   PutText(out, r.name);
   PutFloat(out, r.score);
@@ -111,26 +133,13 @@ std::string EncodeScoreTables(const ScoreTables& tables) {
 DecodedScoreTables DecodeScoreTables(std::string_view bytes) {
   DecodedScoreTables d;
   FieldReader in(bytes);
-  bool finiteScores = true;
   for (ScoreTable& table : d.tables) {
-    for (ScoreRecord& r : table) {
-      in.Text(r.name);
-      in.Float(r.score);
-      in.Text(r.gender);
-      in.Text(r.ageCode);
-      in.Text(r.email);
-      in.Text(r.memo);
-      in.Float(r.elapsedMs);
-      in.Int16(r.tileFrameStyle);
-      in.Int16(r.level);
-      in.Text(r.gameTypeText);
-      if (!std::isfinite(r.score)) {
-        r.score = 0;
-        finiteScores = false;
-      }
+    for (ScoreRecord& place : table) {
+      std::optional<ScoreRecord> r = ReadRecord(in);
+      d.intact = d.intact && r;
+      place = r ? std::move(*r) : EmptyScoreRecord();
     }
   }
-  d.intact = in.intact() && finiteScores;
   return d;
 }
 

@@ -14,20 +14,22 @@ namespace parvek {
 inline constexpr int kScoreFileRecords = kScoreTableCount * kTablePlaces;
 
 // A text too long for its 16-bit count keeps the whole characters that fit.
+// A record loaded from bytes is written back as those bytes while it holds
+// what they read as.
 std::string EncodeScoreRecord(const ScoreRecord& record);
 std::string EncodeScoreTables(const ScoreTables& tables);
 
 struct DecodedScoreTables {
   ScoreTables tables;
-  // False when the bytes end before the thirtieth record is whole, when a
-  // text is not CP950 or when a score is not a finite number.
+  // False when a record could not be read and was emptied.
   bool intact = true;
 };
 
-// Takes the first thirty records and ignores any bytes after them. Fields past
-// the end of the bytes, and everything after a text whose count runs past the
-// end, stay empty or 0; a score that is not a finite number reads as 0; bytes
-// that are not CP950 read as U+FFFD.
+// Takes the first thirty records and ignores any bytes after them. A record
+// that the bytes end inside, every record after it, and a record whose score
+// is not a finite number become the empty record; every other record is kept
+// with the bytes it was read from. Text bytes that are not CP950 read as
+// U+FFFD.
 DecodedScoreTables DecodeScoreTables(std::string_view bytes);
 
 }  // namespace parvek

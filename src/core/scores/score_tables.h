@@ -13,13 +13,16 @@ inline constexpr int kScoreTableCount = 3;
 using ScoreTable = std::array<ScoreRecord, kTablePlaces>;
 using ScoreTables = std::array<ScoreTable, kScoreTableCount>;
 
-// Where the tables are kept, and whether the file is broken: the last load
-// found it short or holding what no save writes, and no save has replaced it
-// since. The leaderboard owns up to a broken file when it next shows a table,
-// and starts the tables afresh.
+// An unused place, as a new score file holds it.
+inline ScoreRecord EmptyScoreRecord() {
+  ScoreRecord r;
+  r.gender = "noChoose";
+  return r;
+}
+
+// Where the tables are kept.
 struct ScoreFile {
   std::string path;
-  bool damaged = false;
 };
 
 }  // namespace parvek

@@ -77,12 +77,16 @@ void PauseCommand(Game& g) {
     g.screen.MenusChanged();
     g.screen.ShowPauseScreen();
   } else {
-    g.session.paused = 0;
     g.screen.SetBoardEnabled(true);
-    pause.caption = kPauseCaption;
-    g.screen.MenusChanged();
+    ClearPause(g);
     g.screen.DrawMjCard();
   }
+}
+
+void ClearPause(Game& g) {
+  g.session.paused = 0;
+  g.menus[MenuId::Pause].caption = kPauseCaption;
+  g.screen.MenusChanged();
 }
 
 }  // namespace parvek

@@ -7,5 +7,8 @@ struct Game;
 void HintCommand(Game& g);
 void ReshuffleCommand(Game& g);
 void PauseCommand(Game& g);
+// Ends a pause without redrawing: the clock runs and the command offers to
+// pause again.
+void ClearPause(Game& g);
 
 }  // namespace parvek

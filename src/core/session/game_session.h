@@ -24,6 +24,13 @@ struct ScoreRecord {
   int16_t tileFrameStyle = 0;
   int16_t level = 0;
   std::string gameTypeText;
+  // A score-table entry loaded from the score file keeps the bytes it was read
+  // from: a save writes them back unchanged while the entry still holds what
+  // they read as, so text that is not CP950 (shown as U+FFFD) is not lost.
+  // Its initializer lets entries written as {name, score, ...} leave it out.
+  std::string fileBytes{};
+
+  bool operator==(const ScoreRecord&) const = default;
 };
 
 // `score`, `score2` and `elapsedMs` are the fields of the player records

@@ -8,6 +8,7 @@
 #include "net/board_sync.h"
 #include "net/receive.h"
 #include "net/send.h"
+#include "session/commands.h"
 #include "session/menu_states.h"
 #include "session/outcomes.h"
 
@@ -36,6 +37,9 @@ void StartOfGame(Game& g, int16_t gameType) {
   const bool known = gameType == kTwoPlayersLocal || gameType == kNetworkCoop;
   s.gameType = known ? gameType : int16_t{kSinglePlayer};
   g.screen.SetPartnerCursorVisible(known);
+  // The pause command cannot resume a network game: a pause left by the last
+  // game would freeze this one for good.
+  if (s.gameType == kNetworkCoop) ClearPause(g);
 }
 
 // The guest plays the boards the host deals: it waits (serving events) until
@@ -151,6 +155,8 @@ bool SetDifficulty(Game& g, int16_t difficultyIndex) {
 }
 
 void StartLocalGame(Game& g, int16_t difficultyIndex, int16_t gameType) {
+  // A start queued behind the one that began the running game.
+  if (g.gameRunning) return;
   if (!SetDifficulty(g, difficultyIndex)) return;
   CountPlay(g);
   RunGame(g, gameType);

@@ -12,6 +12,7 @@ void RunGame(Game& g, int16_t gameType);
 
 // The Easy, Normal and Hard commands of single play (gameType 0) and of two
 // players on one machine (1): sets the difficulty, counts the game and runs it.
+// While a game runs it changes nothing.
 void StartLocalGame(Game& g, int16_t difficultyIndex, int16_t gameType);
 
 // Sets `difficulty` and `difficultyIndex` from an index 0 to 2; any other

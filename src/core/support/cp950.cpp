@@ -51,8 +51,6 @@ size_t SkipUtf8(std::string_view s) {
   return n;
 }
 
-size_t SkipByte(std::string_view) { return 1; }
-
 bool IsLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
 bool IsTrailByte(unsigned char c) { return (c >= 0x40 && c <= 0x7E) || (c >= 0xA1 && c <= 0xFE); }
 
@@ -68,7 +66,9 @@ std::string Utf8ToCp950(std::string_view utf8) {
 std::string Cp950ToUtf8(std::string_view cp950) {
   if (cp950.empty()) return {};
   Converter c("UTF-8", "CP950");
-  return c.Convert(cp950, "\xEF\xBF\xBD", SkipByte);
+  // One U+FFFD for each character that does not convert (a user-defined Big5
+  // character, say), so its trail byte does not show as a letter.
+  return c.Convert(cp950, "\xEF\xBF\xBD", [](std::string_view s) { return Cp950CharLength(s, 0); });
 }
 
 std::size_t Cp950CharLength(std::string_view text, std::size_t i) {

@@ -8,7 +8,7 @@ namespace parvek {
 
 // Characters that CP950 cannot hold become '?'.
 std::string Utf8ToCp950(std::string_view utf8);
-// Byte sequences that are not CP950 become U+FFFD.
+// Each character or stray byte that is not CP950 becomes one U+FFFD.
 std::string Cp950ToUtf8(std::string_view cp950);
 
 // Big5 pairs a lead byte with a trail byte, and trail bytes include '[', '\',

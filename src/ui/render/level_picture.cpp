@@ -1,11 +1,11 @@
 #include "render/level_picture.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include "render/level_pack.h"
 #include "render/pictures.h"
 #include "render/sprite_layout.h"
+#include "shipped_files.h"
 
 namespace parvek {
 namespace {
@@ -30,13 +30,7 @@ void LevelPictureHolder::Load(const QString& packPath, int level) {
 }
 
 QString LevelPackPath(int difficultyIndex, const QString& programDir, const QString& installedDir) {
-  const QString name = QString::fromStdString(LevelPackFileName(difficultyIndex));
-  for (const QString& dir : {programDir, installedDir}) {
-    if (dir.isEmpty()) continue;
-    const QString path = dir.endsWith('/') ? dir + name : dir + '/' + name;
-    if (QFileInfo(path).isFile()) return path;
-  }
-  return {};
+  return ShippedFilePath(QString::fromStdString(LevelPackFileName(difficultyIndex)), programDir, installedDir);
 }
 
 }  // namespace parvek

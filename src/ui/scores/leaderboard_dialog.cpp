@@ -70,15 +70,15 @@ LeaderboardDialog::LeaderboardDialog(Game& g, const OnlineAccess& online, QWidge
 
 void LeaderboardDialog::FillList() {
   lvwScore_->clear();
-  if (g_.scoreFile.damaged) {
+  const auto rows = LeaderboardRows(g_.scoreTables[cboDiff_->currentIndex()]);
+  if (!rows) {
     ResetScoreTables(g_);
     ShowProgramMessage(this,
                        "很抱歉,讀取分數檔發生錯誤.\n原因可能是分數檔為舊版本.\n"
                        "為了不繼續錯誤,只好清除全部的紀錄,請見諒.");
     return;
   }
-  const auto rows = LeaderboardRows(g_.scoreTables[cboDiff_->currentIndex()]);
-  for (const LeaderboardRow& row : rows) {
+  for (const LeaderboardRow& row : *rows) {
     auto* item = new QTreeWidgetItem(lvwScore_);
     const std::string* texts[] = {&row.place, &row.score, &row.name, &row.level, &row.gameType};
     for (int c = 0; c < 5; ++c) item->setText(c, QString::fromStdString(*texts[c]));

@@ -1,8 +1,12 @@
 #include "effects.h"
 
 #include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
 
 #include "audio/effect.h"
+#include "loudness.h"
 #include "synth.h"
 
 namespace parvek::assetgen {
@@ -203,32 +207,52 @@ struct Design {
   int channels;
   int rate;
   int fileBytes;
-  double peak;  // share of full scale; clicks sit softer than fanfares
   void (*draw)(Canvas&);
 };
 
 using E = parvek::Effect;
 
 constexpr Design kDesigns[] = {
-    {E::ChoiceDropped, 1, 22050, 2888, 0.6, ChoiceDropped},
-    {E::FirstChoice, 1, 8860, 492, 0.6, FirstChoice},
-    {E::Match, 1, 11025, 1672, 0.8, Match},
-    {E::Failure, 1, 8904, 3256, 0.6, Failure},
-    {E::Sweep, 1, 14000, 16576, 0.7, Sweep},
-    {E::LowStroke, 1, 6741, 4224, 0.7, LowStroke},
-    {E::SmallPrize, 1, 22050, 37312, 0.8, SmallPrize},
-    {E::Loss, 1, 11025, 23584, 0.55, Loss},
-    {E::GoodPrize, 2, 22050, 29672, 0.8, GoodPrize},
-    {E::BigPrize, 1, 11025, 32136, 0.85, BigPrize},
-    {E::GrandFanfare, 1, 22000, 59340, 0.85, GrandFanfare},
-    {E::Fanfare, 1, 11025, 16936, 0.85, Fanfare},
-    {E::Hint, 1, 11025, 6156, 0.7, Hint},
-    {E::GameOver, 1, 22050, 57852, 0.8, GameOver},
-    {E::NoMoves, 1, 11025, 12404, 0.7, NoMoves},
-    {E::Doorbell, 1, 11025, 10040, 0.7, Doorbell},
-    {E::LinkLost, 1, 22050, 10292, 0.55, LinkLost},
-    {E::Pop, 1, 22050, 9784, 0.7, Pop},
+    {E::ChoiceDropped, 1, 22050, 2888, ChoiceDropped},
+    {E::FirstChoice, 1, 8860, 492, FirstChoice},
+    {E::Match, 1, 11025, 1672, Match},
+    {E::Failure, 1, 8904, 3256, Failure},
+    {E::Sweep, 1, 14000, 16576, Sweep},
+    {E::LowStroke, 1, 6741, 4224, LowStroke},
+    {E::SmallPrize, 1, 22050, 37312, SmallPrize},
+    {E::Loss, 1, 11025, 23584, Loss},
+    {E::GoodPrize, 2, 22050, 29672, GoodPrize},
+    {E::BigPrize, 1, 11025, 32136, BigPrize},
+    {E::GrandFanfare, 1, 22000, 59340, GrandFanfare},
+    {E::Fanfare, 1, 11025, 16936, Fanfare},
+    {E::Hint, 1, 11025, 6156, Hint},
+    {E::GameOver, 1, 22050, 57852, GameOver},
+    {E::NoMoves, 1, 11025, 12404, NoMoves},
+    {E::Doorbell, 1, 11025, 10040, Doorbell},
+    {E::LinkLost, 1, 22050, 10292, LinkLost},
+    {E::Pop, 1, 22050, 9784, Pop},
 };
+
+// Every effect is brought to one loudness (as SoundingLoudnessDbfs measures
+// it), within what its peak allows: a dense buzz reaches it far below full
+// scale, a ringing bell only near it. The peak stays high enough for the
+// 8-bit file to hold the sound cleanly and below full scale.
+constexpr double kLoudnessDbfs = -14;
+constexpr double kLowestPeak = 0.34;
+constexpr double kHighestPeak = 0.96;
+
+double DbToGain(double db) { return std::pow(10.0, db / 20); }
+
+double GainFor(const Canvas& c, int16_t id) {
+  const double peak = c.Peak();
+  if (peak <= 0) throw std::runtime_error("effect " + std::to_string(id) + " is silent");
+  double gain = 1 / peak;
+  // The blocks that count as sounding move with the level: settle in rounds.
+  for (int round = 0; round < 3; ++round) {
+    gain *= DbToGain(kLoudnessDbfs - SoundingLoudnessDbfs(c.samples(), c.channels(), c.rate(), gain));
+  }
+  return std::clamp(gain, kLowestPeak / peak, kHighestPeak / peak);
+}
 
 }  // namespace
 
@@ -237,7 +261,8 @@ std::vector<EffectFile> MakeEffects() {
   for (const Design& d : kDesigns) {
     Canvas canvas(d.rate, d.channels, FramesForFileSize(d.fileBytes, d.channels));
     d.draw(canvas);
-    effects.push_back({static_cast<int16_t>(d.id), canvas.ToWav8(d.peak)});
+    const auto id = static_cast<int16_t>(d.id);
+    effects.push_back({id, canvas.ToWav8(GainFor(canvas, id))});
   }
   return effects;
 }

@@ -99,10 +99,14 @@ void Canvas::Noise(double start, double length, double amp, double attack, doubl
   }
 }
 
-std::string Canvas::ToWav8(double peak) const {
-  double loudest = 1e-9;
+double Canvas::Peak() const {
+  double loudest = 0;
   for (double s : samples_) loudest = std::max(loudest, std::abs(s));
-  const double scale = peak * 127.0 / loudest;
+  return loudest;
+}
+
+std::string Canvas::ToWav8(double gain) const {
+  const double scale = gain * 127.0;
 
   std::string wav;
   const uint32_t dataBytes = static_cast<uint32_t>(samples_.size());

@@ -49,10 +49,15 @@ class Canvas {
   void Add(const Tone& t);
   // Low-passed white noise with an attack and an exponential fall.
   void Noise(double start, double length, double amp, double attack, double decay, double cutoffHz);
-  // A 44-byte-header RIFF WAVE file of unsigned 8-bit samples, scaled so the
-  // loudest sample reaches `peak` of full scale, with dither.
-  std::string ToWav8(double peak) const;
+  // A 44-byte-header RIFF WAVE file of unsigned 8-bit samples, each
+  // multiplied by `gain` (full scale at 1), with dither.
+  std::string ToWav8(double gain) const;
 
+  // The loudest sample's size.
+  double Peak() const;
+  // Interleaved when stereo.
+  const std::vector<double>& samples() const { return samples_; }
+  int channels() const { return channels_; }
   int rate() const { return rate_; }
   double seconds() const { return static_cast<double>(frames_) / rate_; }
 

@@ -1,4 +1,4 @@
-#include "ui/net/network_start.h"
+#include "game_start.h"
 
 #include <QStringList>
 
@@ -13,7 +13,7 @@ std::optional<int16_t> DifficultyIndex(const QString& play) {
 }
 
 // HOST, HOST:PORT, [IPv6] or [IPv6]:PORT; a bare IPv6 address has no port.
-void SplitHostAndPort(const QString& text, NetworkStart& start) {
+void SplitHostAndPort(const QString& text, GameStart& start) {
   if (text.startsWith('[')) {
     const qsizetype close = text.indexOf(']');
     start.address = text.mid(1, close - 1);
@@ -31,26 +31,28 @@ void SplitHostAndPort(const QString& text, NetworkStart& start) {
 
 }  // namespace
 
-std::optional<NetworkStart> ReadNetworkStart(bool host, const QStringList& extra, const QString& play,
-                                             const QString& join, QString* error) {
+std::optional<GameStart> ReadGameStart(bool host, const QStringList& extra, const QString& play, const QString& join,
+                                       QString* error) {
   auto fail = [error](const QString& why) {
     if (error) *error = why;
     return std::nullopt;
   };
   if (host && !join.isEmpty()) return fail("--host and --join cannot be used together.");
   if (!host && !extra.isEmpty()) return fail("Unexpected argument: " + extra.first());
-  if (!host && !play.isEmpty()) return fail("--play goes with --host.");
-  if (!host && join.isEmpty()) return std::nullopt;
-  NetworkStart start;
-  if (!host) {
-    start.role = NetworkStart::Role::Guest;
+  if (!play.isEmpty() && !join.isEmpty()) return fail("--play and --join cannot be used together.");
+  GameStart start;
+  if (!join.isEmpty()) {
+    start.role = GameStart::Role::Guest;
     SplitHostAndPort(join, start);
     if (start.address.isEmpty()) return fail("--join needs a host.");
     return start;
   }
+  if (!host && play.isEmpty()) return std::nullopt;
   if (extra.size() > 1) return fail("--host takes one port: " + extra.join(' '));
+  // A host without --play hosts an easy game.
   const std::optional<int16_t> index = DifficultyIndex(play.isEmpty() ? "easy" : play);
   if (!index) return fail("--play takes easy, normal or hard, not " + play);
+  start.role = host ? GameStart::Role::Host : GameStart::Role::Single;
   start.difficultyIndex = *index;
   if (!extra.isEmpty()) start.port = extra.first();
   return start;

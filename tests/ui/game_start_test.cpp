@@ -1,5 +1,5 @@
-// Network games asked for on the command line.
-#include "ui/net/network_start.h"
+// Games asked for on the command line.
+#include "game_start.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 namespace parvek {
 namespace {
 
-TEST(NetworkStart, HostAndJoinOptionsAreRead) {
-  using Role = NetworkStart::Role;
+TEST(GameStart, PlayHostAndJoinOptionsAreRead) {
+  using Role = GameStart::Role;
   const struct {
     bool host;
     QStringList extra;
@@ -18,6 +18,8 @@ TEST(NetworkStart, HostAndJoinOptionsAreRead) {
     int16_t difficulty;
     QString address, port;
   } cases[] = {
+      {false, {}, "easy", "", Role::Single, 0, "", ""},
+      {false, {}, "HARD", "", Role::Single, 2, "", ""},
       {true, {}, "", "", Role::Host, 0, "", ""},
       {true, {"5000"}, "hard", "", Role::Host, 2, "", "5000"},
       {true, {"abc"}, "Normal", "", Role::Host, 1, "", "abc"},  // the dialog judges the port
@@ -28,16 +30,16 @@ TEST(NetworkStart, HostAndJoinOptionsAreRead) {
   };
   for (const auto& c : cases) {
     QString error;
-    const auto start = ReadNetworkStart(c.host, c.extra, c.play, c.join, &error);
-    ASSERT_TRUE(start) << c.join.toStdString() << ": " << error.toStdString();
-    EXPECT_EQ(start->role, c.role);
+    const auto start = ReadGameStart(c.host, c.extra, c.play, c.join, &error);
+    ASSERT_TRUE(start) << c.play.toStdString() << c.join.toStdString() << ": " << error.toStdString();
+    EXPECT_EQ(start->role, c.role) << c.play.toStdString() << c.join.toStdString();
     EXPECT_EQ(start->difficultyIndex, c.difficulty);
     EXPECT_EQ(start->address, c.address);
     EXPECT_EQ(start->port, c.port);
   }
 }
 
-TEST(NetworkStart, NothingOrNonsenseStartsNoGame) {
+TEST(GameStart, NothingOrNonsenseStartsNoGame) {
   const struct {
     bool host;
     QStringList extra;
@@ -45,13 +47,13 @@ TEST(NetworkStart, NothingOrNonsenseStartsNoGame) {
     bool error;
   } cases[] = {
       {false, {}, "", "", false},       {true, {}, "", "h", true},         {true, {"1", "2"}, "", "", true},
-      {true, {}, "expert", "", true},   {false, {"5000"}, "", "", true},  {false, {}, "easy", "", true},
-      {false, {}, "", ":5000", true},
+      {true, {}, "expert", "", true},   {false, {"5000"}, "", "", true},  {false, {}, "expert", "", true},
+      {false, {}, "", ":5000", true},   {false, {}, "easy", "h", true},   {false, {"5000"}, "easy", "", true},
   };
   for (const auto& c : cases) {
     QString error;
-    EXPECT_FALSE(ReadNetworkStart(c.host, c.extra, c.play, c.join, &error));
-    EXPECT_EQ(!error.isEmpty(), c.error) << error.toStdString();
+    EXPECT_FALSE(ReadGameStart(c.host, c.extra, c.play, c.join, &error)) << c.play.toStdString();
+    EXPECT_EQ(!error.isEmpty(), c.error) << c.play.toStdString() << ": " << error.toStdString();
   }
 }
 

@@ -1,0 +1,73 @@
+// The board's redraw in the real window, offscreen: DrawMjCard on a full hard
+// board (16 x 9 tiles with their frames, a choice and a hint highlighted),
+// alone and with the repaint of the surface it asks for.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <optional>
+
+#include "board/rules.h"
+#include "form_main.h"
+#include "game.h"
+#include "render/pictures.h"
+#include "roles/null_roles.h"
+#include "session/run_game.h"
+
+namespace parvek {
+namespace {
+
+class HardBoardWindow {
+ public:
+  HardBoardWindow() : window_(LoadPictures(), sound_), g_(window_.roles()) {
+    window_.Load(g_, {dir_.path(), QString(), dir_.path(), std::nullopt});
+    window_.show();
+    SetDifficulty(g_, 2);
+    g_.session.gameType = kSinglePlayer;
+    DealLevel(g_);
+    g_.session.levelRunning = kTrue;
+    g_.firstPick = {1, 1};
+    if (const auto pair = FindHintPair(g_))
+      g_.hintPair = {static_cast<float>(pair->c1), static_cast<float>(pair->r1), static_cast<float>(pair->c2),
+                     static_cast<float>(pair->r2)};
+    QCoreApplication::processEvents();
+  }
+  Form_Main& window() { return window_; }
+  int tiles() const { return g_.session.tilesLeft; }
+
+ private:
+  QTemporaryDir dir_;
+  NullSound sound_;
+  Form_Main window_;
+  Game g_;
+};
+
+void BM_DrawMjCardFullHardBoard(benchmark::State& state) {
+  HardBoardWindow board;
+  for (auto _ : state) board.window().DrawMjCard();
+  state.counters["tiles"] = board.tiles();
+}
+BENCHMARK(BM_DrawMjCardFullHardBoard)->Unit(benchmark::kMillisecond);
+
+void BM_DrawMjCardFullHardBoardShown(benchmark::State& state) {
+  HardBoardWindow board;
+  for (auto _ : state) {
+    board.window().DrawMjCard();
+    QCoreApplication::processEvents();
+  }
+}
+BENCHMARK(BM_DrawMjCardFullHardBoardShown)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace parvek
+
+int main(int argc, char** argv) {
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

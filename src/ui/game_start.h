@@ -1,0 +1,23 @@
+#pragma once
+// A game asked for on the command line: --play easy|normal|hard for one
+// player, --host [PORT] --play easy|normal|hard, or --join HOST[:PORT].
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+namespace parvek {
+
+struct GameStart {
+  enum class Role { Single, Host, Guest } role = Role::Single;
+  int16_t difficultyIndex = 0;  // the single player's or the host's
+  QString address;              // the guest's host
+  QString port;                 // as typed; empty keeps the dialog's
+};
+
+// Reads the options: `host` is whether --host was given, `extra` the words
+// left after the options (the host's port, if any). Nothing is asked for:
+// no value. Contradictions and unknown words: `error` says why.
+std::optional<GameStart> ReadGameStart(bool host, const QStringList& extra, const QString& play, const QString& join,
+                                       QString* error);
+
+}  // namespace parvek

@@ -1,0 +1,110 @@
+// Which document the help command opens, and the manual the build ships.
+#include "help_document.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+
+#include "session/menu_model.h"
+
+namespace parvek {
+namespace {
+
+enum class Place { kNowhere, kCurrent, kBesideProgram, kInstalled };
+
+struct HelpCase {
+  const char* name;
+  bool documentFile;    // "Tesmo30.chm" in the current folder
+  bool documentFolder;  // a folder of that name there instead
+  bool manualBeside;
+  bool manualInstalled;
+  Place opened;
+};
+
+void PrintTo(const HelpCase& c, std::ostream* os) { *os << c.name; }
+
+class HelpDocumentTest : public ::testing::TestWithParam<HelpCase> {
+ protected:
+  static void Touch(const QString& path) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  QTemporaryDir current, program, installed;
+};
+
+TEST_P(HelpDocumentTest, OpensTheFirstDocumentThatIsThere) {
+  const HelpCase& c = GetParam();
+  if (c.documentFile) Touch(current.filePath("Tesmo30.chm"));
+  if (c.documentFolder) {
+    ASSERT_TRUE(QDir(current.path()).mkdir("Tesmo30.chm"));
+  }
+  if (c.manualBeside) Touch(program.filePath(kManualFileName));
+  if (c.manualInstalled) Touch(installed.filePath(kManualFileName));
+  const QString expected[] = {QString(), current.filePath("Tesmo30.chm"), program.filePath(kManualFileName),
+                              installed.filePath(kManualFileName)};
+  EXPECT_EQ(HelpDocumentPath(current.path(), program.path(), installed.path()),
+            expected[static_cast<int>(c.opened)]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, HelpDocumentTest,
+    ::testing::Values(HelpCase{"DocumentBeforeManual", true, false, true, true, Place::kCurrent},
+                      HelpCase{"DocumentWithoutManual", true, false, false, false, Place::kCurrent},
+                      HelpCase{"ManualBesideTheProgram", false, false, true, true, Place::kBesideProgram},
+                      HelpCase{"InstalledManual", false, false, false, true, Place::kInstalled},
+                      HelpCase{"FolderNamedLikeTheDocument", false, true, false, true, Place::kInstalled},
+                      HelpCase{"Nothing", false, false, false, false, Place::kNowhere}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HelpDocumentPathTest, ARelativeFolderGivesAnAbsolutePath) {
+  QTemporaryDir program;
+  QFile(program.filePath(kManualFileName)).open(QIODevice::WriteOnly);
+  const QString relative = QDir::current().relativeFilePath(program.path());
+  EXPECT_EQ(HelpDocumentPath(program.path(), relative, QString()), program.filePath(kManualFileName));
+}
+
+// The manual the build puts beside the level packs.
+class ShippedManualTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const QString path = HelpDocumentPath("/nonexistent", PARVEK_PACK_DIR, QString());
+    ASSERT_FALSE(path.isEmpty()) << "no manual beside the level packs in " << PARVEK_PACK_DIR;
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    page = utf8(file.readAll());
+    ASSERT_FALSE(utf8.hasError()) << "the manual is not UTF-8";
+  }
+  QString page;
+};
+
+TEST_F(ShippedManualTest, IsAChinesePageForAnyScreenWithoutScripts) {
+  EXPECT_TRUE(page.contains(R"(<html lang="zh-Hant">)"));
+  EXPECT_TRUE(page.contains(R"(<meta charset="utf-8">)"));
+  EXPECT_TRUE(page.contains(R"(<meta name="viewport" content="width=device-width, initial-scale=1">)"));
+  EXPECT_FALSE(page.contains("<script", Qt::CaseInsensitive));
+  EXPECT_FALSE(page.contains("javascript:", Qt::CaseInsensitive));
+  EXPECT_FALSE(page.contains(QRegularExpression(R"(<[^>]*\son\w+\s*=)", QRegularExpression::CaseInsensitiveOption)));
+}
+
+TEST_F(ShippedManualTest, NamesEveryMenuItemAndItsKey) {
+  const MenuModel menus;
+  for (std::size_t i = 0; i < static_cast<std::size_t>(MenuId::Count); ++i) {
+    const auto id = static_cast<MenuId>(i);
+    if (id == MenuId::Test || id == MenuId::Test2 || menus[id].caption == "-") continue;
+    // The access key shows in brackets, as the menu bar shows it.
+    const QString caption = QString::fromStdString(menus[id].caption).remove('&');
+    EXPECT_TRUE(page.contains(caption)) << caption.toStdString();
+    const std::string& key = menus[id].shortcut;
+    if (!key.empty()) {
+      EXPECT_TRUE(page.contains("<kbd>" + QString::fromStdString(key) + "</kbd>")) << key;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace parvek

@@ -1,0 +1,86 @@
+// The real window over SDL's disk driver on a machine without a General MIDI
+// SoundFont: the music cannot play, so it is unavailable as it is without a
+// sound device, and the rest of the game goes on as usual.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <fstream>
+#include <iterator>
+#include <span>
+#include <string>
+
+#include "app/settings.h"
+#include "board/rules.h"
+#include "form_main.h"
+#include "game.h"
+#include "menu_bar_mirror.h"
+#include "picture_box.h"
+#include "sdl_audio.h"
+#include "session/run_game.h"
+#include "test_pictures.h"
+
+namespace parvek {
+namespace {
+
+// Frames of the disk driver's 16-bit stereo output louder than a whisper.
+int64_t LoudFrames(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+  int64_t loud = 0;
+  for (std::size_t i = 0; i + 3 < bytes.size(); i += 4) {
+    const auto left = static_cast<int16_t>(static_cast<uint8_t>(bytes[i]) | static_cast<uint8_t>(bytes[i + 1]) << 8);
+    const auto right = static_cast<int16_t>(static_cast<uint8_t>(bytes[i + 2]) | static_cast<uint8_t>(bytes[i + 3]) << 8);
+    loud += std::abs(left) > 1000 || std::abs(right) > 1000;
+  }
+  return loud;
+}
+
+TEST(MissingSoundFontTest, TheMusicIsOffAndGreyWithoutABoxAndALevelPlaysWithItsSounds) {
+  QTemporaryDir dir;
+  const std::string output = dir.filePath("out.raw").toStdString();
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+  const std::string settings = dir.filePath("TesmoV3.0.tmp").toStdString();
+  WriteSetting("TesmoV3.0", "Music", "1", settings);
+  WriteSetting("TesmoV3.0", "Sound", "1", settings);
+  {
+    SdlAudio audio(std::span<const std::string>{});
+    ASSERT_TRUE(audio.HasSoundDevice());
+    Form_Main window(TestPictures(), audio);
+    Game g(window.roles());
+    g.settingsFile = {"TesmoV3.0", settings};
+    LoadSettings(g);
+    window.Load(g, {dir.path(), QString(), dir.path(), std::nullopt});
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    const QAction* music = window.menus()->Action(MenuId::Music);
+    EXPECT_FALSE(music->isEnabled());
+    EXPECT_FALSE(music->isChecked());
+    EXPECT_TRUE(window.menus()->Action(MenuId::Sound)->isEnabled());
+    EXPECT_TRUE(window.menus()->Action(MenuId::Sound)->isChecked());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_FALSE(QFile::exists(dir.filePath("Q7N30.MID")));
+
+    SetDifficulty(g, 0);
+    SetupLevel(g);
+    window.SetBoardEnabled(true);
+    window.FocusBoard();
+    window.DrawMjCard();
+    QTest::mouseClick(window.boardSurface(), Qt::LeftButton, {}, QPoint(161, 75));
+    QTest::mouseClick(window.boardSurface(), Qt::LeftButton, {}, QPoint(201, 75));
+    EXPECT_EQ(g.grid[1][1].present, 0);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    QTest::qWait(300);
+  }
+  EXPECT_GT(LoudFrames(output), 1000);  // the choice and the match were heard
+  EXPECT_EQ(ReadSetting("TesmoV3.0", "Music", settings), "1");
+}
+
+}  // namespace
+}  // namespace parvek
