@@ -118,6 +118,16 @@ TEST_F(CommandsTest, PauseAndResume) {
     for (int r = 0; r < kGridRows; ++r) EXPECT_EQ(g.grid[c][r].present, before[c][r].present);
 }
 
+TEST_F(CommandsTest, PauseFollowsTheSessionWhateverTheCaptionSays) {
+  g.menus[MenuId::Pause].caption = "取消暫停(&P)";
+  PauseCommand(g);
+  EXPECT_EQ(g.session.paused, 1);
+  g.menus[MenuId::Pause].caption = "暫停(&P)";
+  PauseCommand(g);
+  EXPECT_EQ(g.session.paused, 0);
+  EXPECT_EQ(port.calls, (std::vector<std::string>{"DisableBoard", "ShowPauseScreen", "EnableBoard", "DrawMjCard"}));
+}
+
 TEST_F(CommandsTest, NetworkGamesCannotBePaused) {
   g.session.gameType = kNetworkCoop;
   PauseCommand(g);

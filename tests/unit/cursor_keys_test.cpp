@@ -130,6 +130,30 @@ TEST_F(CursorKeysTest, KeysFromThePartnerActTheSameAndSendNothing) {
   EXPECT_TRUE(port.sent.empty());
 }
 
+TEST_F(CursorKeysTest, OnlyATwoPlayerGameOnThisMachineTakesTheKeyboard) {
+  const struct {
+    int16_t gameType;
+    bool taken;
+    int16_t topAfter;
+  } cases[] = {{kSinglePlayer, false, 70}, {kTwoPlayersLocal, true, 120}, {kNetworkCoop, false, 70}};
+  for (const auto& c : cases) {
+    g.session.gameType = c.gameType;
+    g.input.cursorTop = 70;
+    EXPECT_EQ(PlayerTwoKeyDown(g, kKeyDown), c.taken) << c.gameType;
+    EXPECT_EQ(g.input.cursorTop, c.topAfter) << c.gameType;
+  }
+}
+
+TEST_F(CursorKeysTest, PlayerTwosKeysAreTakenButDoNothingWhilePaused) {
+  g.session.paused = 1;
+  EXPECT_TRUE(PlayerTwoKeyDown(g, kKeyRight));
+  EXPECT_EQ(g.input.cursorLeft, 75);
+  g.session.paused = 0;
+  EXPECT_TRUE(PlayerTwoKeyDown(g, kKeyRight));
+  EXPECT_EQ(g.input.cursorLeft, 115);
+  EXPECT_EQ(port.calls, (std::vector<std::string>{"MoveCursor 115,70", "DrawMjCard"}));
+}
+
 struct NoGameCase {
   const char* name;
   bool gameRunning;

@@ -84,4 +84,10 @@ void CursorKeyDown(Game& g, int16_t KeyCode, int16_t X, int16_t Y, int16_t fromP
                });
 }
 
+bool PlayerTwoKeyDown(Game& g, int16_t KeyCode) {
+  if (g.session.gameType != kTwoPlayersLocal) return false;
+  CursorKeyDown(g, KeyCode, g.input.cursorLeft, static_cast<int16_t>(g.input.cursorTop - kBoardSurfaceTop), 0);
+  return true;
+}
+
 }  // namespace parvek

@@ -23,6 +23,12 @@ void PointerDown(Game& g, int16_t Button, float X, float Y, int16_t fromPeer);
 // Player 2's key, (X, Y) being the board point under the cursor picture.
 void CursorKeyDown(Game& g, int16_t KeyCode, int16_t X, int16_t Y, int16_t fromPeer);
 
+// A key pressed on this machine. In a game of two players on this machine
+// every key is player 2's: it acts at the cursor picture's corner while the
+// game runs and is not paused, and is taken (true). Otherwise the key is left
+// to the window (false).
+bool PlayerTwoKeyDown(Game& g, int16_t KeyCode);
+
 // In a network game: a local move is relayed in window pixels; a partner's
 // move places the cursor picture at (X, Y).
 void PointerMove(Game& g, int16_t Button, float X, float Y, int16_t fromPeer);

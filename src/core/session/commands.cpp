@@ -70,7 +70,7 @@ void PauseCommand(Game& g) {
     return;
   }
   PlayEffect(g, 500);
-  if (pause.caption == kPauseCaption) {
+  if (g.session.paused == 0) {
     g.session.paused = 1;
     g.port.SetBoardEnabled(false);
     pause.caption = kResumeCaption;

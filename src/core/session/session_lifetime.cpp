@@ -1,0 +1,25 @@
+#include "session/session_lifetime.h"
+
+#include "audio/music.h"
+#include "game.h"
+#include "session/menu_states.h"
+
+namespace parvek {
+
+void LoadSession(Game& g) {
+  g.port.ShowTitleScreen();
+  g.scoreQualified = kFalse;
+  g.session.paused = 0;
+  g.tileFrameStyle() = 0;
+  SetIdleMenus(g);
+}
+
+void EndSession(Game& g) { g.session.gameOver = kTrue; }
+
+void CloseSession(Game& g) {
+  EndSession(g);
+  g.port.WaitYielding(100);
+  StopMusicAtClose(g);
+}
+
+}  // namespace parvek
