@@ -143,8 +143,8 @@ void Form_Main::Load(Game& g, Setup setup) {
   Reseed();
   LayoutMainWindow();
   ShowTitleScreen();
-  g.scoreQualified = kFalse;
-  g.session.paused = 0;
+  g.scoreQualified = false;
+  g.session.paused = false;
   g.tileFrameStyle() = 0;
   SetIdleMenus(g);
 }
@@ -261,7 +261,7 @@ void Form_Main::closeEvent(QCloseEvent* event) {
 }
 
 void Form_Main::CloseSequence() {
-  if (game_) game().session.gameOver = kTrue;
+  if (game_) game().session.gameOver = true;
   WaitYielding(100);
   picBuffer_.fill(Qt::black);
   bufferBackground_.fill(Qt::black);
@@ -272,7 +272,7 @@ void Form_Main::CloseSequence() {
 
 void Form_Main::EndProgram() {
   if (waits_.ended()) return;
-  if (game_) game().session.gameOver = kTrue;
+  if (game_) game().session.gameOver = true;
   waits_.EndAll();
   timerMsg_.stop();
   timerPlayMidi_.stop();

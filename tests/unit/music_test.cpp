@@ -54,10 +54,10 @@ TEST_F(MusicTest, LoadWithMusicOnPlaysATrackFromAllSeventeen) {
   EXPECT_EQ(TakeCommands(), StartCommands());
   EXPECT_EQ(port_.reseeds, 1);
   EXPECT_TRUE(port_.musicTimer);
-  EXPECT_EQ(game_.audio.musicPlaying, kTrue);
+  EXPECT_TRUE(game_.audio.musicPlaying);
   EXPECT_TRUE(game_.menus[MenuId::Music].checked);
   EXPECT_TRUE(game_.menus[MenuId::Sound].checked);
-  EXPECT_EQ(game_.soundOn, kTrue);
+  EXPECT_TRUE(game_.soundOn);
 }
 
 TEST_F(MusicTest, LoadWithSettingsOffStaysQuietUntilSwitchedOn) {
@@ -67,7 +67,7 @@ TEST_F(MusicTest, LoadWithSettingsOffStaysQuietUntilSwitchedOn) {
   EXPECT_FALSE(game_.menus[MenuId::Music].checked);
   EXPECT_FALSE(game_.menus[MenuId::Sound].checked);
   EXPECT_TRUE(game_.menus[MenuId::Music].enabled);
-  EXPECT_EQ(game_.soundOn, kFalse);
+  EXPECT_FALSE(game_.soundOn);
   EXPECT_FALSE(fs::exists(musicPath_));
 
   port_.randomScript.push_back(0.5f);
@@ -85,7 +85,7 @@ TEST_F(MusicTest, LoadWithoutTheTrackLeavesMusicOff) {
   Load(1, 1, 0.0f);
   EXPECT_TRUE(TakeCommands().empty());
   EXPECT_FALSE(port_.musicTimer);
-  EXPECT_EQ(game_.audio.musicPlaying, kFalse);
+  EXPECT_FALSE(game_.audio.musicPlaying);
   EXPECT_FALSE(game_.menus[MenuId::Music].checked);
   EXPECT_FALSE(fs::exists(musicPath_));
 }
@@ -99,7 +99,7 @@ TEST_F(MusicTest, WithoutADeviceEverythingIsOffAndTheFileKeepsTheSettings) {
   EXPECT_FALSE(game_.menus[MenuId::Sound].enabled);
   EXPECT_FALSE(game_.menus[MenuId::Music].checked);
   EXPECT_FALSE(game_.menus[MenuId::Sound].checked);
-  EXPECT_EQ(game_.soundOn, kFalse);
+  EXPECT_FALSE(game_.soundOn);
   EXPECT_EQ(game_.settings.musicSetting, 0);
   EXPECT_EQ(game_.settings.soundSetting, 0);
 

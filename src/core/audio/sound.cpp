@@ -10,7 +10,7 @@ void InitSound(Game& g, const std::string& dataDir) {
   g.audio.soundDevice = g.port.HasSoundDevice();
   if (g.audio.soundDevice) {
     if (g.settings.soundSetting == 1) {
-      g.soundOn = kTrue;
+      g.soundOn = true;
       g.menus[MenuId::Sound].checked = true;
     }
     StartMusicAtLoad(g, dataDir);
@@ -19,8 +19,8 @@ void InitSound(Game& g, const std::string& dataDir) {
     // machine that has a device again.
     g.settings.musicSetting = 0;
     g.settings.soundSetting = 0;
-    g.audio.musicPlaying = kFalse;
-    g.soundOn = kFalse;
+    g.audio.musicPlaying = false;
+    g.soundOn = false;
     g.menus[MenuId::Music].enabled = false;
     g.menus[MenuId::Sound].enabled = false;
   }
@@ -30,7 +30,7 @@ void InitSound(Game& g, const std::string& dataDir) {
 void SoundCommand(Game& g) {
   if (!g.audio.soundDevice) return;
   FlipSetting(g, &Settings::soundSetting, "Sound");
-  g.soundOn = g.soundOn ? kFalse : kTrue;
+  g.soundOn = !g.soundOn;
   MenuItem& item = g.menus[MenuId::Sound];
   item.checked = !item.checked;
   g.port.MenusChanged();

@@ -74,7 +74,7 @@ void PaintStatusBar(QImage& strip, const Game& g, const QImage& sheet) {
 
   p.Outline({barLeft - 2, 33}, {barLeft + 301, 51}, QColor(255, 255, 0));
   // Time won back early in a level makes the bar longer than its frame.
-  const float w = (1.0f - g.player1.elapsedMs / (s.timeLimit * 1000.0f)) * kTimeBarWidth;
+  const float w = (1.0f - s.elapsedMs / (s.timeLimit * 1000.0f)) * kTimeBarWidth;
   if (w > 0) {
     const sprites::Rect full = sprites::kTimeBar;
     p.Sprite(barLeft, 35, {full.x, full.y, RoundToInt32(w), full.h});
