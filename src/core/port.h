@@ -70,7 +70,8 @@ class Port {
   // One media command ("open PATH alias NAME", "play NAME", "status NAME
   // mode", "close NAME"); the reply text, empty when the command failed.
   virtual std::string MediaCommand(const std::string& command) = 0;
-  // Starts or stops Timer_PlayMidi, which calls PollMusic every 100 ms.
+  // Starts or stops the window's music timer, which calls PollMusic every
+  // 100 ms.
   virtual void SetMusicTimer(bool enabled) = 0;
 
   // The link to a network partner. SendText returns false when the send failed.

@@ -54,7 +54,7 @@ TEST_F(MenuCommandsTest, TheWindowsItemsChangeNothingInTheGame) {
                     MenuId::Test, MenuId::Test2, MenuId::Game}) {
     RunMenuCommand(g, id);
     EXPECT_TRUE(g.grid == board) << static_cast<int>(id);
-    EXPECT_EQ(g.session.gameOver, kFalse) << static_cast<int>(id);
+    EXPECT_FALSE(g.session.gameOver) << static_cast<int>(id);
   }
   EXPECT_TRUE(port.calls.empty());
   EXPECT_TRUE(port.boxes.empty());
@@ -83,7 +83,7 @@ TEST_F(MenuCommandsTest, EachStartItemPlaysItsGameTypeAtItsDifficulty) {
     port.At(port.tick + 300, [&] {
       typeDuring = g.session.gameType;
       difficultyDuring = g.session.difficulty;
-      g.session.gameOver = kTrue;
+      g.session.gameOver = true;
     });
     EXPECT_EQ(RunMenuCommand(g, c.id), WindowCommand::None);
     EXPECT_FALSE(g.gameRunning);  // the whole game ran inside the command

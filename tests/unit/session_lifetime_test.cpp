@@ -14,14 +14,14 @@ namespace {
 class SessionLifetimeTest : public GameFixture {};
 
 TEST_F(SessionLifetimeTest, TheLoadShowsTheTitleWithAFreshSessionAndIdleMenus) {
-  g.scoreQualified = kTrue;
+  g.scoreQualified = true;
   g.session.paused = 1;
   g.tileFrameStyle() = 3;
   g.menus[MenuId::GameType0].enabled = false;
   g.menus[MenuId::Tip].enabled = true;
   LoadSession(g);
   EXPECT_EQ(port.calls, std::vector<std::string>{"ShowTitleScreen"});
-  EXPECT_EQ(g.scoreQualified, kFalse);
+  EXPECT_FALSE(g.scoreQualified);
   EXPECT_EQ(g.session.paused, 0);
   EXPECT_EQ(g.player1.tileFrameStyle, 0);
   EXPECT_TRUE(g.menus[MenuId::GameType0].enabled);
@@ -32,7 +32,7 @@ TEST_F(SessionLifetimeTest, TheCloseEndsTheGameThenStopsTheMusicAndRemovesItsFil
   g.settings.musicSetting = 1;
   InitSound(g, temp.path().string());
   ASSERT_TRUE(g.audio.musicTimerEnabled);
-  int16_t gameOverAtWait = kFalse;
+  bool gameOverAtWait = false;
   bool musicAtWait = false;
   port.At(50, [&] {
     gameOverAtWait = g.session.gameOver;
@@ -41,7 +41,7 @@ TEST_F(SessionLifetimeTest, TheCloseEndsTheGameThenStopsTheMusicAndRemovesItsFil
   const uint32_t before = port.tick;
   CloseSession(g);
   EXPECT_EQ(port.tick - before, 100u);
-  EXPECT_EQ(gameOverAtWait, kTrue);
+  EXPECT_TRUE(gameOverAtWait);
   EXPECT_TRUE(musicAtWait);  // the music stops after the wait
   EXPECT_FALSE(g.audio.musicTimerEnabled);
   EXPECT_FALSE(std::filesystem::exists(g.audio.musicFilePath));
@@ -49,7 +49,7 @@ TEST_F(SessionLifetimeTest, TheCloseEndsTheGameThenStopsTheMusicAndRemovesItsFil
 
 TEST_F(SessionLifetimeTest, EndingTheProgramEndsTheGame) {
   EndSession(g);
-  EXPECT_EQ(g.session.gameOver, kTrue);
+  EXPECT_TRUE(g.session.gameOver);
 }
 
 }  // namespace

@@ -8,13 +8,13 @@ namespace parvek {
 
 void LoadSession(Game& g) {
   g.port.ShowTitleScreen();
-  g.scoreQualified = kFalse;
-  g.session.paused = 0;
+  g.scoreQualified = false;
+  g.session.paused = false;
   g.tileFrameStyle() = 0;
   SetIdleMenus(g);
 }
 
-void EndSession(Game& g) { g.session.gameOver = kTrue; }
+void EndSession(Game& g) { g.session.gameOver = true; }
 
 void CloseSession(Game& g) {
   EndSession(g);
