@@ -247,10 +247,10 @@ TEST_F(WindowTest, F7HidesTheBoardBehindThePausePictureAndBringsItBack) {
   const QRect pausePicture(209, 50, 350, 350);
   auto faceShown = [&] {
     const QImage& shown = Board()->image();
-    for (int c = 1; c <= g.cols; ++c) {
-      for (int r = 1; r <= g.rows; ++r) {
-        const BoardCell& cell = g.grid[c][r];
-        const QPoint at(static_cast<int>(g.boardOriginX) + 40 * c + 20, static_cast<int>(g.boardOriginY) + 50 * r + 25);
+    for (int c = 1; c <= g.board.cols; ++c) {
+      for (int r = 1; r <= g.board.rows; ++r) {
+        const BoardCell& cell = g.board.grid[c][r];
+        const QPoint at(static_cast<int>(g.board.originX) + 40 * c + 20, static_cast<int>(g.board.originY) + 50 * r + 25);
         if (cell.present && shown.pixel(at) != FaceColour(cell.face)) return false;
       }
     }

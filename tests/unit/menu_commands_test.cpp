@@ -49,11 +49,11 @@ TEST_F(MenuCommandsTest, EveryItemIsRunByTheCoreOrHandedToTheWindow) {
 TEST_F(MenuCommandsTest, TheWindowsItemsChangeNothingInTheGame) {
   SetupLevel(g);
   port.calls.clear();
-  const BoardGrid board = g.grid;
+  const BoardGrid board = g.board.grid;
   for (MenuId id : {MenuId::Exit, MenuId::Record, MenuId::LookOnline, MenuId::Help, MenuId::Explain, MenuId::Author,
                     MenuId::Test, MenuId::Test2, MenuId::Game}) {
     RunMenuCommand(g, id);
-    EXPECT_TRUE(g.grid == board) << static_cast<int>(id);
+    EXPECT_TRUE(g.board.grid == board) << static_cast<int>(id);
     EXPECT_FALSE(g.session.gameOver) << static_cast<int>(id);
   }
   EXPECT_TRUE(port.calls.empty());
@@ -111,10 +111,10 @@ TEST_F(MenuCommandsTest, InPlayItemsRunTheirCommands) {
   } cases[] = {
       {MenuId::Tip, [](const Game& g) { return g.session.hintsLeft; }, 2, 1},
       {MenuId::Reflesh, [](const Game& g) { return g.session.livesLeft; }, 2, 1},
-      {MenuId::Pause, [](const Game& g) { return g.session.paused; }, 0, 1},
-      {MenuId::QuitGame, [](const Game& g) { return g.session.gameOver; }, kFalse, kTrue},
-      {MenuId::Sound, [](const Game& g) { return g.soundOn; }, kTrue, kFalse},
-      {MenuId::Music, [](const Game& g) { return g.audio.musicPlaying; }, kFalse, kTrue},
+      {MenuId::Pause, [](const Game& g) -> int { return g.session.paused; }, 0, 1},
+      {MenuId::QuitGame, [](const Game& g) -> int { return g.session.gameOver; }, 0, 1},
+      {MenuId::Sound, [](const Game& g) -> int { return g.soundOn; }, 1, 0},
+      {MenuId::Music, [](const Game& g) -> int { return g.audio.musicPlaying; }, 0, 1},
   };
   for (const auto& c : cases) {
     TestPort fresh;
@@ -123,7 +123,7 @@ TEST_F(MenuCommandsTest, InPlayItemsRunTheirCommands) {
     SetupLevel(game);
     game.session.hintsLeft = 2;
     game.session.livesLeft = 2;
-    game.soundOn = kTrue;
+    game.soundOn = true;
     game.audio.soundDevice = true;
     game.audio.musicFilePath = (temp.path() / "music.mid").string();
     ASSERT_EQ(c.read(game), c.before) << static_cast<int>(c.id);
