@@ -125,6 +125,7 @@ TEST_F(MenuCommandsTest, InPlayItemsRunTheirCommands) {
     game.session.livesLeft = 2;
     game.soundOn = true;
     game.audio.soundDevice = true;
+    game.audio.musicAvailable = true;
     game.audio.musicFilePath = (temp.path() / "music.mid").string();
     ASSERT_EQ(c.read(game), c.before) << static_cast<int>(c.id);
     EXPECT_EQ(RunMenuCommand(game, c.id), WindowCommand::None);
