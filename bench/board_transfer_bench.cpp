@@ -22,14 +22,14 @@ bool RunBoardTransferBench(int transfers) {
   if (!StartCoopGame(host, guest)) return false;
   guest.Call([&](Game& g, LoopbackPort& port) {
     port.onDrawMjCard = [&g, &armed, &completed] {
-      if (g.session.peerReady == 1 && armed.exchange(false)) completed = BenchClock::now().time_since_epoch().count();
+      if (g.session.peerReady && armed.exchange(false)) completed = BenchClock::now().time_since_epoch().count();
     };
   });
 
   std::vector<double> samples;
   for (int i = 0; i < transfers; ++i) {
     guest.Call([&armed](Game& g, LoopbackPort&) {
-      g.session.peerReady = 0;
+      g.session.peerReady = false;
       armed = true;
     });
     const BenchClock::time_point start = host.Call([](Game& g, LoopbackPort&) {

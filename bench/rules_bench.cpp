@@ -54,8 +54,8 @@ void WithSpread(benchmark::internal::Benchmark* b) {
 
 void Hard(Game& g) {
   g.session.difficulty = "hard";
-  g.cols = 16;
-  g.rows = 9;
+  g.board.cols = 16;
+  g.board.rows = 9;
 }
 
 // Two tiles at opposite corners of an open hard board, the second boxed in on
@@ -78,7 +78,7 @@ void BM_FindPathNoPathOpenBoard(benchmark::State& state) {
 .. .. .. .. .. .. .. .. .. .. .. .. .. .. .. .. .. ..
 )");
   AllocationCounter count(state);
-  for (auto _ : state) benchmark::DoNotOptimize(FindPath(g, 2, 2, 14, 8));
+  for (auto _ : state) benchmark::DoNotOptimize(FindPath(g.board, 2, 2, 14, 8));
 }
 BENCHMARK(BM_FindPathNoPathOpenBoard)->Apply(WithSpread);
 
@@ -106,25 +106,25 @@ BoardGrid SlowestDeadlockedHardBoard() {
       std::vector<CellPair> pairs;
       for (int n = 0; n < 18 * 11; ++n) {
         const int c1 = n % 18, r1 = n / 18;
-        if (g.grid[c1][r1].present != -1) continue;
+        if (!g.board.grid[c1][r1].present) continue;
         for (int m = n + 1; m < 18 * 11; ++m) {
           const int c2 = m % 18, r2 = m / 18;
-          if (g.grid[c2][r2].present == -1 && g.grid[c2][r2].group == g.grid[c1][r1].group &&
-              FindPath(g, c1, r1, c2, r2))
+          if (g.board.grid[c2][r2].present && g.board.grid[c2][r2].group == g.board.grid[c1][r1].group &&
+              FindPath(g.board, c1, r1, c2, r2))
             pairs.push_back({c1, r1, c2, r2});
         }
       }
       if (pairs.empty()) break;
       const CellPair p = pairs[static_cast<size_t>(port.NextRandom() * pairs.size()) % pairs.size()];
-      g.grid[p.c1][p.r1].present = 0;
-      g.grid[p.c2][p.r2].present = 0;
+      g.board.grid[p.c1][p.r1].present = false;
+      g.board.grid[p.c2][p.r2].present = false;
     }
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < 50; ++i) benchmark::DoNotOptimize(HasAnyMove(g));
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (seconds > slowestSeconds) {
       slowestSeconds = seconds;
-      slowest = g.grid;
+      slowest = g.board.grid;
     }
   }
   return slowest;
@@ -135,10 +135,10 @@ void BM_HasAnyMoveDeadlockedHardBoard(benchmark::State& state) {
   BenchPort port(4);
   Game g(port);
   Hard(g);
-  g.grid = board;
+  g.board.grid = board;
   int tiles = 0;
   for (const auto& column : board)
-    for (const BoardCell& cell : column) tiles += cell.present != 0;
+    for (const BoardCell& cell : column) tiles += cell.present;
   state.counters["tiles"] = tiles;
   AllocationCounter count(state);
   for (auto _ : state) benchmark::DoNotOptimize(HasAnyMove(g));
@@ -160,12 +160,12 @@ void BM_ApplyLevelShiftLevel10(benchmark::State& state) {
   Game g(port);
   g.session.difficulty = "hard";
   DealLevel(g);
-  g.grid[5][3].present = 0;
-  g.grid[12][7].present = 0;
-  const BoardGrid start = g.grid;
+  g.board.grid[5][3].present = false;
+  g.board.grid[12][7].present = false;
+  const BoardGrid start = g.board.grid;
   AllocationCounter count(state);
   for (auto _ : state) {
-    g.grid = start;
+    g.board.grid = start;
     ApplyLevelShift(g, 10);
     benchmark::ClobberMemory();
   }

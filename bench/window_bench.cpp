@@ -26,7 +26,7 @@ class HardBoardWindow {
     SetDifficulty(g_, 2);
     g_.session.gameType = kSinglePlayer;
     DealLevel(g_);
-    g_.session.levelRunning = kTrue;
+    g_.session.levelRunning = true;
     g_.firstPick = {1, 1};
     if (const auto pair = FindHintPair(g_))
       g_.hintPair = {static_cast<float>(pair->c1), static_cast<float>(pair->r1), static_cast<float>(pair->c2),

@@ -1,6 +1,7 @@
 #pragma once
 // Game: the one aggregate of the program's process-wide state. main owns the
 // one instance; every core procedure takes it by reference.
+#include <bitset>
 #include <cstdint>
 #include <string>
 
@@ -26,12 +27,7 @@ struct Game : Roles {
   Game& operator=(const Game&) = delete;
 
   // Board and selection.
-  BoardGrid grid{};
-  int16_t cols = 12;
-  int16_t rows = 7;
-  int16_t boardSurfaceWidth = 768;
-  float boardOriginX = 0;
-  float boardOriginY = 0;
+  Board board;
   CellPos firstPick, secondPick, firstPick2, secondPick2;
   HintPair hintPair;
   ConnectionPath connectionPath;
@@ -47,14 +43,13 @@ struct Game : Roles {
   ScoreRecord player2;
   float& score() { return player1.score; }
   float& score2() { return player2.score; }
-  float& elapsedMs() { return player1.elapsedMs; }
   int16_t& tileFrameStyle() { return player1.tileFrameStyle; }
   float prizeNumber = 0;
 
   // Settings and switches.
   SettingsFile settingsFile;
   Settings settings;
-  int16_t soundOn = kFalse;
+  bool soundOn = false;
   AudioState audio;
 
   MenuModel menus;
@@ -63,17 +58,17 @@ struct Game : Roles {
   // was offered for entry.
   ScoreTables scoreTables;
   ScoreFile scoreFile;
-  int16_t scoreQualified = kFalse;
+  bool scoreQualified = false;
 
   // The co-op link's receive side: text waiting for its terminator, whether
   // a read is being handled, whether the guest's game is to start once it has
-  // been, and the board transfer's counters.
+  // been, and the cells the board transfer under way has written (bit
+  // column * kGridRows + row).
   struct NetState {
     std::string pending;
     bool receiving = false;
     bool guestGameDue = false;
-    int16_t iCount = 0;
-    int16_t iDataCount = 0;
+    std::bitset<kGridColumns * kGridRows> cellsReceived;
   } net;
 
   // True while RunGame runs; it must not be entered again.

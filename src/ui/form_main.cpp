@@ -18,17 +18,14 @@
 #include "audio/sound.h"
 #include "game.h"
 #include "help_document.h"
-#include "input/held_input.h"
 #include "input/pointer_input.h"
-#include "net/link_commands.h"
 #include "ui/online/online_commands.h"
 #include "key_codes.h"
 #include "menu_bar_mirror.h"
 #include "partner_cursor.h"
 #include "picture_box.h"
-#include "session/commands.h"
-#include "session/menu_states.h"
-#include "session/run_game.h"
+#include "session/menu_commands.h"
+#include "session/session_lifetime.h"
 #include "small_windows.h"
 #include "ui/scores/score_windows.h"
 
@@ -59,28 +56,11 @@ QLabel* CreateMessageLabel(QWidget* surface, int top, double points, QColor colo
   return label;
 }
 
-// The start commands of the two local game types, by item.
-struct LocalStart {
-  MenuId id;
-  int16_t difficultyIndex;
-  int16_t gameType;
-};
-constexpr LocalStart kLocalStarts[] = {
-    {MenuId::Diff0Easy, 0, kSinglePlayer},    {MenuId::Diff0Normal, 1, kSinglePlayer},
-    {MenuId::Diff0Hard, 2, kSinglePlayer},    {MenuId::Diff1Easy, 0, kTwoPlayersLocal},
-    {MenuId::Diff1Normal, 1, kTwoPlayersLocal}, {MenuId::Diff1Hard, 2, kTwoPlayersLocal},
-};
-
-constexpr struct {
-  MenuId id;
-  int16_t difficultyIndex;
-} kHostStarts[] = {{MenuId::Diff2Easy, 0}, {MenuId::Diff2Normal, 1}, {MenuId::Diff2Hard, 2}};
-
-// The single-player items lead kLocalStarts.
-MenuId StartItem(const GameStart& start) {
+// The menu item a start from the command line stands for.
+std::optional<MenuId> StartItem(const GameStart& start) {
   switch (start.role) {
-    case GameStart::Role::Single: return kLocalStarts[start.difficultyIndex].id;
-    case GameStart::Role::Host: return kHostStarts[start.difficultyIndex].id;
+    case GameStart::Role::Single: return StartItem(start.difficultyIndex, kSinglePlayer);
+    case GameStart::Role::Host: return StartItem(start.difficultyIndex, kNetworkCoop);
     default: return MenuId::Net1;
   }
 }
@@ -155,11 +135,7 @@ void Form_Main::Load(Game& g, Setup setup) {
   InitSound(g, setup_.dataDir.toStdString());
   random_.Reseed();
   LayoutMainWindow();
-  ShowTitleScreen();
-  g.scoreQualified = kFalse;
-  g.session.paused = 0;
-  g.tileFrameStyle() = 0;
-  SetIdleMenus(g);
+  LoadSession(g);
 }
 
 void Form_Main::LayoutMainWindow() {
@@ -196,11 +172,7 @@ void Form_Main::WireInput() {
 }
 
 bool Form_Main::KeyForPlayerTwo(QKeyEvent* event) {
-  if (!game_ || game().session.gameType != kTwoPlayersLocal) return false;
-  const InputState& input = game().input;
-  CursorKeyDown(game(), VirtualKeyCode(event->key()), input.cursorLeft,
-                static_cast<int16_t>(input.cursorTop - kBoardSurfaceTop), 0);
-  return true;
+  return game_ && PlayerTwoKeyDown(game(), VirtualKeyCode(event->key()));
 }
 
 void Form_Main::keyPressEvent(QKeyEvent* event) {
@@ -209,51 +181,42 @@ void Form_Main::keyPressEvent(QKeyEvent* event) {
 
 void Form_Main::OnMenu(MenuId id) {
   if (!game_ || waits_.ended()) return;
-  Game& g = game();
-  for (const LocalStart& s : kLocalStarts)
-    if (s.id == id) return StartLocalGame(g, s.difficultyIndex, s.gameType);
-  for (const auto& s : kHostStarts)
-    if (s.id == id) return StartHostGame(g, s.difficultyIndex);
-  switch (id) {
-    case MenuId::Net1: return StartGuestJoin(g);
-    case MenuId::QuitGame: return QuitGameCommand(g);
-    case MenuId::Exit: close(); return;
-    case MenuId::Tip: return RunInOrder(g, [&g] { HintCommand(g); });
-    case MenuId::Reflesh: return RunInOrder(g, [&g] { ReshuffleCommand(g); });
-    case MenuId::Pause: return RunInOrder(g, [&g] { PauseCommand(g); });
-    case MenuId::Music: return MusicCommand(g);
-    case MenuId::Sound: return SoundCommand(g);
-    case MenuId::Record: return ShowScoreWindow(ShowLeaderboard);
-    case MenuId::LookOnline:
+  switch (RunMenuCommand(game(), id)) {
+    case WindowCommand::None: return;
+    case WindowCommand::Exit: close(); return;
+    case WindowCommand::Leaderboard: return ShowScoreWindow(ShowLeaderboard);
+    case WindowCommand::LookOnline:
       if (!waits_.ended()) LookOnline(online_, this);
       return;
-    case MenuId::Help: {
+    case WindowCommand::Help: {
       // The desktop's viewer for the document, its browser for our manual;
       // nothing to open, or nothing that opens it, says nothing.
       const QString document = HelpDocumentPath(QDir::currentPath(), setup_.programDir, setup_.installedDataDir);
       if (!document.isEmpty()) QDesktopServices::openUrl(QUrl::fromLocalFile(document));
       return;
     }
-    case MenuId::Explain: {
+    case WindowCommand::Explain: {
       Form_Explain explain(pictures_.help, this);
       RunModal(explain);
       return;
     }
-    case MenuId::Author: {
+    case WindowCommand::About: {
       Form_Author author(pictures_.splash, this);
       RunModal(author);
       return;
     }
-    default: return;  // Test and Test2 do nothing
   }
 }
 
-bool Form_Main::CanStart(const GameStart& start) const { return game_ && game().menus[StartItem(start)].enabled; }
+bool Form_Main::CanStart(const GameStart& start) const {
+  const std::optional<MenuId> item = StartItem(start);
+  return game_ && item && game().menus[*item].enabled;
+}
 
 void Form_Main::StartGame(const GameStart& start) {
   if (!CanStart(start)) return;
   if (start.role != GameStart::Role::Single) networkStart_ = start;
-  OnMenu(StartItem(start));
+  OnMenu(*StartItem(start));
   networkStart_.reset();
 }
 
@@ -275,18 +238,16 @@ void Form_Main::closeEvent(QCloseEvent* event) {
 }
 
 void Form_Main::CloseSequence() {
-  if (game_) game().session.gameOver = kTrue;
-  WaitYielding(100);
+  if (game_) CloseSession(game());
   picBuffer_.fill(Qt::black);
   bufferBackground_.fill(Qt::black);
   picShow_->Clear();
-  if (game_) StopMusicAtClose(game());
   EndProgram();
 }
 
 void Form_Main::EndProgram() {
   if (waits_.ended()) return;
-  if (game_) game().session.gameOver = kTrue;
+  if (game_) EndSession(game());
   waits_.EndAll();
   timerMsg_.stop();
   timerPlayMidi_.stop();

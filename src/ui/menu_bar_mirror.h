@@ -1,7 +1,7 @@
 #pragma once
 // The window's menu bar as a mirror of the core's menu model: the tree of
-// menus is fixed here, captions, shortcut keys and the enabled, checked and
-// visible states come from the model.
+// menus, captions, shortcut keys and the enabled, checked and visible states
+// all come from the model.
 #include <QObject>
 #include <array>
 #include <functional>

@@ -124,11 +124,11 @@ TEST_F(LeaderboardDialogTest, UploadOnlyRightAfterAQualifyingGameClearOnlyOtherw
   EXPECT_FALSE(Find<QPushButton>(fromMenu, "cmdUpdateScore")->isEnabled());
   EXPECT_TRUE(Find<QPushButton>(fromMenu, "cmdClearScore")->isEnabled());
 
-  game_.scoreQualified = kTrue;
+  game_.scoreQualified = true;
   LeaderboardDialog afterGame(game_, online_);
   EXPECT_TRUE(Find<QPushButton>(afterGame, "cmdUpdateScore")->isEnabled());
   EXPECT_FALSE(Find<QPushButton>(afterGame, "cmdClearScore")->isEnabled());
-  EXPECT_EQ(game_.scoreQualified, kFalse);
+  EXPECT_FALSE(game_.scoreQualified);
 }
 
 TEST_F(LeaderboardDialogTest, ClearingAsksWithCancelAsTheDefault) {
@@ -198,7 +198,7 @@ TEST_F(LeaderboardDialogTest, AFileWithABrokenRecordShowsEveryOtherRecordAndOddN
 }
 
 TEST_F(LeaderboardDialogTest, UploadingSendsTheGameJustPlayedThenShowsItsTable) {
-  game_.scoreQualified = kTrue;
+  game_.scoreQualified = true;
   game_.session.difficulty = "easy";
   server_.answer = R"({"description":"上傳成功，第 1 名"})";
   LeaderboardDialog d(game_, online_);
@@ -239,7 +239,7 @@ TEST_F(LeaderboardDialogTest, AFailedUploadSaysWhyAndCanBeTriedAgain) {
     online_.baseUrl = c.url;
     server_.status = c.status;
     server_.answer = c.answer;
-    game_.scoreQualified = kTrue;
+    game_.scoreQualified = true;
     LeaderboardDialog d(game_, online_);
     d.show();
     QString shown;

@@ -20,10 +20,11 @@ class NameEntryDialogTest : public ScoreWindowTest {
   void SetUp() override {
     ScoreWindowTest::SetUp();
     game_.player1 = {"Player", 1500, "noChoose", "0", "", "", 52000, 3, 0, ""};
+    game_.session.elapsedMs = 52000;
     game_.session.level = 5;
     game_.session.difficultyIndex = 2;
     game_.session.difficulty = "hard";
-    game_.scoreQualified = kTrue;
+    game_.scoreQualified = true;
   }
   std::string SettingsBytes() const { return FileBytes(game_.settingsFile.path); }
 };
@@ -145,7 +146,7 @@ TEST_F(NameEntryDialogTest, ConfirmingSavesTheEntryAndOpensTheLeaderboard) {
 
   EXPECT_EQ(d.result(), QDialog::Accepted);
   EXPECT_FALSE(d.isVisible());
-  EXPECT_EQ(game_.scoreQualified, kFalse) << "the leaderboard took the upload offer";
+  EXPECT_FALSE(game_.scoreQualified) << "the leaderboard took the upload offer";
   EXPECT_EQ(SettingsBytes(), "[TesmoV3.0]\r\nUserName=" + Utf8ToCp950("王小明") +
                                  "\r\nUserType=female\r\nUserAge=26\r\nUserEmail=ming@example.tw\r\nUserMemo=" +
                                  Utf8ToCp950("再來") + "\r\n");
@@ -188,7 +189,7 @@ TEST_F(NameEntryDialogTest, DecliningRecordsNothingAndWithdrawsTheOffer) {
   d.show();
   QTest::mouseClick(Find<QPushButton>(d, "cmdExit"), Qt::LeftButton);
   EXPECT_EQ(d.result(), QDialog::Rejected);
-  EXPECT_EQ(game_.scoreQualified, kFalse);
+  EXPECT_FALSE(game_.scoreQualified);
   EXPECT_EQ(SettingsBytes(), "");
   EXPECT_EQ(FileBytes(game_.scoreFile.path), scoresBefore);
 }
@@ -198,7 +199,7 @@ TEST_F(NameEntryDialogTest, TheCloseBoxRecordsNothingButKeepsTheOffer) {
   d.show();
   d.close();
   EXPECT_EQ(d.result(), QDialog::Rejected);
-  EXPECT_EQ(game_.scoreQualified, kTrue);
+  EXPECT_TRUE(game_.scoreQualified);
   EXPECT_EQ(SettingsBytes(), "");
 }
 

@@ -4,7 +4,11 @@
 
 namespace parvek {
 
-inline float CellCentreX(const Game& g, int c) { return g.boardOriginX + 40.0f * static_cast<float>(c) + 20.0f; }
-inline float CellCentreY(const Game& g, int r) { return g.boardOriginY + 50.0f * static_cast<float>(r) + 25.0f; }
+inline float CellCentreX(const Game& g, int c) {
+  return CellTopLeft(g.board, static_cast<float>(c), 0).x + kCellWidth / 2;
+}
+inline float CellCentreY(const Game& g, int r) {
+  return CellTopLeft(g.board, 0, static_cast<float>(r)).y + kCellHeight / 2;
+}
 
 }  // namespace parvek

@@ -10,14 +10,14 @@ std::string GameFixture::Setting(const std::string& key) const {
 }
 
 void GameFixture::ClearBoardNow() {
-  for (auto& column : g.grid)
-    for (BoardCell& cell : column) cell.present = 0;
+  for (auto& column : g.board.grid)
+    for (BoardCell& cell : column) cell.present = false;
   g.session.tilesLeft = 0;
   g.session.state = kLevelCleared;
 }
 
 void GameFixture::PlayOnePair() {
-  ClearSelection(g, 3);
+  ClearSelection(g, Selection::Hint);
   const auto pair = FindHintPair(g);
   ASSERT_TRUE(pair.has_value());
   g.firstPick = {static_cast<float>(pair->c1), static_cast<float>(pair->r1)};

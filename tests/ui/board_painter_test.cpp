@@ -37,8 +37,8 @@ class BoardPainterTest : public ::testing::Test {
     PaintPath(buffer, background, g, sprites);
     return buffer;
   }
-  int X(int c) const { return static_cast<int>(g.boardOriginX) + 40 * c; }
-  int Y(int r) const { return static_cast<int>(g.boardOriginY) + 50 * r; }
+  int X(int c) const { return static_cast<int>(g.board.originX) + 40 * c; }
+  int Y(int r) const { return static_cast<int>(g.board.originY) + 50 * r; }
   // The frame shows in the top row of a slot, above the face.
   QRgb FrameAt(const QImage& image, int c, int r) const { return image.pixel(X(c) + 20, Y(r)); }
   QRgb FaceAt(const QImage& image, int c, int r) const { return image.pixel(X(c) + 20, Y(r) + 25); }
@@ -61,7 +61,7 @@ TEST_F(BoardPainterTest, TilesStandAtTheirPlacesWithFacesWhileALevelRuns) {
   EXPECT_EQ(board.pixel(X(1) + 20, Y(0) + 25), kBackground);
   EXPECT_EQ(board.pixel(5, 5), kBackground);
 
-  g.session.levelRunning = kFalse;
+  g.session.levelRunning = false;
   EXPECT_EQ(FaceAt(Board(), 1, 1), FrameColour(1, false));
 }
 
@@ -93,7 +93,7 @@ TEST_F(BoardPainterTest, TheFirstRuleThatAppliesChoosesTheFrame) {
 
 TEST_F(BoardPainterTest, EachFramesEdgeIsCoveredByItsNeighboursOrShowsBesideAGap) {
   g.firstPick = {2, 1};
-  g.grid[5][1].present = 0;
+  g.board.grid[5][1].present = false;
   const QImage board = Board();
   // (1,1)'s right edge lies under (2,1)'s highlighted frame; (4,1)'s shows
   // beside the empty (5,1); the bottom row's edge shows below the board.
@@ -130,9 +130,9 @@ const std::vector<QRgb> kGlow = {kBackground, qRgb(255, 255, 255), qRgb(255, 0, 
                                  qRgb(255, 0, 0), qRgb(255, 255, 255), kBackground};
 
 TEST_F(BoardPainterTest, ThePathRunsThroughTheCentresOfItsCellsInThreeColours) {
-  g.grid[1][1].present = 0;
-  g.grid[2][1].present = 0;
-  g.grid[1][2].present = 0;
+  g.board.grid[1][1].present = false;
+  g.board.grid[2][1].present = false;
+  g.board.grid[1][2].present = false;
   // From (1,2) up through the emptied row 1 and the top ring, and down to (3,1).
   g.connectionPath.segmentCount = 3;
   g.connectionPath.points = {CellPos{1, 2}, CellPos{1, 0}, CellPos{3, 0}, CellPos{3, 1}};
@@ -165,7 +165,7 @@ TEST_F(BoardPainterTest, OnlyOneToThreeSegmentsAreDrawn) {
 }
 
 TEST_F(BoardPainterTest, ThePathShowsFacesAndPlayerOnesTwoChoicesOnly) {
-  g.session.levelRunning = kFalse;
+  g.session.levelRunning = false;
   g.firstPick = {1, 1};
   g.secondPick = {2, 1};
   g.firstPick2 = {3, 1};

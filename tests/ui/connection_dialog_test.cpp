@@ -53,7 +53,7 @@ class ConnectionDialogTest : public ::testing::Test {
   }
 
   std::unique_ptr<Form_Connection> Open(bool host) {
-    g.session.isHost = host ? 1 : 0;
+    g.session.isHost = host;
     auto dialog = std::make_unique<Form_Connection>(g, link);
     port.dialog = dialog.get();
     dialog->show();
@@ -157,7 +157,7 @@ TEST_F(ConnectionDialogTest, TheHostListensAndAcceptsTheGuestThatKnocks) {
   guest.connectToHost(QHostAddress::LocalHost, free);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->isVisible(); }, 5000));
   EXPECT_EQ(dialog->result(), QDialog::Accepted);
-  EXPECT_EQ(g.session.isHost, 1);
+  EXPECT_TRUE(g.session.isHost);
   QByteArray hello;
   ASSERT_TRUE(QTest::qWaitFor(
       [&] {

@@ -74,7 +74,7 @@ TEST(MissingSoundFontTest, TheMusicIsOffAndGreyWithoutABoxAndALevelPlaysWithItsS
     window.DrawMjCard();
     QTest::mouseClick(window.boardSurface(), Qt::LeftButton, {}, QPoint(161, 75));
     QTest::mouseClick(window.boardSurface(), Qt::LeftButton, {}, QPoint(201, 75));
-    EXPECT_EQ(g.grid[1][1].present, 0);
+    EXPECT_FALSE(g.board.grid[1][1].present);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     QTest::qWait(300);
   }

@@ -19,7 +19,7 @@ class StatusBarTest : public ::testing::Test {
     g.session.livesLeft = 2;
     g.session.hintsLeft = 4;
     g.session.timeLimit = 200;
-    g.elapsedMs() = 0;
+    g.session.elapsedMs = 0;
   }
   QImage Strip() {
     strip.fill(Qt::white);  // DrawBar clears whatever was there
@@ -111,7 +111,7 @@ TEST_F(StatusBarTest, TheTimeBarShrinksInsideAYellowFrameAndIsNotClamped) {
       {199900, -1},  // 0.15 pixels left round to none
   };
   for (const auto& c : cases) {
-    g.elapsedMs() = c.elapsedMs;
+    g.session.elapsedMs = c.elapsedMs;
     const QImage s = Strip();
     if (c.end < 0) {
       EXPECT_EQ(s.pixel(259, 40), 0xff000000u) << c.elapsedMs;

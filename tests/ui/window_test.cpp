@@ -160,7 +160,7 @@ TEST_F(WindowTest, WithoutASoundDeviceTheSwitchesAreGreyAndOff) {
   EXPECT_FALSE(Action(MenuId::Music)->isEnabled());
   EXPECT_FALSE(Action(MenuId::Sound)->isEnabled());
   EXPECT_FALSE(Action(MenuId::Sound)->isChecked());
-  EXPECT_EQ(g.soundOn, kFalse);
+  EXPECT_FALSE(g.soundOn);
   EXPECT_EQ(g.settings.musicSetting, 0);
 }
 
@@ -177,7 +177,7 @@ TEST_F(WindowTest, APointerPressChoosesTheTileUnderIt) {
 
 TEST_F(WindowTest, APairIsShownWithItsPathThenRemoved) {
   StartLevel();
-  g.elapsedMs() = 30000;
+  g.session.elapsedMs = 30000;
   bool enabledDuringPath = true;
   QRgb pathPixel = 0;
   QTimer::singleShot(50, &window, [&] {
@@ -189,7 +189,7 @@ TEST_F(WindowTest, APairIsShownWithItsPathThenRemoved) {
   EXPECT_FALSE(enabledDuringPath);
   EXPECT_EQ(pathPixel, qRgb(255, 255, 0));
   EXPECT_TRUE(Board()->isEnabled());
-  EXPECT_EQ(g.grid[1][1].present, 0);
+  EXPECT_FALSE(g.board.grid[1][1].present);
   EXPECT_EQ(Board()->image().pixel(181, 75), 0xff000000u);  // the line is gone with the pair
 }
 
@@ -208,7 +208,7 @@ TEST_F(WindowTest, TheKeyboardMovesPlayerTwosCursorInATwoPlayerGameOnly) {
   EXPECT_EQ(window.partnerCursor()->pos(), QPoint(115, 120));
   EXPECT_EQ(g.input.cursorLeft, 115);
   // Nobody plays on a paused board.
-  g.session.paused = 1;
+  g.session.paused = true;
   QTest::keyClick(&window, Qt::Key_Right);
   EXPECT_EQ(g.input.cursorLeft, 115);
 }
@@ -237,7 +237,7 @@ TEST_F(WindowTest, F1StartsAnEasyGameAndF12GivesItUp) {
   EXPECT_EQ(typeDuring, kSinglePlayer);
   EXPECT_TRUE(tipDuring);
   EXPECT_FALSE(gameMenuDuring);
-  EXPECT_EQ(g.session.gameOver, kTrue);
+  EXPECT_TRUE(g.session.gameOver);
   EXPECT_EQ(g.settings.playCount, 1);
   EXPECT_EQ(ReadSetting("TesmoV3.0", "PlayCount", g.settingsFile.path), "1");
   EXPECT_TRUE(Action(MenuId::GameType0)->isEnabled());
@@ -249,10 +249,10 @@ TEST_F(WindowTest, F7HidesTheBoardBehindThePausePictureAndBringsItBack) {
   const QRect pausePicture(209, 50, 350, 350);
   auto faceShown = [&] {
     const QImage& shown = Board()->image();
-    for (int c = 1; c <= g.cols; ++c) {
-      for (int r = 1; r <= g.rows; ++r) {
-        const BoardCell& cell = g.grid[c][r];
-        const QPoint at(static_cast<int>(g.boardOriginX) + 40 * c + 20, static_cast<int>(g.boardOriginY) + 50 * r + 25);
+    for (int c = 1; c <= g.board.cols; ++c) {
+      for (int r = 1; r <= g.board.rows; ++r) {
+        const BoardCell& cell = g.board.grid[c][r];
+        const QPoint at(static_cast<int>(g.board.originX) + 40 * c + 20, static_cast<int>(g.board.originY) + 50 * r + 25);
         if (cell.present && shown.pixel(at) != FaceColour(cell.face)) return false;
       }
     }
@@ -333,7 +333,7 @@ TEST_F(WindowTest, TheCommandLinePlaysASingleGameAsF1To3Would) {
              });
   EXPECT_EQ(typeDuring, kSinglePlayer);
   EXPECT_EQ(difficultyDuring, 1);
-  EXPECT_EQ(levelRunning, kTrue);
+  EXPECT_TRUE(levelRunning);
   EXPECT_EQ(g.settings.playCount, 1);
 }
 
@@ -366,7 +366,7 @@ TEST_F(WindowTest, AWholeLevelIsPlayedWithThePointer) {
   EXPECT_EQ(levelSeen, 1);
   EXPECT_TRUE(boxes.contains("成功"));
   EXPECT_GT(g.score(), 420);  // 42 pairs, then the level bonus
-  EXPECT_EQ(g.session.gameOver, kTrue);
+  EXPECT_TRUE(g.session.gameOver);
 }
 
 TEST_F(WindowTest, ClosingDuringAGameEndsTheProgram) {
@@ -380,7 +380,7 @@ TEST_F(WindowTest, ClosingDuringAGameEndsTheProgram) {
       [&] { window.close(); });
   EXPECT_TRUE(returned);
   EXPECT_EQ(ended.count(), 1);
-  EXPECT_EQ(g.session.gameOver, kTrue);
+  EXPECT_TRUE(g.session.gameOver);
   EXPECT_FALSE(window.isVisible());
 }
 
@@ -520,7 +520,7 @@ class WindowSoundTest : public ::testing::Test {
 TEST_F(WindowSoundTest, MusicPlaysFromTheLoadAndTheNextTrackFollows) {
   EXPECT_TRUE(window.menus()->Action(MenuId::Music)->isChecked());
   EXPECT_TRUE(window.menus()->Action(MenuId::Sound)->isChecked());
-  EXPECT_EQ(g.soundOn, kTrue);
+  EXPECT_TRUE(g.soundOn);
   EXPECT_TRUE(QFile::exists(dir.filePath("Q7N30.MID")));
   EXPECT_EQ(Opened(), 1);
   QTest::qWait(250);  // Timer_PlayMidi finds the track over
@@ -533,7 +533,7 @@ TEST_F(WindowSoundTest, TheSwitchesTurnSoundAndMusicOff) {
   QTest::qWait(20);
   EXPECT_FALSE(window.menus()->Action(MenuId::Sound)->isChecked());
   EXPECT_FALSE(window.menus()->Action(MenuId::Music)->isChecked());
-  EXPECT_EQ(g.soundOn, kFalse);
+  EXPECT_FALSE(g.soundOn);
   EXPECT_EQ(sound.commands.back(), "close");
   const int opened = Opened();
   QTest::qWait(250);
@@ -590,7 +590,7 @@ TEST_F(WindowTest, AGuestFromTheCommandLinePlaysTheBoardTheHostSends) {
   bool sameBoard = false;
   QTimer watch;
   QObject::connect(&watch, &QTimer::timeout, &window, [&] {
-    if (!g.gameRunning || g.session.gameType != kNetworkCoop || !(g.grid == host.grid)) return;
+    if (!g.gameRunning || g.session.gameType != kNetworkCoop || !(g.board.grid == host.board.grid)) return;
     sameBoard = true;
     watch.stop();
     QuitGameCommand(g);

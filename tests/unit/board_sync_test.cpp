@@ -16,12 +16,12 @@ TEST_F(BoardSyncTest, TheWholeArrayTravelsColumnByColumn) {
   g.session.level = 3;
   g.session.livesLeft = 2;
   g.session.hintsLeft = 4;
-  g.elapsedMs() = 1234.5f;
+  g.session.elapsedMs = 1234.5f;
   g.score() = 120;
   g.score2() = 37.5f;
   SetupLevel(g);
-  g.grid[3][2] = {-1, 5, 5};
-  g.grid[17][12] = {-1, 40, 35};  // stale cells beyond the easy board travel too
+  g.board.grid[3][2] = {true, 5, 5};
+  g.board.grid[17][12] = {true, 40, 35};  // stale cells beyond the easy board travel too
   SendBoard(g);
   ASSERT_EQ(port.sent.size(), 238u);
   EXPECT_EQ(port.sent[0], "sendDiff,0,3,2,4,1234.5*&^");

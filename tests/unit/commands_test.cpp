@@ -55,13 +55,13 @@ TEST_F(CommandsTest, ASecondHintMarksAnotherPairAndIsSpentEitherWay) {
 
 TEST_F(CommandsTest, NetworkHintsAreDecidedByTheHost) {
   g.session.gameType = kNetworkCoop;
-  g.session.isHost = 1;
+  g.session.isHost = true;
   g.session.hintsLeft = 2;
   HintCommand(g);
   EXPECT_EQ(port.sent, std::vector<std::string>{"Tip,2,1,1,2,1*&^"});
   EXPECT_EQ(g.session.hintsLeft, 1);
 
-  g.session.isHost = 0;
+  g.session.isHost = false;
   g.hintPair = {};
   HintCommand(g);
   EXPECT_EQ(port.sent.back(), "Tip,1,1,1,2,1*&^");
@@ -69,7 +69,7 @@ TEST_F(CommandsTest, NetworkHintsAreDecidedByTheHost) {
   EXPECT_EQ(g.menus[MenuId::Tip].caption, "提示:剩 0 次");  // the caption keeps the lowered count
   EXPECT_EQ(g.hintPair.x1, -1);
 
-  g.session.isHost = 1;
+  g.session.isHost = true;
   g.session.hintsLeft = 0;
   port.sent.clear();
   HintCommand(g);  // a guest's request with no hints left on the host
@@ -80,23 +80,23 @@ TEST_F(CommandsTest, NetworkHintsAreDecidedByTheHost) {
 TEST_F(CommandsTest, AReshuffleCostsALifeAndEndsTheGameWithoutOne) {
   ReshuffleCommand(g);
   EXPECT_EQ(g.session.livesLeft, 1);
-  EXPECT_EQ(g.session.gameOver, kFalse);
+  EXPECT_FALSE(g.session.gameOver);
   g.session.livesLeft = 0;
   ReshuffleCommand(g);
-  EXPECT_EQ(g.session.gameOver, kTrue);
+  EXPECT_TRUE(g.session.gameOver);
   ASSERT_EQ(port.boxes.size(), 1u);
   EXPECT_EQ(port.boxes[0].text, "已無牌可消除，遊戲結束。");
 }
 
 TEST_F(CommandsTest, NetworkReshufflesAreDecidedByTheHost) {
   g.session.gameType = kNetworkCoop;
-  g.session.isHost = 0;
+  g.session.isHost = false;
   ReshuffleCommand(g);
   EXPECT_EQ(port.sent, std::vector<std::string>{"Reflesh,1,,,*&^"});
   EXPECT_EQ(g.session.livesLeft, 2);
 
   port.sent.clear();
-  g.session.isHost = 1;
+  g.session.isHost = true;
   ReshuffleCommand(g);
   ASSERT_EQ(port.sent.size(), 1u + 238u);
   EXPECT_EQ(port.sent[0], "Reflesh,2,,,*&^");
@@ -105,23 +105,33 @@ TEST_F(CommandsTest, NetworkReshufflesAreDecidedByTheHost) {
 }
 
 TEST_F(CommandsTest, PauseAndResume) {
-  const BoardGrid before = g.grid;
+  const BoardGrid before = g.board.grid;
   PauseCommand(g);
-  EXPECT_EQ(g.session.paused, 1);
+  EXPECT_TRUE(g.session.paused);
   EXPECT_EQ(g.menus[MenuId::Pause].caption, "取消暫停(&P)");
   PauseCommand(g);
-  EXPECT_EQ(g.session.paused, 0);
+  EXPECT_FALSE(g.session.paused);
   EXPECT_EQ(g.menus[MenuId::Pause].caption, "暫停(&P)");
   EXPECT_EQ(port.calls, (std::vector<std::string>{"DisableBoard", "ShowPauseScreen", "EnableBoard", "DrawMjCard"}));
   EXPECT_EQ(port.sounds, (std::vector<Effect>{Effect::Doorbell, Effect::Doorbell}));
   for (int c = 0; c < kGridColumns; ++c)
-    for (int r = 0; r < kGridRows; ++r) EXPECT_EQ(g.grid[c][r].present, before[c][r].present);
+    for (int r = 0; r < kGridRows; ++r) EXPECT_EQ(g.board.grid[c][r].present, before[c][r].present);
+}
+
+TEST_F(CommandsTest, PauseFollowsTheSessionWhateverTheCaptionSays) {
+  g.menus[MenuId::Pause].caption = "取消暫停(&P)";
+  PauseCommand(g);
+  EXPECT_EQ(g.session.paused, 1);
+  g.menus[MenuId::Pause].caption = "暫停(&P)";
+  PauseCommand(g);
+  EXPECT_EQ(g.session.paused, 0);
+  EXPECT_EQ(port.calls, (std::vector<std::string>{"DisableBoard", "ShowPauseScreen", "EnableBoard", "DrawMjCard"}));
 }
 
 TEST_F(CommandsTest, NetworkGamesCannotBePaused) {
   g.session.gameType = kNetworkCoop;
   PauseCommand(g);
-  EXPECT_EQ(g.session.paused, 0);
+  EXPECT_FALSE(g.session.paused);
   EXPECT_FALSE(g.menus[MenuId::Pause].enabled);
   EXPECT_TRUE(port.sounds.empty());
 }

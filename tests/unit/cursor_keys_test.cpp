@@ -18,8 +18,8 @@ class CursorKeysTest : public ::testing::Test {
     g.session.gameType = kTwoPlayersLocal;
     g.gameRunning = true;
     SetupLevel(g);
-    g.soundOn = kTrue;
-    g.elapsedMs() = 30000;
+    g.soundOn = true;
+    g.session.elapsedMs = 30000;
     port.calls.clear();
   }
   // A key as the window sends it: at the board point under the cursor.
@@ -37,7 +37,7 @@ class CursorKeysTest : public ::testing::Test {
   }
   // Puts the cursor's corner over a cell's slot.
   void Over(int c, int r) {
-    g.input.cursorLeft = static_cast<int16_t>(g.boardOriginX + 40 * c + 1);
+    g.input.cursorLeft = static_cast<int16_t>(g.board.originX + 40 * c + 1);
     g.input.cursorTop = static_cast<int16_t>(kBoardSurfaceTop + 50 * r + 1);
   }
 
@@ -96,7 +96,7 @@ TEST_F(CursorKeysTest, ChooseKeyChoosesCancelsAndCompletesPairs) {
   Key(kKeySpace);
   Over(2, 1);
   Key(kKeySpace);
-  EXPECT_EQ(g.grid[1][1].present, 0);
+  EXPECT_FALSE(g.board.grid[1][1].present);
   EXPECT_EQ(g.score2(), 10);
   EXPECT_EQ(g.score(), 0);
 
@@ -118,24 +118,48 @@ TEST_F(CursorKeysTest, AFinishedPairOnHoldIsCancelledByTheChooseKey) {
   Key(kKeySpace);
   EXPECT_EQ(g.firstPick2.x, -1);
   EXPECT_EQ(g.secondPick2.x, -1);
-  EXPECT_EQ(g.grid[1][1].present, -1);
+  EXPECT_TRUE(g.board.grid[1][1].present);
   EXPECT_EQ(port.sounds, std::vector<Effect>{Effect::ChoiceDropped});
 }
 
 TEST_F(CursorKeysTest, KeysFromThePartnerActTheSameAndSendNothing) {
   g.session.gameType = kNetworkCoop;
   CursorKeyDown(g, kKeyDown, 0, 0, 1);
-  CursorKeyDown(g, kKeySpace, static_cast<int16_t>(g.boardOriginX + 45), 80, 1);
+  CursorKeyDown(g, kKeySpace, static_cast<int16_t>(g.board.originX + 45), 80, 1);
   EXPECT_EQ(g.input.cursorTop, 120);
   EXPECT_EQ(g.firstPick2.x, 1);
   EXPECT_TRUE(port.sent.empty());
 }
 
+TEST_F(CursorKeysTest, OnlyATwoPlayerGameOnThisMachineTakesTheKeyboard) {
+  const struct {
+    int16_t gameType;
+    bool taken;
+    int16_t topAfter;
+  } cases[] = {{kSinglePlayer, false, 70}, {kTwoPlayersLocal, true, 120}, {kNetworkCoop, false, 70}};
+  for (const auto& c : cases) {
+    g.session.gameType = c.gameType;
+    g.input.cursorTop = 70;
+    EXPECT_EQ(PlayerTwoKeyDown(g, kKeyDown), c.taken) << c.gameType;
+    EXPECT_EQ(g.input.cursorTop, c.topAfter) << c.gameType;
+  }
+}
+
+TEST_F(CursorKeysTest, PlayerTwosKeysAreTakenButDoNothingWhilePaused) {
+  g.session.paused = 1;
+  EXPECT_TRUE(PlayerTwoKeyDown(g, kKeyRight));
+  EXPECT_EQ(g.input.cursorLeft, 75);
+  g.session.paused = 0;
+  EXPECT_TRUE(PlayerTwoKeyDown(g, kKeyRight));
+  EXPECT_EQ(g.input.cursorLeft, 115);
+  EXPECT_EQ(port.calls, (std::vector<std::string>{"MoveCursor 115,70", "DrawMjCard"}));
+}
+
 struct NoGameCase {
   const char* name;
   bool gameRunning;
-  int16_t gameOver;
-  int16_t paused;
+  bool gameOver;
+  bool paused;
 };
 
 class KeysWithoutAGameTest : public CursorKeysTest, public ::testing::WithParamInterface<NoGameCase> {};
@@ -147,23 +171,23 @@ TEST_P(KeysWithoutAGameTest, TheOldBoardStaysAsItIs) {
   g.session.paused = c.paused;
   g.firstPick2 = {1, 1};
   Over(2, 1);
-  const BoardGrid before = g.grid;
+  const BoardGrid before = g.board.grid;
   for (int16_t code : {kKeySpace, kKeyDown, kKeyRight}) Key(code);
-  CursorKeyDown(g, kKeySpace, static_cast<int16_t>(g.boardOriginX + 85), 80, 1);
-  EXPECT_TRUE(g.grid == before);
+  CursorKeyDown(g, kKeySpace, static_cast<int16_t>(g.board.originX + 85), 80, 1);
+  EXPECT_TRUE(g.board.grid == before);
   EXPECT_EQ(g.firstPick2.x, 1);
   EXPECT_EQ(g.secondPick2.x, -1);
   EXPECT_EQ(g.score2(), 0);
-  EXPECT_EQ(g.input.cursorLeft, static_cast<int16_t>(g.boardOriginX + 81));
+  EXPECT_EQ(g.input.cursorLeft, static_cast<int16_t>(g.board.originX + 81));
   EXPECT_TRUE(port.sounds.empty());
   EXPECT_TRUE(port.calls.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(States, KeysWithoutAGameTest,
-                         ::testing::Values(NoGameCase{"AtTheTitle", false, kTrue, 0},
-                                           NoGameCase{"GivenUpBeforeTheDriverEnds", true, kTrue, 0},
-                                           NoGameCase{"Paused", true, kFalse, 1},
-                                           NoGameCase{"PausedAtTheTitle", false, kTrue, 1}),
+                         ::testing::Values(NoGameCase{"AtTheTitle", false, true, false},
+                                           NoGameCase{"GivenUpBeforeTheDriverEnds", true, true, false},
+                                           NoGameCase{"Paused", true, false, true},
+                                           NoGameCase{"PausedAtTheTitle", false, true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

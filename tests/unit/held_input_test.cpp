@@ -20,8 +20,8 @@ class HeldInputTest : public ::testing::Test {
     g.session.gameType = kTwoPlayersLocal;
     g.gameRunning = true;
     SetupLevel(g);
-    g.soundOn = kTrue;
-    g.elapsedMs() = 30000;
+    g.soundOn = true;
+    g.session.elapsedMs = 30000;
   }
   float X(int c) const { return CellCentreX(g, c); }
   float Y(int r) const { return CellCentreY(g, r); }
@@ -43,8 +43,8 @@ TEST_F(HeldInputTest, ASecondPairFinishedDuringAResolutionIsResolvedOnceAfterIt)
   EXPECT_EQ(g.session.tilesLeft, 80);
   EXPECT_EQ(g.score(), 10);
   EXPECT_EQ(g.score2(), 10);
-  for (int c : {1, 2, 5, 6}) EXPECT_EQ(g.grid[c][1].present, 0) << c;
-  EXPECT_EQ(g.grid[3][1].present, -1);
+  for (int c : {1, 2, 5, 6}) EXPECT_FALSE(g.board.grid[c][1].present) << c;
+  EXPECT_TRUE(g.board.grid[3][1].present);
   EXPECT_FALSE(g.input.busy);
   EXPECT_TRUE(g.input.held.empty());
 }
@@ -79,14 +79,14 @@ TEST_F(HeldInputTest, ALocalPressDuringTheResolutionIsRelayedAfterThePressUnderW
 TEST_F(HeldInputTest, CommandsWaitForTheResolutionToo) {
   std::vector<std::string> order;
   port.At(50, [&] {
-    RunInOrder(g, [&] { order.push_back(g.grid[1][1].present == -1 ? "command during the path" : "command"); });
+    RunInOrder(g, [&] { order.push_back(g.board.grid[1][1].present ? "command during the path" : "command"); });
   });
   g.session.gameType = kSinglePlayer;
   PlayerOneMatches();
   order.push_back("after");
   RunInOrder(g, [&] { order.push_back("direct"); });
   EXPECT_EQ(order, (std::vector<std::string>{"command", "after", "direct"}));
-  EXPECT_EQ(g.grid[1][1].present, 0);
+  EXPECT_FALSE(g.board.grid[1][1].present);
 }
 
 }  // namespace

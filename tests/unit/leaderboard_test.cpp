@@ -53,11 +53,11 @@ TEST(LeaderboardOpening, ShowsTheSessionsDifficultyOrEasy) {
 TEST(LeaderboardOpening, OffersTheUploadOnceAfterAQualifyingGame) {
   TestPort port;
   Game g(port);
-  g.scoreQualified = kTrue;
+  g.scoreQualified = true;
   const LeaderboardCommands afterGame = OpenLeaderboardCommands(g);
   EXPECT_TRUE(afterGame.upload);
   EXPECT_FALSE(afterGame.clear);
-  EXPECT_EQ(g.scoreQualified, kFalse);
+  EXPECT_FALSE(g.scoreQualified);
   const LeaderboardCommands fromMenu = OpenLeaderboardCommands(g);
   EXPECT_FALSE(fromMenu.upload);
   EXPECT_TRUE(fromMenu.clear);

@@ -45,12 +45,12 @@ constexpr Outcome kOutcomes[] = {
 class LotteryTest : public ::testing::Test {
  protected:
   LotteryTest() : g(port) {
-    g.soundOn = kTrue;
+    g.soundOn = true;
     g.session.livesLeft = 1;
     g.session.hintsLeft = 1;
     g.score() = 100;
     g.score2() = 100;
-    g.elapsedMs() = 10000;
+    g.session.elapsedMs = 10000;
   }
   TestPort port;
   Game g;
@@ -60,11 +60,11 @@ TEST_F(LotteryTest, EachRowOfNumbersGivesItsPrize) {
   for (const Outcome& o : kOutcomes) {
     TestPort p;
     Game game(p);
-    game.soundOn = kTrue;
+    game.soundOn = true;
     game.session.livesLeft = 1;
     game.session.hintsLeft = 1;
     game.score() = game.score2() = 100;
-    game.elapsedMs() = 10000;
+    game.session.elapsedMs = 10000;
     p.randomScript = {(o.number + 0.5f) / 100};
     DrawBonusPrize(game, 0, 0);
     EXPECT_EQ(game.prizeNumber, o.number);
@@ -72,7 +72,7 @@ TEST_F(LotteryTest, EachRowOfNumbersGivesItsPrize) {
     EXPECT_EQ(game.session.hintsLeft, o.hints) << o.number;
     EXPECT_EQ(game.score(), o.score) << o.number;
     EXPECT_EQ(game.score2(), o.score) << o.number;
-    EXPECT_EQ(game.elapsedMs(), o.elapsed) << o.number;
+    EXPECT_EQ(game.session.elapsedMs, o.elapsed) << o.number;
     EXPECT_EQ(p.sounds, std::vector<Effect>{o.sound}) << o.number;
     EXPECT_EQ(p.messages, std::vector<std::string>{o.text}) << o.number;
     EXPECT_EQ(p.reseeds, 1);

@@ -54,10 +54,10 @@ TEST_F(MusicTest, LoadWithMusicOnPlaysATrackFromAllSeventeen) {
   EXPECT_EQ(TakeCommands(), StartCommands());
   EXPECT_EQ(port_.reseeds, 1);
   EXPECT_TRUE(port_.musicTimer);
-  EXPECT_EQ(game_.audio.musicPlaying, kTrue);
+  EXPECT_TRUE(game_.audio.musicPlaying);
   EXPECT_TRUE(game_.menus[MenuId::Music].checked);
   EXPECT_TRUE(game_.menus[MenuId::Sound].checked);
-  EXPECT_EQ(game_.soundOn, kTrue);
+  EXPECT_TRUE(game_.soundOn);
 }
 
 TEST_F(MusicTest, LoadWithSettingsOffStaysQuietUntilSwitchedOn) {
@@ -67,7 +67,7 @@ TEST_F(MusicTest, LoadWithSettingsOffStaysQuietUntilSwitchedOn) {
   EXPECT_FALSE(game_.menus[MenuId::Music].checked);
   EXPECT_FALSE(game_.menus[MenuId::Sound].checked);
   EXPECT_TRUE(game_.menus[MenuId::Music].enabled);
-  EXPECT_EQ(game_.soundOn, kFalse);
+  EXPECT_FALSE(game_.soundOn);
   EXPECT_FALSE(fs::exists(musicPath_));
 
   port_.randomScript.push_back(0.5f);
@@ -84,7 +84,7 @@ TEST_F(MusicTest, LoadWithoutTheTrackLeavesMusicOff) {
   Load(1, 1, 0.0f);
   EXPECT_TRUE(TakeCommands().empty());
   EXPECT_FALSE(port_.musicTimer);
-  EXPECT_EQ(game_.audio.musicPlaying, kFalse);
+  EXPECT_FALSE(game_.audio.musicPlaying);
   EXPECT_FALSE(game_.menus[MenuId::Music].checked);
   EXPECT_FALSE(fs::exists(musicPath_));
 }
@@ -115,8 +115,8 @@ TEST_F(MusicTest, WithoutADeviceOrASoundFontWhatCannotSoundIsOffAndTheFileKeepsT
     EXPECT_FALSE(game.menus[MenuId::Music].checked);
     EXPECT_EQ(game.menus[MenuId::Sound].enabled, c.effects);
     EXPECT_EQ(game.menus[MenuId::Sound].checked, c.effects);
-    EXPECT_EQ(game.soundOn, c.effects ? kTrue : kFalse);
-    EXPECT_EQ(game.audio.musicPlaying, kFalse);
+    EXPECT_EQ(game.soundOn, c.effects);
+    EXPECT_FALSE(game.audio.musicPlaying);
     EXPECT_EQ(game.settings.musicSetting, 0);
     EXPECT_EQ(game.settings.soundSetting, c.effects ? 1 : 0);
 

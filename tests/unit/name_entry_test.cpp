@@ -90,7 +90,7 @@ class ConfirmNameEntryTest : public ::testing::Test {
     game_.session.gameType = kTwoPlayersLocal;
     game_.session.difficultyIndex = 1;
     game_.player1.score = 1500;
-    game_.player1.elapsedMs = 3000;
+    game_.session.elapsedMs = 3000;
     game_.player1.tileFrameStyle = 2;
   }
   std::string Bytes(const std::string& file) const {

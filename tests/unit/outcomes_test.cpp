@@ -40,8 +40,8 @@ class OutcomesTest : public GameFixture {
 };
 
 TEST_F(OutcomesTest, ABoardWithoutTilesHasNothingToReshuffle) {
-  for (auto& column : g.grid)
-    for (BoardCell& cell : column) cell.present = 0;
+  for (auto& column : g.board.grid)
+    for (BoardCell& cell : column) cell.present = false;
   g.session.tilesLeft = 0;
   g.session.state = kLevelCleared;  // the last pair's outcome is still pending
   ReshuffleCommand(g);
@@ -53,19 +53,19 @@ TEST_F(OutcomesTest, ABoardWithoutTilesHasNothingToReshuffle) {
 
 TEST_F(OutcomesTest, TheGuestLosesALifeButKeepsItsBoard) {
   g.session.gameType = kNetworkCoop;
-  g.session.isHost = 0;
-  const BoardGrid before = g.grid;
+  g.session.isHost = false;
+  const BoardGrid before = g.board.grid;
   NoMovesLeft(g);
   EXPECT_EQ(g.session.livesLeft, 1);
   for (int c = 0; c < kGridColumns; ++c)
-    for (int r = 0; r < kGridRows; ++r) EXPECT_EQ(g.grid[c][r].face, before[c][r].face);
+    for (int r = 0; r < kGridRows; ++r) EXPECT_EQ(g.board.grid[c][r].face, before[c][r].face);
 }
 
 TEST_F(OutcomesTest, TheGuestShowsAClearedLevelOverThePauseScreen) {
   g.session.gameType = kNetworkCoop;
-  g.session.isHost = 0;
+  g.session.isHost = false;
   g.session.hintsLeft = 3;
-  g.elapsedMs() = 100000;
+  g.session.elapsedMs = 100000;
   LevelCleared(g);
   EXPECT_TRUE(port.boxes.empty());
   ASSERT_EQ(port.messages2.size(), 1u);
@@ -73,12 +73,12 @@ TEST_F(OutcomesTest, TheGuestShowsAClearedLevelOverThePauseScreen) {
   EXPECT_FALSE(g.menus[MenuId::Tip].enabled);
   EXPECT_FALSE(g.menus[MenuId::Reflesh].enabled);
   EXPECT_EQ(port.calls, (std::vector<std::string>{"PrepareLevelBackground", "DisableBoard", "ShowPauseScreen"}));
-  EXPECT_EQ(g.session.levelRunning, kFalse);
+  EXPECT_FALSE(g.session.levelRunning);
 }
 
 TEST_F(OutcomesTest, TheNetworkHostShowsAClearedLevelWithoutAnIcon) {
   g.session.gameType = kNetworkCoop;
-  g.session.isHost = 1;
+  g.session.isHost = true;
   LevelCleared(g);
   ASSERT_EQ(port.boxes.size(), 1u);
   EXPECT_EQ(port.boxes[0].icon, MessageIcon::None);
@@ -86,10 +86,10 @@ TEST_F(OutcomesTest, TheNetworkHostShowsAClearedLevelWithoutAnIcon) {
 
 TEST_F(OutcomesTest, TimeUpAfterTheLevelHasEndedDoesNothing) {
   g.session.state = kTimeUp;
-  g.session.levelRunning = kFalse;
+  g.session.levelRunning = false;
   TimeUp(g);
-  g.session.levelRunning = kTrue;
-  g.session.gameOver = kTrue;
+  g.session.levelRunning = true;
+  g.session.gameOver = true;
   TimeUp(g);
   EXPECT_TRUE(port.boxes.empty());
   EXPECT_EQ(g.session.state, kTimeUp);
@@ -99,10 +99,10 @@ TEST_F(OutcomesTest, OnlyAScoreAboveTheTenthPlaceIsOffered) {
   g.scoreTables[0][9].score = 300;
   g.score() = 300;
   OfferScore(g);
-  EXPECT_EQ(g.scoreQualified, kFalse);
+  EXPECT_FALSE(g.scoreQualified);
   g.score() = 300.5f;
   OfferScore(g);
-  EXPECT_EQ(g.scoreQualified, kTrue);
+  EXPECT_TRUE(g.scoreQualified);
   EXPECT_EQ(port.calls.back(), "ShowNameEntry");
 }
 

@@ -17,8 +17,8 @@ class PointerInputTest : public ::testing::Test {
  protected:
   PointerInputTest() : g(port) {
     SetupLevel(g);
-    g.soundOn = kTrue;
-    g.elapsedMs() = 30000;  // past the lottery's window
+    g.soundOn = true;
+    g.session.elapsedMs = 30000;  // past the lottery's window
     port.calls.clear();
   }
   // The centre of a cell on the board surface.
@@ -46,7 +46,7 @@ TEST_F(PointerInputTest, AFirstPressChoosesAndTheSameTileAgainClearsSilently) {
 
 TEST_F(PointerInputTest, OnlyAnotherButtonCancels) {
   Press(3, 2);
-  g.grid[4][3].present = 0;
+  g.board.grid[4][3].present = false;
   Press(4, 3);  // an empty cell leaves the choice
   Press(0, 3);  // so does the ring
   PointerDown(g, 1, 10, 10, 0);  // and a point off the board
@@ -61,8 +61,8 @@ TEST_F(PointerInputTest, OnlyAnotherButtonCancels) {
 TEST_F(PointerInputTest, ASecondTileResolvesThePair) {
   Press(1, 1);
   Press(2, 1);
-  EXPECT_EQ(g.grid[1][1].present, 0);
-  EXPECT_EQ(g.grid[2][1].present, 0);
+  EXPECT_FALSE(g.board.grid[1][1].present);
+  EXPECT_FALSE(g.board.grid[2][1].present);
   EXPECT_EQ(g.session.tilesLeft, 82);
   EXPECT_EQ(g.score(), 10);
   EXPECT_EQ(g.firstPick.x, -1);
@@ -81,7 +81,7 @@ TEST_F(PointerInputTest, APressWaitsWhileTheSecondChoiceIsSet) {
   Press(7, 3);
   EXPECT_EQ(g.firstPick.x, 1);
   EXPECT_EQ(g.secondPick.x, 2);
-  EXPECT_EQ(g.grid[1][1].present, -1);
+  EXPECT_TRUE(g.board.grid[1][1].present);
   EXPECT_TRUE(port.calls.empty());
 }
 
@@ -104,8 +104,8 @@ TEST_F(PointerInputTest, ThePartnersPressesActOnPlayerTwosChoicesOnly) {
   EXPECT_EQ(g.firstPick2.x, 1);
   EXPECT_EQ(g.firstPick.x, 1);
   Partner(3, 1);
-  EXPECT_EQ(g.grid[1][1].present, 0);
-  EXPECT_EQ(g.grid[3][1].present, 0);
+  EXPECT_FALSE(g.board.grid[1][1].present);
+  EXPECT_FALSE(g.board.grid[3][1].present);
   EXPECT_EQ(g.score2(), 10);
   EXPECT_EQ(g.score(), 0);
   EXPECT_EQ(g.firstPick.x, 1);  // player 1's choice outlives its tile

@@ -21,7 +21,7 @@ class ReceiveTest : public GameFixture {
  protected:
   ReceiveTest() {
     g.session.gameType = kNetworkCoop;
-    g.session.isHost = 0;  // a guest unless a test says otherwise
+    g.session.isHost = false;  // a guest unless a test says otherwise
   }
   void Feed(std::string_view bytes) { OnDataArrival(g, bytes); }
 };
@@ -56,17 +56,17 @@ TEST_F(ReceiveTest, AMessageThatNeverEndsIsDroppedAsItArrives) {
 }
 
 TEST_F(ReceiveTest, TheShortSendDiffLeavesTheClockAlone) {
-  g.elapsedMs() = 1234;
+  g.session.elapsedMs = 1234;
   Feed("sendDiff,2,0,0,0*&^");
   EXPECT_EQ(g.session.difficulty, "hard");
   EXPECT_EQ(g.session.difficultyIndex, 2);
-  EXPECT_EQ(g.elapsedMs(), 1234);
+  EXPECT_EQ(g.session.elapsedMs, 1234);
   Feed("sendDiff,7,3,4,5,9000.6*&^");  // an unknown difficulty changes neither
   EXPECT_EQ(g.session.difficulty, "hard");
   EXPECT_EQ(g.session.level, 3);
   EXPECT_EQ(g.session.livesLeft, 4);
   EXPECT_EQ(g.session.hintsLeft, 5);
-  EXPECT_EQ(g.elapsedMs(), 9001);  // read as a whole number
+  EXPECT_EQ(g.session.elapsedMs, 9001);  // read as a whole number
   EXPECT_EQ(g.menus[MenuId::Tip].caption, "提示:剩 5 次");
   EXPECT_TRUE(g.menus[MenuId::Tip].enabled);
 }
@@ -82,16 +82,15 @@ TEST_F(ReceiveTest, ABadFieldSkipsOnlyItsOwnStep) {
 
 TEST_F(ReceiveTest, CellsAreWrittenOnlyInsideTheArrayWithKnownFacesAndGroups) {
   Feed("StartDataSet,1,17,12,0*&^");
-  EXPECT_EQ(g.net.iDataCount, 29);
   Feed("DataSetMj,1,3,2,1,5,5*&^DataSetMj,1,4,2,0,6,6*&^DataSetMj,1,18,2,-1,5,5*&^DataSetMj,1,5,2,-1,42,5*&^"
        "DataSetMj,1,6,2,-1,5,36*&^DataSetMj,1,7,2,-1,5*&^");
-  EXPECT_EQ(g.grid[3][2].present, -1);  // any flag but 0 means present
-  EXPECT_EQ(g.grid[3][2].face, 5);
-  EXPECT_EQ(g.grid[4][2].present, 0);
-  EXPECT_EQ(g.grid[4][2].face, 6);
-  EXPECT_EQ(g.grid[5][2].face, 4);  // left as SetupLevel laid it
-  EXPECT_EQ(g.grid[6][2].group, 4);
-  EXPECT_EQ(g.net.iCount, 6);
+  EXPECT_TRUE(g.board.grid[3][2].present);  // any flag but 0 means present
+  EXPECT_EQ(g.board.grid[3][2].face, 5);
+  EXPECT_FALSE(g.board.grid[4][2].present);
+  EXPECT_EQ(g.board.grid[4][2].face, 6);
+  EXPECT_EQ(g.board.grid[5][2].face, 4);  // left as SetupLevel laid it
+  EXPECT_EQ(g.board.grid[6][2].group, 4);
+  EXPECT_EQ(g.net.cellsReceived.count(), 2u);  // only the cells written count toward a whole board
 }
 
 TEST_F(ReceiveTest, AWholeTransferMakesTheGuestsBoardTheHosts) {
@@ -103,7 +102,7 @@ TEST_F(ReceiveTest, AWholeTransferMakesTheGuestsBoardTheHosts) {
   host.session.difficultyIndex = 0;
   host.session.level = 4;
   DealLevel(host);  // stale hard cells remain beyond the easy board
-  for (int c = 1; c <= 6; ++c) host.grid[c][3].present = 0;
+  for (int c = 1; c <= 6; ++c) host.board.grid[c][3].present = false;
   host.score() = 1200;
   host.score2() = 300;
   SendBoard(host);
@@ -112,30 +111,63 @@ TEST_F(ReceiveTest, AWholeTransferMakesTheGuestsBoardTheHosts) {
   Feed(hostPort.SentStream());
   for (int c = 0; c < kGridColumns; ++c)
     for (int r = 0; r < kGridRows; ++r) {
-      EXPECT_EQ(g.grid[c][r].present, host.grid[c][r].present) << c << "," << r;
-      EXPECT_EQ(g.grid[c][r].face, host.grid[c][r].face) << c << "," << r;
-      EXPECT_EQ(g.grid[c][r].group, host.grid[c][r].group) << c << "," << r;
+      EXPECT_EQ(g.board.grid[c][r].present, host.board.grid[c][r].present) << c << "," << r;
+      EXPECT_EQ(g.board.grid[c][r].face, host.board.grid[c][r].face) << c << "," << r;
+      EXPECT_EQ(g.board.grid[c][r].group, host.board.grid[c][r].group) << c << "," << r;
     }
   EXPECT_EQ(g.session.level, 4);
   EXPECT_EQ(g.score(), 300);
   EXPECT_EQ(g.score2(), 1200);
   EXPECT_EQ(g.session.tilesLeft, 84 - 6);  // counted from the cells received
-  EXPECT_EQ(g.session.peerReady, 1);
+  EXPECT_TRUE(g.session.peerReady);
   EXPECT_TRUE(g.menus[MenuId::Reflesh].enabled);
   EXPECT_NE(std::find(port.calls.begin(), port.calls.end(), "HideMessage2"), port.calls.end());
   EXPECT_EQ(port.calls.back(), "DrawMjCard");
 }
 
+// The guest takes a board only when its transfer wrote every cell of the
+// array: otherwise its board would differ from the host's.
+TEST_F(ReceiveTest, ATransferThatLeavesACellUnwrittenIsNotTaken) {
+  TestPort hostPort;
+  Game host(hostPort);
+  DealLevel(host);
+  SendBoard(host);
+  const std::vector<std::string>& whole = hostPort.sent;
+  const size_t cell3x1 = 3 + 3 * kGridRows + 1;  // after sendDiff, sendScore and StartDataSet
+  auto joined = [&](size_t skip, const std::string& instead) {
+    std::string stream;
+    for (size_t i = 0; i < whole.size(); ++i) stream += i == skip ? instead : whole[i];
+    return stream;
+  };
+  const struct {
+    const char* why;
+    std::string stream;
+  } cases[] = {
+      {"a finish without its start", "FinishDataSet,1,0,0,0*&^"},
+      {"a cell missing", joined(cell3x1, "")},
+      {"a cell that cannot be written", joined(cell3x1, "DataSetMj,1,3,1,-1,42,5*&^")},
+  };
+  for (const auto& c : cases) {
+    port.calls.clear();
+    Feed(c.stream);
+    EXPECT_FALSE(g.session.peerReady) << c.why;
+    EXPECT_EQ(std::find(port.calls.begin(), port.calls.end(), "HideMessage2"), port.calls.end()) << c.why;
+  }
+  Feed(hostPort.SentStream());
+  EXPECT_TRUE(g.session.peerReady);
+  EXPECT_TRUE(g.board.grid == host.board.grid);
+}
+
 TEST_F(ReceiveTest, EachSideActsOnlyOnWhatItsPartnersRoleSends) {
-  g.session.isHost = 1;
+  g.session.isHost = true;
   g.session.difficulty = "easy";
   SetupLevel(g);
   Feed("sendScore,1200,300,,,*&^StartDataSet,1,17,12,0*&^DataSetMj,1,1,1,0,0,0*&^Tip,2,1,1,2,1*&^");
   EXPECT_EQ(g.score(), 0);
-  EXPECT_EQ(g.grid[1][1].present, -1);
+  EXPECT_TRUE(g.board.grid[1][1].present);
   EXPECT_EQ(g.hintPair.x1, -1);
 
-  g.session.isHost = 0;
+  g.session.isHost = false;
   g.session.livesLeft = 2;
   Feed("Reflesh,1,,,*&^Tip,1,1,1,2,1*&^");
   EXPECT_TRUE(port.sent.empty());  // a guest never answers requests
@@ -143,7 +175,7 @@ TEST_F(ReceiveTest, EachSideActsOnlyOnWhatItsPartnersRoleSends) {
 }
 
 TEST_F(ReceiveTest, TheHostAnswersAGuestsRequests) {
-  g.session.isHost = 1;
+  g.session.isHost = true;
   g.session.difficulty = "easy";
   DealLevel(g);
   g.session.hintsLeft = 2;
@@ -163,7 +195,7 @@ TEST_F(ReceiveTest, TheGuestFollowsTheHostsHintsAndReshuffles) {
   DealLevel(g);
   g.session.hintsLeft = 3;
   g.session.livesLeft = 2;
-  const BoardGrid before = g.grid;
+  const BoardGrid before = g.board.grid;
   Feed("Tip,2,1,1,2,1*&^Reflesh,2,,,*&^");
   EXPECT_EQ(g.hintPair.x1, 1);
   EXPECT_EQ(g.hintPair.y2, 1);
@@ -171,7 +203,7 @@ TEST_F(ReceiveTest, TheGuestFollowsTheHostsHintsAndReshuffles) {
   EXPECT_EQ(port.sounds.front(), Effect::Hint);
   EXPECT_EQ(g.session.livesLeft, 1);
   for (int c = 0; c < kGridColumns; ++c)
-    for (int r = 0; r < kGridRows; ++r) EXPECT_EQ(g.grid[c][r].face, before[c][r].face);  // the host's board follows
+    for (int r = 0; r < kGridRows; ++r) EXPECT_EQ(g.board.grid[c][r].face, before[c][r].face);  // the host's board follows
 }
 
 TEST_F(ReceiveTest, APartnersPrizeIsAppliedWithoutADrawOrAReply) {
@@ -192,7 +224,7 @@ TEST_F(ReceiveTest, TheHelloStartsTheGuestsGame) {
   EXPECT_EQ(Setting("PlayCount"), "1");
   EXPECT_EQ(port.calls, (std::vector<std::string>{"CloseConnectionDialog", "StartGuestGame"}));
 
-  g.session.isHost = 1;  // the host stores the guest's answer
+  g.session.isHost = true;  // the host stores the guest's answer
   Feed("Connection,0," + WireName("陳, 大文") + ",,*&^");
   EXPECT_EQ(g.player2.name, "陳， 大文");
 }
@@ -226,20 +258,20 @@ TEST_P(OutcomeBeforeBoardTest, TheGuestAppliesAPairsOutcomeOnceBeforeTheBoardBeh
   Game host(hostPort);
   host.session.level = c.hostLevel;
   host.session.livesLeft = c.hostLives;
-  host.elapsedMs() = 50000;
+  host.session.elapsedMs = 50000;
   DealLevel(host);
   SendBoard(host);
 
   SetDifficulty(g, 0);
   DealLevel(g);
-  g.session.peerReady = 1;
+  g.session.peerReady = true;
   port.At(1000, [&] {
     g.session.state = c.outcome;
     Feed(hostPort.SentStream());
   });
   float elapsedLater = 0;
-  port.At(2000, [&] { elapsedLater = g.elapsedMs(); });
-  port.At(3000, [this] { g.session.gameOver = kTrue; });
+  port.At(2000, [&] { elapsedLater = g.session.elapsedMs; });
+  port.At(3000, [this] { g.session.gameOver = true; });
   RunGame(g, kNetworkCoop);
   EXPECT_EQ(g.session.level, c.hostLevel);
   EXPECT_EQ(g.session.livesLeft, c.hostLives);
@@ -260,7 +292,7 @@ TEST_F(ReceiveTest, BreakConnEndsNetworkPlay) {
   ASSERT_EQ(port.boxes.size(), 1u);
   EXPECT_EQ(port.boxes[0].text, "對方選擇離線,所以連線已經中斷,目前狀態變成單人過關模式.");
   EXPECT_EQ(g.session.gameType, kSinglePlayer);
-  EXPECT_EQ(g.session.isHost, 1);
+  EXPECT_TRUE(g.session.isHost);
 }
 
 TEST_F(ReceiveTest, BytesArrivingDuringAMessageAreHandledAfterItInOrder) {
@@ -294,7 +326,7 @@ TEST(LinkCommands, TheHostStartsOnlyOnlineAndWithAPartner) {
     port.onlineStatus = c.status;
     port.onConnectionDialog = [&] {
       port.linkOpen = c.linked;
-      port.At(port.tick + 300, [&] { g.session.gameOver = kTrue; });
+      port.At(port.tick + 300, [&] { g.session.gameOver = true; });
     };
     StartHostGame(g, 1);
     if (*c.box) {
@@ -314,7 +346,7 @@ TEST(LinkCommands, QuittingTellsANetworkPartnerOnly) {
   QuitGameCommand(g);
   EXPECT_EQ(port.sent, std::vector<std::string>{"BreakConn,1,,,*&^"});
   EXPECT_EQ(g.session.gameType, kSinglePlayer);
-  EXPECT_EQ(g.session.gameOver, kTrue);
+  EXPECT_TRUE(g.session.gameOver);
   QuitGameCommand(g);
   EXPECT_EQ(port.sent.size(), 1u);
   EXPECT_EQ(port.calls, (std::vector<std::string>{"ClearBar", "ClearBar"}));
@@ -336,7 +368,7 @@ TEST(LinkCommands, AGuestGoneBeforeTheHelloLeavesTheFallBackToTheGame) {
   port.sendFails = true;
   HostAccepted(g);
   EXPECT_TRUE(port.boxes.empty());
-  EXPECT_EQ(g.session.isHost, 1);
+  EXPECT_TRUE(g.session.isHost);
   EXPECT_EQ(port.calls, std::vector<std::string>{"CloseConnectionDialog"});
 }
 
@@ -345,7 +377,7 @@ TEST_F(ReceiveTest, AGuestWhoseAnswerFailsFallsBackOnceAndPlaysAlone) {
   Feed("sendDiff,1,0,0,0*&^Connection,1,Host,,*&^");
   ASSERT_EQ(port.boxes.size(), 1u);
   EXPECT_EQ(port.boxes[0].text, "連線已經中斷,目前狀態變成單人過關模式.");
-  port.At(port.tick + 300, [this] { g.session.gameOver = kTrue; });
+  port.At(port.tick + 300, [this] { g.session.gameOver = true; });
   RunGuestGame(g);
   EXPECT_EQ(port.boxes.size(), 1u);
   EXPECT_EQ(g.session.gameType, kSinglePlayer);

@@ -26,8 +26,8 @@ class ResolvePicksTest : public ::testing::Test {
  protected:
   ResolvePicksTest() : g(port) {
     LoadGridText(g, kBoard);
-    g.elapsedMs() = 30000;
-    g.soundOn = kTrue;
+    g.session.elapsedMs = 30000;
+    g.soundOn = true;
   }
   void Pick(float x1, float y1, float x2, float y2) {
     g.firstPick = {x1, y1};
@@ -40,14 +40,14 @@ class ResolvePicksTest : public ::testing::Test {
 
 TEST_F(ResolvePicksTest, ThePathIsShownWhileBothTilesStillStand) {
   bool bothStoodDuringTheLine = false;
-  port.At(50, [&] { bothStoodDuringTheLine = g.grid[1][1].present == -1 && g.grid[2][1].present == -1; });
+  port.At(50, [&] { bothStoodDuringTheLine = g.board.grid[1][1].present && g.board.grid[2][1].present; });
   g.hintPair = {12, 7, 1, 7};
   Pick(1, 1, 2, 1);
   EXPECT_TRUE(bothStoodDuringTheLine);
   EXPECT_EQ(port.sounds, std::vector<Effect>{Effect::Match});
   EXPECT_EQ(port.calls, (std::vector<std::string>{"Draw_Line", "DrawMjCard"}));
-  EXPECT_EQ(g.grid[1][1].present, 0);
-  EXPECT_EQ(g.grid[1][1].face, 3);  // a removed tile keeps its face and group
+  EXPECT_FALSE(g.board.grid[1][1].present);
+  EXPECT_EQ(g.board.grid[1][1].face, 3);  // a removed tile keeps its face and group
   EXPECT_EQ(g.session.tilesLeft, 11);
   EXPECT_EQ(g.firstPick.x, -1);
   EXPECT_EQ(g.hintPair.x1, -1);
@@ -68,7 +68,7 @@ TEST_F(ResolvePicksTest, WrongPairsChangeNothingButTheChoicesAndTheHint) {
   };
   for (const auto& c : cases) {
     port.sounds.clear();
-    const BoardGrid before = g.grid;
+    const BoardGrid before = g.board.grid;
     g.hintPair = {1, 7, 12, 7};
     g.firstPick = c.first;
     g.secondPick = c.second;
@@ -76,12 +76,12 @@ TEST_F(ResolvePicksTest, WrongPairsChangeNothingButTheChoicesAndTheHint) {
     EXPECT_EQ(port.sounds, std::vector<Effect>{c.sound}) << c.why;
     EXPECT_EQ(g.session.tilesLeft, 13) << c.why;
     EXPECT_EQ(g.score(), 0) << c.why;
-    EXPECT_EQ(g.elapsedMs(), 30000) << c.why;
+    EXPECT_EQ(g.session.elapsedMs, 30000) << c.why;
     EXPECT_EQ(g.firstPick.x, -1) << c.why;
     EXPECT_EQ(g.secondPick.x, -1) << c.why;
     EXPECT_EQ(g.hintPair.x1, -1) << c.why;
     for (int col = 0; col < kGridColumns; ++col)
-      for (int r = 0; r < kGridRows; ++r) EXPECT_EQ(g.grid[col][r].present, before[col][r].present) << c.why;
+      for (int r = 0; r < kGridRows; ++r) EXPECT_EQ(g.board.grid[col][r].present, before[col][r].present) << c.why;
   }
 }
 
@@ -94,19 +94,19 @@ TEST_F(ResolvePicksTest, AStaleFirstChoiceOfTheRightGroupIsAWrongPair) {
   ResolvePicks(g);
   ASSERT_EQ(g.session.tilesLeft, 11);
   ASSERT_EQ(g.firstPick.x, 1);  // player 2's pair leaves player 1's choice
-  g.grid[2][1] = {-1, 3, 3};    // a tile of the same group arrives next to it
+  g.board.grid[2][1] = {true, 3, 3};    // a tile of the same group arrives next to it
   g.session.tilesLeft = 12;
   port.sounds.clear();
   g.secondPick = {2, 1};
   ResolvePicks(g);
   EXPECT_EQ(port.sounds, std::vector<Effect>{Effect::ChoiceDropped});
   EXPECT_EQ(g.session.tilesLeft, 12);
-  EXPECT_EQ(g.grid[2][1].present, -1);
+  EXPECT_TRUE(g.board.grid[2][1].present);
 }
 
 TEST_F(ResolvePicksTest, PlayerTwosPairScoresToScore2AndIsSilentWithSoundOff) {
   g.session.gameType = kNetworkCoop;
-  g.soundOn = kFalse;
+  g.soundOn = false;
   g.firstPick2 = {1, 7};
   g.secondPick2 = {12, 7};
   ResolvePicks(g);

@@ -21,7 +21,7 @@ namespace {
 class RunGameTest : public GameFixture {
  protected:
   void Quit(uint32_t at) {
-    port.At(at, [this] { g.session.gameOver = kTrue; });
+    port.At(at, [this] { g.session.gameOver = true; });
   }
   int Count(Effect id) const { return static_cast<int>(std::count(port.sounds.begin(), port.sounds.end(), id)); }
   // An easy single game given up while paused: the pause outlives it.
@@ -30,7 +30,7 @@ class RunGameTest : public GameFixture {
     port.At(port.tick + 1000, [this] { PauseCommand(g); });
     Quit(port.tick + 5000);
     RunGame(g, kSinglePlayer);
-    ASSERT_EQ(g.session.paused, 1);
+    ASSERT_TRUE(g.session.paused);
   }
 };
 
@@ -65,8 +65,8 @@ TEST_F(RunGameTest, PlayedPairsScoreAndGiveTimeBack) {
   port.At(31000, [this] { PlayOnePair(); });
   float elapsedAtQuit = 0;
   port.At(40000, [&] {
-    elapsedAtQuit = g.elapsedMs();
-    g.session.gameOver = kTrue;
+    elapsedAtQuit = g.session.elapsedMs;
+    g.session.gameOver = true;
   });
   RunGame(g, kSinglePlayer);
   EXPECT_EQ(g.score(), 20);
@@ -104,7 +104,7 @@ TEST_P(FinalLevelTest, TheEleventhLevelEndsTheGameAndUnlocksTheNextDifficulty) {
   ASSERT_NE(BoxTitled("恭喜破關"), nullptr);
   ASSERT_NE(BoxTitled("提示"), nullptr);
   EXPECT_EQ(BoxTitled("恭喜破關")->text.rfind("真是厲害!!恭喜完成此難度的所有關卡!!\r\n", 0), 0u);
-  EXPECT_EQ(g.scoreQualified, kTrue);
+  EXPECT_TRUE(g.scoreQualified);
   EXPECT_EQ(std::count(port.calls.begin(), port.calls.end(), "ShowNameEntry"), 1);
   EXPECT_EQ(port.calls.back(), "ShowTitleScreen");
 }
@@ -138,14 +138,14 @@ TEST_F(RunGameTest, ADeadlockCostsALifeAndReshuffles) {
   SetDifficulty(g, 0);
   std::vector<std::pair<int, int>> before, after;
   port.At(5000, [&] {
-    for (int c = 1; c <= 12; ++c) g.grid[c][1].present = 0;  // a gap the reshuffle must keep
+    for (int c = 1; c <= 12; ++c) g.board.grid[c][1].present = false;  // a gap the reshuffle must keep
     g.session.tilesLeft = 72;
     g.session.state = kNoMovesLeft;
   });
   port.At(6000, [&] {
     for (int c = 0; c < kGridColumns; ++c)
       for (int r = 0; r < kGridRows; ++r)
-        if (g.grid[c][r].present) after.emplace_back(c, r);
+        if (g.board.grid[c][r].present) after.emplace_back(c, r);
   });
   Quit(7000);
   RunGame(g, kSinglePlayer);
@@ -170,7 +170,7 @@ TEST_F(RunGameTest, TheLastLifeEndsTheGame) {
   EXPECT_EQ(BoxTitled("殘局")->text, "已無牌可消除，遊戲結束。");
   EXPECT_EQ(port.sounds, (std::vector<Effect>{Effect::NoMoves, Effect::GameOver}));
   EXPECT_EQ(g.score(), 450);
-  EXPECT_EQ(g.scoreQualified, kFalse);  // 450 does not beat the tenth place
+  EXPECT_FALSE(g.scoreQualified);  // 450 does not beat the tenth place
   EXPECT_EQ(std::count(port.calls.begin(), port.calls.end(), "ShowNameEntry"), 0);
 }
 
@@ -255,15 +255,15 @@ TEST_F(RunGameTest, APauseSurvivesTheEndOfAGame) {
   port.At(1000, [this] { PauseCommand(g); });
   Quit(5000);
   RunGame(g, kSinglePlayer);
-  EXPECT_EQ(g.session.paused, 1);
+  EXPECT_TRUE(g.session.paused);
   EXPECT_EQ(g.menus[MenuId::Pause].caption, "取消暫停(&P)");
 
   // The next game starts with its clock standing until the player resumes.
   float elapsedAtQuit = 0;
   port.At(port.tick + 10000, [this] { PauseCommand(g); });
   port.At(port.tick + 20000, [&] {
-    elapsedAtQuit = g.elapsedMs();
-    g.session.gameOver = kTrue;
+    elapsedAtQuit = g.session.elapsedMs;
+    g.session.gameOver = true;
   });
   RunGame(g, kSinglePlayer);
   EXPECT_EQ(elapsedAtQuit, 10000);  // counted from the last paused pass (+9900) to the last full one (+19900)
@@ -271,7 +271,7 @@ TEST_F(RunGameTest, APauseSurvivesTheEndOfAGame) {
 
 TEST_F(RunGameTest, AHostsNetworkGameAfterAPausedOneRunsUnpaused) {
   QuitASingleGameWhilePaused();
-  g.session.isHost = 1;
+  g.session.isHost = true;
   port.linkOpen = true;
   std::string captionAtStart;
   port.At(port.tick + 50, [&] { captionAtStart = g.menus[MenuId::Pause].caption; });
@@ -295,7 +295,7 @@ TEST_F(RunGameTest, AGuestsNetworkGameAfterAPausedOneTakesTheHostsNextLevel) {
   const std::string nextBoard = hostPort.SentStream(238);
 
   QuitASingleGameWhilePaused();
-  g.session.isHost = 0;
+  g.session.isHost = false;
   port.linkOpen = true;
   port.At(port.tick + 50, [&] { OnDataArrival(g, firstBoard); });
   port.At(port.tick + 1000, [&] {
@@ -304,22 +304,22 @@ TEST_F(RunGameTest, AGuestsNetworkGameAfterAPausedOneTakesTheHostsNextLevel) {
   });
   Quit(port.tick + 2000);
   RunGame(g, kNetworkCoop);
-  EXPECT_EQ(g.session.paused, 0);
+  EXPECT_FALSE(g.session.paused);
   EXPECT_EQ(g.session.level, 1);
-  EXPECT_TRUE(g.grid == host.grid);
+  EXPECT_TRUE(g.board.grid == host.board.grid);
   EXPECT_TRUE(g.net.pending.empty());
 }
 
 TEST_F(RunGameTest, ADeadlockBothMachinesFindSendsTheHostsReshuffledBoardOnce) {
   SetDifficulty(g, 0);
-  g.session.isHost = 1;
+  g.session.isHost = true;
   port.linkOpen = true;
   std::string firstBoard;
   BoardGrid dealt{};
   // Both machines find no move after the same pair.
   port.At(5000, [&] {
     firstBoard = port.SentStream();
-    dealt = g.grid;
+    dealt = g.board.grid;
     g.session.state = kNoMovesLeft;
   });
   Quit(6000);
@@ -327,7 +327,7 @@ TEST_F(RunGameTest, ADeadlockBothMachinesFindSendsTheHostsReshuffledBoardOnce) {
   ASSERT_EQ(port.sent.size(), 2 * 238u);
   EXPECT_EQ(port.sent[238].rfind("sendDiff,0,0,1,4,", 0), 0u);  // a life less
   EXPECT_EQ(port.sent[240], "StartDataSet,1,17,12,0*&^");
-  EXPECT_FALSE(g.grid == dealt);
+  EXPECT_FALSE(g.board.grid == dealt);
 
   TestPort guestPort;
   Game guest(guestPort);
@@ -338,9 +338,9 @@ TEST_F(RunGameTest, ADeadlockBothMachinesFindSendsTheHostsReshuffledBoardOnce) {
     guest.session.state = kNoMovesLeft;
     OnDataArrival(guest, port.SentStream(238));
   });
-  guestPort.At(6000, [&] { guest.session.gameOver = kTrue; });
+  guestPort.At(6000, [&] { guest.session.gameOver = true; });
   RunGame(guest, kNetworkCoop);
-  EXPECT_TRUE(guest.grid == g.grid);
+  EXPECT_TRUE(guest.board.grid == g.board.grid);
   EXPECT_EQ(guest.session.tilesLeft, g.session.tilesLeft);
   EXPECT_EQ(guest.session.livesLeft, 1);
 }
@@ -365,25 +365,25 @@ TEST_F(RunGameTest, AStartWhileAGameRunsChangesNothing) {
     EXPECT_EQ(difficultyAfter, "easy");
     EXPECT_EQ(g.session.difficultyIndex, 0);
     EXPECT_EQ(Setting("PlayCount"), std::to_string(plays));
-    EXPECT_EQ(g.session.isHost, 0);
+    EXPECT_FALSE(g.session.isHost);
     EXPECT_EQ(std::count(port.calls.begin(), port.calls.end(), "ShowConnectionDialog"), 0);
   }
 }
 
 TEST_F(RunGameTest, TheGuestsWaitEndsInSinglePlay) {
   SetDifficulty(g, 1);
-  g.session.isHost = 0;
-  g.session.peerReady = 0;
+  g.session.isHost = false;
+  g.session.peerReady = false;
   port.linkOpen = true;
   port.wallSecondsPerYield = 5000;
-  port.At(1000, [this] { g.session.gameOver = kTrue; });
+  port.At(1000, [this] { g.session.gameOver = true; });
   RunGame(g, kNetworkCoop);
   ASSERT_EQ(port.boxes.size(), 1u);
   EXPECT_EQ(port.boxes[0].text, "等待時間太久,連線中斷,變成單人過關模式.");
   EXPECT_EQ(port.sounds.front(), Effect::LinkLost);
   EXPECT_EQ(g.session.gameType, kSinglePlayer);
-  EXPECT_EQ(g.session.isHost, 1);
-  EXPECT_EQ(g.session.peerReady, 0);
+  EXPECT_TRUE(g.session.isHost);
+  EXPECT_FALSE(g.session.peerReady);
   EXPECT_EQ(g.session.tilesLeft, 112);  // a local normal board was dealt
   // Five yields of 5000 s: the first reading past 20000 s ends the wait.
   EXPECT_GE(port.wallSeconds, 25000);
@@ -391,11 +391,11 @@ TEST_F(RunGameTest, TheGuestsWaitEndsInSinglePlay) {
 
 TEST_F(RunGameTest, GivingUpEndsTheGuestsWaitForABoard) {
   SetDifficulty(g, 1);
-  g.session.isHost = 0;
-  g.session.peerReady = 0;
+  g.session.isHost = false;
+  g.session.peerReady = false;
   port.linkOpen = true;
   port.yieldMs = 10;
-  port.At(1000, [this] { g.session.gameOver = kTrue; });
+  port.At(1000, [this] { g.session.gameOver = true; });
   RunGame(g, kNetworkCoop);
   EXPECT_TRUE(port.boxes.empty());
   EXPECT_LT(port.wallSeconds, 20000);
@@ -404,12 +404,12 @@ TEST_F(RunGameTest, GivingUpEndsTheGuestsWaitForABoard) {
 
 TEST_F(RunGameTest, AHostThatLeavesEndsTheGuestsWaitOnce) {
   SetDifficulty(g, 1);
-  g.session.isHost = 0;
-  g.session.peerReady = 0;
+  g.session.isHost = false;
+  g.session.peerReady = false;
   port.linkOpen = true;
   port.yieldMs = 10;
   port.At(500, [this] { port.linkOpen = false; });
-  port.At(3000, [this] { g.session.gameOver = kTrue; });
+  port.At(3000, [this] { g.session.gameOver = true; });
   RunGame(g, kNetworkCoop);
   ASSERT_EQ(port.boxes.size(), 1u);
   EXPECT_EQ(port.boxes[0].text, "連線已經中斷,目前狀態變成單人過關模式.");
@@ -419,7 +419,7 @@ TEST_F(RunGameTest, AHostThatLeavesEndsTheGuestsWaitOnce) {
 
 TEST_F(RunGameTest, TheHostSendsEveryLevelsBoardAndClosesTheLinkAtTheEnd) {
   SetDifficulty(g, 2);
-  g.session.isHost = 1;
+  g.session.isHost = true;
   port.linkOpen = true;
   Quit(500);
   RunGame(g, kNetworkCoop);
@@ -439,7 +439,7 @@ TEST_F(RunGameTest, AnUnknownGameTypePlaysSingle) {
 }
 
 TEST_F(RunGameTest, StartLocalGameCountsThePlay) {
-  port.At(500, [this] { g.session.gameOver = kTrue; });
+  port.At(500, [this] { g.session.gameOver = true; });
   StartLocalGame(g, 2, kTwoPlayersLocal);
   EXPECT_EQ(g.session.difficulty, "hard");
   EXPECT_EQ(g.session.timeLimit, 240);

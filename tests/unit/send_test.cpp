@@ -13,8 +13,8 @@ TEST(Send, MessagesAreFieldsJoinedByCommasAndTerminated) {
   Game g(port);
   sendCnData(g, "MouseDown", "1", "1", "231", "130");
   sendCnData2(g, "Tip", "1", "4", "1", "9", "6");
-  sendCnData1(g, "DataSetMj", "1", "MjCard", 3, 2, -1, 5, 5);
-  sendCnData1(g, "DataSetMj", "1", "MjCard", 17, 12, 7, 0, 0);  // any other flag is sent as "0"
+  sendCnData1(g, "DataSetMj", "1", 3, 2, -1, 5, 5);
+  sendCnData1(g, "DataSetMj", "1", 17, 12, 7, 0, 0);  // any other flag is sent as "0"
   sendCnData(g, "Reflesh", "2", "", "", "");
   EXPECT_EQ(port.sent, (std::vector<std::string>{"MouseDown,1,1,231,130*&^", "Tip,1,4,1,9,6*&^",
                                                   "DataSetMj,1,3,2,-1,5,5*&^", "DataSetMj,1,17,12,0,0,0*&^",
@@ -24,10 +24,10 @@ TEST(Send, MessagesAreFieldsJoinedByCommasAndTerminated) {
 TEST(Send, AFailedSendFallsBackToSinglePlayOnce) {
   TestPort port;
   Game g(port);
-  g.soundOn = kTrue;
+  g.soundOn = true;
   g.session.gameType = kNetworkCoop;
-  g.session.isHost = 0;
-  g.session.peerReady = 0;
+  g.session.isHost = false;
+  g.session.peerReady = false;
   g.menus[MenuId::Tip].enabled = false;
   port.sendFails = true;
   sendCnData(g, "MouseDown", "1", "1", "231", "130");
@@ -36,8 +36,8 @@ TEST(Send, AFailedSendFallsBackToSinglePlayOnce) {
   EXPECT_EQ(port.boxes[0].text, "連線已經中斷,目前狀態變成單人過關模式.");
   EXPECT_EQ(port.boxes[0].icon, MessageIcon::None);
   EXPECT_EQ(g.session.gameType, kSinglePlayer);
-  EXPECT_EQ(g.session.isHost, 1);
-  EXPECT_EQ(g.session.peerReady, 1);
+  EXPECT_TRUE(g.session.isHost);
+  EXPECT_TRUE(g.session.peerReady);
   EXPECT_FALSE(g.menus[MenuId::GameType0].enabled);
   EXPECT_FALSE(g.menus[MenuId::GameType2].enabled);
   EXPECT_TRUE(g.menus[MenuId::Tip].enabled);

@@ -26,11 +26,11 @@ TEST_P(SetupLevelTest, LaysTheSortedTilesInsideAnEmptyRing) {
   g.hintPair = {1, 1, 2, 2};
   SetupLevel(g);
 
-  EXPECT_EQ(g.cols, c.cols);
-  EXPECT_EQ(g.rows, c.rows);
+  EXPECT_EQ(g.board.cols, c.cols);
+  EXPECT_EQ(g.board.rows, c.rows);
   EXPECT_EQ(g.session.tilesLeft, c.cols * c.rows);
-  EXPECT_EQ(g.boardOriginX, (768 - ((c.cols + 2) * 40 + 6)) / 2);
-  EXPECT_EQ(g.session.levelRunning, kTrue);
+  EXPECT_EQ(g.board.originX, (768 - ((c.cols + 2) * 40 + 6)) / 2);
+  EXPECT_TRUE(g.session.levelRunning);
   EXPECT_EQ(g.firstPick.x, -1);
   EXPECT_EQ(g.secondPick2.x, -1);
   EXPECT_EQ(g.hintPair.x1, -1);
@@ -39,15 +39,15 @@ TEST_P(SetupLevelTest, LaysTheSortedTilesInsideAnEmptyRing) {
   std::map<int, int> perGroup;
   for (int r = 0; r <= c.rows + 1; ++r) {
     for (int col = 0; col <= c.cols + 1; ++col) {
-      const BoardCell& cell = g.grid[col][r];
+      const BoardCell& cell = g.board.grid[col][r];
       if (r == 0 || col == 0 || r == c.rows + 1 || col == c.cols + 1) {
-        EXPECT_EQ(cell.present, 0);
+        EXPECT_FALSE(cell.present);
         EXPECT_EQ(cell.face, 0);
         EXPECT_EQ(cell.group, 0);
         continue;
       }
       const int entry = (r - 1) * c.cols + (col - 1);
-      ASSERT_EQ(cell.present, -1);
+      ASSERT_TRUE(cell.present);
       EXPECT_EQ(cell.group, entry / 4);
       EXPECT_EQ(cell.face, entry < 136 ? entry / 4 : entry - 102);
       ++perGroup[cell.group];
@@ -69,7 +69,7 @@ TEST(SetupLevel, HardBoardEndsWithTwoGroupsOfSingleFaces) {
   SetupLevel(g);
   // The last row holds faces 34 to 41 after eight tiles of face 33.
   for (int face = 34; face <= 41; ++face) {
-    const BoardCell& cell = g.grid[face - 34 + 9][9];
+    const BoardCell& cell = g.board.grid[face - 34 + 9][9];
     EXPECT_EQ(cell.face, face);
     EXPECT_EQ(cell.group, face < 38 ? 34 : 35);
   }
@@ -99,12 +99,12 @@ TEST(SetupLevel, AnEasyLevelAfterAHardOneLeavesCellsBeyondItsRingAlone) {
   SetupLevel(g);
   g.session.difficulty = "easy";
   SetupLevel(g);
-  EXPECT_EQ(g.grid[15][3].present, -1);  // beyond the easy ring (column 13)
-  EXPECT_EQ(g.grid[3][9].present, -1);   // beyond the easy ring (row 8)
-  EXPECT_EQ(g.grid[13][3].present, 0);   // the easy ring itself
+  EXPECT_TRUE(g.board.grid[15][3].present);  // beyond the easy ring (column 13)
+  EXPECT_TRUE(g.board.grid[3][9].present);   // beyond the easy ring (row 8)
+  EXPECT_FALSE(g.board.grid[13][3].present);  // the easy ring itself
 }
 
-TEST(ClearSelection, OnlyGroupsOneToThreeClearAnything) {
+TEST(ClearSelection, EachSelectionClearsOnlyItsOwnChoices) {
   TestPort port;
   Game g(port);
   auto choose = [&] {
@@ -113,19 +113,14 @@ TEST(ClearSelection, OnlyGroupsOneToThreeClearAnything) {
     g.hintPair = {3, 3, 4, 4};
   };
   choose();
-  ClearSelection(g, 0);
-  ClearSelection(g, 4);
-  EXPECT_EQ(g.firstPick.x, 1);
-  EXPECT_EQ(g.secondPick2.y, 2);
-  EXPECT_EQ(g.hintPair.x2, 4);
-  ClearSelection(g, 1);
+  ClearSelection(g, Selection::Player1);
   EXPECT_EQ(g.firstPick.x, -1);
   EXPECT_EQ(g.secondPick.y, -1);
   EXPECT_EQ(g.firstPick2.x, 2);
-  ClearSelection(g, 2);
+  ClearSelection(g, Selection::Player2);
   EXPECT_EQ(g.secondPick2.x, -1);
   EXPECT_EQ(g.hintPair.x1, 3);
-  ClearSelection(g, 3);
+  ClearSelection(g, Selection::Hint);
   EXPECT_EQ(g.hintPair.y2, -1);
 }
 

@@ -16,13 +16,13 @@ std::vector<std::pair<int, int>> Occupied(const Game& g) {
   std::vector<std::pair<int, int>> cells;
   for (int c = 0; c < kGridColumns; ++c)
     for (int r = 0; r < kGridRows; ++r)
-      if (g.grid[c][r].present) cells.emplace_back(c, r);
+      if (g.board.grid[c][r].present) cells.emplace_back(c, r);
   return cells;
 }
 
 std::vector<std::tuple<int, int>> Tiles(const Game& g) {
   std::vector<std::tuple<int, int>> tiles;
-  for (const auto& [c, r] : Occupied(g)) tiles.emplace_back(g.grid[c][r].face, g.grid[c][r].group);
+  for (const auto& [c, r] : Occupied(g)) tiles.emplace_back(g.board.grid[c][r].face, g.board.grid[c][r].group);
   std::sort(tiles.begin(), tiles.end());
   return tiles;
 }
@@ -50,11 +50,11 @@ TEST(ShuffleBoard, PermutesTheTilesWithinTheOccupiedCells) {
   g.hintPair = {1, 1, 12, 2};
   bool moved = false;
   for (int i = 0; i < 5; ++i) {
-    const BoardGrid before = g.grid;
+    const BoardGrid before = g.board.grid;
     ShuffleBoard(g);
     EXPECT_EQ(Occupied(g), cells);
     EXPECT_EQ(Tiles(g), tiles);
-    for (const auto& [c, r] : cells) moved = moved || before[c][r].face != g.grid[c][r].face;
+    for (const auto& [c, r] : cells) moved = moved || before[c][r].face != g.board.grid[c][r].face;
   }
   EXPECT_TRUE(moved);
   EXPECT_EQ(g.firstPick.x, -1);
@@ -69,8 +69,8 @@ TEST(ShuffleBoard, ABoardWithFewerThanTwoTilesStaysAsItIs) {
     Game g(port);
     LoadGridText(g, kGappedBoard);
     for (int c = 0; c < kGridColumns; ++c)
-      for (int r = 0; r < kGridRows; ++r) g.grid[c][r].present = 0;
-    if (tiles == 1) g.grid[5][2].present = -1;
+      for (int r = 0; r < kGridRows; ++r) g.board.grid[c][r].present = false;
+    if (tiles == 1) g.board.grid[5][2].present = true;
     g.firstPick = {5, 2};
     ShuffleBoard(g);  // must neither hang nor end the program
     EXPECT_EQ(static_cast<int>(Occupied(g).size()), tiles);
@@ -99,10 +99,10 @@ TEST(DealLevel, EveryDealIsShuffledAndLeavesAMove) {
     DealLevel(g);
     EXPECT_GE(port.yields, 1) << difficulty;
     EXPECT_TRUE(HasAnyMove(g)) << difficulty;
-    EXPECT_EQ(static_cast<int>(Occupied(g).size()), g.cols * g.rows);
+    EXPECT_EQ(static_cast<int>(Occupied(g).size()), g.board.cols * g.board.rows);
     // Sorted rows would put face 0 in the first four cells.
     int sortedPrefix = 0;
-    while (sortedPrefix < 4 && g.grid[1 + sortedPrefix][1].face == 0) ++sortedPrefix;
+    while (sortedPrefix < 4 && g.board.grid[1 + sortedPrefix][1].face == 0) ++sortedPrefix;
     EXPECT_LT(sortedPrefix, 4) << difficulty;
   }
 }
@@ -112,7 +112,7 @@ TEST(ReshuffleUntilPlayable, StopsOnABoardWithoutTiles) {
   Game g(port);
   LoadGridText(g, kGappedBoard);
   for (int c = 0; c < kGridColumns; ++c)
-    for (int r = 0; r < kGridRows; ++r) g.grid[c][r].present = 0;
+    for (int r = 0; r < kGridRows; ++r) g.board.grid[c][r].present = false;
   g.session.tilesLeft = 0;
   ReshuffleUntilPlayable(g);
   EXPECT_EQ(port.yields, 1);
@@ -137,7 +137,7 @@ TEST(ReshuffleUntilPlayable, KeepsShufflingUntilAPairCanBeJoined) {
   // Leave the square cut off from the ring on every side.
   for (int c = 4; c <= 7; ++c)
     for (int r = 2; r <= 5; ++r)
-      if (!g.grid[c][r].present) g.grid[c][r] = {-1, static_cast<int16_t>(10 + c), static_cast<int16_t>(10 + c * 10 + r)};
+      if (!g.board.grid[c][r].present) g.board.grid[c][r] = {true, static_cast<int16_t>(10 + c), static_cast<int16_t>(10 + c * 10 + r)};
   ASSERT_FALSE(HasAnyMove(g));
   ReshuffleUntilPlayable(g);
   EXPECT_TRUE(HasAnyMove(g));

@@ -64,17 +64,17 @@ BoardCell CellFromWord(const std::string& word) {
   if (word.size() != 2) throw Malformed{"'" + word + "' is neither '..' nor a face 00 to 41"};
   const auto face = static_cast<int16_t>(Integer(word, 0, kFaceCount - 1));
   const int16_t group = face < 34 ? face : face < 38 ? int16_t{34} : int16_t{35};
-  return {-1, face, group};
+  return {true, face, group};
 }
 
 
 // Checks one line of a drawn grid: cols + 2 words, each '..' or a face, the
 // ring empty.
 void CheckGridRow(const Game& g, int r, const std::vector<std::string>& words) {
-  if (static_cast<int>(words.size()) != g.cols + 2)
-    throw Malformed{"a grid line needs " + std::to_string(g.cols + 2) + " words"};
-  for (int c = 0; c < g.cols + 2; ++c) {
-    const bool ring = r == 0 || c == 0 || r == g.rows + 1 || c == g.cols + 1;
+  if (static_cast<int>(words.size()) != g.board.cols + 2)
+    throw Malformed{"a grid line needs " + std::to_string(g.board.cols + 2) + " words"};
+  for (int c = 0; c < g.board.cols + 2; ++c) {
+    const bool ring = r == 0 || c == 0 || r == g.board.rows + 1 || c == g.board.cols + 1;
     if (CellFromWord(words[c]).present && ring) throw Malformed{"the ring must be empty"};
   }
 }
@@ -82,17 +82,17 @@ void CheckGridRow(const Game& g, int r, const std::vector<std::string>& words) {
 // Lays rows + 2 checked grid lines on the board, as a new position.
 void LayGrid(Game& g, const std::vector<std::vector<std::string>>& rows) {
   int tiles = 0;
-  for (int r = 0; r < g.rows + 2; ++r) {
-    for (int c = 0; c < g.cols + 2; ++c) {
-      g.grid[c][r] = CellFromWord(rows[r][c]);
-      tiles += g.grid[c][r].present != 0;
+  for (int r = 0; r < g.board.rows + 2; ++r) {
+    for (int c = 0; c < g.board.cols + 2; ++c) {
+      g.board.grid[c][r] = CellFromWord(rows[r][c]);
+      tiles += g.board.grid[c][r].present;
     }
   }
   g.session.tilesLeft = static_cast<int16_t>(tiles);
-  ClearSelection(g, 1);
-  ClearSelection(g, 2);
-  ClearSelection(g, 3);
-  g.session.levelRunning = kTrue;
+  ClearSelection(g, Selection::Player1);
+  ClearSelection(g, Selection::Player2);
+  ClearSelection(g, Selection::Hint);
+  g.session.levelRunning = true;
   g.session.state = kPlaying;
 }
 
@@ -133,7 +133,7 @@ class ScriptRun {
     if (!game_) throw Malformed{"'" + cmd + "' before the first 'size' line"};
     GameSession& s = game_->session;
     if (cmd == "level") return Arity(w, 1), void(s.level = static_cast<int16_t>(Integer(w[1], -32768, 32767)));
-    if (cmd == "elapsed") return Arity(w, 1), void(game_->elapsedMs() = Real(w[1]));
+    if (cmd == "elapsed") return Arity(w, 1), void(game_->session.elapsedMs = Real(w[1]));
     if (cmd == "lives") return Arity(w, 1), void(s.livesLeft = static_cast<int16_t>(Integer(w[1], -32768, 32767)));
     if (cmd == "hints") return Arity(w, 1), void(s.hintsLeft = static_cast<int16_t>(Integer(w[1], -32768, 32767)));
     if (cmd == "gametype") return Arity(w, 1), void(s.gameType = static_cast<int16_t>(Integer(w[1], -32768, 32767)));
@@ -162,8 +162,8 @@ class ScriptRun {
     s.difficulty = w[1];
     s.difficultyIndex = static_cast<int16_t>(w[1] == "easy" ? 0 : w[1] == "normal" ? 1 : 2);
     const DifficultyParameters p = ParametersFor(w[1]);
-    game_->cols = p.cols;
-    game_->rows = p.rows;
+    game_->board.cols = p.cols;
+    game_->board.rows = p.rows;
     s.timeLimit = p.timeLimit;
   }
 
@@ -176,7 +176,7 @@ class ScriptRun {
   // The next rows + 2 lines as words, cols + 2 of them each.
   std::vector<std::vector<std::string>> GridLines() {
     std::vector<std::vector<std::string>> rows;
-    for (int r = 0; r < game_->rows + 2; ++r) {
+    for (int r = 0; r < game_->board.rows + 2; ++r) {
       if (next_ >= lines_.size()) throw Malformed{"the grid ends early"};
       current_ = next_;
       std::vector<std::string> w = Words(lines_[next_++]);
@@ -195,17 +195,18 @@ class ScriptRun {
   Cells FourCells(const std::vector<std::string>& w) {
     Arity(w, 4);
     const Game& g = *game_;
-    return {static_cast<int>(Integer(w[1], 0, g.cols + 1)), static_cast<int>(Integer(w[2], 0, g.rows + 1)),
-            static_cast<int>(Integer(w[3], 0, g.cols + 1)), static_cast<int>(Integer(w[4], 0, g.rows + 1))};
+    return {static_cast<int>(Integer(w[1], 0, g.board.cols + 1)), static_cast<int>(Integer(w[2], 0, g.board.rows + 1)),
+            static_cast<int>(Integer(w[3], 0, g.board.cols + 1)), static_cast<int>(Integer(w[4], 0, g.board.rows + 1))};
   }
 
   void Path(const std::vector<std::string>& w) {
     const Cells c = FourCells(w);
     Game& g = *game_;
-    if (g.grid[c.x1][c.y1].present != -1 || g.grid[c.x2][c.y2].present != -1 || (c.x1 == c.x2 && c.y1 == c.y2))
+    if (!g.board.grid[c.x1][c.y1].present || !g.board.grid[c.x2][c.y2].present || (c.x1 == c.x2 && c.y1 == c.y2))
       throw Malformed{"path needs two different cells that hold tiles"};
-    if (!FindPath(g, c.x1, c.y1, c.x2, c.y2)) return Result("none");
-    const ConnectionPath& p = g.connectionPath;
+    const std::optional<ConnectionPath> path = FindPath(g.board, c.x1, c.y1, c.x2, c.y2);
+    if (!path) return Result("none");
+    const ConnectionPath& p = *path;
     std::string got = std::to_string(p.segmentCount);
     for (int i = 0; i <= p.segmentCount; ++i) got += " " + CellText(p.points[i]);
     Result(got);
@@ -265,7 +266,7 @@ class ScriptRun {
     if (what == "hints") return whole(g.session.hintsLeft);
     if (what == "score") return real(g.score());
     if (what == "score2") return real(g.score2());
-    if (what == "elapsed") return real(g.elapsedMs());
+    if (what == "elapsed") return real(g.session.elapsedMs);
     throw Malformed{"unknown expectation '" + what + "'"};
   }
 
@@ -273,10 +274,10 @@ class ScriptRun {
     const Game& g = *game_;
     const size_t gridLine = current_;
     const auto rows = GridLines();
-    for (int r = 0; r < g.rows + 2; ++r) {
+    for (int r = 0; r < g.board.rows + 2; ++r) {
       std::string got;
-      for (int c = 0; c < g.cols + 2; ++c) {
-        const BoardCell& cell = g.grid[c][r];
+      for (int c = 0; c < g.board.cols + 2; ++c) {
+        const BoardCell& cell = g.board.grid[c][r];
         char face[8];
         std::snprintf(face, sizeof face, "%02d", cell.face);
         got += (c ? " " : "") + std::string(cell.present ? face : "..");
@@ -315,8 +316,8 @@ void LoadGridText(Game& g, std::string_view text) {
     start = nl + 1;
   }
   try {
-    if (static_cast<int>(rows.size()) != g.rows + 2) throw Malformed{"the grid needs rows + 2 lines"};
-    for (int r = 0; r < g.rows + 2; ++r) CheckGridRow(g, r, rows[r]);
+    if (static_cast<int>(rows.size()) != g.board.rows + 2) throw Malformed{"the grid needs rows + 2 lines"};
+    for (int r = 0; r < g.board.rows + 2; ++r) CheckGridRow(g, r, rows[r]);
     LayGrid(g, rows);
   } catch (const Malformed& m) {
     throw std::invalid_argument(m.what);

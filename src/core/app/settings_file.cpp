@@ -118,10 +118,7 @@ void SetProfileValue(ProfileText& profile, std::string_view section, std::string
   auto& lines = profile.lines;
   const auto span = FindSection(profile, section);
   if (!span) {
-    // Built by appending: GCC 12 at -O3 reports "[" + std::string(...) as an
-    // overlapping copy (a false -Wrestrict).
-    std::string header = "[";
-    lines.push_back(header.append(section).append("]"));
+    lines.push_back("[" + std::string(section) + "]");
     lines.push_back(std::string(key) + "=" + std::string(value));
     return;
   }

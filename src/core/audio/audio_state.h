@@ -3,8 +3,6 @@
 #include <cstdint>
 #include <string>
 
-#include "session/game_session.h"
-
 namespace parvek {
 
 struct AudioState {
@@ -15,8 +13,8 @@ struct AudioState {
   // The temporary file the chosen track is written to, in the data folder.
   std::string musicFilePath;
   int16_t musicTrackId = 0;
-  int16_t musicPlaying = kFalse;
-  // Timer_PlayMidi: while enabled the window calls PollMusic every 100 ms.
+  bool musicPlaying = false;
+  // The music timer: while enabled the window calls PollMusic every 100 ms.
   bool musicTimerEnabled = false;
 };
 

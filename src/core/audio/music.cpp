@@ -33,9 +33,9 @@ void SetMusicTimer(Game& g, bool enabled) {
   g.loop.SetMusicTimer(enabled);
 }
 
-void SetMusicPlaying(Game& g, int16_t playing) {
+void SetMusicPlaying(Game& g, bool playing) {
   g.audio.musicPlaying = playing;
-  g.menus[MenuId::Music].checked = playing != kFalse;
+  g.menus[MenuId::Music].checked = playing;
   g.screen.MenusChanged();
 }
 
@@ -65,12 +65,12 @@ void StartMusicAtLoad(Game& g, const std::string& dataDir) {
   g.random.Reseed();
   g.audio.musicTrackId = DrawTrack(g, kAllTracks);
   if (!ExtractResource(g, g.audio.musicTrackId, g.audio.musicFilePath)) {
-    SetMusicPlaying(g, kFalse);
+    SetMusicPlaying(g, false);
     return;
   }
   StartMusic(g, g.audio.musicFilePath);
   SetMusicTimer(g, true);
-  SetMusicPlaying(g, kTrue);
+  SetMusicPlaying(g, true);
 }
 
 void PollMusic(Game& g) {
@@ -85,7 +85,7 @@ void MusicCommand(Game& g) {
   // The item is disabled for the whole run when music cannot play.
   if (!g.audio.musicAvailable) return;
   FlipSetting(g, &Settings::musicSetting, "Music");
-  SetMusicPlaying(g, g.audio.musicPlaying ? kFalse : kTrue);
+  SetMusicPlaying(g, !g.audio.musicPlaying);
   if (g.audio.musicPlaying) {
     CloseMusic(g);
     PlayNewTrack(g, kAllTracks);

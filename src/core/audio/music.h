@@ -23,11 +23,11 @@ void StartMusic(Game& g, const std::string& path);
 // when the music setting is on, starts a track drawn from all seventeen.
 void StartMusicAtLoad(Game& g, const std::string& dataDir);
 
-// The tick of Timer_PlayMidi: when the track has ended, starts the next one,
+// The music timer's tick: when the track has ended, starts the next one,
 // drawn from the first eight.
 void PollMusic(Game& g);
 
-// The Click of Mem_Music.
+// The music menu item: turns the music on or off.
 void MusicCommand(Game& g);
 
 // The music step of the window's close: stops the music and deletes the

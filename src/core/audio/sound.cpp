@@ -13,19 +13,19 @@ void InitSound(Game& g, const std::string& dataDir) {
   // keeps the player's choices for a machine that can play it again.
   if (g.audio.soundDevice) {
     if (g.settings.soundSetting == 1) {
-      g.soundOn = kTrue;
+      g.soundOn = true;
       g.menus[MenuId::Sound].checked = true;
     }
   } else {
     g.settings.soundSetting = 0;
-    g.soundOn = kFalse;
+    g.soundOn = false;
     g.menus[MenuId::Sound].enabled = false;
   }
   if (g.audio.musicAvailable) {
     StartMusicAtLoad(g, dataDir);
   } else {
     g.settings.musicSetting = 0;
-    g.audio.musicPlaying = kFalse;
+    g.audio.musicPlaying = false;
     g.menus[MenuId::Music].enabled = false;
   }
   g.screen.MenusChanged();
@@ -34,7 +34,7 @@ void InitSound(Game& g, const std::string& dataDir) {
 void SoundCommand(Game& g) {
   if (!g.audio.soundDevice) return;
   FlipSetting(g, &Settings::soundSetting, "Sound");
-  g.soundOn = g.soundOn ? kFalse : kTrue;
+  g.soundOn = !g.soundOn;
   MenuItem& item = g.menus[MenuId::Sound];
   item.checked = !item.checked;
   g.screen.MenusChanged();

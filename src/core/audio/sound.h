@@ -6,13 +6,13 @@ namespace parvek {
 
 struct Game;
 
-// Load steps 2 to 4 of the main window: asks for a sound device, sets
+// The sound part of the main window's load: asks for a sound device, sets
 // `soundOn`, starts the music (with its file in `dataDir`) and sets the two
 // switch items; without a device both switches are disabled, without a
 // SoundFont the music switch is.
 void InitSound(Game& g, const std::string& dataDir);
 
-// The Click of Mem_Sound.
+// The sound effects menu item: turns the effects on or off.
 void SoundCommand(Game& g);
 
 }  // namespace parvek

@@ -8,9 +8,9 @@
 namespace parvek {
 
 struct BoardCell {
-  int16_t present = 0;  // -1 when a tile stands here, 0 when the cell is empty
-  int16_t face = 0;     // the tile's picture, 0 to 41
-  int16_t group = 0;    // the match group, 0 to 35
+  bool present = false;  // a tile stands here
+  int16_t face = 0;      // the tile's picture, 0 to 41
+  int16_t group = 0;     // the match group, 0 to 35
   bool operator==(const BoardCell&) const = default;
 };
 
@@ -21,6 +21,32 @@ inline constexpr int16_t kGroupCount = 36;
 
 // Indexed [column][row].
 using BoardGrid = std::array<std::array<BoardCell, kGridRows>, kGridColumns>;
+
+// The board of the level under way: its cells, the size of its playable area,
+// and where the top-left ring cell lies on the board surface.
+struct Board {
+  BoardGrid grid{};
+  int16_t cols = 12;
+  int16_t rows = 7;
+  float originX = 0;
+  float originY = 0;
+};
+
+// The board surface a level's board is centred on, and the size of one cell
+// on it (a tile's picture fills its cell).
+inline constexpr int16_t kBoardSurfaceWidth = 768;
+inline constexpr int16_t kCellWidth = 40;
+inline constexpr int16_t kCellHeight = 50;
+
+// A point of the board surface, in pixels.
+struct SurfacePoint {
+  float x, y;
+};
+
+// The top-left corner of cell (c, r) on the board surface.
+inline SurfacePoint CellTopLeft(const Board& board, float c, float r) {
+  return {board.originX + kCellWidth * c, board.originY + kCellHeight * r};
+}
 
 // A chosen cell; coordinates hold whole values, -1 when nothing is chosen.
 struct CellPos {

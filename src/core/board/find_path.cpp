@@ -1,34 +1,49 @@
 // The path rule: two tiles join when a line of at most three straight
 // segments runs between them through empty cells only (the ring included).
 // Shapes and positions are tried in a fixed order and the first clear one is
-// recorded; it is the path the player sees drawn.
+// the answer; it is the path the player sees drawn.
 //
 // A candidate is clear when the tiles counted along its segments, each with
 // both end cells (so corners count twice), are exactly the two being joined.
 #include <algorithm>
+#include <initializer_list>
 #include <utility>
 
 #include "board/path_finder.h"
 #include "board/rules.h"
-#include "game.h"
 
 namespace parvek {
 namespace {
 
 CellPos At(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
 
+ConnectionPath Found(std::initializer_list<CellPos> points) {
+  ConnectionPath path;
+  path.segmentCount = static_cast<int16_t>(points.size() - 1);
+  std::copy(points.begin(), points.end(), path.points.begin());
+  return path;
+}
+
+ConnectionPath FoundViaColumn(int xL, int yL, int v, int xR, int yR) {
+  return Found({At(xL, yL), At(v, yL), At(v, yR), At(xR, yR)});
+}
+
+ConnectionPath FoundViaRow(int xL, int yL, int v, int xR, int yR) {
+  return Found({At(xL, yL), At(xL, v), At(xR, v), At(xR, yR)});
+}
+
 }  // namespace
 
-PathFinder::PathFinder(Game& g) : g_(g) {
+PathFinder::PathFinder(const Board& board) : cols_(board.cols), rows_(board.rows) {
   for (int y = 0; y < kGridRows; ++y) {
     rowPrefix_[y][0] = 0;
     for (int x = 0; x < kGridColumns; ++x)
-      rowPrefix_[y][x + 1] = static_cast<uint8_t>(rowPrefix_[y][x] + (g.grid[x][y].present == -1));
+      rowPrefix_[y][x + 1] = static_cast<uint8_t>(rowPrefix_[y][x] + board.grid[x][y].present);
   }
   for (int x = 0; x < kGridColumns; ++x) {
     columnPrefix_[x][0] = 0;
     for (int y = 0; y < kGridRows; ++y)
-      columnPrefix_[x][y + 1] = static_cast<uint8_t>(columnPrefix_[x][y] + (g.grid[x][y].present == -1));
+      columnPrefix_[x][y + 1] = static_cast<uint8_t>(columnPrefix_[x][y] + board.grid[x][y].present);
   }
 }
 
@@ -52,41 +67,27 @@ bool PathFinder::ClearViaRow(int xL, int yL, int v, int xR, int yR) const {
   return ColumnCount(xL, yL, v) + RowCount(v, xL, xR) + ColumnCount(xR, v, yR) == 2;
 }
 
-int16_t PathFinder::Found(std::initializer_list<CellPos> points) {
-  g_.connectionPath.segmentCount = static_cast<int16_t>(points.size() - 1);
-  std::copy(points.begin(), points.end(), g_.connectionPath.points.begin());
-  return kTrue;
-}
-
-int16_t PathFinder::FoundViaColumn(int xL, int yL, int v, int xR, int yR) {
-  return Found({At(xL, yL), At(v, yL), At(v, yR), At(xR, yR)});
-}
-
-int16_t PathFinder::FoundViaRow(int xL, int yL, int v, int xR, int yR) {
-  return Found({At(xL, yL), At(xL, v), At(xR, v), At(xR, yR)});
-}
-
-int16_t PathFinder::SameColumn(int x, int a, int b) {
+std::optional<ConnectionPath> PathFinder::SameColumn(int x, int a, int b) const {
   if (ColumnCount(x, a, b) == 2) return Found({At(x, a), At(x, b)});
   for (int v = x - 1; v >= 0; --v)
     if (ClearViaColumn(x, a, v, x, b)) return FoundViaColumn(x, a, v, x, b);
-  for (int v = x + 1; v <= g_.cols + 1; ++v)
+  for (int v = x + 1; v <= cols_ + 1; ++v)
     if (ClearViaColumn(x, a, v, x, b)) return FoundViaColumn(x, a, v, x, b);
-  return kFalse;
+  return std::nullopt;
 }
 
-int16_t PathFinder::SameRow(int y, int a, int b) {
+std::optional<ConnectionPath> PathFinder::SameRow(int y, int a, int b) const {
   if (RowCount(y, a, b) == 2) return Found({At(a, y), At(b, y)});
   for (int v = y - 1; v >= 0; --v)
     if (ClearViaRow(a, y, v, b, y)) return FoundViaRow(a, y, v, b, y);
-  for (int v = y + 1; v <= g_.rows + 1; ++v)
+  for (int v = y + 1; v <= rows_ + 1; ++v)
     if (ClearViaRow(a, y, v, b, y)) return FoundViaRow(a, y, v, b, y);
-  return kFalse;
+  return std::nullopt;
 }
 
 // The shared sequence of the falling and rising cases; top and bottom are the
 // smaller and larger of the two rows.
-int16_t PathFinder::Diagonal(int xL, int yL, int xR, int yR) {
+std::optional<ConnectionPath> PathFinder::Diagonal(int xL, int yL, int xR, int yR) const {
   const int top = std::min(yL, yR);
   const int bottom = std::max(yL, yR);
   if (RowCount(yL, xL, xR) + ColumnCount(xR, yL, yR) == 2) return Found({At(xL, yL), At(xR, yL), At(xR, yR)});
@@ -97,16 +98,16 @@ int16_t PathFinder::Diagonal(int xL, int yL, int xR, int yR) {
     if (ClearViaRow(xL, yL, v, xR, yR)) return FoundViaRow(xL, yL, v, xR, yR);
   for (int v = top - 1; v >= 0; --v)
     if (ClearViaRow(xL, yL, v, xR, yR)) return FoundViaRow(xL, yL, v, xR, yR);
-  for (int v = bottom + 1; v <= g_.rows + 1; ++v)
+  for (int v = bottom + 1; v <= rows_ + 1; ++v)
     if (ClearViaRow(xL, yL, v, xR, yR)) return FoundViaRow(xL, yL, v, xR, yR);
   for (int v = xL - 1; v >= 0; --v)
     if (ClearViaColumn(xL, yL, v, xR, yR)) return FoundViaColumn(xL, yL, v, xR, yR);
-  for (int v = xR + 1; v <= g_.cols + 1; ++v)
+  for (int v = xR + 1; v <= cols_ + 1; ++v)
     if (ClearViaColumn(xL, yL, v, xR, yR)) return FoundViaColumn(xL, yL, v, xR, yR);
-  return kFalse;
+  return std::nullopt;
 }
 
-int16_t PathFinder::Find(int x1, int y1, int x2, int y2) {
+std::optional<ConnectionPath> PathFinder::Find(int x1, int y1, int x2, int y2) const {
   if (x2 < x1) {
     std::swap(x1, x2);
     std::swap(y1, y2);
@@ -116,12 +117,22 @@ int16_t PathFinder::Find(int x1, int y1, int x2, int y2) {
   return Diagonal(x1, y1, x2, y2);
 }
 
-int16_t FindPath(Game& g, int x1, int y1, int x2, int y2) { return PathFinder(g).Find(x1, y1, x2, y2); }
-int16_t FindPathSameColumn(Game& g, int x, int a, int b) { return PathFinder(g).SameColumn(x, a, b); }
-int16_t FindPathSameRow(Game& g, int y, int a, int b) { return PathFinder(g).SameRow(y, a, b); }
+std::optional<ConnectionPath> FindPath(const Board& board, int x1, int y1, int x2, int y2) {
+  return PathFinder(board).Find(x1, y1, x2, y2);
+}
+std::optional<ConnectionPath> FindPathSameColumn(const Board& board, int x, int a, int b) {
+  return PathFinder(board).SameColumn(x, a, b);
+}
+std::optional<ConnectionPath> FindPathSameRow(const Board& board, int y, int a, int b) {
+  return PathFinder(board).SameRow(y, a, b);
+}
 // The left cell lies higher on the screen.
-int16_t FindPathFalling(Game& g, int xL, int yL, int xR, int yR) { return PathFinder(g).Diagonal(xL, yL, xR, yR); }
+std::optional<ConnectionPath> FindPathFalling(const Board& board, int xL, int yL, int xR, int yR) {
+  return PathFinder(board).Diagonal(xL, yL, xR, yR);
+}
 // The left cell lies lower on the screen.
-int16_t FindPathRising(Game& g, int xL, int yL, int xR, int yR) { return PathFinder(g).Diagonal(xL, yL, xR, yR); }
+std::optional<ConnectionPath> FindPathRising(const Board& board, int xL, int yL, int xR, int yR) {
+  return PathFinder(board).Diagonal(xL, yL, xR, yR);
+}
 
 }  // namespace parvek

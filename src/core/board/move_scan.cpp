@@ -15,17 +15,16 @@ struct Tile {
 };
 
 // Calls `take(c1, r1, c2, r2)` for each joinable pair in scan order until it
-// returns true; returns whether one did. The path rule records each pair's
-// path, as FindPath does.
+// returns true; returns whether one did.
 template <typename Take>
 bool ScanJoinablePairs(Game& g, Take take) {
   std::array<Tile, kGridColumns * kGridRows> tiles;
   int count = 0;
-  for (int r = 0; r <= g.rows + 1; ++r)
-    for (int c = 0; c <= g.cols + 1; ++c)
-      if (g.grid[c][r].present == -1)
-        tiles[count++] = {static_cast<int8_t>(c), static_cast<int8_t>(r), g.grid[c][r].group};
-  PathFinder paths(g);
+  for (int r = 0; r <= g.board.rows + 1; ++r)
+    for (int c = 0; c <= g.board.cols + 1; ++c)
+      if (g.board.grid[c][r].present)
+        tiles[count++] = {static_cast<int8_t>(c), static_cast<int8_t>(r), g.board.grid[c][r].group};
+  const PathFinder paths(g.board);
   for (int i = 0; i < count; ++i) {
     const Tile a = tiles[i];
     for (int j = i + 1; j < count; ++j) {
@@ -38,8 +37,8 @@ bool ScanJoinablePairs(Game& g, Take take) {
 
 }  // namespace
 
-int16_t HasAnyMove(Game& g) {
-  return ScanJoinablePairs(g, [](int, int, int, int) { return true; }) ? kTrue : kFalse;
+bool HasAnyMove(Game& g) {
+  return ScanJoinablePairs(g, [](int, int, int, int) { return true; });
 }
 
 std::optional<CellPair> FindHintPair(Game& g) {

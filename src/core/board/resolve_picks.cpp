@@ -17,26 +17,26 @@ struct Cell {
 // the partner or a shift has moved it away).
 std::optional<Cell> TileAt(const Game& g, CellPos p) {
   const int x = RoundToInt16(p.x), y = RoundToInt16(p.y);
-  if (x < 1 || x > g.cols || y < 1 || y > g.rows || g.grid[x][y].present != -1) return std::nullopt;
+  if (x < 1 || x > g.board.cols || y < 1 || y > g.board.rows || !g.board.grid[x][y].present) return std::nullopt;
   return Cell{x, y};
 }
 
 bool IsLotteryGroup(int16_t group) { return group == 1 || group == 7 || group == 21 || group == 32; }
 
-void RemoveMatchedPair(Game& g, Cell a, Cell b, int16_t selectionGroup, float& playerScore, bool lotteryAllowed) {
-  const int16_t group = g.grid[a.x][a.y].group;
+void RemoveMatchedPair(Game& g, Cell a, Cell b, Selection choices, float& playerScore, bool lotteryAllowed) {
+  const int16_t group = g.board.grid[a.x][a.y].group;
   PlayEffect(g, Effect::Match);
   g.screen.Draw_Line();
-  if (lotteryAllowed && g.elapsedMs() <= 25000 && IsLotteryGroup(group)) DrawBonusPrize(g, 0, 0);
-  g.grid[a.x][a.y].present = 0;
-  g.grid[b.x][b.y].present = 0;
-  ClearSelection(g, selectionGroup);
-  ClearSelection(g, 3);
+  if (lotteryAllowed && g.session.elapsedMs <= 25000 && IsLotteryGroup(group)) DrawBonusPrize(g, false, 0);
+  g.board.grid[a.x][a.y].present = false;
+  g.board.grid[b.x][b.y].present = false;
+  ClearSelection(g, choices);
+  ClearSelection(g, Selection::Hint);
   ApplyLevelShift(g, g.session.level);
   g.session.tilesLeft = static_cast<int16_t>(g.session.tilesLeft - 2);
   playerScore += static_cast<float>((g.session.level + 1) * 10);
-  const bool lastSeconds = g.elapsedMs() >= g.session.timeLimit * 1000.0f - 10000.0f;
-  g.elapsedMs() -= lastSeconds ? 4000.0f : 2000.0f;
+  const bool lastSeconds = g.session.elapsedMs >= g.session.timeLimit * 1000.0f - 10000.0f;
+  g.session.elapsedMs -= lastSeconds ? 4000.0f : 2000.0f;
   if (g.session.tilesLeft < 1)
     g.session.state = kLevelCleared;
   else if (!HasAnyMove(g))
@@ -44,32 +44,34 @@ void RemoveMatchedPair(Game& g, Cell a, Cell b, int16_t selectionGroup, float& p
 }
 
 // One player's finished pair of choices.
-void ResolvePlayer(Game& g, CellPos first, CellPos second, int16_t selectionGroup, float& playerScore,
+void ResolvePlayer(Game& g, CellPos first, CellPos second, Selection choices, float& playerScore,
                    bool lotteryAllowed) {
   const std::optional<Cell> a = TileAt(g, first);
   const std::optional<Cell> b = TileAt(g, second);
   const bool distinct = a && b && (a->x != b->x || a->y != b->y);
-  if (distinct && g.grid[a->x][a->y].group == g.grid[b->x][b->y].group) {
-    if (FindPath(g, a->x, a->y, b->x, b->y))
-      RemoveMatchedPair(g, *a, *b, selectionGroup, playerScore, lotteryAllowed);
-    else
+  if (distinct && g.board.grid[a->x][a->y].group == g.board.grid[b->x][b->y].group) {
+    if (const std::optional<ConnectionPath> path = FindPath(g.board, a->x, a->y, b->x, b->y)) {
+      g.connectionPath = *path;
+      RemoveMatchedPair(g, *a, *b, choices, playerScore, lotteryAllowed);
+    } else {
       PlayEffect(g, Effect::Failure);
+    }
   } else {
-    ClearSelection(g, selectionGroup);
+    ClearSelection(g, choices);
     PlayEffect(g, Effect::ChoiceDropped);
   }
-  ClearSelection(g, selectionGroup);
-  ClearSelection(g, 3);
+  ClearSelection(g, choices);
+  ClearSelection(g, Selection::Hint);
   g.screen.DrawMjCard();
 }
 
 }  // namespace
 
 void ResolvePicks(Game& g) {
-  if (g.secondPick.x > 0) ResolvePlayer(g, g.firstPick, g.secondPick, 1, g.score(), true);
+  if (g.secondPick.x > 0) ResolvePlayer(g, g.firstPick, g.secondPick, Selection::Player1, g.score(), true);
   const int16_t type = g.session.gameType;
   if ((type == kTwoPlayersLocal || type == kNetworkCoop) && g.secondPick2.x > 0)
-    ResolvePlayer(g, g.firstPick2, g.secondPick2, 2, g.score2(), type == kTwoPlayersLocal);
+    ResolvePlayer(g, g.firstPick2, g.secondPick2, Selection::Player2, g.score2(), type == kTwoPlayersLocal);
 }
 
 }  // namespace parvek

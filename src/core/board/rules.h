@@ -13,8 +13,9 @@ struct Game;
 // Sizes and places the board for the session's difficulty, picks the level's
 // frame styles, lays the sorted tiles and prepares the background.
 void SetupLevel(Game& g);
-// Group 1: player 1's choices; 2: player 2's choices; 3: the hint.
-void ClearSelection(Game& g, int16_t group);
+// What ClearSelection clears: one player's choices, or the hint's marks.
+enum class Selection { Player1, Player2, Hint };
+void ClearSelection(Game& g, Selection selection);
 
 // Permutes the tiles on the board in place; empty cells stay empty.
 void ShuffleBoard(Game& g);
@@ -23,15 +24,15 @@ void DealLevel(Game& g);
 // Shuffles (yielding after each) until a move exists or the board is empty.
 void ReshuffleUntilPlayable(Game& g);
 
-// -1 and ConnectionPath set when the two tiles can be joined, else 0.
-int16_t FindPath(Game& g, int x1, int y1, int x2, int y2);
-int16_t FindPathSameColumn(Game& g, int x, int a, int b);
-int16_t FindPathSameRow(Game& g, int y, int a, int b);
-int16_t FindPathFalling(Game& g, int xL, int yL, int xR, int yR);
-int16_t FindPathRising(Game& g, int xL, int yL, int xR, int yR);
+// The path that joins the two tiles, or nothing when they cannot be joined.
+std::optional<ConnectionPath> FindPath(const Board& board, int x1, int y1, int x2, int y2);
+std::optional<ConnectionPath> FindPathSameColumn(const Board& board, int x, int a, int b);
+std::optional<ConnectionPath> FindPathSameRow(const Board& board, int y, int a, int b);
+std::optional<ConnectionPath> FindPathFalling(const Board& board, int xL, int yL, int xR, int yR);
+std::optional<ConnectionPath> FindPathRising(const Board& board, int xL, int yL, int xR, int yR);
 
-// -1 when some pair of one group can be joined, else 0.
-int16_t HasAnyMove(Game& g);
+// Whether some pair of one group can be joined.
+bool HasAnyMove(Game& g);
 
 struct CellPair {
   int c1, r1, c2, r2;

@@ -19,15 +19,15 @@ int DrawIndex(Game& g, int n) {
 void ShuffleBoard(Game& g) {
   std::array<BoardCell, kGridColumns * kGridRows> list{};
   int n = 0;
-  for (int r = 0; r <= g.rows + 1; ++r)
-    for (int c = 0; c <= g.cols + 1; ++c)
-      if (g.grid[c][r].present == -1) list[n++] = g.grid[c][r];
+  for (int r = 0; r <= g.board.rows + 1; ++r)
+    for (int c = 0; c <= g.board.cols + 1; ++c)
+      if (g.board.grid[c][r].present) list[n++] = g.board.grid[c][r];
 
   // With fewer than two tiles there is nothing to permute, and the swap loop
   // below could never draw two different indexes.
   if (n >= 2) {
     int redraws = 0;
-    const int swaps = g.rows * g.cols;
+    const int swaps = g.board.rows * g.board.cols;
     for (int pass = 0; pass < kShufflePasses; ++pass) {
       for (int s = 0; s < swaps; ++s) {
         const int a = DrawIndex(g, n);
@@ -45,13 +45,13 @@ void ShuffleBoard(Game& g) {
       }
     }
     int next = 0;
-    for (int r = 0; r <= g.rows + 1; ++r)
-      for (int c = 0; c <= g.cols + 1; ++c)
-        if (g.grid[c][r].present == -1) g.grid[c][r] = list[next++];
+    for (int r = 0; r <= g.board.rows + 1; ++r)
+      for (int c = 0; c <= g.board.cols + 1; ++c)
+        if (g.board.grid[c][r].present) g.board.grid[c][r] = list[next++];
   }
-  ClearSelection(g, 1);
-  ClearSelection(g, 2);
-  ClearSelection(g, 3);
+  ClearSelection(g, Selection::Player1);
+  ClearSelection(g, Selection::Player2);
+  ClearSelection(g, Selection::Hint);
 }
 
 namespace {
@@ -60,10 +60,10 @@ namespace {
 // ever give a move (a board received from a partner can be like that).
 bool HasTwoOfAGroup(const Game& g) {
   std::array<int, kGroupCount> seen{};
-  for (int r = 1; r <= g.rows; ++r)
-    for (int c = 1; c <= g.cols; ++c) {
-      const BoardCell& cell = g.grid[c][r];
-      if (cell.present == -1 && cell.group >= 0 && cell.group < kGroupCount && ++seen[cell.group] == 2) return true;
+  for (int r = 1; r <= g.board.rows; ++r)
+    for (int c = 1; c <= g.board.cols; ++c) {
+      const BoardCell& cell = g.board.grid[c][r];
+      if (cell.present && cell.group >= 0 && cell.group < kGroupCount && ++seen[cell.group] == 2) return true;
     }
   return false;
 }

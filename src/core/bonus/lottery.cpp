@@ -61,8 +61,8 @@ std::string Apply(Game& g, const PrizeRow& row, bool onePlayerWording) {
     case Prize::Points1000: AddPoints(g, 1000); break;
     case Prize::TwoHints: AddHints(g, 2); break;
     case Prize::OneHint: AddHints(g, 1); break;
-    case Prize::TimeGain: g.elapsedMs() -= 7000; break;
-    case Prize::TimeLoss: g.elapsedMs() += 7000; break;
+    case Prize::TimeGain: g.session.elapsedMs -= 7000; break;
+    case Prize::TimeLoss: g.session.elapsedMs += 7000; break;
     case Prize::HintLoss: AddHints(g, -1); break;
     case Prize::LifeLoss:
       if (g.session.livesLeft < 1) return kNoLifeToTake;
@@ -74,10 +74,10 @@ std::string Apply(Game& g, const PrizeRow& row, bool onePlayerWording) {
 
 }  // namespace
 
-void DrawBonusPrize(Game& g, int16_t fromPartner, int16_t partnerNumber) {
+void DrawBonusPrize(Game& g, bool fromPartner, int16_t partnerNumber) {
   const int16_t type = g.session.gameType;
   const bool onePlayerWording = type == 0 || type == 1 || type == 11;
-  const bool drawnHere = onePlayerWording || fromPartner != 1;
+  const bool drawnHere = onePlayerWording || !fromPartner;
   if (drawnHere) {
     g.random.Reseed();
     g.prizeNumber = std::trunc(100.0f * g.random.NextRandom());

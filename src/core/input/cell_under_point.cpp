@@ -5,13 +5,13 @@
 
 namespace parvek {
 
-std::optional<CellIndex> CellUnderPoint(const Game& g, float X, float Y) {
-  const float dx = X - g.boardOriginX;
-  const float dy = Y - g.boardOriginY;
+std::optional<CellIndex> CellUnderPoint(const Game& g, float x, float y) {
+  const float dx = x - g.board.originX;
+  const float dy = y - g.board.originY;
   if (!(dx > 0) || !(dy > 0)) return std::nullopt;
-  const int c = RoundToInt32(dx) / 40;
-  const int r = RoundToInt32(dy) / 50;
-  if (c > g.cols + 1 || r > g.rows + 1) return std::nullopt;
+  const int c = RoundToInt32(dx) / kCellWidth;
+  const int r = RoundToInt32(dy) / kCellHeight;
+  if (c > g.board.cols + 1 || r > g.board.rows + 1) return std::nullopt;
   return CellIndex{c, r};
 }
 

@@ -10,8 +10,8 @@ struct CellIndex {
   int c, r;
 };
 
-// The cell under (X, Y), ring cells included; nothing when the point is off
+// The cell under (x, y), ring cells included; nothing when the point is off
 // the board.
-std::optional<CellIndex> CellUnderPoint(const Game& g, float X, float Y);
+std::optional<CellIndex> CellUnderPoint(const Game& g, float x, float y);
 
 }  // namespace parvek

@@ -7,26 +7,26 @@
 namespace parvek {
 namespace {
 
-constexpr int16_t kColumnStep = 40;
-constexpr int16_t kRowStep = 50;
+constexpr int16_t kColumnStep = kCellWidth;
+constexpr int16_t kRowStep = kCellHeight;
 
-// The keyboard player's choose key at (X, Y). Unlike a pointer press, a
+// The keyboard player's choose key at (x, y). Unlike a pointer press, a
 // choose on an empty cell or after a finished pair cancels.
-void Choose(Game& g, int16_t X, int16_t Y) {
-  const auto cell = CellUnderPoint(g, X, Y);
+void Choose(Game& g, int16_t x, int16_t y) {
+  const auto cell = CellUnderPoint(g, x, y);
   if (!cell) return;
-  const bool tile = g.grid[cell->c][cell->r].present == -1;
+  const bool tile = g.board.grid[cell->c][cell->r].present;
   const CellPos here{static_cast<float>(cell->c), static_cast<float>(cell->r)};
   if (g.firstPick2.x < 0 && tile) {
     g.firstPick2 = here;
     PlayEffect(g, Effect::FirstChoice);
     g.screen.DrawMjCard();
   } else if (g.secondPick2.x >= 0 || !tile) {
-    ClearSelection(g, 2);
+    ClearSelection(g, Selection::Player2);
     g.screen.DrawMjCard();
     PlayEffect(g, Effect::ChoiceDropped);
   } else if (g.firstPick2.x == here.x && g.firstPick2.y == here.y) {
-    ClearSelection(g, 2);
+    ClearSelection(g, Selection::Player2);
     g.screen.DrawMjCard();
   } else {
     g.secondPick2 = here;
@@ -36,13 +36,13 @@ void Choose(Game& g, int16_t X, int16_t Y) {
 
 // Moves the cursor picture one cell for an arrow key, within its limits;
 // false for any other key.
-bool MoveCursor(Game& g, int16_t KeyCode) {
+bool MoveCursor(Game& g, int16_t keyCode) {
   int16_t& left = g.input.cursorLeft;
   int16_t& top = g.input.cursorTop;
   const int16_t leftLimit = g.cursorLeftLimit;
   const int16_t rightLimit = static_cast<int16_t>(leftLimit + 15 * kColumnStep);
   const int16_t topLimit = g.cursorTopLimit;
-  switch (KeyCode) {
+  switch (keyCode) {
     case kKeyLeft:
       left = left <= leftLimit ? leftLimit : static_cast<int16_t>(left - kColumnStep);
       break;
@@ -54,7 +54,7 @@ bool MoveCursor(Game& g, int16_t KeyCode) {
                                                            : static_cast<int16_t>(topLimit + kRowStep);
       break;
     case kKeyDown:
-      top = kBoardSurfaceTop + top < g.rows * kRowStep + topLimit
+      top = kBoardSurfaceTop + top < g.board.rows * kRowStep + topLimit
                 ? static_cast<int16_t>(top + kRowStep)
                 : static_cast<int16_t>(kBoardSurfaceHeight - kRowStep - kCursorPictureSize);
       break;
@@ -68,20 +68,26 @@ bool MoveCursor(Game& g, int16_t KeyCode) {
 // board would come back over the title, and the pause hides it from both
 // players.
 bool PlayerTwoKeysAct(const Game& g) {
-  return g.gameRunning && !g.session.gameOver && g.session.paused == 0;
+  return g.gameRunning && !g.session.gameOver && !g.session.paused;
 }
 
 }  // namespace
 
-void CursorKeyDown(Game& g, int16_t KeyCode, int16_t X, int16_t Y, int16_t fromPeer) {
-  ApplyInOrder(g, [&g, KeyCode, X, Y, fromPeer] { CursorKeyDown(g, KeyCode, X, Y, fromPeer); },
+void CursorKeyDown(Game& g, int16_t keyCode, int16_t x, int16_t y, bool fromPeer) {
+  ApplyInOrder(g, [&g, keyCode, x, y, fromPeer] { CursorKeyDown(g, keyCode, x, y, fromPeer); },
                [&] {
                  if (!PlayerTwoKeysAct(g)) return;
-                 if (KeyCode == kKeySpace) return Choose(g, X, Y);
-                 if (!MoveCursor(g, KeyCode)) return;
+                 if (keyCode == kKeySpace) return Choose(g, x, y);
+                 if (!MoveCursor(g, keyCode)) return;
                  g.screen.MovePartnerCursor(g.input.cursorLeft, g.input.cursorTop);
                  g.screen.DrawMjCard();
                });
+}
+
+bool PlayerTwoKeyDown(Game& g, int16_t KeyCode) {
+  if (g.session.gameType != kTwoPlayersLocal) return false;
+  CursorKeyDown(g, KeyCode, g.input.cursorLeft, static_cast<int16_t>(g.input.cursorTop - kBoardSurfaceTop), 0);
+  return true;
 }
 
 }  // namespace parvek

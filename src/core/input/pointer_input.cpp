@@ -15,21 +15,21 @@ bool IsSet(const CellPos& p) { return p.x >= 0; }
 bool IsCell(const CellPos& p, CellIndex cell) { return p.x == cell.c && p.y == cell.r; }
 CellPos AsChoice(CellIndex cell) { return {static_cast<float>(cell.c), static_cast<float>(cell.r)}; }
 
-// One player's press: button 1 chooses, any other button cancels. `group` is
-// the player's selection group (1 or 2).
-void Press(Game& g, int16_t Button, float X, float Y, int16_t group) {
-  CellPos& first = group == 1 ? g.firstPick : g.firstPick2;
-  CellPos& second = group == 1 ? g.secondPick : g.secondPick2;
-  if (Button != 1) {
+// One player's press: button 1 chooses, any other button cancels. `choices`
+// names the player's choices.
+void Press(Game& g, int16_t button, float x, float y, Selection choices) {
+  CellPos& first = choices == Selection::Player1 ? g.firstPick : g.firstPick2;
+  CellPos& second = choices == Selection::Player1 ? g.secondPick : g.secondPick2;
+  if (button != 1) {
     if (!IsSet(first)) return;
-    ClearSelection(g, group);
+    ClearSelection(g, choices);
     g.screen.DrawMjCard();
     PlayEffect(g, Effect::ChoiceDropped);
     return;
   }
-  const auto cell = CellUnderPoint(g, X, Y);
+  const auto cell = CellUnderPoint(g, x, y);
   if (!cell) return;
-  const bool tile = g.grid[cell->c][cell->r].present == -1;
+  const bool tile = g.board.grid[cell->c][cell->r].present;
   if (!IsSet(first) && tile) {
     first = AsChoice(*cell);
     PlayEffect(g, Effect::FirstChoice);
@@ -37,7 +37,7 @@ void Press(Game& g, int16_t Button, float X, float Y, int16_t group) {
   } else if (IsSet(second) || !tile) {
     return;
   } else if (IsCell(first, *cell)) {
-    ClearSelection(g, group);
+    ClearSelection(g, choices);
     g.screen.DrawMjCard();
   } else {
     second = AsChoice(*cell);
@@ -47,27 +47,27 @@ void Press(Game& g, int16_t Button, float X, float Y, int16_t group) {
 
 }  // namespace
 
-void PointerDown(Game& g, int16_t Button, float X, float Y, int16_t fromPeer) {
-  ApplyInOrder(g, [&g, Button, X, Y, fromPeer] { PointerDown(g, Button, X, Y, fromPeer); },
+void PointerDown(Game& g, int16_t button, float x, float y, bool fromPeer) {
+  ApplyInOrder(g, [&g, button, x, y, fromPeer] { PointerDown(g, button, x, y, fromPeer); },
                [&] {
-                 Press(g, Button, X, Y, 1);
-                 if (g.session.gameType == kNetworkCoop && fromPeer == 0)
-                   sendCnData(g, "MouseDown", "1", std::to_string(Button), FloatText(X), FloatText(Y));
+                 Press(g, button, x, y, Selection::Player1);
+                 if (g.session.gameType == kNetworkCoop && !fromPeer)
+                   sendCnData(g, "MouseDown", "1", std::to_string(button), FloatText(x), FloatText(y));
                });
 }
 
-void PartnerPointerDown(Game& g, int16_t Button, float X, float Y) {
-  ApplyInOrder(g, [&g, Button, X, Y] { PartnerPointerDown(g, Button, X, Y); }, [&] { Press(g, Button, X, Y, 2); });
+void PartnerPointerDown(Game& g, int16_t button, float x, float y) {
+  ApplyInOrder(g, [&g, button, x, y] { PartnerPointerDown(g, button, x, y); }, [&] { Press(g, button, x, y, Selection::Player2); });
 }
 
-void PointerMove(Game& g, int16_t Button, float X, float Y, int16_t fromPeer) {
+void PointerMove(Game& g, int16_t button, float x, float y, bool fromPeer) {
   if (g.session.gameType != kNetworkCoop) return;
-  if (fromPeer == 1) {
-    g.input.cursorLeft = RoundToInt16(X);
-    g.input.cursorTop = RoundToInt16(Y);
+  if (fromPeer) {
+    g.input.cursorLeft = RoundToInt16(x);
+    g.input.cursorTop = RoundToInt16(y);
     g.screen.MovePartnerCursor(g.input.cursorLeft, g.input.cursorTop);
   } else {
-    sendCnData(g, "MouseMove", "1", std::to_string(Button), FloatText(X), FloatText(kBoardSurfaceTop + Y));
+    sendCnData(g, "MouseMove", "1", std::to_string(button), FloatText(x), FloatText(kBoardSurfaceTop + y));
   }
 }
 

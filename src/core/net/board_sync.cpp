@@ -4,6 +4,7 @@
 
 #include "game.h"
 #include "net/send.h"
+#include "net/wire.h"
 #include "support/number_text.h"
 
 namespace parvek {
@@ -11,15 +12,15 @@ namespace parvek {
 void SendBoard(Game& g) {
   const GameSession& s = g.session;
   if (!sendCnData2(g, "sendDiff", std::to_string(s.difficultyIndex), std::to_string(s.level),
-                   std::to_string(s.livesLeft), std::to_string(s.hintsLeft), FloatText(g.elapsedMs())))
+                   std::to_string(s.livesLeft), std::to_string(s.hintsLeft), FloatText(s.elapsedMs)))
     return;
   if (!sendCnData2(g, "sendScore", FloatText(g.score()), FloatText(g.score2()), "", "", "")) return;
   if (!sendCnData(g, "StartDataSet", "1", std::to_string(kGridColumns - 1), std::to_string(kGridRows - 1), "0"))
     return;
   for (int x = 0; x < kGridColumns; ++x) {
     for (int y = 0; y < kGridRows; ++y) {
-      const BoardCell& cell = g.grid[x][y];
-      if (!sendCnData1(g, "DataSetMj", "1", "MjCard", static_cast<int16_t>(x), static_cast<int16_t>(y), cell.present,
+      const BoardCell& cell = g.board.grid[x][y];
+      if (!sendCnData1(g, "DataSetMj", "1", static_cast<int16_t>(x), static_cast<int16_t>(y), WireFlag(cell.present),
                        cell.face, cell.group))
         return;
     }

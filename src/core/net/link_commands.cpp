@@ -19,7 +19,7 @@ void StartHostGame(Game& g, int16_t difficultyIndex) {
     case OnlineState::Uploading: return g.dialogs.ShowMessageBox("正在上傳中...", "Parvek", MessageIcon::None);
     case OnlineState::Ready: break;
   }
-  g.session.isHost = 1;
+  g.session.isHost = true;
   g.dialogs.ShowConnectionDialog();
   if (!g.link.IsLinkOpen()) return;
   CountPlay(g);
@@ -29,12 +29,12 @@ void StartHostGame(Game& g, int16_t difficultyIndex) {
 void StartGuestJoin(Game& g) {
   // A role changed in mid-game would turn a host into a guest.
   if (g.gameRunning) return;
-  g.session.isHost = 0;
+  g.session.isHost = false;
   g.dialogs.ShowConnectionDialog();
 }
 
 void HostAccepted(Game& g) {
-  g.session.isHost = 1;
+  g.session.isHost = true;
   // No game runs yet to fall back from: a guest already gone is found by the
   // game's first send, which falls back once.
   if (SendWithoutFallBack(g, {"sendDiff", std::to_string(g.session.difficultyIndex), "0", "0", "0"}))
@@ -50,11 +50,11 @@ void RunGuestGame(Game& g) {
     g.net.guestGameDue = true;
     return;
   }
-  RunGame(g, g.session.isHost == 0 ? kNetworkCoop : kSinglePlayer);
+  RunGame(g, g.session.isHost ? kSinglePlayer : kNetworkCoop);
 }
 
 void QuitGameCommand(Game& g) {
-  g.session.gameOver = kTrue;
+  g.session.gameOver = true;
   if (g.session.gameType == kNetworkCoop) {
     sendCnData(g, "BreakConn", "1", "", "", "");
     g.session.gameType = kSinglePlayer;

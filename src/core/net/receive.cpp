@@ -37,7 +37,7 @@ struct MessageKind {
   void (*act)(Game&, const Fields&);
 };
 
-bool IsHost(const Game& g) { return g.session.isHost == 1; }
+bool IsHost(const Game& g) { return g.session.isHost; }
 
 // A guest's driver applies the outcome of a pair (a cleared level, a board
 // without moves) on its next pass. Until then nothing more is handled: the
@@ -54,7 +54,7 @@ void SendDiff(Game& g, const Fields& f) {
   if (auto level = Int16Field(f, 2)) s.level = *level;
   if (auto lives = Int16Field(f, 3)) s.livesLeft = *lives;
   if (auto hints = Int16Field(f, 4)) s.hintsLeft = *hints;
-  if (auto elapsed = Int32Field(f, 5)) g.elapsedMs() = static_cast<float>(*elapsed);
+  if (auto elapsed = Int32Field(f, 5)) s.elapsedMs = static_cast<float>(*elapsed);
   ShowHintsLeft(g);
 }
 
@@ -63,36 +63,36 @@ void SendScore(Game& g, const Fields& f) {
   if (auto ours = FloatField(f, 2)) g.score() = *ours;
 }
 
-void StartDataSet(Game& g, const Fields& f) {
-  g.session.peerReady = 0;
-  g.net.iCount = 0;
-  const auto columns = Int16Field(f, 2), rows = Int16Field(f, 3);
-  if (columns && rows) g.net.iDataCount = static_cast<int16_t>(*columns + *rows);
+void StartDataSet(Game& g, const Fields&) {
+  g.session.peerReady = false;
+  g.net.cellsReceived.reset();
   SetupLevel(g);
 }
 
 void DataSetMj(Game& g, const Fields& f) {
-  const auto x = Int16Field(f, 2), y = Int16Field(f, 3), exists = Int16Field(f, 4);
+  const auto column = Int16Field(f, 2), row = Int16Field(f, 3), presentFlag = Int16Field(f, 4);
   const auto face = Int16Field(f, 5), group = Int16Field(f, 6);
-  if (x && y && exists && face && group) SetBoardCell(g, *x, *y, *exists, *face, *group);
-  g.net.iCount = static_cast<int16_t>(g.net.iCount + 1);
+  if (column && row && presentFlag && face && group && SetBoardCell(g, *column, *row, *presentFlag, *face, *group))
+    g.net.cellsReceived.set(static_cast<size_t>(*column * kGridRows + *row));
 }
 
 void FinishDataSet(Game& g, const Fields&) {
+  // A transfer that left a cell unwritten (a cell that could not be written,
+  // or a finish without its start) would make this board differ from the
+  // host's: it is not taken, as if it had never finished.
+  if (!g.net.cellsReceived.all()) return;
   g.screen.HideMessage2();
   g.screen.SetBoardEnabled(true);
   g.menus[MenuId::Tip].enabled = true;
   g.menus[MenuId::Reflesh].enabled = true;
   g.screen.MenusChanged();
-  // Messages are handled strictly in arrival order, so every cell of the
-  // transfer has been written by now. The board's own count replaces the full
-  // board that SetupLevel assumed, so a transfer in mid-level leaves a board
-  // that still ends when it is empty.
+  // The board's own count replaces the full board that SetupLevel assumed, so
+  // a transfer in mid-level leaves a board that still ends when it is empty.
   int16_t tiles = 0;
-  for (int c = 1; c <= g.cols; ++c)
-    for (int r = 1; r <= g.rows; ++r) tiles = static_cast<int16_t>(tiles + (g.grid[c][r].present == -1));
+  for (int c = 1; c <= g.board.cols; ++c)
+    for (int r = 1; r <= g.board.rows; ++r) tiles = static_cast<int16_t>(tiles + g.board.grid[c][r].present);
   g.session.tilesLeft = tiles;
-  g.session.peerReady = 1;
+  g.session.peerReady = true;
   g.screen.DrawMjCard();
 }
 
@@ -105,16 +105,16 @@ void MouseDown(Game& g, const Fields& f) {
 void MouseMove(Game& g, const Fields& f) {
   const auto button = Int16Field(f, 2);
   const auto x = FloatField(f, 3), y = FloatField(f, 4);
-  if (button && x && y) PointerMove(g, *button, *x, *y, 1);
+  if (button && x && y) PointerMove(g, *button, *x, *y, true);
 }
 
 void KeyDown(Game& g, const Fields& f) {
   const auto key = Int16Field(f, 2), x = Int16Field(f, 3), y = Int16Field(f, 4);
-  if (key && x && y) CursorKeyDown(g, *key, *x, *y, 1);
+  if (key && x && y) CursorKeyDown(g, *key, *x, *y, true);
 }
 
 void ExtraPrize(Game& g, const Fields& f) {
-  if (auto number = Int16Field(f, 1)) DrawBonusPrize(g, 1, *number);
+  if (auto number = Int16Field(f, 1)) DrawBonusPrize(g, true, *number);
 }
 
 void HostReshuffles(Game& g, const Fields&) { NoMovesLeft(g); }
@@ -132,7 +132,7 @@ void HostShowsHint(Game& g, const Fields& f) {
 
 // The host's hello reaches the guest: answer, and start the guest's game.
 void HostHello(Game& g, const Fields&) {
-  sendCnData(g, "Connection", std::to_string(g.session.isHost), WireName(g.player1.name), "", "");
+  sendCnData(g, "Connection", g.session.isHost ? "1" : "0", WireName(g.player1.name), "", "");
   g.dialogs.CloseConnectionDialog();
   PlayEffect(g, Effect::Doorbell);
   // A repeated hello during a game must not start a second one inside it.
@@ -196,10 +196,10 @@ void HandleMessage(Game& g, std::string_view piece) {
 
 }  // namespace
 
-bool SetBoardCell(Game& g, int16_t X, int16_t Y, int16_t bExists, int16_t iMark, int16_t iValue) {
-  if (X < 0 || X >= kGridColumns || Y < 0 || Y >= kGridRows) return false;
-  if (iMark < 0 || iMark >= kFaceCount || iValue < 0 || iValue >= kGroupCount) return false;
-  g.grid[X][Y] = {static_cast<int16_t>(bExists != 0 ? -1 : 0), iMark, iValue};
+bool SetBoardCell(Game& g, int16_t column, int16_t row, int16_t presentFlag, int16_t face, int16_t group) {
+  if (column < 0 || column >= kGridColumns || row < 0 || row >= kGridRows) return false;
+  if (face < 0 || face >= kFaceCount || group < 0 || group >= kGroupCount) return false;
+  g.board.grid[column][row] = {presentFlag != kWireFalse, face, group};
   return true;
 }
 

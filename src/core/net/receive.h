@@ -16,8 +16,9 @@ struct Game;
 // calls again (with no bytes) once it has applied it.
 void OnDataArrival(Game& g, std::string_view bytes);
 
-// Writes one received cell; cells outside the array, faces outside 0 to 41
-// and groups outside 0 to 35 are not written. Returns whether it wrote.
-bool SetBoardCell(Game& g, int16_t X, int16_t Y, int16_t bExists, int16_t iMark, int16_t iValue);
+// Writes one received cell; any `presentFlag` but kWireFalse stands for a
+// tile. Cells outside the array, faces outside 0 to 41 and groups outside 0 to
+// 35 are not written. Returns whether it wrote.
+bool SetBoardCell(Game& g, int16_t column, int16_t row, int16_t presentFlag, int16_t face, int16_t group);
 
 }  // namespace parvek

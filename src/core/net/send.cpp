@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "game.h"
+#include "net/wire.h"
 #include "session/menu_states.h"
 
 namespace parvek {
@@ -28,28 +29,28 @@ bool SendWithoutFallBack(Game& g, std::initializer_list<std::string> fields) {
   return g.link.SendText(text);
 }
 
-bool sendCnData(Game& g, const std::string& sEventName, const std::string& sAction, const std::string& sData1,
-                const std::string& sData2, const std::string& sData3) {
-  return Send(g, {sEventName, sAction, sData1, sData2, sData3});
+bool sendCnData(Game& g, const std::string& eventName, const std::string& action, const std::string& data1,
+                const std::string& data2, const std::string& data3) {
+  return Send(g, {eventName, action, data1, data2, data3});
 }
 
-bool sendCnData2(Game& g, const std::string& sEventName, const std::string& sAction, const std::string& sData1,
-                 const std::string& sData2, const std::string& sData3, const std::string& sData4) {
-  return Send(g, {sEventName, sAction, sData1, sData2, sData3, sData4});
+bool sendCnData2(Game& g, const std::string& eventName, const std::string& action, const std::string& data1,
+                 const std::string& data2, const std::string& data3, const std::string& data4) {
+  return Send(g, {eventName, action, data1, data2, data3, data4});
 }
 
-bool sendCnData1(Game& g, const std::string& sEventName, const std::string& sAction, const std::string& /*sAryName*/,
-                 int16_t X, int16_t Y, int16_t bExists, int16_t iMark, int16_t iValue) {
-  return Send(g, {sEventName, sAction, std::to_string(X), std::to_string(Y), bExists == -1 ? "-1" : "0",
-           std::to_string(iMark), std::to_string(iValue)});
+bool sendCnData1(Game& g, const std::string& eventName, const std::string& action, int16_t column, int16_t row,
+                 int16_t presentFlag, int16_t face, int16_t group) {
+  return Send(g, {eventName, action, std::to_string(column), std::to_string(row),
+                  presentFlag == kWireTrue ? "-1" : "0", std::to_string(face), std::to_string(group)});
 }
 
 void FallBackToSingle(Game& g, const std::string& text) {
   PlayEffect(g, Effect::LinkLost);
   g.dialogs.ShowMessageBox(text, "Parvek", MessageIcon::None);
   g.session.gameType = kSinglePlayer;
-  g.session.isHost = 1;
-  g.session.peerReady = 1;
+  g.session.isHost = true;
+  g.session.peerReady = true;
   SetInGameMenus(g);
   g.screen.SetPartnerCursorVisible(false);
 }

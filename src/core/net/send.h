@@ -13,13 +13,14 @@ inline constexpr const char* kLinkLostText = "連線已經中斷,目前狀態變
 
 // Each sends one message and returns whether it went out; a failed send ends
 // network play (FallBackToSingle).
-bool sendCnData(Game& g, const std::string& sEventName, const std::string& sAction, const std::string& sData1,
-                const std::string& sData2, const std::string& sData3);
-bool sendCnData2(Game& g, const std::string& sEventName, const std::string& sAction, const std::string& sData1,
-                 const std::string& sData2, const std::string& sData3, const std::string& sData4);
-// sAryName names the array the cell comes from and is not sent.
-bool sendCnData1(Game& g, const std::string& sEventName, const std::string& sAction, const std::string& sAryName,
-                 int16_t X, int16_t Y, int16_t bExists, int16_t iMark, int16_t iValue);
+bool sendCnData(Game& g, const std::string& eventName, const std::string& action, const std::string& data1,
+                const std::string& data2, const std::string& data3);
+bool sendCnData2(Game& g, const std::string& eventName, const std::string& action, const std::string& data1,
+                 const std::string& data2, const std::string& data3, const std::string& data4);
+// One board cell. `presentFlag` is the cell's flag in its wire form: it goes
+// out as "-1" when it is kWireTrue and as "0" for any other value.
+bool sendCnData1(Game& g, const std::string& eventName, const std::string& action, int16_t column, int16_t row,
+                 int16_t presentFlag, int16_t face, int16_t group);
 
 // Sends one message made of `fields`; a failure only returns false.
 bool SendWithoutFallBack(Game& g, std::initializer_list<std::string> fields);

@@ -8,6 +8,11 @@
 
 namespace parvek {
 
+// A flag travels as a 16-bit number: -1 for true, 0 for false.
+inline constexpr int16_t kWireTrue = -1;
+inline constexpr int16_t kWireFalse = 0;
+inline constexpr int16_t WireFlag(bool flag) { return flag ? kWireTrue : kWireFalse; }
+
 // A message's fields, split at ","; field 0 is the keyword.
 std::vector<std::string_view> SplitFields(std::string_view piece);
 

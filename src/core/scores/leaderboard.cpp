@@ -12,8 +12,8 @@ int LeaderboardOpeningItem(int16_t difficultyIndex) {
 }
 
 LeaderboardCommands OpenLeaderboardCommands(Game& g) {
-  const bool qualified = g.scoreQualified != kFalse;
-  g.scoreQualified = kFalse;
+  const bool qualified = g.scoreQualified;
+  g.scoreQualified = false;
   return {qualified, !qualified};
 }
 

@@ -65,6 +65,7 @@ std::optional<int> InsertScore(ScoreTable& table, const ScoreRecord& entry) {
 void ConfirmNameEntry(Game& g, const NameEntryForm& form) {
   ScoreRecord& p = g.player1;
   p.level = g.session.level;
+  p.elapsedMs = g.session.elapsedMs;
   p.name = form.name;
   if (auto type = GameTypeText(g.session.gameType)) p.gameTypeText = *type;
   p.gender = GenderCode(form.gender);

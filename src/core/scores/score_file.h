@@ -11,9 +11,10 @@ struct Game;
 // which writes a new file.
 void OpenScoreFile(Game& g);
 
-// Reads the thirty records into the tables: a record that cannot be read
-// becomes an empty place and costs no other; a file that cannot be read leaves
-// every place empty. Returns true when every record was read.
+// Reads the thirty records into the tables: a record that cannot be read or
+// that the file holds no bytes for becomes an empty place, and every other
+// record is kept; a file that cannot be read leaves every place empty. Returns
+// true when every record was read.
 bool LoadScoreFile(Game& g);
 
 // Empties every place (name, score, gender "noChoose", email and memo; the

@@ -17,7 +17,7 @@ constexpr const char* kPauseCaption = "暫停(&P)";
 constexpr const char* kResumeCaption = "取消暫停(&P)";
 
 bool IsNetworkGame(const Game& g) { return g.session.gameType == kNetworkCoop; }
-bool IsHost(const Game& g) { return g.session.isHost == 1; }
+bool IsHost(const Game& g) { return g.session.isHost; }
 
 }  // namespace
 
@@ -70,8 +70,8 @@ void PauseCommand(Game& g) {
     return;
   }
   PlayEffect(g, Effect::Doorbell);
-  if (pause.caption == kPauseCaption) {
-    g.session.paused = 1;
+  if (!g.session.paused) {
+    g.session.paused = true;
     g.screen.SetBoardEnabled(false);
     pause.caption = kResumeCaption;
     g.screen.MenusChanged();
@@ -84,7 +84,7 @@ void PauseCommand(Game& g) {
 }
 
 void ClearPause(Game& g) {
-  g.session.paused = 0;
+  g.session.paused = false;
   g.menus[MenuId::Pause].caption = kPauseCaption;
   g.screen.MenusChanged();
 }

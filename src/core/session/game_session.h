@@ -9,9 +9,6 @@ enum GameType : int16_t { kSinglePlayer = 0, kTwoPlayersLocal = 1, kNetworkCoop 
 
 enum SessionState : int16_t { kPlaying = 0, kLevelCleared = 1, kNoMovesLeft = 2, kTimeUp = 3 };
 
-inline constexpr int16_t kTrue = -1;  // 16-bit boolean true
-inline constexpr int16_t kFalse = 0;
-
 // Also the layout of one score-table entry.
 struct ScoreRecord {
   std::string name;
@@ -33,22 +30,24 @@ struct ScoreRecord {
   bool operator==(const ScoreRecord&) const = default;
 };
 
-// `score`, `score2` and `elapsedMs` are the fields of the player records
-// (player1.score, player2.score, player1.elapsedMs), reached through Game.
+// `score` and `score2` are the fields of the player records (player1.score,
+// player2.score), reached through Game. The level's clock is the session's;
+// player 1's record takes it when the record is written into a score table.
 struct GameSession {
   std::string difficulty = "easy";
   int16_t difficultyIndex = 0;
   int16_t gameType = kSinglePlayer;
-  int16_t isHost = 0;
-  int16_t peerReady = 0;
+  bool isHost = false;
+  bool peerReady = false;
   int16_t level = 0;
   float timeLimit = 200;
+  float elapsedMs = 0;
   int16_t hintsLeft = 0;
   int16_t livesLeft = 0;
   int16_t state = kPlaying;
-  int16_t paused = 0;
-  int16_t levelRunning = kFalse;
-  int16_t gameOver = kFalse;
+  bool paused = false;
+  bool levelRunning = false;
+  bool gameOver = false;
   int16_t tilesLeft = 0;
 };
 

@@ -1,52 +1,76 @@
 #include "session/menu_model.h"
 
 namespace parvek {
+namespace {
+
+struct Design {
+  MenuId id;
+  MenuId parent;
+  const char* caption;
+  const char* shortcut;
+};
+
+// The menus in display order, each under its parent.
+constexpr Design kDesign[] = {
+    {MenuId::Game, kMenuBar, "遊戲(&G)", ""},
+    {MenuId::GameType0, MenuId::Game, "單人(&S)", ""},
+    {MenuId::Diff0Easy, MenuId::GameType0, "Easy", "F1"},
+    {MenuId::Diff0Normal, MenuId::GameType0, "Normal", "F2"},
+    {MenuId::Diff0Hard, MenuId::GameType0, "Hard", "F3"},
+    {MenuId::GameType1, MenuId::Game, "2人合作(&T)", ""},
+    {MenuId::Diff1Easy, MenuId::GameType1, "Easy", ""},
+    {MenuId::Diff1Normal, MenuId::GameType1, "Normal", ""},
+    {MenuId::Diff1Hard, MenuId::GameType1, "Hard", ""},
+    {MenuId::GameType2, MenuId::Game, "2人網路連線合作(&P)", ""},
+    {MenuId::Net0, MenuId::GameType2, "Server端", ""},
+    {MenuId::Diff2Easy, MenuId::Net0, "Easy", ""},
+    {MenuId::Diff2Normal, MenuId::Net0, "Normal", ""},
+    {MenuId::Diff2Hard, MenuId::Net0, "Hard", ""},
+    {MenuId::Net1, MenuId::GameType2, "Client端", ""},
+    {MenuId::Line1, MenuId::Game, "-", ""},
+    {MenuId::QuitGame, MenuId::Game, "放棄(&Q)", "F12"},
+    {MenuId::Line2, MenuId::Game, "-", ""},
+    {MenuId::Exit, MenuId::Game, "結束離開(&X)", ""},
+    {MenuId::Setup, kMenuBar, "設定(&S)", ""},
+    {MenuId::Tip, MenuId::Setup, "提示", "F5"},
+    {MenuId::Reflesh, MenuId::Setup, "重新洗牌(&R)", "F6"},
+    {MenuId::Pause, MenuId::Setup, "暫停(&P)", "F7"},
+    {MenuId::Line5, MenuId::Setup, "-", ""},
+    {MenuId::Music, MenuId::Setup, "音樂開關(&M)", ""},
+    {MenuId::Sound, MenuId::Setup, "音效開關(&S)", ""},
+    {MenuId::AboutRecord, kMenuBar, "成績記錄(&R)", ""},
+    {MenuId::Record, MenuId::AboutRecord, "查看榜單(&S)", "F9"},
+    {MenuId::Line3, MenuId::AboutRecord, "-", ""},
+    {MenuId::LookOnline, MenuId::AboutRecord, "觀看網路排行榜(&L)", ""},
+    {MenuId::About, kMenuBar, "關於(&A)", ""},
+    {MenuId::Help, MenuId::About, "遊戲文字說明(&P)", ""},
+    {MenuId::Explain, MenuId::About, "遊戲圖片說明(&P)", ""},
+    {MenuId::Author, MenuId::About, "關於(&A)", ""},
+    {MenuId::Test2, MenuId::About, "Test2", ""},
+    {MenuId::Test, MenuId::About, "Test", ""},
+};
+static_assert(std::size(kDesign) == static_cast<std::size_t>(MenuId::Count));
+
+constexpr bool ListedInDisplayOrder() {
+  for (std::size_t i = 0; i < std::size(kDesign); ++i) {
+    if (kDesign[i].id != static_cast<MenuId>(i)) return false;
+    if (kDesign[i].parent != kMenuBar && kDesign[i].parent >= kDesign[i].id) return false;
+  }
+  return true;
+}
+static_assert(ListedInDisplayOrder());
+
+}  // namespace
+
+MenuId ParentOf(MenuId id) { return kDesign[static_cast<std::size_t>(id)].parent; }
+
+bool HoldsItems(MenuId id) {
+  for (const Design& d : kDesign)
+    if (d.parent == id) return true;
+  return false;
+}
 
 MenuModel::MenuModel() {
-  struct Design {
-    MenuId id;
-    const char* caption;
-    const char* shortcut;
-  };
-  static constexpr Design kDesign[] = {
-      {MenuId::Game, "遊戲(&G)", ""},
-      {MenuId::GameType0, "單人(&S)", ""},
-      {MenuId::Diff0Easy, "Easy", "F1"},
-      {MenuId::Diff0Normal, "Normal", "F2"},
-      {MenuId::Diff0Hard, "Hard", "F3"},
-      {MenuId::GameType1, "2人合作(&T)", ""},
-      {MenuId::Diff1Easy, "Easy", ""},
-      {MenuId::Diff1Normal, "Normal", ""},
-      {MenuId::Diff1Hard, "Hard", ""},
-      {MenuId::GameType2, "2人網路連線合作(&P)", ""},
-      {MenuId::Net0, "Server端", ""},
-      {MenuId::Diff2Easy, "Easy", ""},
-      {MenuId::Diff2Normal, "Normal", ""},
-      {MenuId::Diff2Hard, "Hard", ""},
-      {MenuId::Net1, "Client端", ""},
-      {MenuId::Line1, "-", ""},
-      {MenuId::QuitGame, "放棄(&Q)", "F12"},
-      {MenuId::Line2, "-", ""},
-      {MenuId::Exit, "結束離開(&X)", ""},
-      {MenuId::Setup, "設定(&S)", ""},
-      {MenuId::Tip, "提示", "F5"},
-      {MenuId::Reflesh, "重新洗牌(&R)", "F6"},
-      {MenuId::Pause, "暫停(&P)", "F7"},
-      {MenuId::Line5, "-", ""},
-      {MenuId::Music, "音樂開關(&M)", ""},
-      {MenuId::Sound, "音效開關(&S)", ""},
-      {MenuId::AboutRecord, "成績記錄(&R)", ""},
-      {MenuId::Record, "查看榜單(&S)", "F9"},
-      {MenuId::Line3, "-", ""},
-      {MenuId::LookOnline, "觀看網路排行榜(&L)", ""},
-      {MenuId::About, "關於(&A)", ""},
-      {MenuId::Help, "遊戲文字說明(&P)", ""},
-      {MenuId::Explain, "遊戲圖片說明(&P)", ""},
-      {MenuId::Author, "關於(&A)", ""},
-      {MenuId::Test2, "Test2", ""},
-      {MenuId::Test, "Test", ""},
-  };
-  static_assert(std::size(kDesign) == static_cast<std::size_t>(MenuId::Count));
   for (const Design& d : kDesign) {
     MenuItem& item = (*this)[d.id];
     item.caption = d.caption;
@@ -54,6 +78,12 @@ MenuModel::MenuModel() {
   }
   (*this)[MenuId::Test2].visible = false;
   (*this)[MenuId::Test].visible = false;
+}
+
+bool MenuModel::EffectivelyEnabled(MenuId id) const {
+  for (MenuId up = id; up != kMenuBar; up = ParentOf(up))
+    if (!(*this)[up].enabled) return false;
+  return true;
 }
 
 std::string HintCaption(int hintsLeft) { return "提示:剩 " + std::to_string(hintsLeft) + " 次"; }

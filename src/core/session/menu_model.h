@@ -1,11 +1,13 @@
 #pragma once
-// The menu bar as data: the window only mirrors these items.
+// The menu bar as data: the tree of menus and the state of every item. The
+// window only mirrors it.
 #include <array>
 #include <cstddef>
 #include <string>
 
 namespace parvek {
 
+// In display order: every menu comes before the items under it.
 enum class MenuId : std::size_t {
   Game,
   GameType0, Diff0Easy, Diff0Normal, Diff0Hard,
@@ -17,6 +19,14 @@ enum class MenuId : std::size_t {
   About, Help, Explain, Author, Test2, Test,
   Count
 };
+
+// Stands for the menu bar itself, the parent of the top menus.
+inline constexpr MenuId kMenuBar = MenuId::Count;
+
+// The menu an item is under.
+MenuId ParentOf(MenuId id);
+// True for a menu that holds items, false for a command or a separator.
+bool HoldsItems(MenuId id);
 
 struct MenuItem {
   std::string caption;  // "&" marks the access key, "-" is a separator
@@ -31,6 +41,9 @@ class MenuModel {
   MenuModel();
   MenuItem& operator[](MenuId id) { return items_[static_cast<std::size_t>(id)]; }
   const MenuItem& operator[](MenuId id) const { return items_[static_cast<std::size_t>(id)]; }
+  // An item under a disabled menu is disabled too, so that its shortcut key
+  // cannot start what the menu holds back.
+  bool EffectivelyEnabled(MenuId id) const;
 
  private:
   std::array<MenuItem, static_cast<std::size_t>(MenuId::Count)> items_;

@@ -39,7 +39,7 @@ const char* UnlockText(int16_t difficultyIndex) {
   }
 }
 
-bool IsNetworkGuest(const Game& g) { return g.session.gameType == kNetworkCoop && g.session.isHost == 0; }
+bool IsNetworkGuest(const Game& g) { return g.session.gameType == kNetworkCoop && !g.session.isHost; }
 
 // The final score of a game with two players is the better of the two.
 void TakeBetterScore(Game& g) {
@@ -56,7 +56,7 @@ MessageIcon LevelClearedIcon(const Game& g, bool final) {
 void AddCount(int16_t& count, int n) { count = static_cast<int16_t>(count + n); }
 
 void IntermediateLevelCleared(Game& g) {
-  const int16_t d = RoundToInt16(LevelBonus(g.session.level, g.session.livesLeft, g.elapsedMs(), g.session.timeLimit,
+  const int16_t d = RoundToInt16(LevelBonus(g.session.level, g.session.livesLeft, g.session.elapsedMs, g.session.timeLimit,
                                             g.session.hintsLeft));
   g.score() += d;
   g.score2() += d;
@@ -73,11 +73,11 @@ void IntermediateLevelCleared(Game& g) {
   } else {
     g.dialogs.ShowMessageBox(text, "成功", LevelClearedIcon(g, false));
   }
-  g.session.levelRunning = kFalse;
+  g.session.levelRunning = false;
 }
 
 void FinalLevelCleared(Game& g) {
-  const int16_t d = RoundToInt16(LevelBonus(g.session.level, g.session.livesLeft, g.elapsedMs(), g.session.timeLimit,
+  const int16_t d = RoundToInt16(LevelBonus(g.session.level, g.session.livesLeft, g.session.elapsedMs, g.session.timeLimit,
                                             g.session.hintsLeft));
   g.score() += d;
   g.score2() += d;
@@ -97,8 +97,8 @@ void FinalLevelCleared(Game& g) {
   g.dialogs.ShowMessageBox(UnlockText(index), "提示", icon);
   g.settings.advance = std::max(g.settings.advance, unlockLevel);
   EnableDifficultiesByAdvance(g);
-  g.session.levelRunning = kFalse;
-  g.session.gameOver = kTrue;
+  g.session.levelRunning = false;
+  g.session.gameOver = true;
   OfferScore(g);
   g.screen.ClearBar();
 }
@@ -117,7 +117,7 @@ void OfferScore(Game& g) {
   const int16_t index = g.session.difficultyIndex;
   if (index < 0 || index > 2) return;
   if (g.score() > g.scoreTables[index][kTablePlaces - 1].score) {
-    g.scoreQualified = kTrue;
+    g.scoreQualified = true;
     g.dialogs.ShowNameEntry();
   }
 }
@@ -145,7 +145,7 @@ void NoMovesLeft(Game& g) {
   if (g.session.livesLeft < 0) {
     PlayEffect(g, Effect::GameOver);
     g.dialogs.ShowMessageBox("已無牌可消除，遊戲結束。", "殘局", MessageIcon::Exclamation);
-    g.session.gameOver = kTrue;
+    g.session.gameOver = true;
     TakeBetterScore(g);
     OfferScore(g);
     g.screen.ClearBar();
@@ -164,7 +164,7 @@ void TimeUp(Game& g) {
   g.dialogs.ShowMessageBox(std::string("時間能量用盡，遊戲結束。") + kCrLf + "剩餘生命能量可以獲得 " +
                             FloatText(lifePoints) + " 分" + kCrLf + "累計總得分為 " + FloatText(g.score()) + " 分",
                         "殘局", MessageIcon::Exclamation);
-  g.session.gameOver = kTrue;
+  g.session.gameOver = true;
   TakeBetterScore(g);
   OfferScore(g);
   g.screen.ClearBar();

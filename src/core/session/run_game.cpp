@@ -28,12 +28,12 @@ void StartOfGame(Game& g, int16_t gameType) {
   s.timeLimit = p.timeLimit;
   s.hintsLeft = p.hints;
   s.livesLeft = p.lives;
-  s.gameOver = kFalse;
+  s.gameOver = false;
   g.menus[MenuId::Tip].caption = HintCaption(s.hintsLeft);
   SetInGameMenus(g);
-  ClearSelection(g, 1);
-  ClearSelection(g, 2);
-  ClearSelection(g, 3);
+  ClearSelection(g, Selection::Player1);
+  ClearSelection(g, Selection::Player2);
+  ClearSelection(g, Selection::Hint);
   const bool known = gameType == kTwoPlayersLocal || gameType == kNetworkCoop;
   s.gameType = known ? gameType : int16_t{kSinglePlayer};
   g.screen.SetPartnerCursorVisible(known);
@@ -53,7 +53,7 @@ void WaitForHostBoard(Game& g) {
   do {
     const double now = std::floor(g.clock.Now());
     g.loop.WaitYielding(kGuestWaitStepMs);
-    if (g.session.peerReady == 1 || g.session.gameOver) break;
+    if (g.session.peerReady || g.session.gameOver) break;
     if (!g.link.IsLinkOpen()) {
       FallBackToSingle(g, kLinkLostText);
       DealLevel(g);
@@ -61,14 +61,14 @@ void WaitForHostBoard(Game& g) {
       FallBackToSingle(g, kGuestWaitTooLongText);
       DealLevel(g);
     }
-  } while (g.session.peerReady != 1 && !g.session.gameOver);
-  g.session.peerReady = 0;
+  } while (!g.session.peerReady && !g.session.gameOver);
+  g.session.peerReady = false;
 }
 
 void ObtainBoard(Game& g) {
   if (g.session.gameType != kNetworkCoop) {
     DealLevel(g);
-  } else if (g.session.isHost == 1) {
+  } else if (g.session.isHost) {
     DealLevel(g);
     SendBoard(g);
   } else {
@@ -83,7 +83,7 @@ void Dispatch(Game& g) {
       NoMovesLeft(g);
       // Both machines find the deadlock after the same pair; only the host
       // reshuffles, so the guest needs the new board.
-      if (g.session.gameType == kNetworkCoop && g.session.isHost == 1 && !g.session.gameOver) SendBoard(g);
+      if (g.session.gameType == kNetworkCoop && g.session.isHost && !g.session.gameOver) SendBoard(g);
       break;
     case kTimeUp: TimeUp(g); break;
     default: break;
@@ -97,7 +97,7 @@ void PlayLevel(Game& g) {
   g.screen.SetBoardEnabled(true);
   g.screen.FocusBoard();
   s.state = kPlaying;
-  g.elapsedMs() = 0;
+  g.session.elapsedMs = 0;
   uint32_t lastTick = g.clock.TickCount();
   bool levelOver = false;
   do {
@@ -107,10 +107,10 @@ void PlayLevel(Game& g) {
     } else {
       const uint32_t reading = g.clock.TickCount();
       // Unsigned subtraction takes the counter's wrap-around in its stride.
-      g.elapsedMs() = g.elapsedMs() + static_cast<float>(reading - lastTick);
+      g.session.elapsedMs = g.session.elapsedMs + static_cast<float>(reading - lastTick);
       lastTick = reading;
       if (s.levelRunning && !s.gameOver) g.screen.DrawBar();
-      if (g.elapsedMs() >= s.timeLimit * 1000.0f) s.state = kTimeUp;
+      if (g.session.elapsedMs >= s.timeLimit * 1000.0f) s.state = kTimeUp;
       Dispatch(g);
       // The outcome decides whether the level is over. Then a guest handles
       // the messages held back for it, which may bring the next level's

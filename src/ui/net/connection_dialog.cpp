@@ -77,7 +77,7 @@ Form_Connection::Form_Connection(Game& g, NetworkLink& link, QWidget* parent)
   frame2_->hide();
 
   // The menu chose the role; it cannot be changed here.
-  const bool host = g_.session.isHost != 0;
+  const bool host = g_.session.isHost;
   op1_[host ? 1 : 0]->setChecked(true);
   op1_[0]->setEnabled(false);
   op1_[1]->setEnabled(false);

@@ -17,11 +17,12 @@ bool Chosen(const CellPos& choice, int c, int r) { return choice.x == c && choic
 // Draws every tile on the board: `frames` draws a tile's frames at (x, y).
 void PaintTiles(QPainter& p, const Game& g, const TileSprites& sprites, bool faces,
                 const std::function<void(int c, int r, QPoint at)>& frames) {
-  for (int r = 1; r <= g.rows; ++r) {
-    for (int c = 1; c <= g.cols; ++c) {
-      const BoardCell& cell = g.grid[c][r];
-      if (cell.present != -1) continue;
-      const QPoint at(RoundToInt32(g.boardOriginX + 40.0f * c), RoundToInt32(g.boardOriginY + 50.0f * r));
+  for (int r = 1; r <= g.board.rows; ++r) {
+    for (int c = 1; c <= g.board.cols; ++c) {
+      const BoardCell& cell = g.board.grid[c][r];
+      if (!cell.present) continue;
+      const SurfacePoint corner = CellTopLeft(g.board, static_cast<float>(c), static_cast<float>(r));
+      const QPoint at(RoundToInt32(corner.x), RoundToInt32(corner.y));
       frames(c, r, at);
       if (!faces) continue;
       if (const QImage* face = sprites.Face(cell.face)) p.drawImage(at, *face);
@@ -31,7 +32,8 @@ void PaintTiles(QPainter& p, const Game& g, const TileSprites& sprites, bool fac
 
 // The centre of a cell's slot, ring cells included.
 QPointF SlotCentre(const Game& g, const CellPos& cell) {
-  return {40.0f * cell.x + g.boardOriginX + 20.0f, 50.0f * cell.y + g.boardOriginY + 25.0f};
+  const SurfacePoint corner = CellTopLeft(g.board, cell.x, cell.y);
+  return {corner.x + kCellWidth / 2, corner.y + kCellHeight / 2};
 }
 
 void PaintConnectionPath(QPainter& p, const Game& g) {
@@ -54,7 +56,7 @@ void PaintConnectionPath(QPainter& p, const Game& g) {
 void PaintBoard(QImage& buffer, const QImage& background, const Game& g, const TileSprites& sprites) {
   buffer = background;
   QPainter p(&buffer);
-  const bool faces = g.session.levelRunning != kFalse;
+  const bool faces = g.session.levelRunning;
   const HintPair& hint = g.hintPair;
   PaintTiles(p, g, sprites, faces, [&](int c, int r, QPoint at) {
     const QImage* frame = &sprites.Frame(g.player1.tileFrameStyle, false);

@@ -75,7 +75,7 @@ void PaintStatusBar(QImage& strip, const Game& g, const QImage& sheet) {
   p.Outline({barLeft - 2, 33}, {barLeft + 301, 51}, QColor(255, 255, 0));
   // Time won back early in a level makes the bar longer than its frame.
   // A copy 0 pixels wide would reach the sheet's right edge: no bar at all.
-  const int w = RoundToInt32((1.0f - g.player1.elapsedMs / (s.timeLimit * 1000.0f)) * kTimeBarWidth);
+  const int w = RoundToInt32((1.0f - s.elapsedMs / (s.timeLimit * 1000.0f)) * kTimeBarWidth);
   if (w > 0) {
     const sprites::Rect full = sprites::kTimeBar;
     p.Sprite(barLeft, 35, {full.x, full.y, w, full.h});

@@ -96,7 +96,7 @@ void NameEntryDialog::Confirm() {
 }
 
 void NameEntryDialog::Decline() {
-  g_.scoreQualified = kFalse;
+  g_.scoreQualified = false;
   reject();
 }
 

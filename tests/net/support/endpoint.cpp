@@ -29,7 +29,7 @@ Endpoint::Endpoint() : thread_(*this) {
 
 Endpoint::~Endpoint() {
   Run([](Game& g, LoopbackPort& port) {
-    g.session.gameOver = kTrue;
+    g.session.gameOver = true;
     port.End();
   });
   thread_.quit();

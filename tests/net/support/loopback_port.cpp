@@ -64,7 +64,7 @@ bool LoopbackPort::IsLinkOpen() { return link_.InUse(); }
 void LoopbackPort::CloseLink() { link_.Close(); }
 
 bool LoopbackPort::OpenLink() {
-  if (game_.session.isHost == 0) {
+  if (!game_.session.isHost) {
     link_.Connect(QHostAddress(QHostAddress::LocalHost).toString(), hostPort);
     return true;
   }

@@ -18,14 +18,14 @@ bool SameCell(const BoardCell& a, const BoardCell& b) {
 SideState StateOf(Endpoint& side) {
   return side.Call([](Game& g, LoopbackPort& port) {
     SideState s;
-    s.grid = g.grid;
+    s.grid = g.board.grid;
     s.session = g.session;
     s.hint = g.hintPair;
     s.score = g.score();
     s.score2 = g.score2();
     s.gameRunning = g.gameRunning;
     s.linkOpen = port.IsLinkOpen();
-    s.readyForPress = g.gameRunning && port.boardEnabled && g.session.levelRunning == kTrue &&
+    s.readyForPress = g.gameRunning && port.boardEnabled && g.session.levelRunning &&
                       g.session.state == kPlaying && !g.session.gameOver && g.session.tilesLeft > 0 && !g.input.busy &&
                       !g.net.receiving;
     for (const TestPort::Box& box : port.boxes) s.boxes.push_back(box.text);

@@ -1,0 +1,64 @@
+#include "session/menu_commands.h"
+
+#include "audio/music.h"
+#include "audio/sound.h"
+#include "game.h"
+#include "input/held_input.h"
+#include "net/link_commands.h"
+#include "session/commands.h"
+#include "session/run_game.h"
+
+namespace parvek {
+namespace {
+
+// The start items: difficulty and game type of each.
+struct Start {
+  MenuId id;
+  int16_t difficultyIndex;
+  int16_t gameType;
+};
+constexpr Start kStarts[] = {
+    {MenuId::Diff0Easy, 0, kSinglePlayer},     {MenuId::Diff0Normal, 1, kSinglePlayer},
+    {MenuId::Diff0Hard, 2, kSinglePlayer},     {MenuId::Diff1Easy, 0, kTwoPlayersLocal},
+    {MenuId::Diff1Normal, 1, kTwoPlayersLocal}, {MenuId::Diff1Hard, 2, kTwoPlayersLocal},
+    {MenuId::Diff2Easy, 0, kNetworkCoop},      {MenuId::Diff2Normal, 1, kNetworkCoop},
+    {MenuId::Diff2Hard, 2, kNetworkCoop},
+};
+
+}  // namespace
+
+WindowCommand RunMenuCommand(Game& g, MenuId id) {
+  for (const Start& s : kStarts) {
+    if (s.id != id) continue;
+    if (s.gameType == kNetworkCoop)
+      StartHostGame(g, s.difficultyIndex);
+    else
+      StartLocalGame(g, s.difficultyIndex, s.gameType);
+    return WindowCommand::None;
+  }
+  switch (id) {
+    case MenuId::Net1: StartGuestJoin(g); break;
+    case MenuId::QuitGame: QuitGameCommand(g); break;
+    case MenuId::Tip: RunInOrder(g, [&g] { HintCommand(g); }); break;
+    case MenuId::Reflesh: RunInOrder(g, [&g] { ReshuffleCommand(g); }); break;
+    case MenuId::Pause: RunInOrder(g, [&g] { PauseCommand(g); }); break;
+    case MenuId::Music: MusicCommand(g); break;
+    case MenuId::Sound: SoundCommand(g); break;
+    case MenuId::Exit: return WindowCommand::Exit;
+    case MenuId::Record: return WindowCommand::Leaderboard;
+    case MenuId::LookOnline: return WindowCommand::LookOnline;
+    case MenuId::Help: return WindowCommand::Help;
+    case MenuId::Explain: return WindowCommand::Explain;
+    case MenuId::Author: return WindowCommand::About;
+    default: break;  // menus, separators, Test and Test2 do nothing
+  }
+  return WindowCommand::None;
+}
+
+std::optional<MenuId> StartItem(int16_t difficultyIndex, int16_t gameType) {
+  for (const Start& s : kStarts)
+    if (s.gameType == gameType && s.difficultyIndex == difficultyIndex) return s.id;
+  return std::nullopt;
+}
+
+}  // namespace parvek

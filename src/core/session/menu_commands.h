@@ -1,0 +1,32 @@
+#pragma once
+// What each menu item does: the core runs every game command; what needs a
+// window of its own is handed back to the window.
+#include <cstdint>
+#include <optional>
+
+#include "session/menu_model.h"
+
+namespace parvek {
+
+struct Game;
+
+// The commands only the window can carry out.
+enum class WindowCommand {
+  None,         // the core has run the command, or the item does nothing
+  Help,         // open the help document
+  Explain,      // the picture explanation window
+  About,        // the author window
+  Leaderboard,  // the local leaderboard window
+  LookOnline,   // the online leaderboard in the browser
+  Exit,         // close the main window
+};
+
+// Runs the command of `id`. A start runs its whole game before it returns;
+// hint, reshuffle and pause wait for input under way.
+WindowCommand RunMenuCommand(Game& g, MenuId id);
+
+// The start item of a difficulty index 0 to 2 and a game type (a network
+// game's is the host's); none for any other.
+std::optional<MenuId> StartItem(int16_t difficultyIndex, int16_t gameType);
+
+}  // namespace parvek

@@ -1,0 +1,162 @@
+// What each menu item does: a game command the core runs, or what only the
+// window can do, handed back to it.
+#include "session/menu_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "board/rules.h"
+#include "support/game_fixture.h"
+
+namespace parvek {
+namespace {
+
+class MenuCommandsTest : public GameFixture {};
+
+TEST_F(MenuCommandsTest, EveryItemIsRunByTheCoreOrHandedToTheWindow) {
+  const struct {
+    MenuId id;
+    WindowCommand command;
+  } cases[] = {
+      {MenuId::Game, WindowCommand::None},        {MenuId::GameType0, WindowCommand::None},
+      {MenuId::Diff0Easy, WindowCommand::None},   {MenuId::Diff0Normal, WindowCommand::None},
+      {MenuId::Diff0Hard, WindowCommand::None},   {MenuId::GameType1, WindowCommand::None},
+      {MenuId::Diff1Easy, WindowCommand::None},   {MenuId::Diff1Normal, WindowCommand::None},
+      {MenuId::Diff1Hard, WindowCommand::None},   {MenuId::GameType2, WindowCommand::None},
+      {MenuId::Net0, WindowCommand::None},        {MenuId::Diff2Easy, WindowCommand::None},
+      {MenuId::Diff2Normal, WindowCommand::None}, {MenuId::Diff2Hard, WindowCommand::None},
+      {MenuId::Net1, WindowCommand::None},        {MenuId::Line1, WindowCommand::None},
+      {MenuId::QuitGame, WindowCommand::None},    {MenuId::Line2, WindowCommand::None},
+      {MenuId::Exit, WindowCommand::Exit},        {MenuId::Setup, WindowCommand::None},
+      {MenuId::Tip, WindowCommand::None},         {MenuId::Reflesh, WindowCommand::None},
+      {MenuId::Pause, WindowCommand::None},       {MenuId::Line5, WindowCommand::None},
+      {MenuId::Music, WindowCommand::None},       {MenuId::Sound, WindowCommand::None},
+      {MenuId::AboutRecord, WindowCommand::None}, {MenuId::Record, WindowCommand::Leaderboard},
+      {MenuId::Line3, WindowCommand::None},       {MenuId::LookOnline, WindowCommand::LookOnline},
+      {MenuId::About, WindowCommand::None},       {MenuId::Help, WindowCommand::Help},
+      {MenuId::Explain, WindowCommand::Explain},  {MenuId::Author, WindowCommand::About},
+      {MenuId::Test2, WindowCommand::None},       {MenuId::Test, WindowCommand::None},
+  };
+  static_assert(std::size(cases) == static_cast<std::size_t>(MenuId::Count));
+  // A game runs, so that the starts return at once.
+  g.gameRunning = true;
+  for (const auto& c : cases) EXPECT_EQ(RunMenuCommand(g, c.id), c.command) << static_cast<int>(c.id);
+}
+
+TEST_F(MenuCommandsTest, TheWindowsItemsChangeNothingInTheGame) {
+  SetupLevel(g);
+  port.calls.clear();
+  const BoardGrid board = g.board.grid;
+  for (MenuId id : {MenuId::Exit, MenuId::Record, MenuId::LookOnline, MenuId::Help, MenuId::Explain, MenuId::Author,
+                    MenuId::Test, MenuId::Test2, MenuId::Game}) {
+    RunMenuCommand(g, id);
+    EXPECT_TRUE(g.board.grid == board) << static_cast<int>(id);
+    EXPECT_FALSE(g.session.gameOver) << static_cast<int>(id);
+  }
+  EXPECT_TRUE(port.calls.empty());
+  EXPECT_TRUE(port.boxes.empty());
+  EXPECT_FALSE(g.gameRunning);
+}
+
+TEST_F(MenuCommandsTest, EachStartItemPlaysItsGameTypeAtItsDifficulty) {
+  const struct {
+    MenuId id;
+    int16_t gameType;
+    const char* difficulty;
+  } cases[] = {
+      {MenuId::Diff0Easy, kSinglePlayer, "easy"},      {MenuId::Diff0Normal, kSinglePlayer, "normal"},
+      {MenuId::Diff0Hard, kSinglePlayer, "hard"},      {MenuId::Diff1Easy, kTwoPlayersLocal, "easy"},
+      {MenuId::Diff1Normal, kTwoPlayersLocal, "normal"}, {MenuId::Diff1Hard, kTwoPlayersLocal, "hard"},
+      {MenuId::Diff2Easy, kNetworkCoop, "easy"},       {MenuId::Diff2Normal, kNetworkCoop, "normal"},
+      {MenuId::Diff2Hard, kNetworkCoop, "hard"},
+  };
+  // A guest joins the host at once.
+  port.onConnectionDialog = [this] { port.linkOpen = true; };
+  int plays = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.difficulty);
+    int16_t typeDuring = -1;
+    std::string difficultyDuring;
+    port.At(port.tick + 300, [&] {
+      typeDuring = g.session.gameType;
+      difficultyDuring = g.session.difficulty;
+      g.session.gameOver = true;
+    });
+    EXPECT_EQ(RunMenuCommand(g, c.id), WindowCommand::None);
+    EXPECT_FALSE(g.gameRunning);  // the whole game ran inside the command
+    EXPECT_EQ(typeDuring, c.gameType);
+    EXPECT_EQ(difficultyDuring, c.difficulty);
+    EXPECT_EQ(g.session.isHost, c.gameType == kNetworkCoop ? 1 : 0);
+    EXPECT_EQ(Setting("PlayCount"), std::to_string(++plays));
+  }
+}
+
+TEST_F(MenuCommandsTest, TheGuestItemOpensTheConnectionDialogAsTheGuest) {
+  g.session.isHost = 1;
+  RunMenuCommand(g, MenuId::Net1);
+  EXPECT_EQ(port.calls, std::vector<std::string>{"ShowConnectionDialog"});
+  EXPECT_EQ(g.session.isHost, 0);
+  EXPECT_FALSE(g.gameRunning);
+}
+
+TEST_F(MenuCommandsTest, InPlayItemsRunTheirCommands) {
+  using Reading = std::function<int(const Game&)>;
+  const struct {
+    MenuId id;
+    Reading read;
+    int before, after;
+  } cases[] = {
+      {MenuId::Tip, [](const Game& g) { return g.session.hintsLeft; }, 2, 1},
+      {MenuId::Reflesh, [](const Game& g) { return g.session.livesLeft; }, 2, 1},
+      {MenuId::Pause, [](const Game& g) -> int { return g.session.paused; }, 0, 1},
+      {MenuId::QuitGame, [](const Game& g) -> int { return g.session.gameOver; }, 0, 1},
+      {MenuId::Sound, [](const Game& g) -> int { return g.soundOn; }, 1, 0},
+      {MenuId::Music, [](const Game& g) -> int { return g.audio.musicPlaying; }, 0, 1},
+  };
+  for (const auto& c : cases) {
+    TestPort fresh;
+    Game game(fresh);
+    game.settingsFile = g.settingsFile;
+    SetupLevel(game);
+    game.session.hintsLeft = 2;
+    game.session.livesLeft = 2;
+    game.soundOn = true;
+    game.audio.soundDevice = true;
+    game.audio.musicAvailable = true;
+    game.audio.musicFilePath = (temp.path() / "music.mid").string();
+    ASSERT_EQ(c.read(game), c.before) << static_cast<int>(c.id);
+    EXPECT_EQ(RunMenuCommand(game, c.id), WindowCommand::None);
+    EXPECT_EQ(c.read(game), c.after) << static_cast<int>(c.id);
+  }
+}
+
+TEST_F(MenuCommandsTest, HintReshuffleAndPauseWaitForInputUnderWay) {
+  SetupLevel(g);
+  g.session.hintsLeft = 2;
+  g.session.livesLeft = 2;
+  g.input.busy = true;
+  for (MenuId id : {MenuId::Tip, MenuId::Reflesh, MenuId::Pause}) RunMenuCommand(g, id);
+  EXPECT_EQ(g.session.hintsLeft, 2);
+  EXPECT_EQ(g.session.livesLeft, 2);
+  EXPECT_EQ(g.session.paused, 0);
+  EXPECT_EQ(g.input.held.size(), 3u);
+}
+
+TEST(StartItem, NamesTheItemOfEachDifficultyAndGameType) {
+  const struct {
+    int16_t difficultyIndex;
+    int16_t gameType;
+    std::optional<MenuId> item;
+  } cases[] = {{0, kNetworkCoop, MenuId::Diff2Easy}, {1, kNetworkCoop, MenuId::Diff2Normal},
+               {2, kNetworkCoop, MenuId::Diff2Hard},  {0, kSinglePlayer, MenuId::Diff0Easy},
+               {2, kSinglePlayer, MenuId::Diff0Hard}, {1, kTwoPlayersLocal, MenuId::Diff1Normal},
+               {3, kNetworkCoop, std::nullopt},      {-1, kSinglePlayer, std::nullopt}};
+  for (const auto& c : cases)
+    EXPECT_EQ(StartItem(c.difficultyIndex, c.gameType), c.item) << c.difficultyIndex << " " << c.gameType;
+}
+
+}  // namespace
+}  // namespace parvek
