@@ -8,6 +8,7 @@
 #include "audio/audio_state.h"
 #include "board/board.h"
 #include "input/input_state.h"
+#include "net/referee.h"
 #include "roles/roles.h"
 #include "session/game_session.h"
 #include "session/menu_model.h"
@@ -63,12 +64,15 @@ struct Game : Roles {
   // The co-op link's receive side: text waiting for its terminator, whether
   // a read is being handled, whether the guest's game is to start once it has
   // been, and the cells the board transfer under way has written (bit
-  // column * kGridRows + row).
+  // column * kGridRows + row). Then whether the fall-back message is showing,
+  // and the host's referee of pairs taken by both at once.
   struct NetState {
     std::string pending;
     bool receiving = false;
     bool guestGameDue = false;
     std::bitset<kGridColumns * kGridRows> cellsReceived;
+    bool fallingBack = false;
+    RefereeState referee;
   } net;
 
   // True while RunGame runs; it must not be entered again.

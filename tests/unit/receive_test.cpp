@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "app/settings.h"
 #include "board/rules.h"
@@ -286,6 +288,21 @@ TEST_P(OutcomeBeforeBoardTest, TheGuestAppliesAPairsOutcomeOnceBeforeTheBoardBeh
 INSTANTIATE_TEST_SUITE_P(Outcomes, OutcomeBeforeBoardTest,
                          ::testing::Values(OutcomeCase{kLevelCleared, 1, 3, true},
                                            OutcomeCase{kNoMovesLeft, 0, 1, false}));
+
+TEST_F(ReceiveTest, OfThePartnersPointerMovesWaitingOnlyTheLatestIsShown) {
+  auto moves = [this] {
+    std::vector<std::string> shown;
+    for (const std::string& call : port.calls)
+      if (call.starts_with("MoveCursor")) shown.push_back(call);
+    return shown;
+  };
+  Feed("MouseMove,1,1,100,200*&^MouseMove,1,1,110,210*&^sendScore,5,6,,,*&^MouseMove,1,1,120,220*&^MouseMove,1,1,1");
+  EXPECT_EQ(moves(), std::vector<std::string>{"MoveCursor 120,220"});  // the last one is not whole yet
+  EXPECT_EQ(g.score(), 6);
+  EXPECT_EQ(port.yields, 2);
+  Feed("30,230*&^");
+  EXPECT_EQ(moves(), (std::vector<std::string>{"MoveCursor 120,220", "MoveCursor 130,230"}));
+}
 
 TEST_F(ReceiveTest, BreakConnEndsNetworkPlay) {
   Feed("BreakConn,1,,,*&^");

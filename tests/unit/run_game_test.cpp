@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
 #include <utility>
 
 #include "board/rules.h"
 #include "net/board_sync.h"
 #include "net/link_commands.h"
 #include "net/receive.h"
+#include "net/send.h"
 #include "session/commands.h"
 #include "session/menu_states.h"
 #include "session/run_game.h"
@@ -22,6 +24,14 @@ class RunGameTest : public GameFixture {
  protected:
   void Quit(uint32_t at) {
     port.At(at, [this] { g.session.gameOver = true; });
+  }
+  // A normal network game's guest, its link open, before the host's board.
+  void AGuestToWaitForABoard() {
+    SetDifficulty(g, 1);
+    g.session.isHost = false;
+    g.session.peerReady = false;
+    port.linkOpen = true;
+    port.yieldMs = 10;
   }
   int Count(Effect id) const { return static_cast<int>(std::count(port.sounds.begin(), port.sounds.end(), id)); }
   // An easy single game given up while paused: the pause outlives it.
@@ -390,11 +400,7 @@ TEST_F(RunGameTest, TheGuestsWaitEndsInSinglePlay) {
 }
 
 TEST_F(RunGameTest, GivingUpEndsTheGuestsWaitForABoard) {
-  SetDifficulty(g, 1);
-  g.session.isHost = false;
-  g.session.peerReady = false;
-  port.linkOpen = true;
-  port.yieldMs = 10;
+  AGuestToWaitForABoard();
   port.At(1000, [this] { g.session.gameOver = true; });
   RunGame(g, kNetworkCoop);
   EXPECT_TRUE(port.boxes.empty());
@@ -403,11 +409,7 @@ TEST_F(RunGameTest, GivingUpEndsTheGuestsWaitForABoard) {
 }
 
 TEST_F(RunGameTest, AHostThatLeavesEndsTheGuestsWaitOnce) {
-  SetDifficulty(g, 1);
-  g.session.isHost = false;
-  g.session.peerReady = false;
-  port.linkOpen = true;
-  port.yieldMs = 10;
+  AGuestToWaitForABoard();
   port.At(500, [this] { port.linkOpen = false; });
   port.At(3000, [this] { g.session.gameOver = true; });
   RunGame(g, kNetworkCoop);
@@ -416,6 +418,42 @@ TEST_F(RunGameTest, AHostThatLeavesEndsTheGuestsWaitOnce) {
   EXPECT_EQ(g.session.gameType, kSinglePlayer);
   EXPECT_EQ(g.session.tilesLeft, 112);
 }
+
+// A guest that falls back in a handler while it waits for a board (the
+// socket reports the link lost, or the host says goodbye) plays alone on a
+// board of its own, after one message.
+struct WaitEndCase {
+  const char* name;
+  std::function<void(Game&)> event;
+  const char* text;
+};
+void PrintTo(const WaitEndCase& c, std::ostream* os) { *os << c.name; }
+
+class GuestWaitEndTest : public RunGameTest, public ::testing::WithParamInterface<WaitEndCase> {};
+
+TEST_P(GuestWaitEndTest, AFallBackDuringTheWaitDealsABoardOfItsOwn) {
+  AGuestToWaitForABoard();
+  port.At(500, [this] { GetParam().event(g); });
+  port.At(3000, [this] { g.session.gameOver = true; });
+  RunGame(g, kNetworkCoop);
+  ASSERT_EQ(port.boxes.size(), 1u);
+  EXPECT_EQ(port.boxes[0].text, GetParam().text);
+  EXPECT_EQ(g.session.gameType, kSinglePlayer);
+  EXPECT_EQ(g.session.tilesLeft, 112);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Events, GuestWaitEndTest,
+    ::testing::Values(WaitEndCase{"TheSocketReportsTheLinkLost", [](Game& g) { LinkLost(g); }, kLinkLostText},
+                      WaitEndCase{"TheSocketReportsItAsTheLinkCloses",
+                                  [](Game& g) {
+                                    static_cast<TestPort&>(g.link).linkOpen = false;
+                                    LinkLost(g);
+                                  },
+                                  kLinkLostText},
+                      WaitEndCase{"TheHostSaysGoodbye", [](Game& g) { OnDataArrival(g, "BreakConn,1,,,*&^"); },
+                                  "對方選擇離線,所以連線已經中斷,目前狀態變成單人過關模式."}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(RunGameTest, TheHostSendsEveryLevelsBoardAndClosesTheLinkAtTheEnd) {
   SetDifficulty(g, 2);

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
+#include <utility>
+
 #include "game.h"
 #include "support/test_port.h"
 
@@ -44,6 +48,68 @@ TEST(Send, AFailedSendFallsBackToSinglePlayOnce) {
   EXPECT_TRUE(g.menus[MenuId::QuitGame].enabled);
   EXPECT_EQ(port.calls, std::vector<std::string>{"HideCursor"});
 }
+
+// A box that serves events while it is open, as a modal one does.
+class ModalBoxPort : public TestPort {
+ public:
+  std::function<void()> whileOpen;
+  void ShowMessageBox(const std::string& text, const std::string& title, MessageIcon icon) override {
+    TestPort::ShowMessageBox(text, title, icon);
+    if (auto events = std::exchange(whileOpen, {})) events();
+  }
+};
+
+TEST(Send, ALossNoticedAgainWhileTheBoxIsOpenShowsNothingMore) {
+  ModalBoxPort port;
+  Game g(port);
+  g.soundOn = true;
+  g.gameRunning = true;
+  g.session.gameType = kNetworkCoop;
+  port.sendFails = true;
+  port.whileOpen = [&g] {
+    LinkLost(g);
+    sendCnData(g, "MouseMove", "1", "1", "10", "60");
+  };
+  sendCnData(g, "MouseDown", "1", "1", "231", "130");
+  EXPECT_EQ(port.boxes.size(), 1u);
+  EXPECT_EQ(port.sounds, std::vector<Effect>{Effect::LinkLost});
+  EXPECT_EQ(g.session.gameType, kSinglePlayer);
+  LinkLost(g);  // the socket's report, after the box has closed
+  EXPECT_EQ(port.boxes.size(), 1u);
+}
+
+struct LinkLostCase {
+  const char* name;
+  bool gameRunning;
+  int16_t gameType;
+  size_t boxes;
+};
+void PrintTo(const LinkLostCase& c, std::ostream* os) { *os << c.name; }
+
+class LinkLostTest : public ::testing::TestWithParam<LinkLostCase> {};
+
+TEST_P(LinkLostTest, OnlyANetworkGameInPlayFallsBack) {
+  const LinkLostCase c = GetParam();
+  TestPort port;
+  Game g(port);
+  g.gameRunning = c.gameRunning;
+  g.session.gameType = c.gameType;
+  g.session.isHost = false;
+  LinkLost(g);
+  ASSERT_EQ(port.boxes.size(), c.boxes);
+  if (c.boxes > 0) {
+    EXPECT_EQ(port.boxes[0].text, kLinkLostText);
+  }
+  EXPECT_EQ(g.session.gameType, c.boxes > 0 ? int16_t{kSinglePlayer} : c.gameType);
+  EXPECT_TRUE(port.sent.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(States, LinkLostTest,
+                         ::testing::Values(LinkLostCase{"NetworkGame", true, kNetworkCoop, 1},
+                                           LinkLostCase{"AfterTheFallBack", true, kSinglePlayer, 0},
+                                           LinkLostCase{"NoGameYet", false, kNetworkCoop, 0},
+                                           LinkLostCase{"TwoPlayersHere", true, kTwoPlayersLocal, 0}),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace parvek

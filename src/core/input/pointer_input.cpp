@@ -4,6 +4,8 @@
 #include "game.h"
 #include "input/cell_under_point.h"
 #include "input/held_input.h"
+#include "net/board_sync.h"
+#include "net/referee.h"
 #include "net/send.h"
 #include "support/number_text.h"
 #include "support/rounding.h"
@@ -50,14 +52,21 @@ void Press(Game& g, int16_t button, float x, float y, Selection choices) {
 void PointerDown(Game& g, int16_t button, float x, float y, bool fromPeer) {
   ApplyInOrder(g, [&g, button, x, y, fromPeer] { PointerDown(g, button, x, y, fromPeer); },
                [&] {
+                 const int16_t tilesBefore = g.session.tilesLeft;
+                 const CellPos first = g.firstPick;
                  Press(g, button, x, y, Selection::Player1);
+                 if (g.session.tilesLeft == tilesBefore - 2) NoteHostPair(g, first, x, y);
                  if (g.session.gameType == kNetworkCoop && !fromPeer)
                    sendCnData(g, "MouseDown", "1", std::to_string(button), FloatText(x), FloatText(y));
                });
 }
 
 void PartnerPointerDown(Game& g, int16_t button, float x, float y) {
-  ApplyInOrder(g, [&g, button, x, y] { PartnerPointerDown(g, button, x, y); }, [&] { Press(g, button, x, y, Selection::Player2); });
+  ApplyInOrder(g, [&g, button, x, y] { PartnerPointerDown(g, button, x, y); }, [&] {
+    const bool race = GuestPressRaces(g, button, x, y);
+    Press(g, button, x, y, Selection::Player2);
+    if (race) SendScores(g);
+  });
 }
 
 void PointerMove(Game& g, int16_t button, float x, float y, bool fromPeer) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game.h"
+#include "net/referee.h"
 #include "net/send.h"
 #include "net/wire.h"
 #include "support/number_text.h"
@@ -10,11 +11,12 @@
 namespace parvek {
 
 void SendBoard(Game& g) {
+  ForgetTakenPairs(g);
   const GameSession& s = g.session;
   if (!sendCnData2(g, "sendDiff", std::to_string(s.difficultyIndex), std::to_string(s.level),
                    std::to_string(s.livesLeft), std::to_string(s.hintsLeft), FloatText(s.elapsedMs)))
     return;
-  if (!sendCnData2(g, "sendScore", FloatText(g.score()), FloatText(g.score2()), "", "", "")) return;
+  if (!SendScores(g)) return;
   if (!sendCnData(g, "StartDataSet", "1", std::to_string(kGridColumns - 1), std::to_string(kGridRows - 1), "0"))
     return;
   for (int x = 0; x < kGridColumns; ++x) {
@@ -26,6 +28,10 @@ void SendBoard(Game& g) {
     }
   }
   sendCnData(g, "FinishDataSet", "1", "0", "0", "0");
+}
+
+bool SendScores(Game& g) {
+  return sendCnData2(g, "sendScore", FloatText(g.score()), FloatText(g.score2()), "", "", "");
 }
 
 }  // namespace parvek

@@ -9,4 +9,7 @@ struct Game;
 // lost link is reported once.
 void SendBoard(Game& g);
 
+// Sends both players' scores; the guest takes them as they are.
+bool SendScores(Game& g);
+
 }  // namespace parvek

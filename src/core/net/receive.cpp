@@ -194,6 +194,21 @@ void HandleMessage(Game& g, std::string_view piece) {
   }
 }
 
+constexpr std::string_view kMoveKeyword = "MouseMove,";
+
+// The partner's pointer moves only place its cursor picture, and they come
+// with every move of its pointer: of those waiting, only the latest is shown,
+// so that a backlog of them (a slow read, a link that delivers in bursts) is
+// caught up at once instead of one yield at a time.
+bool SupersededMove(std::string_view piece, std::string_view rest) {
+  if (!piece.starts_with(kMoveKeyword)) return false;
+  for (size_t start = 0, end = rest.find(kTerminator); end != std::string_view::npos;
+       start = end + kTerminator.size(), end = rest.find(kTerminator, start)) {
+    if (rest.substr(start, end - start).starts_with(kMoveKeyword)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool SetBoardCell(Game& g, int16_t column, int16_t row, int16_t presentFlag, int16_t face, int16_t group) {
@@ -219,6 +234,7 @@ void OnDataArrival(Game& g, std::string_view bytes) {
        end = g.net.pending.find(kTerminator)) {
     const std::string piece = g.net.pending.substr(0, end);
     g.net.pending.erase(0, end + kTerminator.size());
+    if (SupersededMove(piece, g.net.pending)) continue;
     HandleMessage(g, piece);
     g.loop.YieldOnce();
   }

@@ -46,13 +46,20 @@ bool sendCnData1(Game& g, const std::string& eventName, const std::string& actio
 }
 
 void FallBackToSingle(Game& g, const std::string& text) {
+  if (g.net.fallingBack) return;
+  g.net.fallingBack = true;
   PlayEffect(g, Effect::LinkLost);
   g.dialogs.ShowMessageBox(text, "Parvek", MessageIcon::None);
+  g.net.fallingBack = false;
   g.session.gameType = kSinglePlayer;
   g.session.isHost = true;
   g.session.peerReady = true;
   SetInGameMenus(g);
   g.screen.SetPartnerCursorVisible(false);
+}
+
+void LinkLost(Game& g) {
+  if (g.gameRunning && g.session.gameType == kNetworkCoop) FallBackToSingle(g, kLinkLostText);
 }
 
 }  // namespace parvek

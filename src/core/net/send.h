@@ -26,6 +26,13 @@ bool sendCnData1(Game& g, const std::string& eventName, const std::string& actio
 bool SendWithoutFallBack(Game& g, std::initializer_list<std::string> fields);
 
 // Tells the user `text` and goes on as single play with the current board.
+// A loss noticed again while the box is open (a failed send, the socket's
+// own close) is the same loss and shows nothing more.
 void FallBackToSingle(Game& g, const std::string& text);
+
+// The link closed or its partner vanished, as the socket reports it. A
+// network game that is running falls back as for a failed send; otherwise
+// nothing changes.
+void LinkLost(Game& g);
 
 }  // namespace parvek

@@ -47,7 +47,9 @@ void StartOfGame(Game& g, int16_t gameType) {
 // given up or a program ending meanwhile ends the wait too, and so does a link
 // the host has closed: a waiting guest sends nothing, so no failed send would
 // ever tell it. It waits in short steps rather than yields, which return at
-// once: the wait can last as long as the host's level box stays open.
+// once: the wait can last as long as the host's level box stays open. A guest
+// that fell back meanwhile, here or in a handler (the socket's report of a
+// lost link, the host's goodbye), plays alone on a board of its own.
 void WaitForHostBoard(Game& g) {
   const double t0 = std::floor(g.clock.Now());
   do {
@@ -56,13 +58,12 @@ void WaitForHostBoard(Game& g) {
     if (g.session.peerReady || g.session.gameOver) break;
     if (!g.link.IsLinkOpen()) {
       FallBackToSingle(g, kLinkLostText);
-      DealLevel(g);
     } else if (now - t0 > kGuestWaitLimitSeconds) {
       FallBackToSingle(g, kGuestWaitTooLongText);
-      DealLevel(g);
     }
   } while (!g.session.peerReady && !g.session.gameOver);
   g.session.peerReady = false;
+  if (g.session.gameType != kNetworkCoop && !g.session.gameOver) DealLevel(g);
 }
 
 void ObtainBoard(Game& g) {

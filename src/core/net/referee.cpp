@@ -1,0 +1,81 @@
+#include "net/referee.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "game.h"
+#include "input/cell_under_point.h"
+#include "support/rounding.h"
+
+namespace parvek {
+namespace {
+
+using Cell = RefereeState::Cell;
+
+// A guest's press can race a pair of the host's only while the host's presses
+// for it are still on their way to the guest: well within this time, even on
+// a slow link that retransmits. The link is given up after a few seconds
+// without acknowledgement anyway.
+constexpr uint32_t kRaceWindowMs = 5000;
+// More pairs than a player takes within that window.
+constexpr size_t kMostPairsKept = 16;
+
+bool Refereeing(const Game& g) { return g.session.gameType == kNetworkCoop && g.session.isHost; }
+
+void ForgetOldPairs(Game& g) {
+  const uint32_t now = g.clock.TickCount();
+  std::erase_if(g.net.referee.hostPairs,
+                [now](const RefereeState::TakenPair& p) { return now - p.tick > kRaceWindowMs; });
+}
+
+bool InTakenPair(const Game& g, Cell cell) {
+  return std::ranges::any_of(g.net.referee.hostPairs,
+                             [cell](const RefereeState::TakenPair& p) { return p.a == cell || p.b == cell; });
+}
+
+std::optional<Cell> CellAt(const Game& g, float x, float y) {
+  const auto cell = CellUnderPoint(g, x, y);
+  if (!cell) return std::nullopt;
+  return Cell{cell->c, cell->r};
+}
+
+}  // namespace
+
+void NoteHostPair(Game& g, CellPos first, float x, float y) {
+  const auto second = CellAt(g, x, y);
+  if (!Refereeing(g) || !second) return;
+  ForgetOldPairs(g);
+  std::vector<RefereeState::TakenPair>& pairs = g.net.referee.hostPairs;
+  if (pairs.size() == kMostPairsKept) pairs.erase(pairs.begin());
+  pairs.push_back({{RoundToInt16(first.x), RoundToInt16(first.y)}, *second, g.clock.TickCount()});
+}
+
+bool GuestPressRaces(Game& g, int16_t button, float x, float y) {
+  if (!Refereeing(g)) return false;
+  RefereeState& referee = g.net.referee;
+  ForgetOldPairs(g);
+  if (button != 1) {
+    referee.guestChoice.reset();
+    return false;
+  }
+  const auto cell = CellAt(g, x, y);
+  // The guest's board still shows a tile where this one has none when the
+  // host's player took it a moment ago; a press elsewhere on an empty cell
+  // does nothing there either.
+  if (!cell || (!g.board.grid[cell->c][cell->r].present && !InTakenPair(g, *cell))) return false;
+  if (!referee.guestChoice) {
+    referee.guestChoice = cell;
+    return false;
+  }
+  const Cell first = *std::exchange(referee.guestChoice, std::nullopt);
+  const auto taken = std::ranges::find_if(referee.hostPairs, [&](const RefereeState::TakenPair& p) {
+    return (p.a == first && p.b == *cell) || (p.a == *cell && p.b == first);
+  });
+  if (taken == referee.hostPairs.end()) return false;
+  referee.hostPairs.erase(taken);
+  return true;
+}
+
+void ForgetTakenPairs(Game& g) { g.net.referee = {}; }
+
+}  // namespace parvek
