@@ -86,7 +86,7 @@ Form_Connection::Form_Connection(Game& g, NetworkLink& link, QWidget* parent)
   connect(cmdOK_, &QPushButton::clicked, this, &Form_Connection::cmdOK_Click);
   connect(cmdExit, &QPushButton::clicked, this, &Form_Connection::CloseLinkAndLeave);
   connect(cmdCancel_, &QPushButton::clicked, this, &Form_Connection::CloseLinkAndLeave);
-  connect(&link_, &NetworkLink::connectFailed, this, &Form_Connection::ShowState);
+  connect(&link_, &NetworkLink::linkFailed, this, &Form_Connection::ShowState);
   link_.TakeGuests(host);
 }
 

@@ -9,6 +9,8 @@
 
 #include "net/link_commands.h"
 #include "net/receive.h"
+#include "net/send.h"
+#include "socket_timeouts.h"
 
 namespace parvek {
 namespace {
@@ -90,11 +92,13 @@ void NetworkLink::Connect(const QString& host, quint16 port) {
   auto* socket = new QTcpSocket(this);
   Adopt(socket);
   auto reached = std::make_shared<bool>(false);
-  connect(socket, &QAbstractSocket::connected, this, [reached] { *reached = true; });
+  connect(socket, &QAbstractSocket::connected, this, [this, socket, reached] {
+    *reached = true;
+    Watch(socket);
+  });
   connect(socket, &QAbstractSocket::errorOccurred, this, [this, socket, host, reached](QAbstractSocket::SocketError error) {
-    // Only a connect that never got through is reported; a connection that
-    // ends later is noticed by the game at its next send or wait.
-    if (socket == socket_ && !*reached) emit connectFailed(ConnectErrorText(error, host));
+    // A connection that ends later is reported by Watch.
+    if (socket == socket_ && !*reached) emit linkFailed(ConnectErrorText(error, host));
   });
   socket->connectToHost(host, port);
 }
@@ -109,6 +113,7 @@ void NetworkLink::GuestKnocked() {
   DropSocket();
   guest->setParent(this);
   Adopt(guest);
+  Watch(guest);
   HostAccepted(*game_);
 }
 
@@ -121,8 +126,31 @@ void NetworkLink::RefusePending() {
 
 void NetworkLink::Adopt(QTcpSocket* socket) {
   socket_ = socket;
+  lossReported_ = false;
   socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
   connect(socket, &QIODevice::readyRead, this, &NetworkLink::Drain);
+}
+
+void NetworkLink::Watch(QTcpSocket* socket) {
+  SetVanishedPartnerTimeouts(socket->socketDescriptor());
+  connect(socket, &QAbstractSocket::disconnected, this, [this, socket] { PartnerLost(socket); });
+  connect(socket, &QAbstractSocket::errorOccurred, this, [this, socket] { PartnerLost(socket); });
+}
+
+void NetworkLink::PartnerLost(QTcpSocket* socket) {
+  // One loss brings an error and a close; a socket already let go (Close)
+  // is no loss at all.
+  if (socket != socket_ || lossReported_) return;
+  lossReported_ = true;
+  emit linkFailed(QStringLiteral("連線已經中斷."));
+  // The game's fall-back opens a message box, which must not run inside the
+  // socket's own signal.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (game_) LinkLost(*game_);
+      },
+      Qt::QueuedConnection);
 }
 
 void NetworkLink::Drain() {

@@ -34,7 +34,7 @@ class NetworkLink : public QObject {
 
   // Starts listening on every interface; on failure, says why in Chinese.
   bool Listen(quint16 port, QString* error);
-  // Starts connecting; a failure is told by connectFailed.
+  // Starts connecting; a failure is told by linkFailed.
   void Connect(const QString& host, quint16 port);
   // While set, a guest that knocks is accepted, listening ends, and the
   // game greets it (HostAccepted); otherwise a guest is turned away.
@@ -49,13 +49,18 @@ class NetworkLink : public QObject {
   static QString LocalAddress();
 
  signals:
-  // A connect that failed, in words for the player.
-  void connectFailed(const QString& text);
+  // A connect that failed, or a connection that ended, in words for the
+  // player. A game running on the link is told on its own (LinkLost).
+  void linkFailed(const QString& text);
 
  private:
   void GuestKnocked();
   void RefusePending();
   void Adopt(QTcpSocket* socket);
+  // Watches a connected socket for its close and its errors, and makes a
+  // vanished partner show as an error within seconds.
+  void Watch(QTcpSocket* socket);
+  void PartnerLost(QTcpSocket* socket);
   void Drain();
   void DropSocket();
 
@@ -63,6 +68,7 @@ class NetworkLink : public QObject {
   bool takingGuests_ = false;
   QTcpServer* server_ = nullptr;
   QPointer<QTcpSocket> socket_;
+  bool lossReported_ = false;
   quint16 localPort_ = 0;
   quint16 remotePort_ = 0;
 };

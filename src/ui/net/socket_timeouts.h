@@ -1,0 +1,12 @@
+#pragma once
+// The TCP options that turn a partner who vanished without a close (a machine
+// asleep, a dropped network, a pulled cable) into an error on the socket.
+#include <QtGlobal>
+
+namespace parvek {
+
+// Sets keepalive and the time-out for unacknowledged data on a connected
+// socket's descriptor; false when the system refused one of them.
+bool SetVanishedPartnerTimeouts(qintptr descriptor);
+
+}  // namespace parvek
