@@ -12,6 +12,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev timgm6mb-soundfont
   fonts-arphic-uming
   xvfb xauth x11-utils imagemagick
+  iproute2 nftables
 )
 
 missing=()

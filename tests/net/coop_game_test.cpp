@@ -33,13 +33,7 @@ TEST_P(WholeLevelTest, BothSidesClearAnEasyLevelTogether) {
   const bool hostFirst = GetParam();
   for (int turn = 0; StateOf(host).session.level == 0; ++turn) {
     Endpoint& presser = (turn % 2 == 0) == hostFirst ? host : guest;
-    const int16_t tilesBefore = StateOf(presser).session.tilesLeft;
-    ASSERT_TRUE(PressPairOn(presser)) << "turn " << turn << StateOf(presser);
-    ASSERT_TRUE(WaitUntil([&] {
-      const SideState h = StateOf(host), g = StateOf(guest);
-      return Settled(h, g) && (h.session.tilesLeft == tilesBefore - 2 || h.session.level > 0) &&
-             h.session.livesLeft == g.session.livesLeft && h.session.hintsLeft == g.session.hintsLeft;
-    })) << "turn " << turn << StateOf(host) << StateOf(guest);
+    ASSERT_TRUE(PlayPairTogether(presser, host, guest)) << "turn " << turn << StateOf(host) << StateOf(guest);
   }
   const SideState h = StateOf(host), g = StateOf(guest);
   EXPECT_EQ(h.session.level, 1);

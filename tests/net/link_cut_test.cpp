@@ -5,6 +5,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "game.h"
 #include "net/send.h"
@@ -52,20 +53,22 @@ class LinkCutTest : public ::testing::TestWithParam<CutCase> {
 
 TEST_P(LinkCutTest, EachSideFallsBackOnceAndPlaysOn) {
   const CutCase c = GetParam();
-  Endpoint& cutter = c.hostCuts ? host : guest;
-  const auto setCut = [&c](Game&, LoopbackPort& port) { port.cut = c.cut; };
-  if (c.inPlay) {
-    ASSERT_TRUE(StartCoopGame(host, guest)) << StateOf(host) << StateOf(guest);
-    cutter.Call(setCut);
-    ASSERT_TRUE(PressPairOn(cutter));
-  } else {
-    cutter.Call(setCut);
-    ASSERT_TRUE(OpenCoopGame(host, guest));
-  }
+  ASSERT_TRUE(PlayUpToCut(host, guest, c.hostCuts ? host : guest, c.cut, c.inPlay)) << StateOf(host) << StateOf(guest);
   ASSERT_TRUE(WaitUntil([&] { return !StateOf(host).linkOpen && !StateOf(guest).linkOpen; }))
       << StateOf(host) << StateOf(guest);
   PlaysOnAlone(host);
   PlaysOnAlone(guest);
+}
+
+// Nobody presses: the side that cut finds it at its own send or wait, its
+// partner by the socket's close.
+TEST_P(LinkCutTest, BothSidesNoticeTheCutWithoutAPress) {
+  const CutCase c = GetParam();
+  ASSERT_TRUE(PlayUpToCut(host, guest, c.hostCuts ? host : guest, c.cut, c.inPlay)) << StateOf(host) << StateOf(guest);
+  for (Endpoint* side : {&host, &guest}) {
+    ASSERT_TRUE(TakesAPairAlone(*side)) << StateOf(host) << StateOf(guest);
+    EXPECT_EQ(StateOf(*side).boxes, std::vector<std::string>{kLinkLostText}) << StateOf(*side);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cuts, LinkCutTest,

@@ -38,8 +38,8 @@ bool OpenCoopGame(Endpoint& host, Endpoint& guest) {
   return true;
 }
 
-bool StartCoopGame(Endpoint& host, Endpoint& guest) {
-  return OpenCoopGame(host, guest) && WaitUntil([&] { return Settled(StateOf(host), StateOf(guest)); });
+bool StartCoopGame(Endpoint& host, Endpoint& guest, std::chrono::milliseconds deadline) {
+  return OpenCoopGame(host, guest) && WaitUntil([&] { return Settled(StateOf(host), StateOf(guest)); }, deadline);
 }
 
 bool PressJoinablePair(Game& g) {
@@ -52,6 +52,35 @@ bool PressJoinablePair(Game& g) {
 
 bool PressPairOn(Endpoint& side) {
   return side.Call([](Game& g, LoopbackPort&) { return PressJoinablePair(g); });
+}
+
+bool PlayUpToCut(Endpoint& host, Endpoint& guest, Endpoint& cutter, const LoopbackPort::Cut& cut, bool inPlay) {
+  if (inPlay && !StartCoopGame(host, guest)) return false;
+  cutter.Call([&cut](Game&, LoopbackPort& port) { port.cut = cut; });
+  return inPlay ? PressPairOn(cutter) : OpenCoopGame(host, guest);
+}
+
+bool PlayPairTogether(Endpoint& presser, Endpoint& host, Endpoint& guest, std::chrono::milliseconds deadline) {
+  const int16_t tilesBefore = StateOf(presser).session.tilesLeft;
+  const int16_t levelBefore = StateOf(presser).session.level;
+  if (!PressPairOn(presser)) return false;
+  return WaitUntil(
+      [&] {
+        const SideState h = StateOf(host), g = StateOf(guest);
+        return Settled(h, g) && (h.session.tilesLeft == tilesBefore - 2 || h.session.level > levelBefore) &&
+               Agree(h, g);
+      },
+      deadline);
+}
+
+bool TakesAPairAlone(Endpoint& side) {
+  if (!WaitUntil([&] {
+        const SideState s = StateOf(side);
+        return s.readyForPress && s.session.gameType == kSinglePlayer;
+      }))
+    return false;
+  const int16_t tilesBefore = StateOf(side).session.tilesLeft;
+  return PressPairOn(side) && WaitUntil([&] { return StateOf(side).session.tilesLeft == tilesBefore - 2; });
 }
 
 }  // namespace parvek

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <functional>
 
+#include "net/support/loopback_port.h"
+
 namespace parvek {
 
 struct Game;
@@ -15,12 +17,25 @@ bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
 // joins it. Returns false when the host never listened.
 bool OpenCoopGame(Endpoint& host, Endpoint& guest);
 // OpenCoopGame, then waits until both hold the first board and can play.
-bool StartCoopGame(Endpoint& host, Endpoint& guest);
+bool StartCoopGame(Endpoint& host, Endpoint& guest, std::chrono::milliseconds deadline = std::chrono::seconds(20));
 
 // In the side's thread: presses the first joinable pair at its cells'
 // centres, as the player would; false when the board holds none.
 bool PressJoinablePair(Game& g);
 // PressJoinablePair in the side's thread.
 bool PressPairOn(Endpoint& side);
+
+// Sets `cut` on `cutter`, then plays up to it: from the opening of a game,
+// or, `inPlay`, once the game is under way and the cutter presses a pair.
+// False when the game could not be set up.
+bool PlayUpToCut(Endpoint& host, Endpoint& guest, Endpoint& cutter, const LoopbackPort::Cut& cut, bool inPlay);
+
+// `presser` takes a pair; then waits until both sides agree again: the same
+// board, lives, hints and scores, the pair gone or the next level begun.
+bool PlayPairTogether(Endpoint& presser, Endpoint& host, Endpoint& guest,
+                      std::chrono::milliseconds deadline = std::chrono::seconds(20));
+
+// Once `side` plays alone on a board it can press, it takes a pair there.
+bool TakesAPairAlone(Endpoint& side);
 
 }  // namespace parvek

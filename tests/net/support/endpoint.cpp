@@ -1,9 +1,11 @@
 #include "net/support/endpoint.h"
 
 #include <QAbstractEventDispatcher>
+#include <utility>
 
 #include "game.h"
 #include "net/support/loopback_port.h"
+#include "net/support/net_namespaces.h"
 #include "support/temp_dir.h"
 #include "ui/net/network_link.h"
 
@@ -22,7 +24,7 @@ struct Side {
 
 }  // namespace
 
-Endpoint::Endpoint() : thread_(*this) {
+Endpoint::Endpoint(std::string netns) : netns_(std::move(netns)), thread_(*this) {
   thread_.start();
   ready_.acquire();
 }
@@ -37,6 +39,9 @@ Endpoint::~Endpoint() {
 }
 
 void Endpoint::Thread::run() {
+  // Before the first socket is made; a namespace that cannot be entered
+  // leaves every connect to fail, which the test reports.
+  if (!owner_.netns_.empty()) EnterNamespace(owner_.netns_);
   Side side;
   side.game.settingsFile = {"TesmoV3.0", (side.settingsDir.path() / "TesmoV3.0.tmp").string()};
   side.link.Attach(side.game);

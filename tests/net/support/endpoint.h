@@ -7,6 +7,7 @@
 #include <QThread>
 #include <functional>
 #include <optional>
+#include <string>
 #include <type_traits>
 
 namespace parvek {
@@ -18,7 +19,9 @@ class Endpoint {
  public:
   using Action = std::function<void(Game&, LoopbackPort&)>;
 
-  Endpoint();
+  // `netns`, when given, names the network namespace the endpoint's thread
+  // runs in: its sockets live there.
+  explicit Endpoint(std::string netns = {});
   // Ends the game, every wait and the thread.
   ~Endpoint();
   Endpoint(const Endpoint&) = delete;
@@ -53,6 +56,7 @@ class Endpoint {
 
   void Run(const Action& action);
 
+  std::string netns_;
   Thread thread_;
   QSemaphore ready_;
   // Set while the thread runs; they live in it.

@@ -2,7 +2,7 @@
 
 #include <QDateTime>
 #include <QEventLoop>
-#include <QHostAddress>
+#include <utility>
 
 #include "game.h"
 #include "net/link_commands.h"
@@ -46,17 +46,20 @@ void LoopbackPort::MovePartnerCursor(int16_t left, int16_t top) { cursorMoves.pu
 
 bool LoopbackPort::SendText(const std::string& bytes) {
   const bool cutHere = cut && bytes.starts_with(cut->prefix);
-  if (cutHere && cut->beforeSending) {
-    cut.reset();
-    link_.Close();
-  }
+  if (cutHere && cut->beforeSending) CutNow();
   if (!link_.Send(bytes)) return false;
   sent.push_back(bytes);
-  if (cutHere && cut) {
-    cut.reset();
-    link_.Close();
-  }
+  if (cutHere && cut) CutNow();
   return true;
+}
+
+void LoopbackPort::CutNow() {
+  const std::function<void()> vanish = std::move(cut->vanish);
+  cut.reset();
+  if (vanish)
+    vanish();
+  else
+    link_.Close();
 }
 
 bool LoopbackPort::IsLinkOpen() { return link_.InUse(); }
@@ -65,12 +68,12 @@ void LoopbackPort::CloseLink() { link_.Close(); }
 
 bool LoopbackPort::OpenLink() {
   if (!game_.session.isHost) {
-    link_.Connect(QHostAddress(QHostAddress::LocalHost).toString(), hostPort);
+    link_.Connect(QString::fromStdString(hostAddress), hostPort);
     return true;
   }
   link_.TakeGuests(true);
   QString error;
-  if (link_.Listen(0, &error)) return true;
+  if (link_.Listen(listenPort, &error)) return true;
   ShowMessageBox(error.toStdString(), "Chat", MessageIcon::Exclamation);
   return false;
 }

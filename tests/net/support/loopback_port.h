@@ -25,10 +25,12 @@ class LoopbackPort : public TestPort {
   using Clock = std::chrono::steady_clock;
 
   // Cuts the link at the first send whose text starts with `prefix`: just
-  // before it (the send fails) or right after it has gone out.
+  // before it (the send fails) or right after it has gone out. With `vanish`
+  // set, the partner vanishes instead: `vanish` runs and the link stays open.
   struct Cut {
     std::string prefix;
     bool beforeSending = true;
+    std::function<void()> vanish = {};
   };
 
   struct CursorMove {
@@ -38,8 +40,11 @@ class LoopbackPort : public TestPort {
 
   LoopbackPort(NetworkLink& link, Game& game);
 
-  // The port the guest's dialog connects to on 127.0.0.1.
+  // Where the guest's dialog connects to, and the port the host's listens
+  // on (0: one the system chooses).
+  std::string hostAddress = "127.0.0.1";
   quint16 hostPort = 0;
+  quint16 listenPort = 0;
   std::optional<Cut> cut;
   // Whether the board takes presses, as the window's board surface would.
   bool boardEnabled = false;
@@ -69,6 +74,7 @@ class LoopbackPort : public TestPort {
  private:
   // Listens (host) or connects (guest); false when listening failed.
   bool OpenLink();
+  void CutNow();
 
   NetworkLink& link_;
   Game& game_;

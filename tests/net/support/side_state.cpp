@@ -45,6 +45,11 @@ bool Settled(const SideState& host, const SideState& guest) {
   return host.readyForPress && guest.readyForPress && SameBoard(host, guest);
 }
 
+bool Agree(const SideState& host, const SideState& guest) {
+  return host.session.livesLeft == guest.session.livesLeft && host.session.hintsLeft == guest.session.hintsLeft &&
+         host.score == guest.score2 && host.score2 == guest.score;
+}
+
 int BoxesWith(const SideState& side, const std::string& text) {
   return static_cast<int>(std::count(side.boxes.begin(), side.boxes.end(), text));
 }
@@ -52,7 +57,8 @@ int BoxesWith(const SideState& side, const std::string& text) {
 std::ostream& operator<<(std::ostream& out, const SideState& s) {
   out << "[level " << s.session.level << ", tiles " << s.session.tilesLeft << ", state " << s.session.state
       << ", gameType " << s.session.gameType << ", isHost " << s.session.isHost << ", peerReady " << s.session.peerReady
-      << ", running " << s.gameRunning << ", link " << s.linkOpen << ", ready " << s.readyForPress << ", boxes";
+      << ", lives " << s.session.livesLeft << ", hints " << s.session.hintsLeft << ", scores " << s.score << "/"
+      << s.score2 << ", running " << s.gameRunning << ", link " << s.linkOpen << ", ready " << s.readyForPress << ", boxes";
   for (const std::string& box : s.boxes) out << " \"" << box << "\"";
   return out << "]";
 }

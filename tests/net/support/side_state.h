@@ -30,6 +30,9 @@ SideState StateOf(Endpoint& side);
 bool SameBoard(const SideState& a, const SideState& b);
 // Both sides ready for the next press on the same board.
 bool Settled(const SideState& host, const SideState& guest);
+// The same lives and hints, and the same scores: each side's own is the
+// other's partner score.
+bool Agree(const SideState& host, const SideState& guest);
 // How many boxes showed `text`.
 int BoxesWith(const SideState& side, const std::string& text);
 

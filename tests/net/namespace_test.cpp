@@ -1,0 +1,161 @@
+// Co-op over a real network that misbehaves: the two endpoints live in
+// network namespaces of their own, joined by a veth pair
+// (tests/net/with_namespaces.sh makes them). A partner vanishes when an
+// nftables rule drops every packet between the two, without a close; a level
+// is played through a relay that delays every byte and a link that loses
+// packets.
+#include <gtest/gtest.h>
+
+#include <QtGlobal>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game.h"
+#include "input/pointer_input.h"
+#include "net/send.h"
+#include "net/support/coop_steps.h"
+#include "net/support/delay_relay.h"
+#include "net/support/endpoint.h"
+#include "net/support/loopback_port.h"
+#include "net/support/net_namespaces.h"
+#include "net/support/side_state.h"
+
+namespace parvek {
+namespace {
+
+using namespace std::chrono_literals;
+
+// TCP's own time-outs notice the loss in seconds; this only ends a test that
+// would otherwise wait for ever.
+constexpr auto kNoticeDeadline = 30s;
+
+class NamespaceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto found = NamespacesFromEnvironment();
+    if (!found) GTEST_SKIP() << "needs the namespaces of tests/net/with_namespaces.sh";
+    ns = *found;
+    ASSERT_TRUE(ClearRules(ns.host) && ClearRules(ns.guest));
+    // A port of its own for every test: nothing waits for an earlier one.
+    static quint16 nextPort = 18500;
+    listenPort = nextPort++;
+    host.emplace(ns.host);
+    guest.emplace(ns.guest);
+    host->Call([this](Game&, LoopbackPort& port) { port.listenPort = listenPort; });
+    guest->Call([this](Game&, LoopbackPort& port) { port.hostAddress = ns.hostAddress; });
+  }
+  void TearDown() override {
+    guest.reset();
+    host.reset();
+    if (!ns.host.empty()) {
+      ClearRules(ns.host);
+      ClearRules(ns.guest);
+    }
+  }
+
+  NamespacePair ns;
+  quint16 listenPort = 0;
+  std::optional<Endpoint> host, guest;
+};
+
+struct VanishCase {
+  const char* name;
+  bool hostMarks;      // the side whose send marks the moment of the drop
+  const char* prefix;  // that send
+  bool inPlay;         // the moment is a press in play
+  bool ruleAtHost;     // the namespace whose rule drops everything
+  bool guestPlays;     // the guest had its hello and plays on alone
+};
+void PrintTo(const VanishCase& c, std::ostream* os) { *os << c.name; }
+
+class VanishTest : public NamespaceTest, public ::testing::WithParamInterface<VanishCase> {
+ protected:
+  // A side that falls back: one box, single play on a board it can press.
+  bool FellBack(Endpoint& side) {
+    const SideState s = StateOf(side);
+    return s.session.gameType == kSinglePlayer && s.readyForPress && !s.boxes.empty();
+  }
+};
+
+TEST_P(VanishTest, BothSidesNoticeAndPlayOnAlone) {
+  const VanishCase c = GetParam();
+  const std::string ruleNs = c.ruleAtHost ? ns.host : ns.guest;
+  std::atomic<bool> vanished = false, dropped = false;
+  const LoopbackPort::Cut cut{c.prefix, true, [&] {
+                                dropped = DropEverything(ruleNs);
+                                vanished = true;
+                              }};
+  ASSERT_TRUE(PlayUpToCut(*host, *guest, c.hostMarks ? *host : *guest, cut, c.inPlay)) << StateOf(*host) << StateOf(*guest);
+  ASSERT_TRUE(WaitUntil([&] { return vanished.load(); })) << StateOf(*host) << StateOf(*guest);
+  ASSERT_TRUE(dropped) << "nft refused the rule";
+
+  // Nobody presses from here on: each side notices by itself.
+  ASSERT_TRUE(WaitUntil([&] { return FellBack(*host); }, kNoticeDeadline)) << StateOf(*host);
+  if (c.guestPlays) {
+    ASSERT_TRUE(WaitUntil([&] { return FellBack(*guest); }, kNoticeDeadline)) << StateOf(*guest);
+  } else {
+    // Still in its dialog: it has no game to fall back from.
+    ASSERT_TRUE(WaitUntil([&] { return !StateOf(*guest).linkOpen; }, kNoticeDeadline)) << StateOf(*guest);
+    EXPECT_FALSE(StateOf(*guest).gameRunning);
+  }
+
+  const std::vector<std::string> oneLoss{kLinkLostText};
+  EXPECT_EQ(StateOf(*host).boxes, oneLoss);
+  EXPECT_EQ(StateOf(*guest).boxes, c.guestPlays ? oneLoss : std::vector<std::string>{});
+  EXPECT_TRUE(TakesAPairAlone(*host)) << StateOf(*host);
+  if (c.guestPlays) {
+    EXPECT_TRUE(TakesAPairAlone(*guest)) << StateOf(*guest);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, VanishTest,
+    ::testing::Values(VanishCase{"HostsDialogAfterTheKnockHostVanishes", true, "sendDiff", false, true, false},
+                      VanishCase{"HostsDialogAfterTheKnockGuestVanishes", true, "sendDiff", false, false, false},
+                      VanishCase{"TransferHostVanishes", true, "DataSetMj,1,5,", false, true, true},
+                      VanishCase{"TransferGuestVanishes", true, "DataSetMj,1,5,", false, false, true},
+                      VanishCase{"PlayHostVanishes", true, "MouseDown", true, true, true},
+                      VanishCase{"PlayGuestVanishes", false, "MouseDown", true, false, true},
+                      VanishCase{"GuestWaitingForABoardHostVanishes", true, "sendScore", false, true, true},
+                      VanishCase{"GuestWaitingForABoardGuestVanishes", true, "sendScore", false, false, true}),
+    [](const auto& info) { return info.param.name; });
+
+// Every byte held 200 ms each way by a relay in the guest's namespace, and 2%
+// of the packets between the namespaces lost: a whole level, presses
+// alternating, each side's pointer moving before its press. After every pair
+// both sides agree; the partner's cursor shows its last move.
+TEST_F(NamespaceTest, ALevelPlaysThroughASlowLossyLink) {
+  DelayRelay relay(ns.guest, listenPort, ns.hostAddress, listenPort, 200ms);
+  ASSERT_TRUE(relay.Listening());
+  guest->Call([](Game&, LoopbackPort& port) { port.hostAddress = "127.0.0.1"; });
+  ASSERT_TRUE(LosePercent(ns.host, 2));
+  ASSERT_TRUE(StartCoopGame(*host, *guest, 60s)) << StateOf(*host) << StateOf(*guest);
+
+  int moves = 0;
+  for (int turn = 0; StateOf(*host).session.level == 0; ++turn) {
+    Endpoint& presser = turn % 2 == 0 ? *host : *guest;
+    Endpoint& partner = turn % 2 == 0 ? *guest : *host;
+    const int16_t left = static_cast<int16_t>(100 + turn), top = static_cast<int16_t>(200 + turn);
+    presser.Call([&](Game& g, LoopbackPort&) {
+      for (int i = 20; i >= 0; --i) PointerMove(g, 1, left + i, top - kBoardSurfaceTop + i, false);
+    });
+    moves += 21;
+    ASSERT_TRUE(PlayPairTogether(presser, *host, *guest)) << "turn " << turn << StateOf(*host) << StateOf(*guest);
+    const auto cursor = partner.Call([](Game& g, LoopbackPort&) { return std::pair(g.input.cursorLeft, g.input.cursorTop); });
+    EXPECT_EQ(cursor, std::pair(left, top)) << "turn " << turn;
+  }
+  const auto shown = [](Endpoint& side) {
+    return side.Call([](Game&, LoopbackPort& port) { return port.cursorMoves.size(); });
+  };
+  std::printf("  %d pointer moves sent, %zu shown\n", moves, shown(*host) + shown(*guest));
+  EXPECT_EQ(StateOf(*guest).session.level, 1);
+}
+
+}  // namespace
+}  // namespace parvek
