@@ -48,8 +48,9 @@ void PrintDelays(const Stream& stream, const std::vector<LoopbackPort::CursorMov
     if (i >= 0 && i < static_cast<int>(stream.sentAt.size())) delays.push_back(Milliseconds(m.at - stream.sentAt[i]));
   }
   std::printf(
-      "  send to cursor move (target: within 100 ms): median %.2f ms, p99 %.2f ms, max %.2f ms, %zu moves shown\n",
-      Percentile(delays, 0.5), Percentile(delays, 0.99), Percentile(delays, 1), delays.size());
+      "  send to cursor move (target: within 100 ms): median %.2f ms, p99 %.2f ms, max %.2f ms, %zu of %zu moves "
+      "shown (the rest waited behind a later one)\n",
+      Percentile(delays, 0.5), Percentile(delays, 0.99), Percentile(delays, 1), delays.size(), stream.sentAt.size());
 }
 
 void PrintBacklog(const Stream& stream, const std::vector<Sample>& samples) {
@@ -105,11 +106,13 @@ bool RunCursorStreamBench(int perSecond, int seconds) {
       samples.push_back(s);
     }
   }
-  const auto allShown = [&] {
-    return stream.sent == total &&
-           guest.Call([](Game&, LoopbackPort& port) { return port.cursorMoves.size(); }) == static_cast<size_t>(total);
+  // Moves that wait behind a later one are never shown: the last one must be.
+  const auto lastShown = [&] {
+    return stream.sent == total && guest.Call([total](Game&, LoopbackPort& port) {
+             return !port.cursorMoves.empty() && MoveIndex(port.cursorMoves.back()) == total - 1;
+           });
   };
-  if (!WaitUntil(allShown)) return false;
+  if (!WaitUntil(lastShown)) return false;
 
   std::printf("cursor stream, %d moves a second for %d s to the guest:\n", perSecond, seconds);
   PrintDelays(stream, guest.Call([](Game&, LoopbackPort& port) { return port.cursorMoves; }));
