@@ -421,7 +421,8 @@ TEST_F(RunGameTest, AHostThatLeavesEndsTheGuestsWaitOnce) {
 
 // A guest that falls back in a handler while it waits for a board (the
 // socket reports the link lost, or the host says goodbye) plays alone on a
-// board of its own, after one message.
+// board of its own, after one message: not on the transfer it had begun,
+// whose tiles its count does not match.
 struct WaitEndCase {
   const char* name;
   std::function<void(Game&)> event;
@@ -433,6 +434,7 @@ class GuestWaitEndTest : public RunGameTest, public ::testing::WithParamInterfac
 
 TEST_P(GuestWaitEndTest, AFallBackDuringTheWaitDealsABoardOfItsOwn) {
   AGuestToWaitForABoard();
+  port.At(400, [this] { OnDataArrival(g, "StartDataSet,1,17,12,0*&^DataSetMj,1,1,1,0,0,0*&^"); });
   port.At(500, [this] { GetParam().event(g); });
   port.At(3000, [this] { g.session.gameOver = true; });
   RunGame(g, kNetworkCoop);
@@ -440,6 +442,10 @@ TEST_P(GuestWaitEndTest, AFallBackDuringTheWaitDealsABoardOfItsOwn) {
   EXPECT_EQ(port.boxes[0].text, GetParam().text);
   EXPECT_EQ(g.session.gameType, kSinglePlayer);
   EXPECT_EQ(g.session.tilesLeft, 112);
+  int tiles = 0;
+  for (const auto& column : g.board.grid)
+    for (const BoardCell& cell : column) tiles += cell.present;
+  EXPECT_EQ(tiles, 112);
 }
 
 INSTANTIATE_TEST_SUITE_P(
