@@ -6,12 +6,12 @@
 #include <ostream>
 #include <string>
 
-#include "game.h"
-#include "net/send.h"
-#include "net/support/coop_steps.h"
-#include "net/support/endpoint.h"
-#include "net/support/loopback_port.h"
-#include "net/support/side_state.h"
+#include "core/game.h"
+#include "core/net/send.h"
+#include "harness/loopback/coop_steps.h"
+#include "harness/loopback/endpoint.h"
+#include "harness/loopback/loopback_world.h"
+#include "harness/loopback/side_state.h"
 
 namespace parvek {
 namespace {
@@ -19,7 +19,7 @@ namespace {
 struct CutCase {
   const char* name;
   bool hostCuts;
-  LoopbackPort::Cut cut;
+  LoopbackWorld::Cut cut;
   bool inPlay;  // cut once the game is under way, at the cutting side's press
 };
 void PrintTo(const CutCase& c, std::ostream* os) { *os << c.name; }
@@ -53,7 +53,7 @@ class LinkCutTest : public ::testing::TestWithParam<CutCase> {
 TEST_P(LinkCutTest, EachSideFallsBackOnceAndPlaysOn) {
   const CutCase c = GetParam();
   Endpoint& cutter = c.hostCuts ? host : guest;
-  const auto setCut = [&c](Game&, LoopbackPort& port) { port.cut = c.cut; };
+  const auto setCut = [&c](Game&, LoopbackWorld& world) { world.cut = c.cut; };
   if (c.inPlay) {
     ASSERT_TRUE(StartCoopGame(host, guest)) << StateOf(host) << StateOf(guest);
     cutter.Call(setCut);

@@ -1,40 +1,40 @@
-#include "net/send.h"
+#include "core/net/send.h"
 
 #include <gtest/gtest.h>
 
-#include "game.h"
-#include "support/test_port.h"
+#include "core/game.h"
+#include "harness/test_world.h"
 
 namespace parvek {
 namespace {
 
 TEST(Send, MessagesAreFieldsJoinedByCommasAndTerminated) {
-  TestPort port;
-  Game g(port);
+  TestWorld world;
+  Game g(world);
   sendCnData(g, "MouseDown", "1", "1", "231", "130");
   sendCnData2(g, "Tip", "1", "4", "1", "9", "6");
   sendCnData1(g, "DataSetMj", "1", 3, 2, -1, 5, 5);
   sendCnData1(g, "DataSetMj", "1", 17, 12, 7, 0, 0);  // any other flag is sent as "0"
   sendCnData(g, "Reflesh", "2", "", "", "");
-  EXPECT_EQ(port.sent, (std::vector<std::string>{"MouseDown,1,1,231,130*&^", "Tip,1,4,1,9,6*&^",
+  EXPECT_EQ(world.sent, (std::vector<std::string>{"MouseDown,1,1,231,130*&^", "Tip,1,4,1,9,6*&^",
                                                   "DataSetMj,1,3,2,-1,5,5*&^", "DataSetMj,1,17,12,0,0,0*&^",
                                                   "Reflesh,2,,,*&^"}));
 }
 
 TEST(Send, AFailedSendFallsBackToSinglePlayOnce) {
-  TestPort port;
-  Game g(port);
+  TestWorld world;
+  Game g(world);
   g.soundOn = true;
   g.session.gameType = kNetworkCoop;
   g.session.isHost = false;
   g.session.peerReady = false;
   g.menus[MenuId::Tip].enabled = false;
-  port.sendFails = true;
+  world.sendFails = true;
   sendCnData(g, "MouseDown", "1", "1", "231", "130");
-  EXPECT_EQ(port.sounds, std::vector<Effect>{Effect::LinkLost});
-  ASSERT_EQ(port.boxes.size(), 1u);
-  EXPECT_EQ(port.boxes[0].text, "連線已經中斷,目前狀態變成單人過關模式.");
-  EXPECT_EQ(port.boxes[0].icon, MessageIcon::None);
+  EXPECT_EQ(world.sounds, std::vector<Effect>{Effect::LinkLost});
+  ASSERT_EQ(world.boxes.size(), 1u);
+  EXPECT_EQ(world.boxes[0].text, "連線已經中斷,目前狀態變成單人過關模式.");
+  EXPECT_EQ(world.boxes[0].icon, MessageIcon::None);
   EXPECT_EQ(g.session.gameType, kSinglePlayer);
   EXPECT_TRUE(g.session.isHost);
   EXPECT_TRUE(g.session.peerReady);
@@ -42,7 +42,7 @@ TEST(Send, AFailedSendFallsBackToSinglePlayOnce) {
   EXPECT_FALSE(g.menus[MenuId::GameType2].enabled);
   EXPECT_TRUE(g.menus[MenuId::Tip].enabled);
   EXPECT_TRUE(g.menus[MenuId::QuitGame].enabled);
-  EXPECT_EQ(port.calls, std::vector<std::string>{"HideCursor"});
+  EXPECT_EQ(world.calls, std::vector<std::string>{"HideCursor"});
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "network_link.h"
+#include "ui/net/network_link.h"
 
 #include <QHostAddress>
 #include <QNetworkInterface>
@@ -7,8 +7,8 @@
 #include <memory>
 #include <string_view>
 
-#include "net/link_commands.h"
-#include "net/receive.h"
+#include "core/net/link_commands.h"
+#include "core/net/receive.h"
 
 namespace parvek {
 namespace {
