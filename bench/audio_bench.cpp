@@ -8,8 +8,8 @@
 #include <span>
 #include <string>
 
-#include "sdl_audio.h"
-#include "sound_assets.h"
+#include "assets/audio/sound_assets.h"
+#include "audio/sdl_audio.h"
 
 namespace parvek {
 namespace {

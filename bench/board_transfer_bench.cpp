@@ -5,12 +5,12 @@
 #include <cstdio>
 #include <vector>
 
-#include "game.h"
+#include "core/game.h"
+#include "core/net/board_sync.h"
+#include "harness/loopback/coop_steps.h"
+#include "harness/loopback/endpoint.h"
+#include "harness/loopback/loopback_world.h"
 #include "link_stats.h"
-#include "net/board_sync.h"
-#include "net/support/coop_steps.h"
-#include "net/support/endpoint.h"
-#include "net/support/loopback_port.h"
 
 namespace parvek {
 bool RunBoardTransferBench(int transfers) {
@@ -20,19 +20,19 @@ bool RunBoardTransferBench(int transfers) {
   std::atomic<BenchClock::rep> completed = 0;
   Endpoint host, guest;
   if (!StartCoopGame(host, guest)) return false;
-  guest.Call([&](Game& g, LoopbackPort& port) {
-    port.onDrawMjCard = [&g, &armed, &completed] {
+  guest.Call([&](Game& g, LoopbackWorld& world) {
+    world.onDrawMjCard = [&g, &armed, &completed] {
       if (g.session.peerReady && armed.exchange(false)) completed = BenchClock::now().time_since_epoch().count();
     };
   });
 
   std::vector<double> samples;
   for (int i = 0; i < transfers; ++i) {
-    guest.Call([&armed](Game& g, LoopbackPort&) {
+    guest.Call([&armed](Game& g, LoopbackWorld&) {
       g.session.peerReady = false;
       armed = true;
     });
-    const BenchClock::time_point start = host.Call([](Game& g, LoopbackPort&) {
+    const BenchClock::time_point start = host.Call([](Game& g, LoopbackWorld&) {
       const BenchClock::time_point firstSend = BenchClock::now();
       SendBoard(g);
       return firstSend;

@@ -6,13 +6,13 @@
 #include <thread>
 #include <vector>
 
-#include "game.h"
-#include "input/input_state.h"
-#include "input/pointer_input.h"
+#include "core/game.h"
+#include "core/input/input_state.h"
+#include "core/input/pointer_input.h"
+#include "harness/loopback/coop_steps.h"
+#include "harness/loopback/endpoint.h"
+#include "harness/loopback/loopback_world.h"
 #include "link_stats.h"
-#include "net/support/coop_steps.h"
-#include "net/support/endpoint.h"
-#include "net/support/loopback_port.h"
 
 namespace parvek {
 namespace {
@@ -23,7 +23,7 @@ constexpr int kRowLength = 500;
 constexpr int kLeftOffset = 100;
 float MoveX(int i) { return static_cast<float>(kLeftOffset + i % kRowLength); }
 float MoveY(int i) { return static_cast<float>(i / kRowLength); }
-int MoveIndex(const LoopbackPort::CursorMove& m) {
+int MoveIndex(const LoopbackWorld::CursorMove& m) {
   return (m.top - kBoardSurfaceTop) * kRowLength + (m.left - kLeftOffset);
 }
 
@@ -41,9 +41,9 @@ struct Stream {
   std::atomic<int> sent = 0;
 };
 
-void PrintDelays(const Stream& stream, const std::vector<LoopbackPort::CursorMove>& moves) {
+void PrintDelays(const Stream& stream, const std::vector<LoopbackWorld::CursorMove>& moves) {
   std::vector<double> delays;
-  for (const LoopbackPort::CursorMove& m : moves) {
+  for (const LoopbackWorld::CursorMove& m : moves) {
     const int i = MoveIndex(m);
     if (i >= 0 && i < static_cast<int>(stream.sentAt.size())) delays.push_back(Milliseconds(m.at - stream.sentAt[i]));
   }
@@ -88,17 +88,17 @@ bool RunCursorStreamBench(int perSecond, int seconds) {
   const auto interval = std::chrono::duration_cast<BenchClock::duration>(std::chrono::seconds(1)) / perSecond;
   for (int i = 0; i < total; ++i) {
     std::this_thread::sleep_until(start + i * interval);
-    host.Post([i, &stream](Game& g, LoopbackPort& port) {
+    host.Post([i, &stream](Game& g, LoopbackWorld& world) {
       stream.sentAt[i] = BenchClock::now();
       PointerMove(g, 1, MoveX(i), MoveY(i), 0);
-      stream.bytesThrough[i] = (i > 0 ? stream.bytesThrough[i - 1] : 0) + port.sent.back().size();
+      stream.bytesThrough[i] = (i > 0 ? stream.bytesThrough[i - 1] : 0) + world.sent.back().size();
       stream.sent = i + 1;
     });
     if (i % (perSecond / 10) == perSecond / 10 - 1) {
       const BenchClock::time_point asked = BenchClock::now();
       const int sent = stream.sent;
-      Sample s = guest.Call([](Game& g, LoopbackPort& port) {
-        const int shown = port.cursorMoves.empty() ? 0 : MoveIndex(port.cursorMoves.back()) + 1;
+      Sample s = guest.Call([](Game& g, LoopbackWorld& world) {
+        const int shown = world.cursorMoves.empty() ? 0 : MoveIndex(world.cursorMoves.back()) + 1;
         return Sample{0, shown, g.net.pending.size(), 0};
       });
       s.sent = sent;
@@ -108,14 +108,14 @@ bool RunCursorStreamBench(int perSecond, int seconds) {
   }
   // Moves that wait behind a later one are never shown: the last one must be.
   const auto lastShown = [&] {
-    return stream.sent == total && guest.Call([total](Game&, LoopbackPort& port) {
-             return !port.cursorMoves.empty() && MoveIndex(port.cursorMoves.back()) == total - 1;
+    return stream.sent == total && guest.Call([total](Game&, LoopbackWorld& world) {
+             return !world.cursorMoves.empty() && MoveIndex(world.cursorMoves.back()) == total - 1;
            });
   };
   if (!WaitUntil(lastShown)) return false;
 
   std::printf("cursor stream, %d moves a second for %d s to the guest:\n", perSecond, seconds);
-  PrintDelays(stream, guest.Call([](Game&, LoopbackPort& port) { return port.cursorMoves; }));
+  PrintDelays(stream, guest.Call([](Game&, LoopbackWorld& world) { return world.cursorMoves; }));
   PrintBacklog(stream, samples);
   return true;
 }

@@ -7,13 +7,13 @@
 #include <optional>
 #include <vector>
 
-#include "game.h"
+#include "core/game.h"
 #include "link_stats.h"
-#include "net/support/coop_steps.h"
-#include "net/support/endpoint.h"
-#include "net/support/loopback_port.h"
-#include "net/support/net_namespaces.h"
-#include "net/support/side_state.h"
+#include "harness/loopback/coop_steps.h"
+#include "harness/loopback/endpoint.h"
+#include "harness/loopback/loopback_world.h"
+#include "harness/loopback/net_namespaces.h"
+#include "harness/loopback/side_state.h"
 
 namespace parvek {
 namespace {
@@ -39,12 +39,12 @@ bool RunLinkDropBench(int runs) {
     if (!ClearRules(ns->host)) return false;
     Endpoint host(ns->host), guest(ns->guest);
     const quint16 port = static_cast<quint16>(kFirstPort + run);
-    host.Call([port](Game&, LoopbackPort& p) { p.listenPort = port; });
-    guest.Call([&ns](Game&, LoopbackPort& p) { p.hostAddress = ns->hostAddress; });
+    host.Call([port](Game&, LoopbackWorld& p) { p.listenPort = port; });
+    guest.Call([&ns](Game&, LoopbackWorld& p) { p.hostAddress = ns->hostAddress; });
     if (!StartCoopGame(host, guest)) return false;
     std::atomic<BenchClock::rep> droppedAt = 0;
-    host.Call([&](Game&, LoopbackPort& p) {
-      p.cut = LoopbackPort::Cut{"MouseDown", true, [&] {
+    host.Call([&](Game&, LoopbackWorld& p) {
+      p.cut = LoopbackWorld::Cut{"MouseDown", true, [&] {
                                   DropEverything(ns->host);
                                   droppedAt = BenchClock::now().time_since_epoch().count();
                                 }};

@@ -10,10 +10,10 @@
 #include <new>
 #include <vector>
 
-#include "bench_port.h"
-#include "board/rules.h"
-#include "board_script.h"
-#include "game.h"
+#include "bench_world.h"
+#include "core/board/rules.h"
+#include "core/game.h"
+#include "harness/board_script.h"
 
 namespace {
 std::atomic<long> g_allocations{0};
@@ -61,8 +61,8 @@ void Hard(Game& g) {
 // Two tiles at opposite corners of an open hard board, the second boxed in on
 // all four sides: every candidate runs its full length before it is blocked.
 void BM_FindPathNoPathOpenBoard(benchmark::State& state) {
-  BenchPort port(1);
-  Game g(port);
+  BenchWorld world(1);
+  Game g(world);
   Hard(g);
   LoadGridText(g, R"(
 .. .. .. .. .. .. .. .. .. .. .. .. .. .. .. .. .. ..
@@ -83,8 +83,8 @@ void BM_FindPathNoPathOpenBoard(benchmark::State& state) {
 BENCHMARK(BM_FindPathNoPathOpenBoard)->Apply(WithSpread);
 
 void BM_HasAnyMoveFullHardBoard(benchmark::State& state) {
-  BenchPort port(2);
-  Game g(port);
+  BenchWorld world(2);
+  Game g(world);
   g.session.difficulty = "hard";
   DealLevel(g);
   AllocationCounter count(state);
@@ -95,8 +95,8 @@ BENCHMARK(BM_HasAnyMoveFullHardBoard)->Apply(WithSpread);
 // Plays random joinable pairs off freshly dealt hard boards until no move is
 // left, and keeps the deadlocked board whose scan is slowest.
 BoardGrid SlowestDeadlockedHardBoard() {
-  BenchPort port(3);
-  Game g(port);
+  BenchWorld world(3);
+  Game g(world);
   g.session.difficulty = "hard";
   BoardGrid slowest{};
   double slowestSeconds = -1;
@@ -115,7 +115,7 @@ BoardGrid SlowestDeadlockedHardBoard() {
         }
       }
       if (pairs.empty()) break;
-      const CellPair p = pairs[static_cast<size_t>(port.NextRandom() * pairs.size()) % pairs.size()];
+      const CellPair p = pairs[static_cast<size_t>(world.NextRandom() * pairs.size()) % pairs.size()];
       g.board.grid[p.c1][p.r1].present = false;
       g.board.grid[p.c2][p.r2].present = false;
     }
@@ -132,8 +132,8 @@ BoardGrid SlowestDeadlockedHardBoard() {
 
 void BM_HasAnyMoveDeadlockedHardBoard(benchmark::State& state) {
   static const BoardGrid board = SlowestDeadlockedHardBoard();
-  BenchPort port(4);
-  Game g(port);
+  BenchWorld world(4);
+  Game g(world);
   Hard(g);
   g.board.grid = board;
   int tiles = 0;
@@ -146,8 +146,8 @@ void BM_HasAnyMoveDeadlockedHardBoard(benchmark::State& state) {
 BENCHMARK(BM_HasAnyMoveDeadlockedHardBoard)->Apply(WithSpread);
 
 void BM_DealLevelHard(benchmark::State& state) {
-  BenchPort port(5);
-  Game g(port);
+  BenchWorld world(5);
+  Game g(world);
   g.session.difficulty = "hard";
   for (auto _ : state) DealLevel(g);
 }
@@ -156,8 +156,8 @@ BENCHMARK(BM_DealLevelHard)->Apply(WithSpread)->Unit(benchmark::kMicrosecond);
 // One removed pair on a dealt hard board, then the level 10 shift (the
 // board is restored each iteration; the copy is part of the figure).
 void BM_ApplyLevelShiftLevel10(benchmark::State& state) {
-  BenchPort port(6);
-  Game g(port);
+  BenchWorld world(6);
+  Game g(world);
   g.session.difficulty = "hard";
   DealLevel(g);
   g.board.grid[5][3].present = false;

@@ -8,12 +8,12 @@
 #include <cstdlib>
 #include <optional>
 
-#include "board/rules.h"
-#include "form_main.h"
-#include "game.h"
-#include "render/pictures.h"
-#include "roles/null_roles.h"
-#include "session/run_game.h"
+#include "core/board/rules.h"
+#include "core/game.h"
+#include "core/roles/null_roles.h"
+#include "core/session/run_game.h"
+#include "ui/form_main.h"
+#include "ui/render/pictures.h"
 
 namespace parvek {
 namespace {

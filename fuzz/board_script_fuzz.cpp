@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string_view>
 
-#include "board_script.h"
+#include "harness/board_script.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::ostringstream out;

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "render/level_pack.h"
+#include "core/pictures/level_pack.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace parvek;

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "midi_file.h"
+#include "audio/midi_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto summary = parvek::ReadMidiSummary(std::string_view(reinterpret_cast<const char*>(data), size));

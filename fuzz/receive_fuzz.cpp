@@ -4,15 +4,15 @@
 #include <cstdint>
 #include <string_view>
 
-#include "board/rules.h"
-#include "game.h"
-#include "net/receive.h"
-#include "roles/null_roles.h"
+#include "core/board/rules.h"
+#include "core/game.h"
+#include "core/net/receive.h"
+#include "core/roles/null_roles.h"
 
 namespace {
 
 // Random numbers from a fixed-seed generator, so that shuffles can finish.
-class FuzzPort : public parvek::NullRoles {
+class FuzzWorld : public parvek::NullRoles {
  public:
   float NextRandom() override {
     state_ = state_ * 6364136223846793005ull + 1442695040888963407ull;
@@ -27,8 +27,8 @@ class FuzzPort : public parvek::NullRoles {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
-  FuzzPort port;
-  parvek::Game g(port);
+  FuzzWorld world;
+  parvek::Game g(world);
   g.session.difficulty = "easy";
   parvek::DealLevel(g);
   g.session.gameType = parvek::kNetworkCoop;

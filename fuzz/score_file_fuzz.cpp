@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "scores/score_record_codec.h"
+#include "core/scores/score_record_codec.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace parvek;

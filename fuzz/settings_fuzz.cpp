@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/settings_file.h"
+#include "core/app/settings_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace parvek;

@@ -1,9 +1,9 @@
 // Tesmo: the Parvek game.
 #include <QApplication>
 
-#include "sdl_audio.h"
-#include "sound_fonts.h"
-#include "start_up.h"
+#include "audio/sdl_audio.h"
+#include "audio/sound_fonts.h"
+#include "ui/start_up.h"
 
 int main(int argc, char* argv[]) {
   const std::optional<std::string> playerName = parvek::TakeNameOption(argc, argv);

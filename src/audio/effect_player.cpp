@@ -1,6 +1,6 @@
-#include "effect_player.h"
+#include "audio/effect_player.h"
 
-#include "sound_assets.h"
+#include "assets/audio/sound_assets.h"
 
 namespace parvek {
 namespace {

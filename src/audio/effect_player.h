@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <map>
 
-#include "audio/effect.h"
+#include "core/audio/effect.h"
 
 namespace parvek {
 

@@ -1,4 +1,4 @@
-#include "media_player.h"
+#include "audio/media_player.h"
 
 #include <SDL.h>
 
@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "midi_file.h"
+#include "audio/midi_file.h"
 
 namespace parvek {
 namespace {

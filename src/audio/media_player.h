@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "roles/sound.h"
+#include "core/roles/sound.h"
 
 namespace parvek {
 

@@ -1,9 +1,9 @@
-#include "sdl_audio.h"
+#include "audio/sdl_audio.h"
 
 #include <SDL.h>
 
-#include "sound_assets.h"
-#include "sound_fonts.h"
+#include "assets/audio/sound_assets.h"
+#include "audio/sound_fonts.h"
 
 namespace parvek {
 namespace {

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "effect_player.h"
-#include "media_player.h"
-#include "roles/sound.h"
+#include "audio/effect_player.h"
+#include "audio/media_player.h"
+#include "core/roles/sound.h"
 
 namespace parvek {
 

@@ -1,4 +1,4 @@
-#include "sound_fonts.h"
+#include "audio/sound_fonts.h"
 
 #include <filesystem>
 

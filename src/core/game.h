@@ -5,15 +5,15 @@
 #include <cstdint>
 #include <string>
 
-#include "audio/audio_state.h"
-#include "board/board.h"
-#include "input/input_state.h"
-#include "net/referee.h"
-#include "roles/roles.h"
-#include "session/game_session.h"
-#include "session/menu_model.h"
-#include "app/settings.h"
-#include "scores/score_tables.h"
+#include "core/app/settings.h"
+#include "core/audio/audio_state.h"
+#include "core/board/board.h"
+#include "core/input/input_state.h"
+#include "core/net/referee.h"
+#include "core/roles/roles.h"
+#include "core/scores/score_tables.h"
+#include "core/session/game_session.h"
+#include "core/session/menu_model.h"
 
 namespace parvek {
 
@@ -44,7 +44,6 @@ struct Game : Roles {
   ScoreRecord player2;
   float& score() { return player1.score; }
   float& score2() { return player2.score; }
-  int16_t& tileFrameStyle() { return player1.tileFrameStyle; }
   float prizeNumber = 0;
 
   // Settings and switches.

@@ -1,4 +1,4 @@
-#include "chinese_text.h"
+#include "ui/chinese_text.h"
 
 #include <QCoreApplication>
 #include <QFont>

@@ -1,4 +1,4 @@
-#include "form_main.h"
+#include "ui/form_main.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -14,20 +14,20 @@
 #include <QScreen>
 #include <QUrl>
 
-#include "audio/music.h"
-#include "audio/sound.h"
-#include "game.h"
-#include "help_document.h"
-#include "input/pointer_input.h"
+#include "core/audio/music.h"
+#include "core/audio/sound.h"
+#include "core/game.h"
+#include "core/input/pointer_input.h"
+#include "core/session/menu_commands.h"
+#include "core/session/session_lifetime.h"
+#include "ui/help_document.h"
+#include "ui/key_codes.h"
+#include "ui/menu_bar_mirror.h"
 #include "ui/online/online_commands.h"
-#include "key_codes.h"
-#include "menu_bar_mirror.h"
-#include "partner_cursor.h"
-#include "picture_box.h"
-#include "session/menu_commands.h"
-#include "session/session_lifetime.h"
-#include "small_windows.h"
+#include "ui/partner_cursor.h"
+#include "ui/picture_box.h"
 #include "ui/scores/score_windows.h"
+#include "ui/small_windows.h"
 
 namespace parvek {
 namespace {
@@ -80,34 +80,34 @@ Form_Main::Form_Main(Pictures pictures, Sound& sound)
 
   // The board surface reaches 45 pixels below the client area; its top 25
   // rows lie under the status strip.
-  picShow_ = new PictureBox(kClientSize, client);
-  picShow_->move(0, 45);
-  picShow_->setEnabled(false);
-  picShow_->setFocusPolicy(Qt::StrongFocus);
-  picShow_->setMouseTracking(true);
-  picShowBar_ = new PictureBox(kStripSize, client);
-  picShowBar_->move(0, 0);
-  labMsg_ = CreateMessageLabel(picShow_, 25, 15.75, QColor(192, 255, 192));
-  labMsg2_ = CreateMessageLabel(picShow_, picShow_->height() - 240, 14.25, QColor(255, 255, 192));
-  picMouse_ = CreatePartnerCursor(client);
-  picMouse_->move(75, 70);
-  picMouse_->hide();
+  boardSurface_ = new PictureBox(kClientSize, client);
+  boardSurface_->move(0, 45);
+  boardSurface_->setEnabled(false);
+  boardSurface_->setFocusPolicy(Qt::StrongFocus);
+  boardSurface_->setMouseTracking(true);
+  statusStrip_ = new PictureBox(kStripSize, client);
+  statusStrip_->move(0, 0);
+  messageLabel_ = CreateMessageLabel(boardSurface_, 25, 15.75, QColor(192, 255, 192));
+  message2Label_ = CreateMessageLabel(boardSurface_, boardSurface_->height() - 240, 14.25, QColor(255, 255, 192));
+  partnerCursor_ = CreatePartnerCursor(client);
+  partnerCursor_->move(75, 70);
+  partnerCursor_->hide();
 
-  picBuffer_ = QImage(kClientSize, QImage::Format_RGB32);
-  picBuffer_.fill(Qt::black);
-  bufferBackground_ = picBuffer_;
-  picBuffer2_ = QImage(kStripSize, QImage::Format_RGB32);
-  picBuffer2_.fill(Qt::black);
+  boardBuffer_ = QImage(kClientSize, QImage::Format_RGB32);
+  boardBuffer_.fill(Qt::black);
+  bufferBackground_ = boardBuffer_;
+  stripBuffer_ = QImage(kStripSize, QImage::Format_RGB32);
+  stripBuffer_.fill(Qt::black);
 
-  timerPlayMidi_.setInterval(kMusicPollMs);
-  connect(&timerPlayMidi_, &QTimer::timeout, this, [this] {
+  musicTimer_.setInterval(kMusicPollMs);
+  connect(&musicTimer_, &QTimer::timeout, this, [this] {
     if (game_) PollMusic(game());
   });
-  timerMsg_.setInterval(kMessageTimeMs);
-  connect(&timerMsg_, &QTimer::timeout, this, [this] {
-    labMsg_->hide();
-    timerMsg_.stop();
-    labMsg2_->hide();
+  messageTimer_.setInterval(kMessageTimeMs);
+  connect(&messageTimer_, &QTimer::timeout, this, [this] {
+    messageLabel_->hide();
+    messageTimer_.stop();
+    message2Label_->hide();
   });
 
   // Commands run after the menu has finished with the event that chose them:
@@ -121,7 +121,7 @@ Form_Main::Form_Main(Pictures pictures, Sound& sound)
 
 Form_Main::~Form_Main() = default;
 
-QWidget* Form_Main::partnerCursor() const { return picMouse_; }
+QWidget* Form_Main::partnerCursor() const { return partnerCursor_; }
 
 Roles Form_Main::roles() { return {clock_, random_, *this, *this, *this, sound_, *this, *this}; }
 
@@ -151,22 +151,22 @@ void Form_Main::LayoutMainWindow() {
 }
 
 void Form_Main::WireInput() {
-  picShow_->onPress = [this](QMouseEvent* e) {
+  boardSurface_->onPress = [this](QMouseEvent* e) {
     if (!game_) return;
     const QPointF at = e->position();
     PointerDown(game(), ButtonCode(e->button()), static_cast<float>(at.x()), static_cast<float>(at.y()), 0);
   };
-  picShow_->onMove = [this](QMouseEvent* e) {
+  boardSurface_->onMove = [this](QMouseEvent* e) {
     if (!game_ || game().session.gameType != kNetworkCoop) return;
     const QPointF at = e->position();
     PointerMove(game(), ButtonState(e->buttons()), static_cast<float>(at.x()), static_cast<float>(at.y()), 0);
   };
-  picShow_->onKey = [this](QKeyEvent* e) { return KeyForPlayerTwo(e); };
+  boardSurface_->onKey = [this](QKeyEvent* e) { return KeyForPlayerTwo(e); };
   // A press on the cursor picture chooses the cell under its corner.
-  picMouse_->onPress = [this](QMouseEvent* e) {
+  partnerCursor_->onPress = [this](QMouseEvent* e) {
     if (!game_) return;
-    picShow_->setFocus();
-    PointerDown(game(), ButtonCode(e->button()), picMouse_->x(), static_cast<float>(picMouse_->y() - kBoardSurfaceTop),
+    boardSurface_->setFocus();
+    PointerDown(game(), ButtonCode(e->button()), partnerCursor_->x(), static_cast<float>(partnerCursor_->y() - kBoardSurfaceTop),
                 0);
   };
 }
@@ -239,9 +239,9 @@ void Form_Main::closeEvent(QCloseEvent* event) {
 
 void Form_Main::CloseSequence() {
   if (game_) CloseSession(game());
-  picBuffer_.fill(Qt::black);
+  boardBuffer_.fill(Qt::black);
   bufferBackground_.fill(Qt::black);
-  picShow_->Clear();
+  boardSurface_->Clear();
   EndProgram();
 }
 
@@ -249,8 +249,8 @@ void Form_Main::EndProgram() {
   if (waits_.ended()) return;
   if (game_) EndSession(game());
   waits_.EndAll();
-  timerMsg_.stop();
-  timerPlayMidi_.stop();
+  messageTimer_.stop();
+  musicTimer_.stop();
   for (QWidget* w : QApplication::topLevelWidgets()) {
     if (auto* dialog = qobject_cast<QDialog*>(w); dialog && dialog->isVisible()) dialog->reject();
   }

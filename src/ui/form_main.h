@@ -1,6 +1,6 @@
 #pragma once
 // Form_Main, the main window and the roles of the core it plays (event loop,
-// screen, dialogs, link, online service): the board surface Pic_Show with its
+// screen, dialogs, link, online service): the board surface with its
 // off-screen buffer, the status strip, the message labels, the partner's
 // cursor picture, the menu bar mirrored from the menu model, and the waits,
 // dialogs and timers the core asks for.
@@ -12,18 +12,18 @@
 #include <optional>
 #include <string>
 
-#include "event_waits.h"
-#include "game_start.h"
-#include "program_clock.h"
-#include "program_random.h"
-#include "ui/online/online_score_service.h"
-#include "render/level_picture.h"
-#include "render/pictures.h"
-#include "render/tile_sprites.h"
-#include "roles/roles.h"
-#include "session/menu_model.h"
+#include "core/roles/roles.h"
+#include "core/session/menu_model.h"
+#include "ui/common/event_waits.h"
+#include "ui/game_start.h"
 #include "ui/net/connection_dialog.h"
 #include "ui/net/network_link.h"
+#include "ui/online/online_score_service.h"
+#include "ui/program_clock.h"
+#include "ui/program_random.h"
+#include "ui/render/level_picture.h"
+#include "ui/render/pictures.h"
+#include "ui/render/tile_sprites.h"
 
 class QLabel;
 
@@ -108,11 +108,11 @@ class Form_Main : public QMainWindow,
   void StartGame(const GameStart& start);
 
   // The surfaces and controls, for the window's own tests.
-  PictureBox* boardSurface() const { return picShow_; }
-  PictureBox* statusStrip() const { return picShowBar_; }
+  PictureBox* boardSurface() const { return boardSurface_; }
+  PictureBox* statusStrip() const { return statusStrip_; }
   QWidget* partnerCursor() const;
-  QLabel* messageLabel() const { return labMsg_; }
-  QLabel* messageLabel2() const { return labMsg2_; }
+  QLabel* messageLabel() const { return messageLabel_; }
+  QLabel* messageLabel2() const { return message2Label_; }
   MenuBarMirror* menus() const { return menuMirror_; }
   NetworkLink& link() const { return *link_; }
   Form_Connection* connectionDialog() const { return connection_; }
@@ -143,19 +143,19 @@ class Form_Main : public QMainWindow,
   Sound& sound_;
   Game* game_ = nullptr;
 
-  PictureBox* picShowBar_ = nullptr;  // the visible status strip
-  PictureBox* picShow_ = nullptr;     // the visible board surface
-  PictureBox* picMouse_ = nullptr;    // the partner's cursor picture
-  QLabel* labMsg_ = nullptr;
-  QLabel* labMsg2_ = nullptr;
-  QImage picBuffer_;          // Pic_Buffer's drawing
-  QImage bufferBackground_;   // Pic_Buffer's persistent background picture
-  QImage picBuffer2_;         // the strip's off-screen buffer
-  LevelPictureHolder picLevel_;
+  PictureBox* statusStrip_ = nullptr;  // the visible status strip
+  PictureBox* boardSurface_ = nullptr;     // the visible board surface
+  PictureBox* partnerCursor_ = nullptr;    // the partner's cursor picture
+  QLabel* messageLabel_ = nullptr;
+  QLabel* message2Label_ = nullptr;
+  QImage boardBuffer_;          // the board's off-screen drawing
+  QImage bufferBackground_;   // the board buffer's persistent background picture
+  QImage stripBuffer_;         // the strip's off-screen buffer
+  LevelPictureHolder levelPicture_;
   Setup setup_;
-  OnlineAccess online_;  // with Inet1, the window's network access
-  QTimer timerMsg_;
-  QTimer timerPlayMidi_;
+  OnlineAccess online_;  // the window's access to the online leaderboard
+  QTimer messageTimer_;
+  QTimer musicTimer_;
   MenuBarMirror* menuMirror_ = nullptr;
   NetworkLink* link_ = nullptr;
   QPointer<Form_Connection> connection_;

@@ -1,4 +1,4 @@
-#include "game_start.h"
+#include "ui/game_start.h"
 
 #include <QStringList>
 

@@ -1,9 +1,9 @@
-#include "help_document.h"
+#include "ui/help_document.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-#include "shipped_files.h"
+#include "ui/shipped_files.h"
 
 namespace parvek {
 

@@ -1,4 +1,4 @@
-#include "menu_bar_mirror.h"
+#include "ui/menu_bar_mirror.h"
 
 #include <QAction>
 #include <QMenu>

@@ -6,7 +6,7 @@
 #include <array>
 #include <functional>
 
-#include "session/menu_model.h"
+#include "core/session/menu_model.h"
 
 class QAction;
 class QMenuBar;

@@ -1,11 +1,11 @@
-#include "partner_cursor.h"
+#include "ui/partner_cursor.h"
 
 #include <QBitmap>
 #include <QPainter>
 #include <QPolygonF>
 
-#include "input/input_state.h"
-#include "picture_box.h"
+#include "core/input/input_state.h"
+#include "ui/picture_box.h"
 
 namespace parvek {
 

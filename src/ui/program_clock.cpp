@@ -1,4 +1,4 @@
-#include "program_clock.h"
+#include "ui/program_clock.h"
 
 #include <QDateTime>
 

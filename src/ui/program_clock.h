@@ -1,8 +1,8 @@
 #pragma once
 // The program's clock: the tick of the event loop's waits, so that a wait of
 // n ms lasts at least n ms on the tick the core reads, and the calendar time.
-#include "event_waits.h"
-#include "roles/clock.h"
+#include "core/roles/clock.h"
+#include "ui/common/event_waits.h"
 
 namespace parvek {
 

@@ -1,4 +1,4 @@
-#include "program_random.h"
+#include "ui/program_random.h"
 
 #include <chrono>
 

@@ -2,7 +2,7 @@
 // The program's random numbers: a Mersenne Twister seeded from the clock.
 #include <random>
 
-#include "roles/randomness.h"
+#include "core/roles/randomness.h"
 
 namespace parvek {
 

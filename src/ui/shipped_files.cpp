@@ -1,4 +1,4 @@
-#include "shipped_files.h"
+#include "ui/shipped_files.h"
 
 #include <QFileInfo>
 

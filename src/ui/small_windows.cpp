@@ -1,4 +1,4 @@
-#include "small_windows.h"
+#include "ui/small_windows.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

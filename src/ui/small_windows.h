@@ -1,5 +1,5 @@
 #pragma once
-// The small windows around the main window: the splash frmLoading, the
+// The small windows around the main window: the splash screen, the
 // picture help Form_Explain and the about window Form_Author.
 #include <QDialog>
 #include <QImage>
@@ -10,7 +10,7 @@ namespace parvek {
 
 void CentreOnScreen(QWidget& window);
 
-// frmLoading: shown and painted at once, closed when the main window is
+// The splash screen: shown and painted at once, closed when the main window is
 // loaded.
 std::unique_ptr<QSplashScreen> ShowSplash(const QImage& face);
 

@@ -1,4 +1,4 @@
-#include "start_up.h"
+#include "ui/start_up.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -10,18 +10,18 @@
 #include <string_view>
 #include <vector>
 
-#include "app/data_paths.h"
-#include "app/settings.h"
-#include "chinese_text.h"
-#include "form_main.h"
-#include "game_start.h"
-#include "game.h"
-#include "online/online_score.h"
-#include "scores/score_file.h"
-#include "quit_signals.h"
-#include "render/pictures.h"
-#include "single_instance.h"
-#include "small_windows.h"
+#include "core/app/data_paths.h"
+#include "core/app/settings.h"
+#include "core/game.h"
+#include "core/online/online_score.h"
+#include "core/scores/score_file.h"
+#include "ui/chinese_text.h"
+#include "ui/form_main.h"
+#include "ui/game_start.h"
+#include "ui/quit_signals.h"
+#include "ui/render/pictures.h"
+#include "ui/single_instance.h"
+#include "ui/small_windows.h"
 
 namespace parvek {
 namespace {

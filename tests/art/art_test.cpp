@@ -8,11 +8,11 @@
 #include <set>
 #include <string>
 
-#include "art_resources.h"
-#include "render/level_pack.h"
-#include "render/sprite_layout.h"
-#include "support/cp950.h"
-#include "support/file_bytes.h"
+#include "assets/art/art_resources.h"
+#include "core/pictures/level_pack.h"
+#include "core/pictures/sprite_layout.h"
+#include "core/support/cp950.h"
+#include "core/support/file_bytes.h"
 
 namespace parvek {
 namespace {

@@ -1,4 +1,4 @@
-#include "midi_file.h"
+#include "audio/midi_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "sdl_audio.h"
+#include "audio/sdl_audio.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "sound_assets.h"
-#include "sound_fonts.h"
-#include "support/temp_dir.h"
+#include "assets/audio/sound_assets.h"
+#include "audio/sound_fonts.h"
+#include "harness/temp_dir.h"
 
 namespace parvek {
 namespace {

@@ -1,4 +1,4 @@
-#include "sound_assets.h"
+#include "assets/audio/sound_assets.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "loudness.h"
-#include "midi_file.h"
+#include "audio/midi_file.h"
+#include "tools/assetgen/audio/loudness.h"
 
 namespace parvek {
 namespace {

@@ -2,14 +2,14 @@
 // their players would: presses at the tiles' pixels, menu commands, quitting.
 #include <gtest/gtest.h>
 
-#include "game.h"
-#include "input/held_input.h"
-#include "net/link_commands.h"
-#include "net/support/coop_steps.h"
-#include "net/support/endpoint.h"
-#include "net/support/loopback_port.h"
-#include "net/support/side_state.h"
-#include "session/commands.h"
+#include "core/game.h"
+#include "core/input/held_input.h"
+#include "core/net/link_commands.h"
+#include "core/session/commands.h"
+#include "harness/loopback/coop_steps.h"
+#include "harness/loopback/endpoint.h"
+#include "harness/loopback/loopback_world.h"
+#include "harness/loopback/side_state.h"
 
 namespace parvek {
 namespace {
@@ -42,12 +42,12 @@ TEST_P(WholeLevelTest, BothSidesClearAnEasyLevelTogether) {
   EXPECT_EQ(g.score, h.score2);
   EXPECT_EQ(g.score2, h.score);
 
-  guest.Call([](Game& g, LoopbackPort&) { QuitGameCommand(g); });
+  guest.Call([](Game& g, LoopbackWorld&) { QuitGameCommand(g); });
   ASSERT_TRUE(WaitUntil([&] {
     const SideState h = StateOf(host);
     return !StateOf(guest).gameRunning && h.session.gameType == kSinglePlayer && h.gameRunning;
   })) << StateOf(host) << StateOf(guest);
-  host.Call([](Game& g, LoopbackPort&) { QuitGameCommand(g); });
+  host.Call([](Game& g, LoopbackWorld&) { QuitGameCommand(g); });
   ASSERT_TRUE(WaitUntil([&] { return !StateOf(host).gameRunning; })) << StateOf(host);
   EXPECT_EQ(BoxesWith(StateOf(host), kPartnerLeftText), 1);
   EXPECT_EQ(StateOf(guest).boxes.size(), 0u);
@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(FirstPress, WholeLevelTest, ::testing::Values(true, fal
 
 TEST_F(CoopGameTest, TheHostAnswersTheGuestsHintAndReshuffle) {
   const SideState start = StateOf(host);
-  guest.Call([](Game& g, LoopbackPort&) { RunInOrder(g, [&g] { HintCommand(g); }); });
+  guest.Call([](Game& g, LoopbackWorld&) { RunInOrder(g, [&g] { HintCommand(g); }); });
   ASSERT_TRUE(WaitUntil([&] {
     const SideState h = StateOf(host), g = StateOf(guest);
     return h.session.hintsLeft == start.session.hintsLeft - 1 && g.session.hintsLeft == h.session.hintsLeft &&
@@ -70,7 +70,7 @@ TEST_F(CoopGameTest, TheHostAnswersTheGuestsHintAndReshuffle) {
   EXPECT_EQ(g.hint.x2, h.hint.x2);
   EXPECT_EQ(g.hint.y2, h.hint.y2);
 
-  guest.Call([](Game& g, LoopbackPort&) { RunInOrder(g, [&g] { ReshuffleCommand(g); }); });
+  guest.Call([](Game& g, LoopbackWorld&) { RunInOrder(g, [&g] { ReshuffleCommand(g); }); });
   ASSERT_TRUE(WaitUntil([&] {
     const SideState h = StateOf(host), g = StateOf(guest);
     return Settled(h, g) && h.session.livesLeft == start.session.livesLeft - 1 &&

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "game.h"
-#include "net/send.h"
-#include "net/support/coop_steps.h"
-#include "net/support/endpoint.h"
-#include "net/support/loopback_port.h"
-#include "net/support/side_state.h"
+#include "core/game.h"
+#include "core/net/send.h"
+#include "harness/loopback/coop_steps.h"
+#include "harness/loopback/endpoint.h"
+#include "harness/loopback/loopback_world.h"
+#include "harness/loopback/side_state.h"
 
 namespace parvek {
 namespace {
@@ -20,7 +20,7 @@ namespace {
 struct CutCase {
   const char* name;
   bool hostCuts;
-  LoopbackPort::Cut cut;
+  LoopbackWorld::Cut cut;
   bool inPlay;  // cut once the game is under way, at the cutting side's press
 };
 void PrintTo(const CutCase& c, std::ostream* os) { *os << c.name; }

@@ -16,15 +16,15 @@
 #include <utility>
 #include <vector>
 
-#include "game.h"
-#include "input/pointer_input.h"
-#include "net/send.h"
-#include "net/support/coop_steps.h"
-#include "net/support/delay_relay.h"
-#include "net/support/endpoint.h"
-#include "net/support/loopback_port.h"
-#include "net/support/net_namespaces.h"
-#include "net/support/side_state.h"
+#include "core/game.h"
+#include "core/input/pointer_input.h"
+#include "core/net/send.h"
+#include "harness/loopback/coop_steps.h"
+#include "harness/loopback/delay_relay.h"
+#include "harness/loopback/endpoint.h"
+#include "harness/loopback/loopback_world.h"
+#include "harness/loopback/net_namespaces.h"
+#include "harness/loopback/side_state.h"
 
 namespace parvek {
 namespace {
@@ -47,8 +47,8 @@ class NamespaceTest : public ::testing::Test {
     listenPort = nextPort++;
     host.emplace(ns.host);
     guest.emplace(ns.guest);
-    host->Call([this](Game&, LoopbackPort& port) { port.listenPort = listenPort; });
-    guest->Call([this](Game&, LoopbackPort& port) { port.hostAddress = ns.hostAddress; });
+    host->Call([this](Game&, LoopbackWorld& world) { world.listenPort = listenPort; });
+    guest->Call([this](Game&, LoopbackWorld& world) { world.hostAddress = ns.hostAddress; });
   }
   void TearDown() override {
     guest.reset();
@@ -87,7 +87,7 @@ TEST_P(VanishTest, BothSidesNoticeAndPlayOnAlone) {
   const VanishCase c = GetParam();
   const std::string ruleNs = c.ruleAtHost ? ns.host : ns.guest;
   std::atomic<bool> vanished = false, dropped = false;
-  const LoopbackPort::Cut cut{c.prefix, true, [&] {
+  const LoopbackWorld::Cut cut{c.prefix, true, [&] {
                                 dropped = DropEverything(ruleNs);
                                 vanished = true;
                               }};
@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(NamespaceTest, ALevelPlaysThroughASlowLossyLink) {
   DelayRelay relay(ns.guest, listenPort, ns.hostAddress, listenPort, 200ms);
   ASSERT_TRUE(relay.Listening());
-  guest->Call([](Game&, LoopbackPort& port) { port.hostAddress = "127.0.0.1"; });
+  guest->Call([](Game&, LoopbackWorld& world) { world.hostAddress = "127.0.0.1"; });
   ASSERT_TRUE(LosePercent(ns.host, 2));
   ASSERT_TRUE(StartCoopGame(*host, *guest, 60s)) << StateOf(*host) << StateOf(*guest);
 
@@ -142,16 +142,16 @@ TEST_F(NamespaceTest, ALevelPlaysThroughASlowLossyLink) {
     Endpoint& presser = turn % 2 == 0 ? *host : *guest;
     Endpoint& partner = turn % 2 == 0 ? *guest : *host;
     const int16_t left = static_cast<int16_t>(100 + turn), top = static_cast<int16_t>(200 + turn);
-    presser.Call([&](Game& g, LoopbackPort&) {
+    presser.Call([&](Game& g, LoopbackWorld&) {
       for (int i = 20; i >= 0; --i) PointerMove(g, 1, left + i, top - kBoardSurfaceTop + i, false);
     });
     moves += 21;
     ASSERT_TRUE(PlayPairTogether(presser, *host, *guest)) << "turn " << turn << StateOf(*host) << StateOf(*guest);
-    const auto cursor = partner.Call([](Game& g, LoopbackPort&) { return std::pair(g.input.cursorLeft, g.input.cursorTop); });
+    const auto cursor = partner.Call([](Game& g, LoopbackWorld&) { return std::pair(g.input.cursorLeft, g.input.cursorTop); });
     EXPECT_EQ(cursor, std::pair(left, top)) << "turn " << turn;
   }
   const auto shown = [](Endpoint& side) {
-    return side.Call([](Game&, LoopbackPort& port) { return port.cursorMoves.size(); });
+    return side.Call([](Game&, LoopbackWorld& world) { return world.cursorMoves.size(); });
   };
   std::printf("  %d pointer moves sent, %zu shown\n", moves, shown(*host) + shown(*guest));
   EXPECT_EQ(StateOf(*guest).session.level, 1);

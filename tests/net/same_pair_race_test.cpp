@@ -6,11 +6,11 @@
 #include <latch>
 #include <memory>
 
-#include "game.h"
-#include "net/support/coop_steps.h"
-#include "net/support/endpoint.h"
-#include "net/support/loopback_port.h"
-#include "net/support/side_state.h"
+#include "core/game.h"
+#include "harness/loopback/coop_steps.h"
+#include "harness/loopback/endpoint.h"
+#include "harness/loopback/loopback_world.h"
+#include "harness/loopback/side_state.h"
 
 namespace parvek {
 namespace {
@@ -26,7 +26,7 @@ TEST(SamePairRace, ScoresAgreeAfterEveryRace) {
     // their equal boards: the same pair, within microseconds.
     auto start = std::make_shared<std::latch>(2);
     for (Endpoint* side : {&host, &guest}) {
-      side->Post([start](Game& g, LoopbackPort&) {
+      side->Post([start](Game& g, LoopbackWorld&) {
         start->arrive_and_wait();
         PressJoinablePair(g);
       });

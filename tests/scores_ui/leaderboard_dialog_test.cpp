@@ -12,8 +12,8 @@
 #include <fstream>
 #include <limits>
 
-#include "scores/score_record_codec.h"
-#include "support/score_window_fixture.h"
+#include "core/scores/score_record_codec.h"
+#include "scores_ui/support/score_window_fixture.h"
 
 namespace parvek {
 namespace {

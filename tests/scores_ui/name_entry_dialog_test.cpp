@@ -8,9 +8,9 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "scores/score_record_codec.h"
-#include "support/cp950.h"
-#include "support/score_window_fixture.h"
+#include "core/scores/score_record_codec.h"
+#include "core/support/cp950.h"
+#include "scores_ui/support/score_window_fixture.h"
 
 namespace parvek {
 namespace {

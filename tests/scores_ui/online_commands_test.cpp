@@ -2,7 +2,8 @@
 
 #include <QUrlQuery>
 
-#include "support/score_window_fixture.h"
+#include "scores_ui/support/score_window_fixture.h"
+#include "ui/online/online_score_service.h"
 
 namespace parvek {
 namespace {
@@ -28,15 +29,12 @@ TEST_F(OnlineCommandsTest, LookingOnlineWithoutAServerShowsTheErrorMessage) {
 }
 
 TEST_F(OnlineCommandsTest, AHostWaitsWhileAnUploadIsUnderWay) {
-  bool readyDuring = true;
-  server_.onRequest = [&] { readyDuring = ReadyToHost(online_, nullptr); };
-  answers_.ExpectBox([](QMessageBox* box) {
-    EXPECT_EQ(box->text(), "正在上傳中...");
-    ModalAnswers::Press(box->button(QMessageBox::Ok));
-  });
+  // The state the core reads before it lets a host start.
+  OnlineState stateDuring = OnlineState::Ready;
+  server_.onRequest = [&] { stateDuring = OnlineScoreService(online_).CheckStatus(); };
   answers_.ExpectBox([](QMessageBox* box) { ModalAnswers::Press(box->button(QMessageBox::Ok)); });
   EXPECT_TRUE(UploadAndShowOnline(online_, MakeScoreUpload(game_), "easy", nullptr));
-  EXPECT_FALSE(readyDuring);
+  EXPECT_EQ(stateDuring, OnlineState::Uploading);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <QNetworkReply>
 #include <QUrlQuery>
 
-#include "support/loopback_http_server.h"
+#include "scores_ui/support/loopback_http_server.h"
 #include "ui/online/leaderboard_http.h"
 
 namespace parvek {

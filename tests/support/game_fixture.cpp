@@ -1,7 +1,7 @@
 #include "support/game_fixture.h"
 
-#include "app/settings.h"
-#include "board/rules.h"
+#include "core/app/settings.h"
+#include "core/board/rules.h"
 
 namespace parvek {
 
@@ -25,8 +25,8 @@ void GameFixture::PlayOnePair() {
   ResolvePicks(g);
 }
 
-const TestPort::Box* GameFixture::BoxTitled(const std::string& title) const {
-  for (const TestPort::Box& box : port.boxes)
+const TestWorld::Box* GameFixture::BoxTitled(const std::string& title) const {
+  for (const TestWorld::Box& box : world.boxes)
     if (box.title == title) return &box;
   return nullptr;
 }

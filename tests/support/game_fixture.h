@@ -1,16 +1,16 @@
 #pragma once
-// A Game on a test port with its settings file in a fresh folder.
+// A Game on a test world with its settings file in a fresh folder.
 #include <gtest/gtest.h>
 
-#include "game.h"
-#include "support/temp_dir.h"
-#include "support/test_port.h"
+#include "core/game.h"
+#include "harness/temp_dir.h"
+#include "harness/test_world.h"
 
 namespace parvek {
 
 class GameFixture : public ::testing::Test {
  protected:
-  GameFixture() : g(port) {
+  GameFixture() : g(world) {
     g.settingsFile = {"TesmoV3.0", (temp.path() / "TesmoV3.0.tmp").string()};
     g.soundOn = true;
   }
@@ -19,10 +19,10 @@ class GameFixture : public ::testing::Test {
   void ClearBoardNow();
   // Resolves the first joinable pair for player 1, as a player would.
   void PlayOnePair();
-  const TestPort::Box* BoxTitled(const std::string& title) const;
+  const TestWorld::Box* BoxTitled(const std::string& title) const;
 
   TempDir temp;
-  TestPort port;
+  TestWorld world;
   Game g;
 };
 

@@ -1,15 +1,15 @@
-#include "render/board_painter.h"
+#include "ui/render/board_painter.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <vector>
 
-#include "board/rules.h"
-#include "game.h"
-#include "render/tile_sprites.h"
-#include "support/test_port.h"
-#include "test_pictures.h"
+#include "core/board/rules.h"
+#include "core/game.h"
+#include "harness/test_world.h"
+#include "ui/render/tile_sprites.h"
+#include "ui/test_pictures.h"
 
 namespace parvek {
 namespace {
@@ -20,9 +20,9 @@ constexpr QRgb kBackground = 0xff332211;
 // (101 + 40c, 50r) and shows face ((r - 1) x 12 + c - 1) / 4.
 class BoardPainterTest : public ::testing::Test {
  protected:
-  BoardPainterTest() : g(port), sprites(TestTileSheet()), background(768, 600, QImage::Format_RGB32) {
+  BoardPainterTest() : g(world), sprites(TestTileSheet()), background(768, 600, QImage::Format_RGB32) {
     SetupLevel(g);
-    g.tileFrameStyle() = 1;
+    g.player1.tileFrameStyle = 1;
     g.player2FrameStyle = 2;
     g.hintFrameStyle = 3;
     background.fill(kBackground);
@@ -43,7 +43,7 @@ class BoardPainterTest : public ::testing::Test {
   QRgb FrameAt(const QImage& image, int c, int r) const { return image.pixel(X(c) + 20, Y(r)); }
   QRgb FaceAt(const QImage& image, int c, int r) const { return image.pixel(X(c) + 20, Y(r) + 25); }
 
-  TestPort port;
+  TestWorld world;
   Game g;
   TileSprites sprites;
   QImage background;
@@ -107,7 +107,7 @@ TEST_F(BoardPainterTest, EachFramesEdgeIsCoveredByItsNeighboursOrShowsBesideAGap
 TEST_F(BoardPainterTest, AHardBoardEndsAboveTheStripsBottomOfTheVisibleSurface) {
   g.session.difficulty = "hard";
   SetupLevel(g);
-  g.tileFrameStyle() = 1;
+  g.player1.tileFrameStyle = 1;
   const QImage board = Board();
   EXPECT_EQ(X(1), 61);
   EXPECT_EQ(FrameAt(board, 1, 9), FrameColour(1, false));

@@ -13,10 +13,10 @@
 #include <QTest>
 #include <memory>
 
-#include "game.h"
-#include "support/modal_answers.h"
-#include "support/test_port.h"
-#include "net/wire.h"
+#include "core/game.h"
+#include "core/net/wire.h"
+#include "harness/test_world.h"
+#include "scores_ui/support/modal_answers.h"
 #include "ui/net/network_link.h"
 
 namespace parvek {
@@ -24,9 +24,9 @@ namespace {
 
 // The core's link calls go to the real link; closing the dialog from the core
 // closes the one under test.
-class DialogPort : public TestPort {
+class DialogWorld : public TestWorld {
  public:
-  explicit DialogPort(NetworkLink& link) : link_(link) {}
+  explicit DialogWorld(NetworkLink& link) : link_(link) {}
   bool SendText(const std::string& bytes) override { return link_.Send(bytes); }
   bool IsLinkOpen() override { return link_.InUse(); }
   void CloseConnectionDialog() override {
@@ -47,7 +47,7 @@ quint16 ClosedPort() {
 
 class ConnectionDialogTest : public ::testing::Test {
  protected:
-  ConnectionDialogTest() : port(link), g(port) {
+  ConnectionDialogTest() : world(link), g(world) {
     link.Attach(g);
     g.player1.name = "小明";
   }
@@ -55,7 +55,7 @@ class ConnectionDialogTest : public ::testing::Test {
   std::unique_ptr<Form_Connection> Open(bool host) {
     g.session.isHost = host;
     auto dialog = std::make_unique<Form_Connection>(g, link);
-    port.dialog = dialog.get();
+    world.dialog = dialog.get();
     dialog->show();
     return dialog;
   }
@@ -67,7 +67,7 @@ class ConnectionDialogTest : public ::testing::Test {
   }
 
   NetworkLink link;
-  DialogPort port;
+  DialogWorld world;
   Game g;
   ModalAnswers answers;
 };

@@ -1,5 +1,5 @@
 // The core's waits on the event loop.
-#include "event_waits.h"
+#include "ui/common/event_waits.h"
 
 #include <gtest/gtest.h>
 

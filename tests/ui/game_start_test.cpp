@@ -1,5 +1,5 @@
 // Games asked for on the command line.
-#include "game_start.h"
+#include "ui/game_start.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Which document the help command opens, and the manual the build ships.
-#include "help_document.h"
+#include "ui/help_document.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <QStringDecoder>
 #include <QTemporaryDir>
 
-#include "session/menu_model.h"
+#include "core/session/menu_model.h"
 
 namespace parvek {
 namespace {

@@ -1,4 +1,4 @@
-#include "render/level_picture.h"
+#include "ui/render/level_picture.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include "render/level_pack.h"
+#include "core/pictures/level_pack.h"
 
 namespace parvek {
 namespace {

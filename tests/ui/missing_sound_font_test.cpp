@@ -14,15 +14,15 @@
 #include <span>
 #include <string>
 
-#include "app/settings.h"
-#include "board/rules.h"
-#include "form_main.h"
-#include "game.h"
-#include "menu_bar_mirror.h"
-#include "picture_box.h"
-#include "sdl_audio.h"
-#include "session/run_game.h"
-#include "test_pictures.h"
+#include "audio/sdl_audio.h"
+#include "core/app/settings.h"
+#include "core/board/rules.h"
+#include "core/game.h"
+#include "core/session/run_game.h"
+#include "ui/form_main.h"
+#include "ui/menu_bar_mirror.h"
+#include "ui/picture_box.h"
+#include "ui/test_pictures.h"
 
 namespace parvek {
 namespace {

@@ -1,10 +1,10 @@
-#include "render/screens.h"
+#include "ui/render/screens.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 
-#include "test_pictures.h"
+#include "ui/test_pictures.h"
 
 namespace parvek {
 namespace {

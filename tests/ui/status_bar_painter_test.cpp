@@ -1,19 +1,19 @@
-#include "render/status_bar_painter.h"
+#include "ui/render/status_bar_painter.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 
-#include "game.h"
-#include "support/test_port.h"
-#include "test_pictures.h"
+#include "core/game.h"
+#include "harness/test_world.h"
+#include "ui/test_pictures.h"
 
 namespace parvek {
 namespace {
 
 class StatusBarTest : public ::testing::Test {
  protected:
-  StatusBarTest() : g(port), sheet(TestInterfaceSheet()), strip(768, 70, QImage::Format_RGB32) {
+  StatusBarTest() : g(world), sheet(TestInterfaceSheet()), strip(768, 70, QImage::Format_RGB32) {
     g.session.difficultyIndex = 0;
     g.session.level = 0;
     g.session.livesLeft = 2;
@@ -33,7 +33,7 @@ class StatusBarTest : public ::testing::Test {
     return x;
   }
 
-  TestPort port;
+  TestWorld world;
   Game g;
   QImage sheet;
   QImage strip;

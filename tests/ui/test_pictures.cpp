@@ -1,8 +1,8 @@
-#include "test_pictures.h"
+#include "ui/test_pictures.h"
 
 #include <QPainter>
 
-#include "render/sprite_layout.h"
+#include "core/pictures/sprite_layout.h"
 
 namespace parvek {
 namespace {

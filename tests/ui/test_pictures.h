@@ -4,7 +4,7 @@
 #include <QColor>
 #include <QImage>
 
-#include "render/pictures.h"
+#include "ui/render/pictures.h"
 
 namespace parvek {
 

@@ -1,4 +1,4 @@
-#include "render/tile_sprites.h"
+#include "ui/render/tile_sprites.h"
 
 #include <gtest/gtest.h>
 

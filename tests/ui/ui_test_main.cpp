@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <cstdlib>
 
-#include "chinese_text.h"
+#include "ui/chinese_text.h"
 
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);

@@ -22,21 +22,21 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/settings.h"
-#include "board/rules.h"
-#include "chinese_text.h"
-#include "form_main.h"
-#include "game.h"
-#include "menu_bar_mirror.h"
-#include "net/board_sync.h"
-#include "net/link_commands.h"
-#include "picture_box.h"
-#include "roles/null_roles.h"
-#include "session/menu_states.h"
-#include "session/run_game.h"
-#include "support/cell_centre.h"
-#include "support/test_port.h"
-#include "test_pictures.h"
+#include "core/app/settings.h"
+#include "core/board/rules.h"
+#include "core/game.h"
+#include "core/net/board_sync.h"
+#include "core/net/link_commands.h"
+#include "core/roles/null_roles.h"
+#include "core/session/menu_states.h"
+#include "core/session/run_game.h"
+#include "harness/cell_centre.h"
+#include "harness/test_world.h"
+#include "ui/chinese_text.h"
+#include "ui/form_main.h"
+#include "ui/menu_bar_mirror.h"
+#include "ui/picture_box.h"
+#include "ui/test_pictures.h"
 
 namespace parvek {
 namespace {
@@ -523,7 +523,7 @@ TEST_F(WindowSoundTest, MusicPlaysFromTheLoadAndTheNextTrackFollows) {
   EXPECT_TRUE(g.soundOn);
   EXPECT_TRUE(QFile::exists(dir.filePath("Q7N30.MID")));
   EXPECT_EQ(Opened(), 1);
-  QTest::qWait(250);  // Timer_PlayMidi finds the track over
+  QTest::qWait(250);  // the music timer finds the track over
   EXPECT_GE(Opened(), 2);
 }
 
@@ -566,7 +566,7 @@ TEST_F(WindowTest, F9OpensTheLeaderboardOverTheMainWindow) {
 
 TEST_F(WindowTest, AGuestFromTheCommandLinePlaysTheBoardTheHostSends) {
   // The host's side: its greeting and its first board, as its game sends them.
-  TestPort hostPort;
+  TestWorld hostPort;
   hostPort.linkOpen = true;
   Game host(hostPort);
   host.player1.name = "Host";

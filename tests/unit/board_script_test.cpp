@@ -1,4 +1,4 @@
-#include "board_script.h"
+#include "harness/board_script.h"
 
 #include <gtest/gtest.h>
 

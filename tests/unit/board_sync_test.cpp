@@ -1,8 +1,8 @@
-#include "net/board_sync.h"
+#include "core/net/board_sync.h"
 
 #include <gtest/gtest.h>
 
-#include "board/rules.h"
+#include "core/board/rules.h"
 #include "support/game_fixture.h"
 
 namespace parvek {
@@ -23,22 +23,22 @@ TEST_F(BoardSyncTest, TheWholeArrayTravelsColumnByColumn) {
   g.board.grid[3][2] = {true, 5, 5};
   g.board.grid[17][12] = {true, 40, 35};  // stale cells beyond the easy board travel too
   SendBoard(g);
-  ASSERT_EQ(port.sent.size(), 238u);
-  EXPECT_EQ(port.sent[0], "sendDiff,0,3,2,4,1234.5*&^");
-  EXPECT_EQ(port.sent[1], "sendScore,120,37.5,,,*&^");
-  EXPECT_EQ(port.sent[2], "StartDataSet,1,17,12,0*&^");
-  EXPECT_EQ(port.sent[3], "DataSetMj,1,0,0,0,0,0*&^");
-  EXPECT_EQ(port.sent[3 + 3 * 13 + 2], "DataSetMj,1,3,2,-1,5,5*&^");
-  EXPECT_EQ(port.sent[236], "DataSetMj,1,17,12,-1,40,35*&^");
-  EXPECT_EQ(port.sent[237], "FinishDataSet,1,0,0,0*&^");
+  ASSERT_EQ(world.sent.size(), 238u);
+  EXPECT_EQ(world.sent[0], "sendDiff,0,3,2,4,1234.5*&^");
+  EXPECT_EQ(world.sent[1], "sendScore,120,37.5,,,*&^");
+  EXPECT_EQ(world.sent[2], "StartDataSet,1,17,12,0*&^");
+  EXPECT_EQ(world.sent[3], "DataSetMj,1,0,0,0,0,0*&^");
+  EXPECT_EQ(world.sent[3 + 3 * 13 + 2], "DataSetMj,1,3,2,-1,5,5*&^");
+  EXPECT_EQ(world.sent[236], "DataSetMj,1,17,12,-1,40,35*&^");
+  EXPECT_EQ(world.sent[237], "FinishDataSet,1,0,0,0*&^");
 }
 
 TEST_F(BoardSyncTest, ATransferStopsAtItsFirstFailedSend) {
   g.session.gameType = kNetworkCoop;
-  port.sendsBeforeFailure = 10;
+  world.sendsBeforeFailure = 10;
   SendBoard(g);
-  EXPECT_EQ(port.sent.size(), 10u);
-  EXPECT_EQ(port.boxes.size(), 1u);
+  EXPECT_EQ(world.sent.size(), 10u);
+  EXPECT_EQ(world.boxes.size(), 1u);
   EXPECT_EQ(g.session.gameType, kSinglePlayer);
 }
 

@@ -1,10 +1,10 @@
-#include "input/cell_under_point.h"
+#include "core/input/cell_under_point.h"
 
 #include <gtest/gtest.h>
 
-#include "board/rules.h"
-#include "game.h"
-#include "support/test_port.h"
+#include "core/board/rules.h"
+#include "core/game.h"
+#include "harness/test_world.h"
 
 namespace parvek {
 namespace {
@@ -29,8 +29,8 @@ TEST(CellUnderPoint, MapsBoardPixelsToCellsWithTheRingAndRounding) {
       {"normal", 61 + 40 * 16 + 20, 50 * 9 + 25, -1, -1},
   };
   for (const auto& c : cases) {
-    TestPort port;
-    Game g(port);
+    TestWorld world;
+    Game g(world);
     g.session.difficulty = c.difficulty;
     SetupLevel(g);
     const auto cell = CellUnderPoint(g, c.x, c.y);

@@ -1,8 +1,8 @@
-#include "session/commands.h"
+#include "core/session/commands.h"
 
 #include <gtest/gtest.h>
 
-#include "board_script.h"
+#include "harness/board_script.h"
 #include "support/game_fixture.h"
 
 namespace parvek {
@@ -36,11 +36,11 @@ TEST_F(CommandsTest, TheLastHintMarksAPairAndDisablesTheCommand) {
   EXPECT_EQ(g.session.hintsLeft, 0);
   EXPECT_EQ(g.menus[MenuId::Tip].caption, "提示:剩 0 次");
   EXPECT_FALSE(g.menus[MenuId::Tip].enabled);
-  EXPECT_EQ(port.sounds, std::vector<Effect>{Effect::Hint});
-  EXPECT_EQ(port.calls.back(), "DrawMjCard");
+  EXPECT_EQ(world.sounds, std::vector<Effect>{Effect::Hint});
+  EXPECT_EQ(world.calls.back(), "DrawMjCard");
   HintCommand(g);  // none left: nothing more is marked
   EXPECT_EQ(g.session.hintsLeft, 0);
-  EXPECT_EQ(port.sounds.size(), 1u);
+  EXPECT_EQ(world.sounds.size(), 1u);
 }
 
 TEST_F(CommandsTest, ASecondHintMarksAnotherPairAndIsSpentEitherWay) {
@@ -58,22 +58,22 @@ TEST_F(CommandsTest, NetworkHintsAreDecidedByTheHost) {
   g.session.isHost = true;
   g.session.hintsLeft = 2;
   HintCommand(g);
-  EXPECT_EQ(port.sent, std::vector<std::string>{"Tip,2,1,1,2,1*&^"});
+  EXPECT_EQ(world.sent, std::vector<std::string>{"Tip,2,1,1,2,1*&^"});
   EXPECT_EQ(g.session.hintsLeft, 1);
 
   g.session.isHost = false;
   g.hintPair = {};
   HintCommand(g);
-  EXPECT_EQ(port.sent.back(), "Tip,1,1,1,2,1*&^");
+  EXPECT_EQ(world.sent.back(), "Tip,1,1,1,2,1*&^");
   EXPECT_EQ(g.session.hintsLeft, 1);              // restored until the host answers
   EXPECT_EQ(g.menus[MenuId::Tip].caption, "提示:剩 0 次");  // the caption keeps the lowered count
   EXPECT_EQ(g.hintPair.x1, -1);
 
   g.session.isHost = true;
   g.session.hintsLeft = 0;
-  port.sent.clear();
+  world.sent.clear();
   HintCommand(g);  // a guest's request with no hints left on the host
-  EXPECT_TRUE(port.sent.empty());
+  EXPECT_TRUE(world.sent.empty());
   EXPECT_EQ(g.menus[MenuId::Tip].caption, "提示:剩 0 次");
 }
 
@@ -84,23 +84,23 @@ TEST_F(CommandsTest, AReshuffleCostsALifeAndEndsTheGameWithoutOne) {
   g.session.livesLeft = 0;
   ReshuffleCommand(g);
   EXPECT_TRUE(g.session.gameOver);
-  ASSERT_EQ(port.boxes.size(), 1u);
-  EXPECT_EQ(port.boxes[0].text, "已無牌可消除，遊戲結束。");
+  ASSERT_EQ(world.boxes.size(), 1u);
+  EXPECT_EQ(world.boxes[0].text, "已無牌可消除，遊戲結束。");
 }
 
 TEST_F(CommandsTest, NetworkReshufflesAreDecidedByTheHost) {
   g.session.gameType = kNetworkCoop;
   g.session.isHost = false;
   ReshuffleCommand(g);
-  EXPECT_EQ(port.sent, std::vector<std::string>{"Reflesh,1,,,*&^"});
+  EXPECT_EQ(world.sent, std::vector<std::string>{"Reflesh,1,,,*&^"});
   EXPECT_EQ(g.session.livesLeft, 2);
 
-  port.sent.clear();
+  world.sent.clear();
   g.session.isHost = true;
   ReshuffleCommand(g);
-  ASSERT_EQ(port.sent.size(), 1u + 238u);
-  EXPECT_EQ(port.sent[0], "Reflesh,2,,,*&^");
-  EXPECT_EQ(port.sent[1].rfind("sendDiff,", 0), 0u);
+  ASSERT_EQ(world.sent.size(), 1u + 238u);
+  EXPECT_EQ(world.sent[0], "Reflesh,2,,,*&^");
+  EXPECT_EQ(world.sent[1].rfind("sendDiff,", 0), 0u);
   EXPECT_EQ(g.session.livesLeft, 1);
 }
 
@@ -112,8 +112,8 @@ TEST_F(CommandsTest, PauseAndResume) {
   PauseCommand(g);
   EXPECT_FALSE(g.session.paused);
   EXPECT_EQ(g.menus[MenuId::Pause].caption, "暫停(&P)");
-  EXPECT_EQ(port.calls, (std::vector<std::string>{"DisableBoard", "ShowPauseScreen", "EnableBoard", "DrawMjCard"}));
-  EXPECT_EQ(port.sounds, (std::vector<Effect>{Effect::Doorbell, Effect::Doorbell}));
+  EXPECT_EQ(world.calls, (std::vector<std::string>{"DisableBoard", "ShowPauseScreen", "EnableBoard", "DrawMjCard"}));
+  EXPECT_EQ(world.sounds, (std::vector<Effect>{Effect::Doorbell, Effect::Doorbell}));
   for (int c = 0; c < kGridColumns; ++c)
     for (int r = 0; r < kGridRows; ++r) EXPECT_EQ(g.board.grid[c][r].present, before[c][r].present);
 }
@@ -125,7 +125,7 @@ TEST_F(CommandsTest, PauseFollowsTheSessionWhateverTheCaptionSays) {
   g.menus[MenuId::Pause].caption = "暫停(&P)";
   PauseCommand(g);
   EXPECT_EQ(g.session.paused, 0);
-  EXPECT_EQ(port.calls, (std::vector<std::string>{"DisableBoard", "ShowPauseScreen", "EnableBoard", "DrawMjCard"}));
+  EXPECT_EQ(world.calls, (std::vector<std::string>{"DisableBoard", "ShowPauseScreen", "EnableBoard", "DrawMjCard"}));
 }
 
 TEST_F(CommandsTest, NetworkGamesCannotBePaused) {
@@ -133,7 +133,7 @@ TEST_F(CommandsTest, NetworkGamesCannotBePaused) {
   PauseCommand(g);
   EXPECT_FALSE(g.session.paused);
   EXPECT_FALSE(g.menus[MenuId::Pause].enabled);
-  EXPECT_TRUE(port.sounds.empty());
+  EXPECT_TRUE(world.sounds.empty());
 }
 
 }  // namespace

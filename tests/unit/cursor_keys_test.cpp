@@ -3,24 +3,24 @@
 #include <string>
 #include <vector>
 
-#include "board/rules.h"
-#include "game.h"
-#include "input/pointer_input.h"
-#include "support/test_port.h"
+#include "core/board/rules.h"
+#include "core/game.h"
+#include "core/input/pointer_input.h"
+#include "harness/test_world.h"
 
 namespace parvek {
 namespace {
 
 class CursorKeysTest : public ::testing::Test {
  protected:
-  explicit CursorKeysTest(const char* difficulty = "easy") : g(port) {
+  explicit CursorKeysTest(const char* difficulty = "easy") : g(world) {
     g.session.difficulty = difficulty;
     g.session.gameType = kTwoPlayersLocal;
     g.gameRunning = true;
     SetupLevel(g);
     g.soundOn = true;
     g.session.elapsedMs = 30000;
-    port.calls.clear();
+    world.calls.clear();
   }
   // A key as the window sends it: at the board point under the cursor.
   void Key(int16_t code) {
@@ -41,7 +41,7 @@ class CursorKeysTest : public ::testing::Test {
     g.input.cursorTop = static_cast<int16_t>(kBoardSurfaceTop + 50 * r + 1);
   }
 
-  TestPort port;
+  TestWorld world;
   Game g;
 };
 
@@ -62,14 +62,14 @@ TEST_F(HardBoardCursorTest, ArrowsStepByCellsWithinFixedLimits) {
   g.input.cursorTop = 160;
   EXPECT_EQ(Walk({kKeyUp}), std::vector<std::string>{"675,120"});
   // Each arrow moves the picture and redraws the board.
-  port.calls.clear();
+  world.calls.clear();
   Key(kKeyLeft);
-  EXPECT_EQ(port.calls, (std::vector<std::string>{"MoveCursor 635,120", "DrawMjCard"}));
+  EXPECT_EQ(world.calls, (std::vector<std::string>{"MoveCursor 635,120", "DrawMjCard"}));
 }
 
 TEST_F(CursorKeysTest, OtherKeysDoNothing) {
   for (int16_t code : {0, 13, 27, 65, 41, 36}) Key(code);
-  EXPECT_TRUE(port.calls.empty());
+  EXPECT_TRUE(world.calls.empty());
   EXPECT_EQ(g.input.cursorLeft, 75);
   EXPECT_EQ(g.input.cursorTop, 70);
 }
@@ -77,10 +77,10 @@ TEST_F(CursorKeysTest, OtherKeysDoNothing) {
 TEST_F(CursorKeysTest, OnAnEasyBoardTheOuterPositionsAreOffTheBoardOrOnTheRing) {
   Key(kKeyUp);  // 75,120: left of the board
   Key(kKeySpace);
-  EXPECT_TRUE(port.sounds.empty());
+  EXPECT_TRUE(world.sounds.empty());
   Key(kKeyRight);  // 115,120: the ring column, which cancels even with nothing chosen
   Key(kKeySpace);
-  EXPECT_EQ(port.sounds, std::vector<Effect>{Effect::ChoiceDropped});
+  EXPECT_EQ(world.sounds, std::vector<Effect>{Effect::ChoiceDropped});
   for (int i = 0; i < 7; ++i) Key(kKeyDown);
   EXPECT_EQ(g.input.cursorTop, 529);  // below the board
 }
@@ -91,7 +91,7 @@ TEST_F(CursorKeysTest, ChooseKeyChoosesCancelsAndCompletesPairs) {
   EXPECT_EQ(g.firstPick2.x, 1);
   Key(kKeySpace);  // the same tile: cleared without a sound
   EXPECT_EQ(g.firstPick2.x, -1);
-  EXPECT_EQ(port.sounds, std::vector<Effect>{Effect::FirstChoice});
+  EXPECT_EQ(world.sounds, std::vector<Effect>{Effect::FirstChoice});
 
   Key(kKeySpace);
   Over(2, 1);
@@ -106,9 +106,9 @@ TEST_F(CursorKeysTest, ChooseKeyChoosesCancelsAndCompletesPairs) {
   Over(1, 1);
   Key(kKeySpace);
   EXPECT_EQ(g.firstPick2.x, -1);
-  EXPECT_EQ(port.sounds, (std::vector<Effect>{Effect::FirstChoice, Effect::FirstChoice, Effect::Match,
+  EXPECT_EQ(world.sounds, (std::vector<Effect>{Effect::FirstChoice, Effect::FirstChoice, Effect::Match,
                                                Effect::FirstChoice, Effect::ChoiceDropped}));
-  EXPECT_TRUE(port.sent.empty());
+  EXPECT_TRUE(world.sent.empty());
 }
 
 TEST_F(CursorKeysTest, AFinishedPairOnHoldIsCancelledByTheChooseKey) {
@@ -119,7 +119,7 @@ TEST_F(CursorKeysTest, AFinishedPairOnHoldIsCancelledByTheChooseKey) {
   EXPECT_EQ(g.firstPick2.x, -1);
   EXPECT_EQ(g.secondPick2.x, -1);
   EXPECT_TRUE(g.board.grid[1][1].present);
-  EXPECT_EQ(port.sounds, std::vector<Effect>{Effect::ChoiceDropped});
+  EXPECT_EQ(world.sounds, std::vector<Effect>{Effect::ChoiceDropped});
 }
 
 TEST_F(CursorKeysTest, KeysFromThePartnerActTheSameAndSendNothing) {
@@ -128,7 +128,7 @@ TEST_F(CursorKeysTest, KeysFromThePartnerActTheSameAndSendNothing) {
   CursorKeyDown(g, kKeySpace, static_cast<int16_t>(g.board.originX + 45), 80, 1);
   EXPECT_EQ(g.input.cursorTop, 120);
   EXPECT_EQ(g.firstPick2.x, 1);
-  EXPECT_TRUE(port.sent.empty());
+  EXPECT_TRUE(world.sent.empty());
 }
 
 TEST_F(CursorKeysTest, OnlyATwoPlayerGameOnThisMachineTakesTheKeyboard) {
@@ -152,7 +152,7 @@ TEST_F(CursorKeysTest, PlayerTwosKeysAreTakenButDoNothingWhilePaused) {
   g.session.paused = 0;
   EXPECT_TRUE(PlayerTwoKeyDown(g, kKeyRight));
   EXPECT_EQ(g.input.cursorLeft, 115);
-  EXPECT_EQ(port.calls, (std::vector<std::string>{"MoveCursor 115,70", "DrawMjCard"}));
+  EXPECT_EQ(world.calls, (std::vector<std::string>{"MoveCursor 115,70", "DrawMjCard"}));
 }
 
 struct NoGameCase {
@@ -179,8 +179,8 @@ TEST_P(KeysWithoutAGameTest, TheOldBoardStaysAsItIs) {
   EXPECT_EQ(g.secondPick2.x, -1);
   EXPECT_EQ(g.score2(), 0);
   EXPECT_EQ(g.input.cursorLeft, static_cast<int16_t>(g.board.originX + 81));
-  EXPECT_TRUE(port.sounds.empty());
-  EXPECT_TRUE(port.calls.empty());
+  EXPECT_TRUE(world.sounds.empty());
+  EXPECT_TRUE(world.calls.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(States, KeysWithoutAGameTest,

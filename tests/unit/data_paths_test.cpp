@@ -1,8 +1,8 @@
-#include "app/data_paths.h"
+#include "core/app/data_paths.h"
 
 #include <gtest/gtest.h>
 
-#include "support/temp_dir.h"
+#include "harness/temp_dir.h"
 #include <stdlib.h>
 
 #include <filesystem>

@@ -1,22 +1,22 @@
-#include "input/held_input.h"
+#include "core/input/held_input.h"
 
 #include <gtest/gtest.h>
 
-#include "board/rules.h"
-#include "game.h"
-#include "input/pointer_input.h"
-#include "support/cell_centre.h"
-#include "support/test_port.h"
+#include "core/board/rules.h"
+#include "core/game.h"
+#include "core/input/pointer_input.h"
+#include "harness/cell_centre.h"
+#include "harness/test_world.h"
 
 namespace parvek {
 namespace {
 
 // Player 1 completes the pair (1,1)-(2,1) of a sorted easy board; the test
-// port holds its path on screen from virtual time 0 to 100, and events
+// world holds its path on screen from virtual time 0 to 100, and events
 // scheduled for time 50 arrive in the middle of that resolution.
 class HeldInputTest : public ::testing::Test {
  protected:
-  HeldInputTest() : g(port) {
+  HeldInputTest() : g(world) {
     g.session.gameType = kTwoPlayersLocal;
     g.gameRunning = true;
     SetupLevel(g);
@@ -32,13 +32,13 @@ class HeldInputTest : public ::testing::Test {
     PointerDown(g, 1, X(2), Y(1), 0);
   }
 
-  TestPort port;
+  TestWorld world;
   Game g;
 };
 
 TEST_F(HeldInputTest, ASecondPairFinishedDuringAResolutionIsResolvedOnceAfterIt) {
   g.firstPick2 = {5, 1};
-  port.At(50, [&] { CursorKeyDown(g, kKeySpace, KeyX(6), KeyY(1), 0); });
+  world.At(50, [&] { CursorKeyDown(g, kKeySpace, KeyX(6), KeyY(1), 0); });
   PlayerOneMatches();
   EXPECT_EQ(g.session.tilesLeft, 80);
   EXPECT_EQ(g.score(), 10);
@@ -52,7 +52,7 @@ TEST_F(HeldInputTest, ASecondPairFinishedDuringAResolutionIsResolvedOnceAfterIt)
 TEST_F(HeldInputTest, HeldInputIsAppliedInArrivalOrderAfterTheRemoval) {
   g.session.gameType = kNetworkCoop;
   std::vector<int16_t> firstPick2Columns;
-  port.At(50, [&] {
+  world.At(50, [&] {
     PartnerPointerDown(g, 1, X(9), Y(1));  // chooses (9,1)
     PartnerPointerDown(g, 2, 0, 0);        // cancels it
     PartnerPointerDown(g, 1, X(1), Y(1));  // the tile being removed: nothing
@@ -62,23 +62,23 @@ TEST_F(HeldInputTest, HeldInputIsAppliedInArrivalOrderAfterTheRemoval) {
   PlayerOneMatches();
   EXPECT_EQ(firstPick2Columns, std::vector<int16_t>{-1});  // nothing was applied during the path
   EXPECT_EQ(g.firstPick2.x, 4);
-  EXPECT_EQ(port.sounds, (std::vector<Effect>{Effect::FirstChoice, Effect::Match, Effect::FirstChoice,
+  EXPECT_EQ(world.sounds, (std::vector<Effect>{Effect::FirstChoice, Effect::Match, Effect::FirstChoice,
                                                Effect::ChoiceDropped, Effect::FirstChoice}));
   EXPECT_EQ(g.session.tilesLeft, 82);
 }
 
 TEST_F(HeldInputTest, ALocalPressDuringTheResolutionIsRelayedAfterThePressUnderWay) {
   g.session.gameType = kNetworkCoop;
-  port.At(50, [&] { PointerDown(g, 1, X(7), Y(2), 0); });
+  world.At(50, [&] { PointerDown(g, 1, X(7), Y(2), 0); });
   PlayerOneMatches();
   EXPECT_EQ(g.firstPick.x, 7);
-  EXPECT_EQ(port.sent, (std::vector<std::string>{"MouseDown,1,1,161,75*&^", "MouseDown,1,1,201,75*&^",
+  EXPECT_EQ(world.sent, (std::vector<std::string>{"MouseDown,1,1,161,75*&^", "MouseDown,1,1,201,75*&^",
                                                   "MouseDown,1,1,401,125*&^"}));
 }
 
 TEST_F(HeldInputTest, CommandsWaitForTheResolutionToo) {
   std::vector<std::string> order;
-  port.At(50, [&] {
+  world.At(50, [&] {
     RunInOrder(g, [&] { order.push_back(g.board.grid[1][1].present ? "command during the path" : "command"); });
   });
   g.session.gameType = kSinglePlayer;

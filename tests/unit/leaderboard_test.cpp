@@ -1,11 +1,11 @@
-#include "scores/leaderboard.h"
+#include "core/scores/leaderboard.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 
-#include "game.h"
-#include "support/test_port.h"
+#include "core/game.h"
+#include "harness/test_world.h"
 
 namespace parvek {
 namespace {
@@ -51,8 +51,8 @@ TEST(LeaderboardOpening, ShowsTheSessionsDifficultyOrEasy) {
 }
 
 TEST(LeaderboardOpening, OffersTheUploadOnceAfterAQualifyingGame) {
-  TestPort port;
-  Game g(port);
+  TestWorld world;
+  Game g(world);
   g.scoreQualified = true;
   const LeaderboardCommands afterGame = OpenLeaderboardCommands(g);
   EXPECT_TRUE(afterGame.upload);

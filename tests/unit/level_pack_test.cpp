@@ -1,4 +1,4 @@
-#include "render/level_pack.h"
+#include "core/pictures/level_pack.h"
 
 #include <gtest/gtest.h>
 

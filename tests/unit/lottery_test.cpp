@@ -1,9 +1,9 @@
-#include "bonus/lottery.h"
+#include "core/bonus/lottery.h"
 
 #include <gtest/gtest.h>
 
-#include "game.h"
-#include "support/test_port.h"
+#include "core/game.h"
+#include "harness/test_world.h"
 
 namespace parvek {
 namespace {
@@ -44,7 +44,7 @@ constexpr Outcome kOutcomes[] = {
 
 class LotteryTest : public ::testing::Test {
  protected:
-  LotteryTest() : g(port) {
+  LotteryTest() : g(world) {
     g.soundOn = true;
     g.session.livesLeft = 1;
     g.session.hintsLeft = 1;
@@ -52,13 +52,13 @@ class LotteryTest : public ::testing::Test {
     g.score2() = 100;
     g.session.elapsedMs = 10000;
   }
-  TestPort port;
+  TestWorld world;
   Game g;
 };
 
 TEST_F(LotteryTest, EachRowOfNumbersGivesItsPrize) {
   for (const Outcome& o : kOutcomes) {
-    TestPort p;
+    TestWorld p;
     Game game(p);
     game.soundOn = true;
     game.session.livesLeft = 1;
@@ -83,21 +83,21 @@ TEST_F(LotteryTest, EachRowOfNumbersGivesItsPrize) {
 
 TEST_F(LotteryTest, NoLifeIsTakenWhenNoneIsLeft) {
   g.session.livesLeft = 0;
-  port.randomScript = {0.985f};
+  world.randomScript = {0.985f};
   DrawBonusPrize(g, 0, 0);
   EXPECT_EQ(g.session.livesLeft, 0);
-  EXPECT_EQ(port.messages.at(0), "因為生命點數已經用盡，所以不倒扣生命點數，不知道該高興還是難過...");
-  EXPECT_EQ(port.sounds, std::vector<Effect>{Effect::Loss});
+  EXPECT_EQ(world.messages.at(0), "因為生命點數已經用盡，所以不倒扣生命點數，不知道該高興還是難過...");
+  EXPECT_EQ(world.sounds, std::vector<Effect>{Effect::Loss});
 }
 
 TEST_F(LotteryTest, LosingTheLastHintDisablesTheHintCommand) {
   g.session.hintsLeft = 0;
-  port.randomScript = {0.95f};
+  world.randomScript = {0.95f};
   DrawBonusPrize(g, 0, 0);
   EXPECT_EQ(g.session.hintsLeft, -1);
   EXPECT_EQ(g.menus[MenuId::Tip].caption, "提示:剩 -1 次");
   EXPECT_FALSE(g.menus[MenuId::Tip].enabled);
-  port.randomScript = {0.03f};
+  world.randomScript = {0.03f};
   DrawBonusPrize(g, 0, 0);
   EXPECT_EQ(g.menus[MenuId::Tip].caption, "提示:剩 2 次");
   EXPECT_TRUE(g.menus[MenuId::Tip].enabled);
@@ -105,19 +105,19 @@ TEST_F(LotteryTest, LosingTheLastHintDisablesTheHintCommand) {
 
 TEST_F(LotteryTest, ANetworkDrawIsSentToThePartnerInTheTwoPlayerWording) {
   g.session.gameType = kNetworkCoop;
-  port.randomScript = {0.375f};
+  world.randomScript = {0.375f};
   DrawBonusPrize(g, 0, 0);
-  EXPECT_EQ(port.sent, std::vector<std::string>{"extraPrize,37,,,*&^"});
-  EXPECT_EQ(port.messages.at(0), "不錯喔~~~送你們提示點數 二 點!");
+  EXPECT_EQ(world.sent, std::vector<std::string>{"extraPrize,37,,,*&^"});
+  EXPECT_EQ(world.messages.at(0), "不錯喔~~~送你們提示點數 二 點!");
 }
 
 TEST_F(LotteryTest, APartnersPrizeIsAppliedWithoutADrawOrAReply) {
   g.session.gameType = kNetworkCoop;
   DrawBonusPrize(g, 1, 15);
-  EXPECT_EQ(port.reseeds, 0);
-  EXPECT_TRUE(port.sent.empty());
+  EXPECT_EQ(world.reseeds, 0);
+  EXPECT_TRUE(world.sent.empty());
   EXPECT_EQ(g.score(), 2600);
-  EXPECT_EQ(port.messages.at(0), "~~三獎~~,送你們分數 2500 點!");
+  EXPECT_EQ(world.messages.at(0), "~~三獎~~,送你們分數 2500 點!");
 }
 
 TEST_F(LotteryTest, APartnersNumberOutsideTheTableChangesNothing) {
@@ -126,16 +126,16 @@ TEST_F(LotteryTest, APartnersNumberOutsideTheTableChangesNothing) {
     DrawBonusPrize(g, 1, number);
     EXPECT_EQ(g.session.livesLeft, 1);
     EXPECT_EQ(g.session.hintsLeft, 1);
-    EXPECT_TRUE(port.messages.empty());
+    EXPECT_TRUE(world.messages.empty());
   }
 }
 
 TEST_F(LotteryTest, TwoPlayersOnOneMachineHearTheOnePlayerWording) {
   g.session.gameType = kTwoPlayersLocal;
-  port.randomScript = {0.05f};
+  world.randomScript = {0.05f};
   DrawBonusPrize(g, 0, 0);
-  EXPECT_EQ(port.messages.at(0), "~~二獎~~,送您生命點數 一 點!");
-  EXPECT_TRUE(port.sent.empty());
+  EXPECT_EQ(world.messages.at(0), "~~二獎~~,送您生命點數 一 點!");
+  EXPECT_TRUE(world.sent.empty());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // What each menu item does: a game command the core runs, or what only the
 // window can do, handed back to it.
-#include "session/menu_commands.h"
+#include "core/session/menu_commands.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "board/rules.h"
+#include "core/board/rules.h"
 #include "support/game_fixture.h"
 
 namespace parvek {
@@ -48,7 +48,7 @@ TEST_F(MenuCommandsTest, EveryItemIsRunByTheCoreOrHandedToTheWindow) {
 
 TEST_F(MenuCommandsTest, TheWindowsItemsChangeNothingInTheGame) {
   SetupLevel(g);
-  port.calls.clear();
+  world.calls.clear();
   const BoardGrid board = g.board.grid;
   for (MenuId id : {MenuId::Exit, MenuId::Record, MenuId::LookOnline, MenuId::Help, MenuId::Explain, MenuId::Author,
                     MenuId::Test, MenuId::Test2, MenuId::Game}) {
@@ -56,8 +56,8 @@ TEST_F(MenuCommandsTest, TheWindowsItemsChangeNothingInTheGame) {
     EXPECT_TRUE(g.board.grid == board) << static_cast<int>(id);
     EXPECT_FALSE(g.session.gameOver) << static_cast<int>(id);
   }
-  EXPECT_TRUE(port.calls.empty());
-  EXPECT_TRUE(port.boxes.empty());
+  EXPECT_TRUE(world.calls.empty());
+  EXPECT_TRUE(world.boxes.empty());
   EXPECT_FALSE(g.gameRunning);
 }
 
@@ -74,13 +74,13 @@ TEST_F(MenuCommandsTest, EachStartItemPlaysItsGameTypeAtItsDifficulty) {
       {MenuId::Diff2Hard, kNetworkCoop, "hard"},
   };
   // A guest joins the host at once.
-  port.onConnectionDialog = [this] { port.linkOpen = true; };
+  world.onConnectionDialog = [this] { world.linkOpen = true; };
   int plays = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.difficulty);
     int16_t typeDuring = -1;
     std::string difficultyDuring;
-    port.At(port.tick + 300, [&] {
+    world.At(world.tick + 300, [&] {
       typeDuring = g.session.gameType;
       difficultyDuring = g.session.difficulty;
       g.session.gameOver = true;
@@ -97,7 +97,7 @@ TEST_F(MenuCommandsTest, EachStartItemPlaysItsGameTypeAtItsDifficulty) {
 TEST_F(MenuCommandsTest, TheGuestItemOpensTheConnectionDialogAsTheGuest) {
   g.session.isHost = 1;
   RunMenuCommand(g, MenuId::Net1);
-  EXPECT_EQ(port.calls, std::vector<std::string>{"ShowConnectionDialog"});
+  EXPECT_EQ(world.calls, std::vector<std::string>{"ShowConnectionDialog"});
   EXPECT_EQ(g.session.isHost, 0);
   EXPECT_FALSE(g.gameRunning);
 }
@@ -117,7 +117,7 @@ TEST_F(MenuCommandsTest, InPlayItemsRunTheirCommands) {
       {MenuId::Music, [](const Game& g) -> int { return g.audio.musicPlaying; }, 0, 1},
   };
   for (const auto& c : cases) {
-    TestPort fresh;
+    TestWorld fresh;
     Game game(fresh);
     game.settingsFile = g.settingsFile;
     SetupLevel(game);

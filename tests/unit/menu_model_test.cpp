@@ -1,5 +1,5 @@
 // The menu tree and the enabled state an item has in it.
-#include "session/menu_model.h"
+#include "core/session/menu_model.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "session/menu_states.h"
+#include "core/session/menu_states.h"
 
 #include <gtest/gtest.h>
 

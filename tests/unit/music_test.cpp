@@ -1,4 +1,4 @@
-#include "audio/music.h"
+#include "core/audio/music.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include <fstream>
 #include <iterator>
 
-#include "audio/sound.h"
-#include "game.h"
-#include "support/temp_dir.h"
-#include "support/test_port.h"
+#include "core/audio/sound.h"
+#include "core/game.h"
+#include "harness/temp_dir.h"
+#include "harness/test_world.h"
 
 namespace parvek {
 namespace {
@@ -28,7 +28,7 @@ class MusicTest : public ::testing::Test {
   void Load(int16_t music, int16_t sound, float draw = 0.0f) {
     game_.settings.musicSetting = music;
     game_.settings.soundSetting = sound;
-    if (music == 1) port_.randomScript.push_back(draw);
+    if (music == 1) world_.randomScript.push_back(draw);
     InitSound(game_, temp_.path().string());
   }
   std::string MusicFile() const {
@@ -39,12 +39,12 @@ class MusicTest : public ::testing::Test {
     return ReadSetting("TesmoV3.0", key, game_.settingsFile.path);
   }
   Commands StartCommands() const { return {"close", "open " + musicPath_, "play"}; }
-  Commands TakeCommands() { return std::exchange(port_.musicCalls, {}); }
+  Commands TakeCommands() { return std::exchange(world_.musicCalls, {}); }
 
   TempDir temp_;
   std::string musicPath_;
-  TestPort port_;
-  Game game_{port_};
+  TestWorld world_;
+  Game game_{world_};
 };
 
 TEST_F(MusicTest, LoadWithMusicOnPlaysATrackFromAllSeventeen) {
@@ -52,8 +52,8 @@ TEST_F(MusicTest, LoadWithMusicOnPlaysATrackFromAllSeventeen) {
   EXPECT_EQ(game_.audio.musicTrackId, 117);
   EXPECT_EQ(MusicFile(), "track 117");
   EXPECT_EQ(TakeCommands(), StartCommands());
-  EXPECT_EQ(port_.reseeds, 1);
-  EXPECT_TRUE(port_.musicTimer);
+  EXPECT_EQ(world_.reseeds, 1);
+  EXPECT_TRUE(world_.musicTimer);
   EXPECT_TRUE(game_.audio.musicPlaying);
   EXPECT_TRUE(game_.menus[MenuId::Music].checked);
   EXPECT_TRUE(game_.menus[MenuId::Sound].checked);
@@ -63,27 +63,27 @@ TEST_F(MusicTest, LoadWithMusicOnPlaysATrackFromAllSeventeen) {
 TEST_F(MusicTest, LoadWithSettingsOffStaysQuietUntilSwitchedOn) {
   Load(0, 0);
   EXPECT_TRUE(TakeCommands().empty());
-  EXPECT_FALSE(port_.musicTimer);
+  EXPECT_FALSE(world_.musicTimer);
   EXPECT_FALSE(game_.menus[MenuId::Music].checked);
   EXPECT_FALSE(game_.menus[MenuId::Sound].checked);
   EXPECT_TRUE(game_.menus[MenuId::Music].enabled);
   EXPECT_FALSE(game_.soundOn);
   EXPECT_FALSE(fs::exists(musicPath_));
 
-  port_.randomScript.push_back(0.5f);
+  world_.randomScript.push_back(0.5f);
   MusicCommand(game_);
   EXPECT_EQ(game_.audio.musicTrackId, 109);
   EXPECT_EQ(MusicFile(), "track 109");
   EXPECT_EQ(TakeCommands(), (Commands{"close", "close", "open " + musicPath_, "play"}));
-  EXPECT_TRUE(port_.musicTimer);
+  EXPECT_TRUE(world_.musicTimer);
   EXPECT_EQ(Setting("Music"), "1");
 }
 
 TEST_F(MusicTest, LoadWithoutTheTrackLeavesMusicOff) {
-  port_.midiTracks.erase(101);
+  world_.midiTracks.erase(101);
   Load(1, 1, 0.0f);
   EXPECT_TRUE(TakeCommands().empty());
-  EXPECT_FALSE(port_.musicTimer);
+  EXPECT_FALSE(world_.musicTimer);
   EXPECT_FALSE(game_.audio.musicPlaying);
   EXPECT_FALSE(game_.menus[MenuId::Music].checked);
   EXPECT_FALSE(fs::exists(musicPath_));
@@ -101,13 +101,13 @@ TEST_F(MusicTest, WithoutADeviceOrASoundFontWhatCannotSoundIsOffAndTheFileKeepsT
   const Case cases[] = {{"no device", false, true, false}, {"no SoundFont", true, false, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Game game{port_};
+    Game game{world_};
     game.settingsFile = game_.settingsFile;
     WriteSetting("TesmoV3.0", "Music", "1", game.settingsFile.path);
     WriteSetting("TesmoV3.0", "Sound", "1", game.settingsFile.path);
-    port_.soundDevice = c.device;
-    port_.soundFont = c.soundFont;
-    port_.sounds.clear();
+    world_.soundDevice = c.device;
+    world_.soundFont = c.soundFont;
+    world_.sounds.clear();
     game.settings.musicSetting = 1;
     game.settings.soundSetting = 1;
     InitSound(game, temp_.path().string());
@@ -125,8 +125,8 @@ TEST_F(MusicTest, WithoutADeviceOrASoundFontWhatCannotSoundIsOffAndTheFileKeepsT
     PlayEffect(game, Effect::FirstChoice);
     StopMusicAtClose(game);
     EXPECT_TRUE(TakeCommands().empty());
-    EXPECT_EQ(port_.sounds, c.effects ? std::vector<Effect>{Effect::FirstChoice} : std::vector<Effect>{});
-    EXPECT_FALSE(port_.musicTimer);
+    EXPECT_EQ(world_.sounds, c.effects ? std::vector<Effect>{Effect::FirstChoice} : std::vector<Effect>{});
+    EXPECT_FALSE(world_.musicTimer);
     EXPECT_FALSE(fs::exists(musicPath_));
     EXPECT_EQ(Setting("Music"), "1");
     SoundCommand(game);
@@ -144,8 +144,8 @@ TEST_F(MusicTest, PollStartsTheNextTrackFromTheFirstEightOnlyWhenTheTrackHasEnde
     SCOPED_TRACE(static_cast<int>(c.state));
     Load(1, 1, 0.5f);
     TakeCommands();
-    port_.musicStates.push_back(c.state);
-    if (c.ended) port_.randomScript.push_back(0.99f);
+    world_.musicStates.push_back(c.state);
+    if (c.ended) world_.randomScript.push_back(0.99f);
     PollMusic(game_);
     Commands expected = {"status"};
     if (c.ended) {
@@ -160,9 +160,9 @@ TEST_F(MusicTest, PollStartsTheNextTrackFromTheFirstEightOnlyWhenTheTrackHasEnde
 
 TEST_F(MusicTest, PollAfterAFailedWriteFindsNoEndedTrack) {
   Load(1, 1, 0.5f);
-  port_.midiTracks.erase(101);
-  port_.musicStates = {MusicState::Stopped};
-  port_.randomScript.push_back(0.0f);
+  world_.midiTracks.erase(101);
+  world_.musicStates = {MusicState::Stopped};
+  world_.randomScript.push_back(0.0f);
   PollMusic(game_);
   EXPECT_FALSE(fs::exists(musicPath_));
   TakeCommands();
@@ -177,17 +177,17 @@ TEST_F(MusicTest, SwitchingMusicOffAndOnWritesTheSettingAndDrawsFromAll) {
   MusicCommand(game_);
   EXPECT_EQ(Setting("Music"), "0");
   EXPECT_EQ(TakeCommands(), Commands{"close"});
-  EXPECT_FALSE(port_.musicTimer);
+  EXPECT_FALSE(world_.musicTimer);
   EXPECT_FALSE(game_.menus[MenuId::Music].checked);
   PollMusic(game_);
   EXPECT_TRUE(TakeCommands().empty());
 
-  port_.randomScript.push_back(0.95f);
+  world_.randomScript.push_back(0.95f);
   MusicCommand(game_);
   EXPECT_EQ(Setting("Music"), "1");
   EXPECT_EQ(game_.audio.musicTrackId, 117);
   EXPECT_EQ(MusicFile(), "track 117");
-  EXPECT_TRUE(port_.musicTimer);
+  EXPECT_TRUE(world_.musicTimer);
   EXPECT_TRUE(game_.menus[MenuId::Music].checked);
 }
 
@@ -197,14 +197,14 @@ TEST_F(MusicTest, SwitchingSoundOffAndOnWritesTheSettingAndSilencesEffects) {
   EXPECT_EQ(Setting("Sound"), "0");
   EXPECT_FALSE(game_.menus[MenuId::Sound].checked);
   PlayEffect(game_, Effect::Match);
-  EXPECT_TRUE(port_.sounds.empty());
+  EXPECT_TRUE(world_.sounds.empty());
 
   SoundCommand(game_);
   EXPECT_EQ(Setting("Sound"), "1");
   EXPECT_TRUE(game_.menus[MenuId::Sound].checked);
   PlayEffect(game_, Effect::FirstChoice);
   PlayEffect(game_, Effect::ChoiceDropped);
-  EXPECT_EQ(port_.sounds, (std::vector<Effect>{Effect::FirstChoice, Effect::ChoiceDropped}));
+  EXPECT_EQ(world_.sounds, (std::vector<Effect>{Effect::FirstChoice, Effect::ChoiceDropped}));
 }
 
 TEST_F(MusicTest, CloseStopsTheMusicAndDeletesTheFile) {
@@ -212,7 +212,7 @@ TEST_F(MusicTest, CloseStopsTheMusicAndDeletesTheFile) {
   TakeCommands();
   StopMusicAtClose(game_);
   EXPECT_EQ(TakeCommands(), Commands{"close"});
-  EXPECT_FALSE(port_.musicTimer);
+  EXPECT_FALSE(world_.musicTimer);
   EXPECT_FALSE(fs::exists(musicPath_));
 }
 

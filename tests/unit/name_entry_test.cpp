@@ -1,15 +1,15 @@
-#include "scores/name_entry.h"
+#include "core/scores/name_entry.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
 
-#include "game.h"
-#include "scores/score_record_codec.h"
-#include "support/cp950.h"
-#include "support/temp_dir.h"
-#include "support/test_port.h"
+#include "core/game.h"
+#include "core/scores/score_record_codec.h"
+#include "core/support/cp950.h"
+#include "harness/temp_dir.h"
+#include "harness/test_world.h"
 
 namespace parvek {
 namespace {
@@ -99,8 +99,8 @@ class ConfirmNameEntryTest : public ::testing::Test {
   }
 
   TempDir temp_;
-  TestPort port_;
-  Game game_{port_};
+  TestWorld world_;
+  Game game_{world_};
 };
 
 TEST_F(ConfirmNameEntryTest, WritesTheProfileInOrderAndEntersTheGame) {

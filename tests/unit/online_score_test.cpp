@@ -1,11 +1,11 @@
-#include "online/online_score.h"
+#include "core/online/online_score.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 
-#include "game.h"
-#include "support/test_port.h"
+#include "core/game.h"
+#include "harness/test_world.h"
 
 namespace parvek {
 namespace {
@@ -19,8 +19,8 @@ TEST(OnlineScore, AgeCodesBecomeLabels) {
 }
 
 TEST(OnlineScore, AnUploadCarriesTheGameOfPlayerOne) {
-  TestPort port;
-  Game g(port);
+  TestWorld world;
+  Game g(world);
   g.player1 = {"王小明", 4321.5f, "male", "26", "m@x.tw", "讚", 100, 1, 5, "雙人連線"};
   g.session.difficulty = "hard";
   g.settings.playCount = 17;

@@ -1,9 +1,9 @@
-#include "session/outcomes.h"
+#include "core/session/outcomes.h"
 
 #include <gtest/gtest.h>
 
-#include "board/rules.h"
-#include "session/commands.h"
+#include "core/board/rules.h"
+#include "core/session/commands.h"
 #include "support/game_fixture.h"
 
 namespace parvek {
@@ -48,7 +48,7 @@ TEST_F(OutcomesTest, ABoardWithoutTilesHasNothingToReshuffle) {
   NoMovesLeft(g);
   EXPECT_EQ(g.session.livesLeft, 2);
   EXPECT_EQ(g.session.state, kLevelCleared);
-  EXPECT_TRUE(port.sounds.empty());
+  EXPECT_TRUE(world.sounds.empty());
 }
 
 TEST_F(OutcomesTest, TheGuestLosesALifeButKeepsItsBoard) {
@@ -67,12 +67,12 @@ TEST_F(OutcomesTest, TheGuestShowsAClearedLevelOverThePauseScreen) {
   g.session.hintsLeft = 3;
   g.session.elapsedMs = 100000;
   LevelCleared(g);
-  EXPECT_TRUE(port.boxes.empty());
-  ASSERT_EQ(port.messages2.size(), 1u);
-  EXPECT_EQ(port.messages2[0].rfind("過關成功，請進入第 1 關。", 0), 0u);
+  EXPECT_TRUE(world.boxes.empty());
+  ASSERT_EQ(world.messages2.size(), 1u);
+  EXPECT_EQ(world.messages2[0].rfind("過關成功，請進入第 1 關。", 0), 0u);
   EXPECT_FALSE(g.menus[MenuId::Tip].enabled);
   EXPECT_FALSE(g.menus[MenuId::Reflesh].enabled);
-  EXPECT_EQ(port.calls, (std::vector<std::string>{"PrepareLevelBackground", "DisableBoard", "ShowPauseScreen"}));
+  EXPECT_EQ(world.calls, (std::vector<std::string>{"PrepareLevelBackground", "DisableBoard", "ShowPauseScreen"}));
   EXPECT_FALSE(g.session.levelRunning);
 }
 
@@ -80,8 +80,8 @@ TEST_F(OutcomesTest, TheNetworkHostShowsAClearedLevelWithoutAnIcon) {
   g.session.gameType = kNetworkCoop;
   g.session.isHost = true;
   LevelCleared(g);
-  ASSERT_EQ(port.boxes.size(), 1u);
-  EXPECT_EQ(port.boxes[0].icon, MessageIcon::None);
+  ASSERT_EQ(world.boxes.size(), 1u);
+  EXPECT_EQ(world.boxes[0].icon, MessageIcon::None);
 }
 
 TEST_F(OutcomesTest, TimeUpAfterTheLevelHasEndedDoesNothing) {
@@ -91,7 +91,7 @@ TEST_F(OutcomesTest, TimeUpAfterTheLevelHasEndedDoesNothing) {
   g.session.levelRunning = true;
   g.session.gameOver = true;
   TimeUp(g);
-  EXPECT_TRUE(port.boxes.empty());
+  EXPECT_TRUE(world.boxes.empty());
   EXPECT_EQ(g.session.state, kTimeUp);
 }
 
@@ -103,7 +103,7 @@ TEST_F(OutcomesTest, OnlyAScoreAboveTheTenthPlaceIsOffered) {
   g.score() = 300.5f;
   OfferScore(g);
   EXPECT_TRUE(g.scoreQualified);
-  EXPECT_EQ(port.calls.back(), "ShowNameEntry");
+  EXPECT_EQ(world.calls.back(), "ShowNameEntry");
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
-#include "input/pointer_input.h"
+#include "core/input/pointer_input.h"
 
 #include <gtest/gtest.h>
 
-#include "board/rules.h"
-#include "game.h"
-#include "support/cell_centre.h"
-#include "support/test_port.h"
+#include "core/board/rules.h"
+#include "core/game.h"
+#include "harness/cell_centre.h"
+#include "harness/test_world.h"
 
 namespace parvek {
 namespace {
@@ -15,11 +15,11 @@ namespace {
 // of one group.
 class PointerInputTest : public ::testing::Test {
  protected:
-  PointerInputTest() : g(port) {
+  PointerInputTest() : g(world) {
     SetupLevel(g);
     g.soundOn = true;
     g.session.elapsedMs = 30000;  // past the lottery's window
-    port.calls.clear();
+    world.calls.clear();
   }
   // The centre of a cell on the board surface.
   float X(int c) const { return CellCentreX(g, c); }
@@ -27,7 +27,7 @@ class PointerInputTest : public ::testing::Test {
   void Press(int c, int r, int16_t button = 1) { PointerDown(g, button, X(c), Y(r), 0); }
   void Partner(int c, int r, int16_t button = 1) { PartnerPointerDown(g, button, X(c), Y(r)); }
 
-  TestPort port;
+  TestWorld world;
   Game g;
 };
 
@@ -35,13 +35,13 @@ TEST_F(PointerInputTest, AFirstPressChoosesAndTheSameTileAgainClearsSilently) {
   Press(3, 2);
   EXPECT_EQ(g.firstPick.x, 3);
   EXPECT_EQ(g.firstPick.y, 2);
-  EXPECT_EQ(port.sounds, std::vector<Effect>{Effect::FirstChoice});
-  EXPECT_EQ(port.calls, std::vector<std::string>{"DrawMjCard"});
+  EXPECT_EQ(world.sounds, std::vector<Effect>{Effect::FirstChoice});
+  EXPECT_EQ(world.calls, std::vector<std::string>{"DrawMjCard"});
 
   Press(3, 2);
   EXPECT_EQ(g.firstPick.x, -1);
-  EXPECT_EQ(port.sounds, std::vector<Effect>{Effect::FirstChoice});
-  EXPECT_EQ(port.calls.size(), 2u);
+  EXPECT_EQ(world.sounds, std::vector<Effect>{Effect::FirstChoice});
+  EXPECT_EQ(world.calls.size(), 2u);
 }
 
 TEST_F(PointerInputTest, OnlyAnotherButtonCancels) {
@@ -53,9 +53,9 @@ TEST_F(PointerInputTest, OnlyAnotherButtonCancels) {
   EXPECT_EQ(g.firstPick.x, 3);
   Press(7, 7, 2);
   EXPECT_EQ(g.firstPick.x, -1);
-  EXPECT_EQ(port.sounds, (std::vector<Effect>{Effect::FirstChoice, Effect::ChoiceDropped}));
+  EXPECT_EQ(world.sounds, (std::vector<Effect>{Effect::FirstChoice, Effect::ChoiceDropped}));
   Press(7, 7, 4);  // nothing chosen: nothing happens
-  EXPECT_EQ(port.sounds, (std::vector<Effect>{Effect::FirstChoice, Effect::ChoiceDropped}));
+  EXPECT_EQ(world.sounds, (std::vector<Effect>{Effect::FirstChoice, Effect::ChoiceDropped}));
 }
 
 TEST_F(PointerInputTest, ASecondTileResolvesThePair) {
@@ -71,7 +71,7 @@ TEST_F(PointerInputTest, ASecondTileResolvesThePair) {
   Press(1, 2);
   Press(5, 2);  // another group: a wrong pair
   EXPECT_EQ(g.session.tilesLeft, 82);
-  EXPECT_EQ(port.sounds, (std::vector<Effect>{Effect::FirstChoice, Effect::Match,
+  EXPECT_EQ(world.sounds, (std::vector<Effect>{Effect::FirstChoice, Effect::Match,
                                                Effect::FirstChoice, Effect::ChoiceDropped}));
 }
 
@@ -82,7 +82,7 @@ TEST_F(PointerInputTest, APressWaitsWhileTheSecondChoiceIsSet) {
   EXPECT_EQ(g.firstPick.x, 1);
   EXPECT_EQ(g.secondPick.x, 2);
   EXPECT_TRUE(g.board.grid[1][1].present);
-  EXPECT_TRUE(port.calls.empty());
+  EXPECT_TRUE(world.calls.empty());
 }
 
 TEST_F(PointerInputTest, EveryLocalPressOfANetworkGameIsRelayedAsItCame) {
@@ -90,11 +90,11 @@ TEST_F(PointerInputTest, EveryLocalPressOfANetworkGameIsRelayedAsItCame) {
   PointerDown(g, 1, 231, 130, 0);
   PointerDown(g, 2, 5.5f, 700, 0);  // off the board, nothing chosen
   PointerDown(g, 1, 231, 130, 1);   // from the partner: not sent back
-  EXPECT_EQ(port.sent, (std::vector<std::string>{"MouseDown,1,1,231,130*&^", "MouseDown,1,2,5.5,700*&^"}));
+  EXPECT_EQ(world.sent, (std::vector<std::string>{"MouseDown,1,1,231,130*&^", "MouseDown,1,2,5.5,700*&^"}));
 
   g.session.gameType = kTwoPlayersLocal;
   PointerDown(g, 1, 231, 130, 0);
-  EXPECT_EQ(port.sent.size(), 2u);
+  EXPECT_EQ(world.sent.size(), 2u);
 }
 
 TEST_F(PointerInputTest, ThePartnersPressesActOnPlayerTwosChoicesOnly) {
@@ -109,7 +109,7 @@ TEST_F(PointerInputTest, ThePartnersPressesActOnPlayerTwosChoicesOnly) {
   EXPECT_EQ(g.score2(), 10);
   EXPECT_EQ(g.score(), 0);
   EXPECT_EQ(g.firstPick.x, 1);  // player 1's choice outlives its tile
-  EXPECT_EQ(port.sent, std::vector<std::string>{"MouseDown,1,1,161,75*&^"});
+  EXPECT_EQ(world.sent, std::vector<std::string>{"MouseDown,1,1,161,75*&^"});
 
   // A press on the emptied cell does nothing; another button cancels.
   g.firstPick2 = {2, 1};
@@ -117,31 +117,31 @@ TEST_F(PointerInputTest, ThePartnersPressesActOnPlayerTwosChoicesOnly) {
   EXPECT_EQ(g.firstPick2.x, 2);
   Partner(1, 1, 2);
   EXPECT_EQ(g.firstPick2.x, -1);
-  EXPECT_EQ(port.sounds.back(), Effect::ChoiceDropped);
+  EXPECT_EQ(world.sounds.back(), Effect::ChoiceDropped);
 }
 
 TEST_F(PointerInputTest, PointerMovesMatterInNetworkGamesOnly) {
   PointerMove(g, 0, 100, 130, 0);
   PointerMove(g, 0, 100, 130, 1);
-  EXPECT_TRUE(port.sent.empty());
-  EXPECT_TRUE(port.calls.empty());
+  EXPECT_TRUE(world.sent.empty());
+  EXPECT_TRUE(world.calls.empty());
 
   g.session.gameType = kNetworkCoop;
   PointerMove(g, 1, 100, 130, 0);  // sent in window pixels
   PointerMove(g, 0, 300, 175, 1);  // the partner's pointer, already in window pixels
-  EXPECT_EQ(port.sent, std::vector<std::string>{"MouseMove,1,1,100,175*&^"});
-  EXPECT_EQ(port.calls, std::vector<std::string>{"MoveCursor 300,175"});
+  EXPECT_EQ(world.sent, std::vector<std::string>{"MouseMove,1,1,100,175*&^"});
+  EXPECT_EQ(world.calls, std::vector<std::string>{"MoveCursor 300,175"});
   EXPECT_EQ(g.input.cursorLeft, 300);
   EXPECT_EQ(g.input.cursorTop, 175);
 }
 
 TEST_F(PointerInputTest, AFailedRelayFallsBackToSinglePlayAfterThePress) {
   g.session.gameType = kNetworkCoop;
-  port.sendFails = true;
+  world.sendFails = true;
   Press(3, 2);
   EXPECT_EQ(g.firstPick.x, 3);
   EXPECT_EQ(g.session.gameType, kSinglePlayer);
-  ASSERT_EQ(port.boxes.size(), 1u);
+  ASSERT_EQ(world.boxes.size(), 1u);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The receive side of the co-op link, fed with byte streams as the socket
 // delivers them.
-#include "net/receive.h"
+#include "core/net/receive.h"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "app/settings.h"
-#include "board/rules.h"
-#include "net/board_sync.h"
-#include "net/link_commands.h"
-#include "net/wire.h"
-#include "session/run_game.h"
+#include "core/app/settings.h"
+#include "core/board/rules.h"
+#include "core/net/board_sync.h"
+#include "core/net/link_commands.h"
+#include "core/net/wire.h"
+#include "core/session/run_game.h"
 #include "support/game_fixture.h"
 
 namespace parvek {
@@ -46,7 +46,7 @@ TEST_F(ReceiveTest, EmptyShortAndUnknownPiecesAreSkipped) {
   Feed("*&^sendScore*&^Hello,1,2*&^,*&^sendScore,7,8,,,*&^");
   EXPECT_EQ(g.score2(), 7);
   EXPECT_EQ(g.score(), 8);
-  EXPECT_EQ(port.yields, 5);  // one yield after every piece
+  EXPECT_EQ(world.yields, 5);  // one yield after every piece
 }
 
 TEST_F(ReceiveTest, AMessageThatNeverEndsIsDroppedAsItArrives) {
@@ -96,7 +96,7 @@ TEST_F(ReceiveTest, CellsAreWrittenOnlyInsideTheArrayWithKnownFacesAndGroups) {
 }
 
 TEST_F(ReceiveTest, AWholeTransferMakesTheGuestsBoardTheHosts) {
-  TestPort hostPort;
+  TestWorld hostPort;
   Game host(hostPort);
   host.session.difficulty = "hard";
   DealLevel(host);
@@ -109,7 +109,7 @@ TEST_F(ReceiveTest, AWholeTransferMakesTheGuestsBoardTheHosts) {
   host.score2() = 300;
   SendBoard(host);
 
-  port.messages2.push_back("過關成功");
+  world.messages2.push_back("過關成功");
   Feed(hostPort.SentStream());
   for (int c = 0; c < kGridColumns; ++c)
     for (int r = 0; r < kGridRows; ++r) {
@@ -123,14 +123,14 @@ TEST_F(ReceiveTest, AWholeTransferMakesTheGuestsBoardTheHosts) {
   EXPECT_EQ(g.session.tilesLeft, 84 - 6);  // counted from the cells received
   EXPECT_TRUE(g.session.peerReady);
   EXPECT_TRUE(g.menus[MenuId::Reflesh].enabled);
-  EXPECT_NE(std::find(port.calls.begin(), port.calls.end(), "HideMessage2"), port.calls.end());
-  EXPECT_EQ(port.calls.back(), "DrawMjCard");
+  EXPECT_NE(std::find(world.calls.begin(), world.calls.end(), "HideMessage2"), world.calls.end());
+  EXPECT_EQ(world.calls.back(), "DrawMjCard");
 }
 
 // The guest takes a board only when its transfer wrote every cell of the
 // array: otherwise its board would differ from the host's.
 TEST_F(ReceiveTest, ATransferThatLeavesACellUnwrittenIsNotTaken) {
-  TestPort hostPort;
+  TestWorld hostPort;
   Game host(hostPort);
   DealLevel(host);
   SendBoard(host);
@@ -150,10 +150,10 @@ TEST_F(ReceiveTest, ATransferThatLeavesACellUnwrittenIsNotTaken) {
       {"a cell that cannot be written", joined(cell3x1, "DataSetMj,1,3,1,-1,42,5*&^")},
   };
   for (const auto& c : cases) {
-    port.calls.clear();
+    world.calls.clear();
     Feed(c.stream);
     EXPECT_FALSE(g.session.peerReady) << c.why;
-    EXPECT_EQ(std::find(port.calls.begin(), port.calls.end(), "HideMessage2"), port.calls.end()) << c.why;
+    EXPECT_EQ(std::find(world.calls.begin(), world.calls.end(), "HideMessage2"), world.calls.end()) << c.why;
   }
   Feed(hostPort.SentStream());
   EXPECT_TRUE(g.session.peerReady);
@@ -172,7 +172,7 @@ TEST_F(ReceiveTest, EachSideActsOnlyOnWhatItsPartnersRoleSends) {
   g.session.isHost = false;
   g.session.livesLeft = 2;
   Feed("Reflesh,1,,,*&^Tip,1,1,1,2,1*&^");
-  EXPECT_TRUE(port.sent.empty());  // a guest never answers requests
+  EXPECT_TRUE(world.sent.empty());  // a guest never answers requests
   EXPECT_EQ(g.session.livesLeft, 2);
 }
 
@@ -183,12 +183,12 @@ TEST_F(ReceiveTest, TheHostAnswersAGuestsRequests) {
   g.session.hintsLeft = 2;
   g.session.livesLeft = 2;
   Feed("Tip,1,4,1,9,6*&^");
-  ASSERT_EQ(port.sent.size(), 1u);
-  EXPECT_EQ(port.sent[0].rfind("Tip,2,", 0), 0u);
+  ASSERT_EQ(world.sent.size(), 1u);
+  EXPECT_EQ(world.sent[0].rfind("Tip,2,", 0), 0u);
   EXPECT_EQ(g.session.hintsLeft, 1);
   Feed("Reflesh,1,,,*&^");
-  EXPECT_EQ(port.sent[1], "Reflesh,2,,,*&^");
-  EXPECT_EQ(port.sent.size(), 2u + 238u);
+  EXPECT_EQ(world.sent[1], "Reflesh,2,,,*&^");
+  EXPECT_EQ(world.sent.size(), 2u + 238u);
   EXPECT_EQ(g.session.livesLeft, 1);
 }
 
@@ -202,7 +202,7 @@ TEST_F(ReceiveTest, TheGuestFollowsTheHostsHintsAndReshuffles) {
   EXPECT_EQ(g.hintPair.x1, 1);
   EXPECT_EQ(g.hintPair.y2, 1);
   EXPECT_EQ(g.session.hintsLeft, 2);
-  EXPECT_EQ(port.sounds.front(), Effect::Hint);
+  EXPECT_EQ(world.sounds.front(), Effect::Hint);
   EXPECT_EQ(g.session.livesLeft, 1);
   for (int c = 0; c < kGridColumns; ++c)
     for (int r = 0; r < kGridRows; ++r) EXPECT_EQ(g.board.grid[c][r].face, before[c][r].face);  // the host's board follows
@@ -212,19 +212,19 @@ TEST_F(ReceiveTest, APartnersPrizeIsAppliedWithoutADrawOrAReply) {
   g.session.livesLeft = 1;
   Feed("extraPrize,7,,,*&^");
   EXPECT_EQ(g.session.livesLeft, 2);
-  EXPECT_EQ(port.reseeds, 0);
-  EXPECT_TRUE(port.sent.empty());
+  EXPECT_EQ(world.reseeds, 0);
+  EXPECT_TRUE(world.sent.empty());
 }
 
 TEST_F(ReceiveTest, TheHelloStartsTheGuestsGame) {
   g.player1.name = "王小明,*&^";
   Feed("Connection,1,Host,,*&^");
-  ASSERT_EQ(port.sent.size(), 1u);
-  EXPECT_EQ(port.sent[0], "Connection,0," + WireName("王小明,*&^") + ",,*&^");
-  EXPECT_EQ(port.sent[0].find(",*&^"), port.sent[0].size() - 4);  // the name cannot cut the message
-  EXPECT_EQ(port.sounds, std::vector<Effect>{Effect::Doorbell});
+  ASSERT_EQ(world.sent.size(), 1u);
+  EXPECT_EQ(world.sent[0], "Connection,0," + WireName("王小明,*&^") + ",,*&^");
+  EXPECT_EQ(world.sent[0].find(",*&^"), world.sent[0].size() - 4);  // the name cannot cut the message
+  EXPECT_EQ(world.sounds, std::vector<Effect>{Effect::Doorbell});
   EXPECT_EQ(Setting("PlayCount"), "1");
-  EXPECT_EQ(port.calls, (std::vector<std::string>{"CloseConnectionDialog", "StartGuestGame"}));
+  EXPECT_EQ(world.calls, (std::vector<std::string>{"CloseConnectionDialog", "StartGuestGame"}));
 
   g.session.isHost = true;  // the host stores the guest's answer
   Feed("Connection,0," + WireName("陳, 大文") + ",,*&^");
@@ -234,13 +234,13 @@ TEST_F(ReceiveTest, TheHelloStartsTheGuestsGame) {
 TEST_F(ReceiveTest, AGuestGameStartedInsideTheReceiveSideWaitsUntilItHasReturned) {
   // The queued start is served by the yield after the hello, before the
   // message behind it; the game must not swallow that message.
-  port.At(0, [this] { RunGuestGame(g); });
+  world.At(0, [this] { RunGuestGame(g); });
   Feed("Connection,1,Host,,*&^sendScore,1,2,,,*&^");
   EXPECT_EQ(g.score2(), 1);
   EXPECT_FALSE(g.gameRunning);
-  EXPECT_EQ(port.calls, (std::vector<std::string>{"CloseConnectionDialog", "StartGuestGame", "StartGuestGame"}));
+  EXPECT_EQ(world.calls, (std::vector<std::string>{"CloseConnectionDialog", "StartGuestGame", "StartGuestGame"}));
   Feed("sendScore,3,4,,,*&^");
-  EXPECT_EQ(port.calls.size(), 3u);  // asked for once more, not again
+  EXPECT_EQ(world.calls.size(), 3u);  // asked for once more, not again
 }
 
 struct OutcomeCase {
@@ -256,7 +256,7 @@ TEST_P(OutcomeBeforeBoardTest, TheGuestAppliesAPairsOutcomeOnceBeforeTheBoardBeh
   // The partner's pair that ends the level (or leaves no move) and the host's
   // board dealt after it come in before the guest's driver has had its pass.
   const OutcomeCase c = GetParam();
-  TestPort hostPort;
+  TestWorld hostPort;
   Game host(hostPort);
   host.session.level = c.hostLevel;
   host.session.livesLeft = c.hostLives;
@@ -267,13 +267,13 @@ TEST_P(OutcomeBeforeBoardTest, TheGuestAppliesAPairsOutcomeOnceBeforeTheBoardBeh
   SetDifficulty(g, 0);
   DealLevel(g);
   g.session.peerReady = true;
-  port.At(1000, [&] {
+  world.At(1000, [&] {
     g.session.state = c.outcome;
     Feed(hostPort.SentStream());
   });
   float elapsedLater = 0;
-  port.At(2000, [&] { elapsedLater = g.session.elapsedMs; });
-  port.At(3000, [this] { g.session.gameOver = true; });
+  world.At(2000, [&] { elapsedLater = g.session.elapsedMs; });
+  world.At(3000, [this] { g.session.gameOver = true; });
   RunGame(g, kNetworkCoop);
   EXPECT_EQ(g.session.level, c.hostLevel);
   EXPECT_EQ(g.session.livesLeft, c.hostLives);
@@ -292,22 +292,22 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, OutcomeBeforeBoardTest,
 TEST_F(ReceiveTest, OfThePartnersPointerMovesWaitingOnlyTheLatestIsShown) {
   auto moves = [this] {
     std::vector<std::string> shown;
-    for (const std::string& call : port.calls)
+    for (const std::string& call : world.calls)
       if (call.starts_with("MoveCursor")) shown.push_back(call);
     return shown;
   };
   Feed("MouseMove,1,1,100,200*&^MouseMove,1,1,110,210*&^sendScore,5,6,,,*&^MouseMove,1,1,120,220*&^MouseMove,1,1,1");
   EXPECT_EQ(moves(), std::vector<std::string>{"MoveCursor 120,220"});  // the last one is not whole yet
   EXPECT_EQ(g.score(), 6);
-  EXPECT_EQ(port.yields, 2);
+  EXPECT_EQ(world.yields, 2);
   Feed("30,230*&^");
   EXPECT_EQ(moves(), (std::vector<std::string>{"MoveCursor 120,220", "MoveCursor 130,230"}));
 }
 
 TEST_F(ReceiveTest, BreakConnEndsNetworkPlay) {
   Feed("BreakConn,1,,,*&^");
-  ASSERT_EQ(port.boxes.size(), 1u);
-  EXPECT_EQ(port.boxes[0].text, "對方選擇離線,所以連線已經中斷,目前狀態變成單人過關模式.");
+  ASSERT_EQ(world.boxes.size(), 1u);
+  EXPECT_EQ(world.boxes[0].text, "對方選擇離線,所以連線已經中斷,目前狀態變成單人過關模式.");
   EXPECT_EQ(g.session.gameType, kSinglePlayer);
   EXPECT_TRUE(g.session.isHost);
 }
@@ -316,9 +316,9 @@ TEST_F(ReceiveTest, BytesArrivingDuringAMessageAreHandledAfterItInOrder) {
   // A read that comes in while a message is being handled (its yield serves
   // events) waits its turn behind the messages already received.
   std::vector<float> seen;
-  port.At(0, [this] { Feed("sendScore,5,6,,,*&^"); });
-  port.At(1, [&] { seen.push_back(g.score2()); });
-  port.yieldMs = 1;
+  world.At(0, [this] { Feed("sendScore,5,6,,,*&^"); });
+  world.At(1, [&] { seen.push_back(g.score2()); });
+  world.yieldMs = 1;
   Feed("sendScore,1,2,,,*&^sendScore,3,4,,,*&^");
   EXPECT_EQ(g.score2(), 5);
   EXPECT_EQ(g.score(), 6);
@@ -337,66 +337,66 @@ TEST(LinkCommands, TheHostStartsOnlyOnlineAndWithAPartner) {
                {OnlineState::Ready, "", true, true}};
   for (const auto& c : cases) {
     TempDir temp;
-    TestPort port;
-    Game g(port);
+    TestWorld world;
+    Game g(world);
     g.settingsFile.path = (temp.path() / "s.tmp").string();
-    port.onlineStatus = c.status;
-    port.onConnectionDialog = [&] {
-      port.linkOpen = c.linked;
-      port.At(port.tick + 300, [&] { g.session.gameOver = true; });
+    world.onlineStatus = c.status;
+    world.onConnectionDialog = [&] {
+      world.linkOpen = c.linked;
+      world.At(world.tick + 300, [&] { g.session.gameOver = true; });
     };
     StartHostGame(g, 1);
     if (*c.box) {
-      ASSERT_EQ(port.boxes.size(), 1u);
-      EXPECT_EQ(port.boxes[0].text, c.box);
+      ASSERT_EQ(world.boxes.size(), 1u);
+      EXPECT_EQ(world.boxes[0].text, c.box);
     }
     EXPECT_EQ(g.session.difficulty, "normal");
-    EXPECT_EQ(port.sent.size(), c.played ? 238u : 0u);
+    EXPECT_EQ(world.sent.size(), c.played ? 238u : 0u);
     EXPECT_EQ(ReadSetting("TesmoV3.0", "PlayCount", g.settingsFile.path), c.played ? "1" : "");
   }
 }
 
 TEST(LinkCommands, QuittingTellsANetworkPartnerOnly) {
-  TestPort port;
-  Game g(port);
+  TestWorld world;
+  Game g(world);
   g.session.gameType = kNetworkCoop;
   QuitGameCommand(g);
-  EXPECT_EQ(port.sent, std::vector<std::string>{"BreakConn,1,,,*&^"});
+  EXPECT_EQ(world.sent, std::vector<std::string>{"BreakConn,1,,,*&^"});
   EXPECT_EQ(g.session.gameType, kSinglePlayer);
   EXPECT_TRUE(g.session.gameOver);
   QuitGameCommand(g);
-  EXPECT_EQ(port.sent.size(), 1u);
-  EXPECT_EQ(port.calls, (std::vector<std::string>{"ClearBar", "ClearBar"}));
+  EXPECT_EQ(world.sent.size(), 1u);
+  EXPECT_EQ(world.calls, (std::vector<std::string>{"ClearBar", "ClearBar"}));
 }
 
 TEST(LinkCommands, TheHostGreetsANewGuest) {
-  TestPort port;
-  Game g(port);
+  TestWorld world;
+  Game g(world);
   g.session.difficultyIndex = 2;
   g.player1.name = "Amy";
   HostAccepted(g);
-  EXPECT_EQ(port.sent, (std::vector<std::string>{"sendDiff,2,0,0,0*&^", "Connection,1,Amy,,*&^"}));
-  EXPECT_EQ(port.calls, std::vector<std::string>{"CloseConnectionDialog"});
+  EXPECT_EQ(world.sent, (std::vector<std::string>{"sendDiff,2,0,0,0*&^", "Connection,1,Amy,,*&^"}));
+  EXPECT_EQ(world.calls, std::vector<std::string>{"CloseConnectionDialog"});
 }
 
 TEST(LinkCommands, AGuestGoneBeforeTheHelloLeavesTheFallBackToTheGame) {
-  TestPort port;
-  Game g(port);
-  port.sendFails = true;
+  TestWorld world;
+  Game g(world);
+  world.sendFails = true;
   HostAccepted(g);
-  EXPECT_TRUE(port.boxes.empty());
+  EXPECT_TRUE(world.boxes.empty());
   EXPECT_TRUE(g.session.isHost);
-  EXPECT_EQ(port.calls, std::vector<std::string>{"CloseConnectionDialog"});
+  EXPECT_EQ(world.calls, std::vector<std::string>{"CloseConnectionDialog"});
 }
 
 TEST_F(ReceiveTest, AGuestWhoseAnswerFailsFallsBackOnceAndPlaysAlone) {
-  port.sendFails = true;
+  world.sendFails = true;
   Feed("sendDiff,1,0,0,0*&^Connection,1,Host,,*&^");
-  ASSERT_EQ(port.boxes.size(), 1u);
-  EXPECT_EQ(port.boxes[0].text, "連線已經中斷,目前狀態變成單人過關模式.");
-  port.At(port.tick + 300, [this] { g.session.gameOver = true; });
+  ASSERT_EQ(world.boxes.size(), 1u);
+  EXPECT_EQ(world.boxes[0].text, "連線已經中斷,目前狀態變成單人過關模式.");
+  world.At(world.tick + 300, [this] { g.session.gameOver = true; });
   RunGuestGame(g);
-  EXPECT_EQ(port.boxes.size(), 1u);
+  EXPECT_EQ(world.boxes.size(), 1u);
   EXPECT_EQ(g.session.gameType, kSinglePlayer);
   EXPECT_EQ(g.session.tilesLeft, 112);  // a board of its own
 }

@@ -1,7 +1,7 @@
 // The host referees a pair both players took at once: a guest's press that
 // completes, on the guest's own board, the pair the host's player has just
 // taken makes the host send its scores. Anything else sends nothing new.
-#include "net/referee.h"
+#include "core/net/referee.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "board/rules.h"
-#include "game.h"
-#include "input/pointer_input.h"
-#include "support/cell_centre.h"
-#include "support/test_port.h"
+#include "core/board/rules.h"
+#include "core/game.h"
+#include "core/input/pointer_input.h"
+#include "harness/cell_centre.h"
+#include "harness/test_world.h"
 
 namespace parvek {
 namespace {
@@ -37,7 +37,7 @@ void PrintTo(const RaceCase& c, std::ostream* os) { *os << c.name; }
 // and (2,1) pair, and so do (3,1) and (4,1).
 class RefereeTest : public ::testing::TestWithParam<RaceCase> {
  protected:
-  RefereeTest() : g(port) {
+  RefereeTest() : g(world) {
     SetupLevel(g);
     g.session.gameType = kNetworkCoop;
     g.session.elapsedMs = 30000;  // past the lottery's window
@@ -45,11 +45,11 @@ class RefereeTest : public ::testing::TestWithParam<RaceCase> {
   void Local(int c, int r) { PointerDown(g, 1, CellCentreX(g, c), CellCentreY(g, r), false); }
   void Partner(const Press& p) { PartnerPointerDown(g, p.button, CellCentreX(g, p.c), CellCentreY(g, p.r)); }
   int ScoresSent() const {
-    return static_cast<int>(std::count_if(port.sent.begin(), port.sent.end(),
+    return static_cast<int>(std::count_if(world.sent.begin(), world.sent.end(),
                                           [](const std::string& m) { return m.starts_with("sendScore,"); }));
   }
 
-  TestPort port;
+  TestWorld world;
   Game g;
 };
 
@@ -59,11 +59,11 @@ TEST_P(RefereeTest, OnlyAGuestsPressCompletingThePairTheHostJustTookSendsTheScor
   Local(1, 1);
   Local(2, 1);
   ASSERT_EQ(g.score(), 10);
-  port.tick += c.laterMs;
+  world.tick += c.laterMs;
   for (const Press& p : c.guest) Partner(p);
   EXPECT_EQ(ScoresSent(), c.scoresSent);
   if (c.scoresSent > 0) {
-    EXPECT_EQ(port.sent.back(), "sendScore,10,0,,,*&^");
+    EXPECT_EQ(world.sent.back(), "sendScore,10,0,,,*&^");
   }
 }
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "board/rules.h"
-#include "board_script.h"
-#include "game.h"
-#include "support/test_port.h"
+#include "core/board/rules.h"
+#include "core/game.h"
+#include "harness/board_script.h"
+#include "harness/test_world.h"
 
 namespace parvek {
 namespace {
@@ -24,7 +24,7 @@ constexpr const char* kBoard = R"(
 
 class ResolvePicksTest : public ::testing::Test {
  protected:
-  ResolvePicksTest() : g(port) {
+  ResolvePicksTest() : g(world) {
     LoadGridText(g, kBoard);
     g.session.elapsedMs = 30000;
     g.soundOn = true;
@@ -34,18 +34,18 @@ class ResolvePicksTest : public ::testing::Test {
     g.secondPick = {x2, y2};
     ResolvePicks(g);
   }
-  TestPort port;
+  TestWorld world;
   Game g;
 };
 
 TEST_F(ResolvePicksTest, ThePathIsShownWhileBothTilesStillStand) {
   bool bothStoodDuringTheLine = false;
-  port.At(50, [&] { bothStoodDuringTheLine = g.board.grid[1][1].present && g.board.grid[2][1].present; });
+  world.At(50, [&] { bothStoodDuringTheLine = g.board.grid[1][1].present && g.board.grid[2][1].present; });
   g.hintPair = {12, 7, 1, 7};
   Pick(1, 1, 2, 1);
   EXPECT_TRUE(bothStoodDuringTheLine);
-  EXPECT_EQ(port.sounds, std::vector<Effect>{Effect::Match});
-  EXPECT_EQ(port.calls, (std::vector<std::string>{"Draw_Line", "DrawMjCard"}));
+  EXPECT_EQ(world.sounds, std::vector<Effect>{Effect::Match});
+  EXPECT_EQ(world.calls, (std::vector<std::string>{"Draw_Line", "DrawMjCard"}));
   EXPECT_FALSE(g.board.grid[1][1].present);
   EXPECT_EQ(g.board.grid[1][1].face, 3);  // a removed tile keeps its face and group
   EXPECT_EQ(g.session.tilesLeft, 11);
@@ -67,13 +67,13 @@ TEST_F(ResolvePicksTest, WrongPairsChangeNothingButTheChoicesAndTheHint) {
       {"a choice on the ring", {0, 1}, {1, 1}, Effect::ChoiceDropped},
   };
   for (const auto& c : cases) {
-    port.sounds.clear();
+    world.sounds.clear();
     const BoardGrid before = g.board.grid;
     g.hintPair = {1, 7, 12, 7};
     g.firstPick = c.first;
     g.secondPick = c.second;
     ResolvePicks(g);
-    EXPECT_EQ(port.sounds, std::vector<Effect>{c.sound}) << c.why;
+    EXPECT_EQ(world.sounds, std::vector<Effect>{c.sound}) << c.why;
     EXPECT_EQ(g.session.tilesLeft, 13) << c.why;
     EXPECT_EQ(g.score(), 0) << c.why;
     EXPECT_EQ(g.session.elapsedMs, 30000) << c.why;
@@ -96,10 +96,10 @@ TEST_F(ResolvePicksTest, AStaleFirstChoiceOfTheRightGroupIsAWrongPair) {
   ASSERT_EQ(g.firstPick.x, 1);  // player 2's pair leaves player 1's choice
   g.board.grid[2][1] = {true, 3, 3};    // a tile of the same group arrives next to it
   g.session.tilesLeft = 12;
-  port.sounds.clear();
+  world.sounds.clear();
   g.secondPick = {2, 1};
   ResolvePicks(g);
-  EXPECT_EQ(port.sounds, std::vector<Effect>{Effect::ChoiceDropped});
+  EXPECT_EQ(world.sounds, std::vector<Effect>{Effect::ChoiceDropped});
   EXPECT_EQ(g.session.tilesLeft, 12);
   EXPECT_TRUE(g.board.grid[2][1].present);
 }
@@ -114,7 +114,7 @@ TEST_F(ResolvePicksTest, PlayerTwosPairScoresToScore2AndIsSilentWithSoundOff) {
   EXPECT_EQ(g.score(), 0);
   EXPECT_EQ(g.session.tilesLeft, 11);
   EXPECT_EQ(g.firstPick2.x, -1);
-  EXPECT_TRUE(port.sounds.empty());
+  EXPECT_TRUE(world.sounds.empty());
 }
 
 TEST_F(ResolvePicksTest, MovesLeftKeepTheStateAtPlaying) {

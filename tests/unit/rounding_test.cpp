@@ -1,4 +1,4 @@
-#include "support/rounding.h"
+#include "core/support/rounding.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-// Whole games on the test port: the driver, the level outcomes and the
+// Whole games on the test world: the driver, the level outcomes and the
 // commands, with scripted events at virtual times.
 #include <gtest/gtest.h>
 
@@ -7,14 +7,14 @@
 #include <ostream>
 #include <utility>
 
-#include "board/rules.h"
-#include "net/board_sync.h"
-#include "net/link_commands.h"
-#include "net/receive.h"
-#include "net/send.h"
-#include "session/commands.h"
-#include "session/menu_states.h"
-#include "session/run_game.h"
+#include "core/board/rules.h"
+#include "core/net/board_sync.h"
+#include "core/net/link_commands.h"
+#include "core/net/receive.h"
+#include "core/net/send.h"
+#include "core/session/commands.h"
+#include "core/session/menu_states.h"
+#include "core/session/run_game.h"
 #include "support/game_fixture.h"
 
 namespace parvek {
@@ -23,22 +23,22 @@ namespace {
 class RunGameTest : public GameFixture {
  protected:
   void Quit(uint32_t at) {
-    port.At(at, [this] { g.session.gameOver = true; });
+    world.At(at, [this] { g.session.gameOver = true; });
   }
   // A normal network game's guest, its link open, before the host's board.
   void AGuestToWaitForABoard() {
     SetDifficulty(g, 1);
     g.session.isHost = false;
     g.session.peerReady = false;
-    port.linkOpen = true;
-    port.yieldMs = 10;
+    world.linkOpen = true;
+    world.yieldMs = 10;
   }
-  int Count(Effect id) const { return static_cast<int>(std::count(port.sounds.begin(), port.sounds.end(), id)); }
+  int Count(Effect id) const { return static_cast<int>(std::count(world.sounds.begin(), world.sounds.end(), id)); }
   // An easy single game given up while paused: the pause outlives it.
   void QuitASingleGameWhilePaused() {
     SetDifficulty(g, 0);
-    port.At(port.tick + 1000, [this] { PauseCommand(g); });
-    Quit(port.tick + 5000);
+    world.At(world.tick + 1000, [this] { PauseCommand(g); });
+    Quit(world.tick + 5000);
     RunGame(g, kSinglePlayer);
     ASSERT_TRUE(g.session.paused);
   }
@@ -47,8 +47,8 @@ class RunGameTest : public GameFixture {
 TEST_F(RunGameTest, ClearingTheFirstLevelAwardsTheBonusAndStartsTheNext) {
   SetDifficulty(g, 0);
   int16_t livesSeen = 0;
-  port.At(100000, [this] { ClearBoardNow(); });
-  port.At(100050, [&] { livesSeen = g.session.livesLeft; });
+  world.At(100000, [this] { ClearBoardNow(); });
+  world.At(100050, [&] { livesSeen = g.session.livesLeft; });
   Quit(150000);
   RunGame(g, kSinglePlayer);
 
@@ -57,13 +57,13 @@ TEST_F(RunGameTest, ClearingTheFirstLevelAwardsTheBonusAndStartsTheNext) {
   EXPECT_EQ(g.session.hintsLeft, 5);
   EXPECT_EQ(g.score(), 720);  // 1 x (200 - 100) + 3 x 40 + 2 x 200 + 5 x 20
   EXPECT_EQ(g.score2(), 720);
-  const TestPort::Box* box = BoxTitled("成功");
+  const TestWorld::Box* box = BoxTitled("成功");
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->text, "過關成功，請進入第 1 關。\r\n剩餘時間、生命值和關數依照比例，可以獲得 720 分。");
   EXPECT_EQ(box->icon, MessageIcon::Exclamation);
   EXPECT_EQ(Count(Effect::Fanfare), 1);
-  EXPECT_EQ(std::count(port.calls.begin(), port.calls.end(), "PrepareLevelBackground"), 2);
-  EXPECT_EQ(port.calls.back(), "ShowTitleScreen");
+  EXPECT_EQ(std::count(world.calls.begin(), world.calls.end(), "PrepareLevelBackground"), 2);
+  EXPECT_EQ(world.calls.back(), "ShowTitleScreen");
   EXPECT_TRUE(g.menus[MenuId::GameType0].enabled);
   EXPECT_FALSE(g.menus[MenuId::Tip].enabled);
   EXPECT_FALSE(g.menus[MenuId::QuitGame].enabled);
@@ -71,10 +71,10 @@ TEST_F(RunGameTest, ClearingTheFirstLevelAwardsTheBonusAndStartsTheNext) {
 
 TEST_F(RunGameTest, PlayedPairsScoreAndGiveTimeBack) {
   SetDifficulty(g, 0);
-  port.At(30000, [this] { PlayOnePair(); });
-  port.At(31000, [this] { PlayOnePair(); });
+  world.At(30000, [this] { PlayOnePair(); });
+  world.At(31000, [this] { PlayOnePair(); });
   float elapsedAtQuit = 0;
-  port.At(40000, [&] {
+  world.At(40000, [&] {
     elapsedAtQuit = g.session.elapsedMs;
     g.session.gameOver = true;
   });
@@ -100,8 +100,8 @@ TEST_P(FinalLevelTest, TheEleventhLevelEndsTheGameAndUnlocksTheNextDifficulty) {
   const FinalCase c = GetParam();
   g.settings.advance = c.advanceBefore;
   SetDifficulty(g, c.difficulty);
-  port.At(50, [this] { g.session.level = 10; });
-  port.At(20000, [this] { ClearBoardNow(); });
+  world.At(50, [this] { g.session.level = 10; });
+  world.At(20000, [this] { ClearBoardNow(); });
   RunGame(g, kSinglePlayer);
 
   EXPECT_EQ(g.session.level, 11);
@@ -115,8 +115,8 @@ TEST_P(FinalLevelTest, TheEleventhLevelEndsTheGameAndUnlocksTheNextDifficulty) {
   ASSERT_NE(BoxTitled("提示"), nullptr);
   EXPECT_EQ(BoxTitled("恭喜破關")->text.rfind("真是厲害!!恭喜完成此難度的所有關卡!!\r\n", 0), 0u);
   EXPECT_TRUE(g.scoreQualified);
-  EXPECT_EQ(std::count(port.calls.begin(), port.calls.end(), "ShowNameEntry"), 1);
-  EXPECT_EQ(port.calls.back(), "ShowTitleScreen");
+  EXPECT_EQ(std::count(world.calls.begin(), world.calls.end(), "ShowNameEntry"), 1);
+  EXPECT_EQ(world.calls.back(), "ShowTitleScreen");
 }
 
 INSTANTIATE_TEST_SUITE_P(Difficulties, FinalLevelTest,
@@ -131,13 +131,13 @@ INSTANTIATE_TEST_SUITE_P(Difficulties, FinalLevelTest,
 
 TEST_F(RunGameTest, TheEleventhLevelBonusUsesTheLastRowAndTheBetterScore) {
   SetDifficulty(g, 0);
-  port.At(50, [this] {
+  world.At(50, [this] {
     g.session.level = 10;
     g.session.livesLeft = 1;
     g.session.hintsLeft = 0;
     g.score2() = 100000;
   });
-  port.At(100000, [this] { ClearBoardNow(); });
+  world.At(100000, [this] { ClearBoardNow(); });
   RunGame(g, kTwoPlayersLocal);
   // 8 x (200 - 100) + 2 x 100 + 12 x 500 + 1 x 50 = 7050, added to both.
   EXPECT_EQ(g.score(), 107050);
@@ -147,12 +147,12 @@ TEST_F(RunGameTest, TheEleventhLevelBonusUsesTheLastRowAndTheBetterScore) {
 TEST_F(RunGameTest, ADeadlockCostsALifeAndReshuffles) {
   SetDifficulty(g, 0);
   std::vector<std::pair<int, int>> before, after;
-  port.At(5000, [&] {
+  world.At(5000, [&] {
     for (int c = 1; c <= 12; ++c) g.board.grid[c][1].present = false;  // a gap the reshuffle must keep
     g.session.tilesLeft = 72;
     g.session.state = kNoMovesLeft;
   });
-  port.At(6000, [&] {
+  world.At(6000, [&] {
     for (int c = 0; c < kGridColumns; ++c)
       for (int r = 0; r < kGridRows; ++r)
         if (g.board.grid[c][r].present) after.emplace_back(c, r);
@@ -169,7 +169,7 @@ TEST_F(RunGameTest, ADeadlockCostsALifeAndReshuffles) {
 TEST_F(RunGameTest, TheLastLifeEndsTheGame) {
   SetDifficulty(g, 0);
   g.scoreTables[0][9].score = 500;
-  port.At(5000, [this] {
+  world.At(5000, [this] {
     g.session.livesLeft = 0;
     g.score() = 400;
     g.score2() = 450;
@@ -178,10 +178,10 @@ TEST_F(RunGameTest, TheLastLifeEndsTheGame) {
   RunGame(g, kSinglePlayer);
   ASSERT_NE(BoxTitled("殘局"), nullptr);
   EXPECT_EQ(BoxTitled("殘局")->text, "已無牌可消除，遊戲結束。");
-  EXPECT_EQ(port.sounds, (std::vector<Effect>{Effect::NoMoves, Effect::GameOver}));
+  EXPECT_EQ(world.sounds, (std::vector<Effect>{Effect::NoMoves, Effect::GameOver}));
   EXPECT_EQ(g.score(), 450);
   EXPECT_FALSE(g.scoreQualified);  // 450 does not beat the tenth place
-  EXPECT_EQ(std::count(port.calls.begin(), port.calls.end(), "ShowNameEntry"), 0);
+  EXPECT_EQ(std::count(world.calls.begin(), world.calls.end(), "ShowNameEntry"), 0);
 }
 
 struct TimeUpCase {
@@ -198,7 +198,7 @@ TEST_F(RunGameTest, RunningOutOfTimeTurnsLivesIntoPoints) {
       {2, 1000, 5000, "時間能量用盡，遊戲結束。\r\n剩餘生命能量可以獲得 100 分\r\n累計總得分為 1100 分", 5000},
   };
   for (const TimeUpCase& c : cases) {
-    TestPort p;
+    TestWorld p;
     Game game(p);
     SetDifficulty(game, 0);
     p.At(100, [&] {
@@ -217,15 +217,15 @@ TEST_F(RunGameTest, RunningOutOfTimeTurnsLivesIntoPoints) {
 
 TEST_F(RunGameTest, TheClockRunsOnAcrossTheTickCountersWrap) {
   SetDifficulty(g, 0);
-  port.tick = 0xFFFFFFFFu - 50000;
+  world.tick = 0xFFFFFFFFu - 50000;
   RunGame(g, kSinglePlayer);
   ASSERT_NE(BoxTitled("殘局"), nullptr);
-  EXPECT_EQ(port.tick, 200000u - 50000 - 1);
+  EXPECT_EQ(world.tick, 200000u - 50000 - 1);
 }
 
 TEST_F(RunGameTest, ABoardClearedAsTheTimeRunsOutIsTimeUp) {
   SetDifficulty(g, 0);
-  port.At(200000, [this] { ClearBoardNow(); });
+  world.At(200000, [this] { ClearBoardNow(); });
   RunGame(g, kSinglePlayer);
   EXPECT_EQ(g.session.level, 0);
   EXPECT_EQ(BoxTitled("成功"), nullptr);
@@ -235,22 +235,22 @@ TEST_F(RunGameTest, ABoardClearedAsTheTimeRunsOutIsTimeUp) {
 
 TEST_F(RunGameTest, PauseFreezesTheClock) {
   SetDifficulty(g, 0);
-  port.At(1000, [this] { PauseCommand(g); });
-  port.At(61000, [this] { PauseCommand(g); });
+  world.At(1000, [this] { PauseCommand(g); });
+  world.At(61000, [this] { PauseCommand(g); });
   RunGame(g, kSinglePlayer);
-  EXPECT_EQ(port.tick, 260000u);  // time up 60 s late
+  EXPECT_EQ(world.tick, 260000u);  // time up 60 s late
   EXPECT_EQ(Count(Effect::Doorbell), 2);
-  EXPECT_EQ(std::count(port.calls.begin(), port.calls.end(), "ShowPauseScreen"), 1);
+  EXPECT_EQ(std::count(world.calls.begin(), world.calls.end(), "ShowPauseScreen"), 1);
 }
 
 TEST_F(RunGameTest, AStateReportedBeforeAPauseIsHandledAfterIt) {
   SetDifficulty(g, 0);
-  port.At(1000, [this] {
+  world.At(1000, [this] {
     ClearBoardNow();
     PauseCommand(g);
   });
   int16_t levelWhilePaused = -1;
-  port.At(30000, [&] {
+  world.At(30000, [&] {
     levelWhilePaused = g.session.level;
     PauseCommand(g);
   });
@@ -262,7 +262,7 @@ TEST_F(RunGameTest, AStateReportedBeforeAPauseIsHandledAfterIt) {
 
 TEST_F(RunGameTest, APauseSurvivesTheEndOfAGame) {
   SetDifficulty(g, 0);
-  port.At(1000, [this] { PauseCommand(g); });
+  world.At(1000, [this] { PauseCommand(g); });
   Quit(5000);
   RunGame(g, kSinglePlayer);
   EXPECT_TRUE(g.session.paused);
@@ -270,8 +270,8 @@ TEST_F(RunGameTest, APauseSurvivesTheEndOfAGame) {
 
   // The next game starts with its clock standing until the player resumes.
   float elapsedAtQuit = 0;
-  port.At(port.tick + 10000, [this] { PauseCommand(g); });
-  port.At(port.tick + 20000, [&] {
+  world.At(world.tick + 10000, [this] { PauseCommand(g); });
+  world.At(world.tick + 20000, [&] {
     elapsedAtQuit = g.session.elapsedMs;
     g.session.gameOver = true;
   });
@@ -282,19 +282,19 @@ TEST_F(RunGameTest, APauseSurvivesTheEndOfAGame) {
 TEST_F(RunGameTest, AHostsNetworkGameAfterAPausedOneRunsUnpaused) {
   QuitASingleGameWhilePaused();
   g.session.isHost = true;
-  port.linkOpen = true;
+  world.linkOpen = true;
   std::string captionAtStart;
-  port.At(port.tick + 50, [&] { captionAtStart = g.menus[MenuId::Pause].caption; });
-  port.At(port.tick + 1000, [this] { ClearBoardNow(); });
-  Quit(port.tick + 2000);
+  world.At(world.tick + 50, [&] { captionAtStart = g.menus[MenuId::Pause].caption; });
+  world.At(world.tick + 1000, [this] { ClearBoardNow(); });
+  Quit(world.tick + 2000);
   RunGame(g, kNetworkCoop);
   EXPECT_EQ(captionAtStart, "暫停(&P)");
   EXPECT_EQ(g.session.level, 1);
-  EXPECT_EQ(port.sent.size(), 2 * 238u);  // the cleared board moved the host on to the next
+  EXPECT_EQ(world.sent.size(), 2 * 238u);  // the cleared board moved the host on to the next
 }
 
 TEST_F(RunGameTest, AGuestsNetworkGameAfterAPausedOneTakesTheHostsNextLevel) {
-  TestPort hostPort;
+  TestWorld hostPort;
   Game host(hostPort);
   DealLevel(host);
   SendBoard(host);
@@ -306,13 +306,13 @@ TEST_F(RunGameTest, AGuestsNetworkGameAfterAPausedOneTakesTheHostsNextLevel) {
 
   QuitASingleGameWhilePaused();
   g.session.isHost = false;
-  port.linkOpen = true;
-  port.At(port.tick + 50, [&] { OnDataArrival(g, firstBoard); });
-  port.At(port.tick + 1000, [&] {
+  world.linkOpen = true;
+  world.At(world.tick + 50, [&] { OnDataArrival(g, firstBoard); });
+  world.At(world.tick + 1000, [&] {
     ClearBoardNow();
     OnDataArrival(g, nextBoard);
   });
-  Quit(port.tick + 2000);
+  Quit(world.tick + 2000);
   RunGame(g, kNetworkCoop);
   EXPECT_FALSE(g.session.paused);
   EXPECT_EQ(g.session.level, 1);
@@ -323,30 +323,30 @@ TEST_F(RunGameTest, AGuestsNetworkGameAfterAPausedOneTakesTheHostsNextLevel) {
 TEST_F(RunGameTest, ADeadlockBothMachinesFindSendsTheHostsReshuffledBoardOnce) {
   SetDifficulty(g, 0);
   g.session.isHost = true;
-  port.linkOpen = true;
+  world.linkOpen = true;
   std::string firstBoard;
   BoardGrid dealt{};
   // Both machines find no move after the same pair.
-  port.At(5000, [&] {
-    firstBoard = port.SentStream();
+  world.At(5000, [&] {
+    firstBoard = world.SentStream();
     dealt = g.board.grid;
     g.session.state = kNoMovesLeft;
   });
   Quit(6000);
   RunGame(g, kNetworkCoop);
-  ASSERT_EQ(port.sent.size(), 2 * 238u);
-  EXPECT_EQ(port.sent[238].rfind("sendDiff,0,0,1,4,", 0), 0u);  // a life less
-  EXPECT_EQ(port.sent[240], "StartDataSet,1,17,12,0*&^");
+  ASSERT_EQ(world.sent.size(), 2 * 238u);
+  EXPECT_EQ(world.sent[238].rfind("sendDiff,0,0,1,4,", 0), 0u);  // a life less
+  EXPECT_EQ(world.sent[240], "StartDataSet,1,17,12,0*&^");
   EXPECT_FALSE(g.board.grid == dealt);
 
-  TestPort guestPort;
+  TestWorld guestPort;
   Game guest(guestPort);
   SetDifficulty(guest, 0);
   guestPort.linkOpen = true;
   guestPort.At(50, [&] { OnDataArrival(guest, firstBoard); });
   guestPort.At(5000, [&] {
     guest.session.state = kNoMovesLeft;
-    OnDataArrival(guest, port.SentStream(238));
+    OnDataArrival(guest, world.SentStream(238));
   });
   guestPort.At(6000, [&] { guest.session.gameOver = true; });
   RunGame(guest, kNetworkCoop);
@@ -367,16 +367,16 @@ TEST_F(RunGameTest, AStartWhileAGameRunsChangesNothing) {
   for (const auto& [name, start] : starts) {
     SCOPED_TRACE(name);
     std::string difficultyAfter;
-    port.At(port.tick + 500, start);
-    port.At(port.tick + 600, [&] { difficultyAfter = g.session.difficulty; });
-    Quit(port.tick + 1000);
+    world.At(world.tick + 500, start);
+    world.At(world.tick + 600, [&] { difficultyAfter = g.session.difficulty; });
+    Quit(world.tick + 1000);
     StartLocalGame(g, 0, kSinglePlayer);
     ++plays;
     EXPECT_EQ(difficultyAfter, "easy");
     EXPECT_EQ(g.session.difficultyIndex, 0);
     EXPECT_EQ(Setting("PlayCount"), std::to_string(plays));
     EXPECT_FALSE(g.session.isHost);
-    EXPECT_EQ(std::count(port.calls.begin(), port.calls.end(), "ShowConnectionDialog"), 0);
+    EXPECT_EQ(std::count(world.calls.begin(), world.calls.end(), "ShowConnectionDialog"), 0);
   }
 }
 
@@ -384,37 +384,37 @@ TEST_F(RunGameTest, TheGuestsWaitEndsInSinglePlay) {
   SetDifficulty(g, 1);
   g.session.isHost = false;
   g.session.peerReady = false;
-  port.linkOpen = true;
-  port.wallSecondsPerYield = 5000;
-  port.At(1000, [this] { g.session.gameOver = true; });
+  world.linkOpen = true;
+  world.wallSecondsPerYield = 5000;
+  world.At(1000, [this] { g.session.gameOver = true; });
   RunGame(g, kNetworkCoop);
-  ASSERT_EQ(port.boxes.size(), 1u);
-  EXPECT_EQ(port.boxes[0].text, "等待時間太久,連線中斷,變成單人過關模式.");
-  EXPECT_EQ(port.sounds.front(), Effect::LinkLost);
+  ASSERT_EQ(world.boxes.size(), 1u);
+  EXPECT_EQ(world.boxes[0].text, "等待時間太久,連線中斷,變成單人過關模式.");
+  EXPECT_EQ(world.sounds.front(), Effect::LinkLost);
   EXPECT_EQ(g.session.gameType, kSinglePlayer);
   EXPECT_TRUE(g.session.isHost);
   EXPECT_FALSE(g.session.peerReady);
   EXPECT_EQ(g.session.tilesLeft, 112);  // a local normal board was dealt
   // Five yields of 5000 s: the first reading past 20000 s ends the wait.
-  EXPECT_GE(port.wallSeconds, 25000);
+  EXPECT_GE(world.wallSeconds, 25000);
 }
 
 TEST_F(RunGameTest, GivingUpEndsTheGuestsWaitForABoard) {
   AGuestToWaitForABoard();
-  port.At(1000, [this] { g.session.gameOver = true; });
+  world.At(1000, [this] { g.session.gameOver = true; });
   RunGame(g, kNetworkCoop);
-  EXPECT_TRUE(port.boxes.empty());
-  EXPECT_LT(port.wallSeconds, 20000);
-  EXPECT_EQ(port.calls.back(), "ShowTitleScreen");
+  EXPECT_TRUE(world.boxes.empty());
+  EXPECT_LT(world.wallSeconds, 20000);
+  EXPECT_EQ(world.calls.back(), "ShowTitleScreen");
 }
 
 TEST_F(RunGameTest, AHostThatLeavesEndsTheGuestsWaitOnce) {
   AGuestToWaitForABoard();
-  port.At(500, [this] { port.linkOpen = false; });
-  port.At(3000, [this] { g.session.gameOver = true; });
+  world.At(500, [this] { world.linkOpen = false; });
+  world.At(3000, [this] { g.session.gameOver = true; });
   RunGame(g, kNetworkCoop);
-  ASSERT_EQ(port.boxes.size(), 1u);
-  EXPECT_EQ(port.boxes[0].text, "連線已經中斷,目前狀態變成單人過關模式.");
+  ASSERT_EQ(world.boxes.size(), 1u);
+  EXPECT_EQ(world.boxes[0].text, "連線已經中斷,目前狀態變成單人過關模式.");
   EXPECT_EQ(g.session.gameType, kSinglePlayer);
   EXPECT_EQ(g.session.tilesLeft, 112);
 }
@@ -434,12 +434,12 @@ class GuestWaitEndTest : public RunGameTest, public ::testing::WithParamInterfac
 
 TEST_P(GuestWaitEndTest, AFallBackDuringTheWaitDealsABoardOfItsOwn) {
   AGuestToWaitForABoard();
-  port.At(400, [this] { OnDataArrival(g, "StartDataSet,1,17,12,0*&^DataSetMj,1,1,1,0,0,0*&^"); });
-  port.At(500, [this] { GetParam().event(g); });
-  port.At(3000, [this] { g.session.gameOver = true; });
+  world.At(400, [this] { OnDataArrival(g, "StartDataSet,1,17,12,0*&^DataSetMj,1,1,1,0,0,0*&^"); });
+  world.At(500, [this] { GetParam().event(g); });
+  world.At(3000, [this] { g.session.gameOver = true; });
   RunGame(g, kNetworkCoop);
-  ASSERT_EQ(port.boxes.size(), 1u);
-  EXPECT_EQ(port.boxes[0].text, GetParam().text);
+  ASSERT_EQ(world.boxes.size(), 1u);
+  EXPECT_EQ(world.boxes[0].text, GetParam().text);
   EXPECT_EQ(g.session.gameType, kSinglePlayer);
   EXPECT_EQ(g.session.tilesLeft, 112);
   int tiles = 0;
@@ -453,7 +453,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(WaitEndCase{"TheSocketReportsTheLinkLost", [](Game& g) { LinkLost(g); }, kLinkLostText},
                       WaitEndCase{"TheSocketReportsItAsTheLinkCloses",
                                   [](Game& g) {
-                                    static_cast<TestPort&>(g.link).linkOpen = false;
+                                    static_cast<TestWorld&>(g.link).linkOpen = false;
                                     LinkLost(g);
                                   },
                                   kLinkLostText},
@@ -464,13 +464,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RunGameTest, TheHostSendsEveryLevelsBoardAndClosesTheLinkAtTheEnd) {
   SetDifficulty(g, 2);
   g.session.isHost = true;
-  port.linkOpen = true;
+  world.linkOpen = true;
   Quit(500);
   RunGame(g, kNetworkCoop);
-  ASSERT_EQ(port.sent.size(), 238u);
-  EXPECT_EQ(port.sent.front(), "sendDiff,2,0,4,8,0*&^");
-  EXPECT_FALSE(port.linkOpen);
-  EXPECT_EQ(std::count(port.calls.begin(), port.calls.end(), "ShowCursor"), 1);
+  ASSERT_EQ(world.sent.size(), 238u);
+  EXPECT_EQ(world.sent.front(), "sendDiff,2,0,4,8,0*&^");
+  EXPECT_FALSE(world.linkOpen);
+  EXPECT_EQ(std::count(world.calls.begin(), world.calls.end(), "ShowCursor"), 1);
 }
 
 TEST_F(RunGameTest, AnUnknownGameTypePlaysSingle) {
@@ -478,12 +478,12 @@ TEST_F(RunGameTest, AnUnknownGameTypePlaysSingle) {
   Quit(500);
   RunGame(g, 7);
   EXPECT_EQ(g.session.gameType, kSinglePlayer);
-  EXPECT_EQ(std::count(port.calls.begin(), port.calls.end(), "ShowCursor"), 0);
+  EXPECT_EQ(std::count(world.calls.begin(), world.calls.end(), "ShowCursor"), 0);
   EXPECT_EQ(g.session.timeLimit, 200);
 }
 
 TEST_F(RunGameTest, StartLocalGameCountsThePlay) {
-  port.At(500, [this] { g.session.gameOver = true; });
+  world.At(500, [this] { g.session.gameOver = true; });
   StartLocalGame(g, 2, kTwoPlayersLocal);
   EXPECT_EQ(g.session.difficulty, "hard");
   EXPECT_EQ(g.session.timeLimit, 240);

@@ -1,4 +1,4 @@
-#include "scores/score_file.h"
+#include "core/scores/score_file.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@
 #include <optional>
 #include <vector>
 
-#include "game.h"
-#include "scores/score_record_codec.h"
-#include "support/temp_dir.h"
-#include "support/test_port.h"
+#include "core/game.h"
+#include "core/scores/score_record_codec.h"
+#include "harness/temp_dir.h"
+#include "harness/test_world.h"
 
 namespace parvek {
 namespace {
@@ -33,8 +33,8 @@ class ScoreFileTest : public ::testing::Test {
   }
 
   TempDir temp_;
-  TestPort port_;
-  Game game_{port_};
+  TestWorld world_;
+  Game game_{world_};
 };
 
 ScoreTables TablesWithOneEntry() {

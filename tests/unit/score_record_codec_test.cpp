@@ -1,4 +1,4 @@
-#include "scores/score_record_codec.h"
+#include "core/scores/score_record_codec.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "net/send.h"
+#include "core/net/send.h"
 
 #include <gtest/gtest.h>
 
@@ -6,39 +6,39 @@
 #include <ostream>
 #include <utility>
 
-#include "game.h"
-#include "support/test_port.h"
+#include "core/game.h"
+#include "harness/test_world.h"
 
 namespace parvek {
 namespace {
 
 TEST(Send, MessagesAreFieldsJoinedByCommasAndTerminated) {
-  TestPort port;
-  Game g(port);
+  TestWorld world;
+  Game g(world);
   sendCnData(g, "MouseDown", "1", "1", "231", "130");
   sendCnData2(g, "Tip", "1", "4", "1", "9", "6");
   sendCnData1(g, "DataSetMj", "1", 3, 2, -1, 5, 5);
   sendCnData1(g, "DataSetMj", "1", 17, 12, 7, 0, 0);  // any other flag is sent as "0"
   sendCnData(g, "Reflesh", "2", "", "", "");
-  EXPECT_EQ(port.sent, (std::vector<std::string>{"MouseDown,1,1,231,130*&^", "Tip,1,4,1,9,6*&^",
+  EXPECT_EQ(world.sent, (std::vector<std::string>{"MouseDown,1,1,231,130*&^", "Tip,1,4,1,9,6*&^",
                                                   "DataSetMj,1,3,2,-1,5,5*&^", "DataSetMj,1,17,12,0,0,0*&^",
                                                   "Reflesh,2,,,*&^"}));
 }
 
 TEST(Send, AFailedSendFallsBackToSinglePlayOnce) {
-  TestPort port;
-  Game g(port);
+  TestWorld world;
+  Game g(world);
   g.soundOn = true;
   g.session.gameType = kNetworkCoop;
   g.session.isHost = false;
   g.session.peerReady = false;
   g.menus[MenuId::Tip].enabled = false;
-  port.sendFails = true;
+  world.sendFails = true;
   sendCnData(g, "MouseDown", "1", "1", "231", "130");
-  EXPECT_EQ(port.sounds, std::vector<Effect>{Effect::LinkLost});
-  ASSERT_EQ(port.boxes.size(), 1u);
-  EXPECT_EQ(port.boxes[0].text, "連線已經中斷,目前狀態變成單人過關模式.");
-  EXPECT_EQ(port.boxes[0].icon, MessageIcon::None);
+  EXPECT_EQ(world.sounds, std::vector<Effect>{Effect::LinkLost});
+  ASSERT_EQ(world.boxes.size(), 1u);
+  EXPECT_EQ(world.boxes[0].text, "連線已經中斷,目前狀態變成單人過關模式.");
+  EXPECT_EQ(world.boxes[0].icon, MessageIcon::None);
   EXPECT_EQ(g.session.gameType, kSinglePlayer);
   EXPECT_TRUE(g.session.isHost);
   EXPECT_TRUE(g.session.peerReady);
@@ -46,36 +46,36 @@ TEST(Send, AFailedSendFallsBackToSinglePlayOnce) {
   EXPECT_FALSE(g.menus[MenuId::GameType2].enabled);
   EXPECT_TRUE(g.menus[MenuId::Tip].enabled);
   EXPECT_TRUE(g.menus[MenuId::QuitGame].enabled);
-  EXPECT_EQ(port.calls, std::vector<std::string>{"HideCursor"});
+  EXPECT_EQ(world.calls, std::vector<std::string>{"HideCursor"});
 }
 
 // A box that serves events while it is open, as a modal one does.
-class ModalBoxPort : public TestPort {
+class ModalBoxWorld : public TestWorld {
  public:
   std::function<void()> whileOpen;
   void ShowMessageBox(const std::string& text, const std::string& title, MessageIcon icon) override {
-    TestPort::ShowMessageBox(text, title, icon);
+    TestWorld::ShowMessageBox(text, title, icon);
     if (auto events = std::exchange(whileOpen, {})) events();
   }
 };
 
 TEST(Send, ALossNoticedAgainWhileTheBoxIsOpenShowsNothingMore) {
-  ModalBoxPort port;
-  Game g(port);
+  ModalBoxWorld world;
+  Game g(world);
   g.soundOn = true;
   g.gameRunning = true;
   g.session.gameType = kNetworkCoop;
-  port.sendFails = true;
-  port.whileOpen = [&g] {
+  world.sendFails = true;
+  world.whileOpen = [&g] {
     LinkLost(g);
     sendCnData(g, "MouseMove", "1", "1", "10", "60");
   };
   sendCnData(g, "MouseDown", "1", "1", "231", "130");
-  EXPECT_EQ(port.boxes.size(), 1u);
-  EXPECT_EQ(port.sounds, std::vector<Effect>{Effect::LinkLost});
+  EXPECT_EQ(world.boxes.size(), 1u);
+  EXPECT_EQ(world.sounds, std::vector<Effect>{Effect::LinkLost});
   EXPECT_EQ(g.session.gameType, kSinglePlayer);
   LinkLost(g);  // the socket's report, after the box has closed
-  EXPECT_EQ(port.boxes.size(), 1u);
+  EXPECT_EQ(world.boxes.size(), 1u);
 }
 
 struct LinkLostCase {
@@ -90,18 +90,18 @@ class LinkLostTest : public ::testing::TestWithParam<LinkLostCase> {};
 
 TEST_P(LinkLostTest, OnlyANetworkGameInPlayFallsBack) {
   const LinkLostCase c = GetParam();
-  TestPort port;
-  Game g(port);
+  TestWorld world;
+  Game g(world);
   g.gameRunning = c.gameRunning;
   g.session.gameType = c.gameType;
   g.session.isHost = false;
   LinkLost(g);
-  ASSERT_EQ(port.boxes.size(), c.boxes);
+  ASSERT_EQ(world.boxes.size(), c.boxes);
   if (c.boxes > 0) {
-    EXPECT_EQ(port.boxes[0].text, kLinkLostText);
+    EXPECT_EQ(world.boxes[0].text, kLinkLostText);
   }
   EXPECT_EQ(g.session.gameType, c.boxes > 0 ? int16_t{kSinglePlayer} : c.gameType);
-  EXPECT_TRUE(port.sent.empty());
+  EXPECT_TRUE(world.sent.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(States, LinkLostTest,

@@ -1,11 +1,11 @@
 // What the program's load and close do to the session.
-#include "session/session_lifetime.h"
+#include "core/session/session_lifetime.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "audio/sound.h"
+#include "core/audio/sound.h"
 #include "support/game_fixture.h"
 
 namespace parvek {
@@ -16,11 +16,11 @@ class SessionLifetimeTest : public GameFixture {};
 TEST_F(SessionLifetimeTest, TheLoadShowsTheTitleWithAFreshSessionAndIdleMenus) {
   g.scoreQualified = true;
   g.session.paused = 1;
-  g.tileFrameStyle() = 3;
+  g.player1.tileFrameStyle = 3;
   g.menus[MenuId::GameType0].enabled = false;
   g.menus[MenuId::Tip].enabled = true;
   LoadSession(g);
-  EXPECT_EQ(port.calls, std::vector<std::string>{"ShowTitleScreen"});
+  EXPECT_EQ(world.calls, std::vector<std::string>{"ShowTitleScreen"});
   EXPECT_FALSE(g.scoreQualified);
   EXPECT_EQ(g.session.paused, 0);
   EXPECT_EQ(g.player1.tileFrameStyle, 0);
@@ -34,13 +34,13 @@ TEST_F(SessionLifetimeTest, TheCloseEndsTheGameThenStopsTheMusicAndRemovesItsFil
   ASSERT_TRUE(g.audio.musicTimerEnabled);
   bool gameOverAtWait = false;
   bool musicAtWait = false;
-  port.At(50, [&] {
+  world.At(50, [&] {
     gameOverAtWait = g.session.gameOver;
     musicAtWait = g.audio.musicTimerEnabled && std::filesystem::exists(g.audio.musicFilePath);
   });
-  const uint32_t before = port.tick;
+  const uint32_t before = world.tick;
   CloseSession(g);
-  EXPECT_EQ(port.tick - before, 100u);
+  EXPECT_EQ(world.tick - before, 100u);
   EXPECT_TRUE(gameOverAtWait);
   EXPECT_TRUE(musicAtWait);  // the music stops after the wait
   EXPECT_FALSE(g.audio.musicTimerEnabled);

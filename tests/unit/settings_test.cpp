@@ -1,4 +1,4 @@
-#include "app/settings.h"
+#include "core/app/settings.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -9,9 +9,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "game.h"
-#include "support/test_port.h"
-#include "support/temp_dir.h"
+#include "core/game.h"
+#include "harness/temp_dir.h"
+#include "harness/test_world.h"
 
 namespace parvek {
 namespace {
@@ -44,8 +44,8 @@ class SettingsTest : public ::testing::Test {
   TempDir temp_;
   fs::path dir_;
   std::string path_;
-  TestPort port_;
-  Game game_{port_};
+  TestWorld world_;
+  Game game_{world_};
 };
 
 TEST_F(SettingsTest, WritesCp950WithCrLfAndReadsUtf8Back) {

@@ -2,9 +2,9 @@
 
 #include <map>
 
-#include "board/rules.h"
-#include "game.h"
-#include "support/test_port.h"
+#include "core/board/rules.h"
+#include "core/game.h"
+#include "harness/test_world.h"
 
 namespace parvek {
 namespace {
@@ -18,8 +18,8 @@ class SetupLevelTest : public ::testing::TestWithParam<SetupCase> {};
 
 TEST_P(SetupLevelTest, LaysTheSortedTilesInsideAnEmptyRing) {
   const SetupCase c = GetParam();
-  TestPort port;
-  Game g(port);
+  TestWorld world;
+  Game g(world);
   g.session.difficulty = c.difficulty;
   g.firstPick = {3, 3};
   g.secondPick2 = {4, 4};
@@ -34,7 +34,7 @@ TEST_P(SetupLevelTest, LaysTheSortedTilesInsideAnEmptyRing) {
   EXPECT_EQ(g.firstPick.x, -1);
   EXPECT_EQ(g.secondPick2.x, -1);
   EXPECT_EQ(g.hintPair.x1, -1);
-  EXPECT_EQ(port.calls.back(), "PrepareLevelBackground");
+  EXPECT_EQ(world.calls.back(), "PrepareLevelBackground");
 
   std::map<int, int> perGroup;
   for (int r = 0; r <= c.rows + 1; ++r) {
@@ -63,8 +63,8 @@ INSTANTIATE_TEST_SUITE_P(Difficulties, SetupLevelTest,
                          [](const auto& info) { return std::string(info.param.difficulty); });
 
 TEST(SetupLevel, HardBoardEndsWithTwoGroupsOfSingleFaces) {
-  TestPort port;
-  Game g(port);
+  TestWorld world;
+  Game g(world);
   g.session.difficulty = "hard";
   SetupLevel(g);
   // The last row holds faces 34 to 41 after eight tiles of face 33.
@@ -78,23 +78,23 @@ TEST(SetupLevel, HardBoardEndsWithTwoGroupsOfSingleFaces) {
 TEST(SetupLevel, FrameStylesChangeEveryLevelAndDifferFromEachOther) {
   for (float r : {0.0f, 0.19f, 0.2f, 0.5f, 0.79f, 0.8f, 0.9999f}) {
     for (int16_t previous = 0; previous < 6; ++previous) {
-      TestPort port;
-      Game g(port);
-      g.tileFrameStyle() = previous;
-      port.randomScript = {r};
+      TestWorld world;
+      Game g(world);
+      g.player1.tileFrameStyle = previous;
+      world.randomScript = {r};
       SetupLevel(g);
-      EXPECT_NE(g.tileFrameStyle(), previous) << r;
-      EXPECT_EQ(g.player2FrameStyle, (g.tileFrameStyle() + 1) % 6);
-      EXPECT_EQ(g.hintFrameStyle, (g.tileFrameStyle() + 2) % 6);
-      EXPECT_GE(g.tileFrameStyle(), 0);
-      EXPECT_LT(g.tileFrameStyle(), 6);
+      EXPECT_NE(g.player1.tileFrameStyle, previous) << r;
+      EXPECT_EQ(g.player2FrameStyle, (g.player1.tileFrameStyle + 1) % 6);
+      EXPECT_EQ(g.hintFrameStyle, (g.player1.tileFrameStyle + 2) % 6);
+      EXPECT_GE(g.player1.tileFrameStyle, 0);
+      EXPECT_LT(g.player1.tileFrameStyle, 6);
     }
   }
 }
 
 TEST(SetupLevel, AnEasyLevelAfterAHardOneLeavesCellsBeyondItsRingAlone) {
-  TestPort port;
-  Game g(port);
+  TestWorld world;
+  Game g(world);
   g.session.difficulty = "hard";
   SetupLevel(g);
   g.session.difficulty = "easy";
@@ -105,8 +105,8 @@ TEST(SetupLevel, AnEasyLevelAfterAHardOneLeavesCellsBeyondItsRingAlone) {
 }
 
 TEST(ClearSelection, EachSelectionClearsOnlyItsOwnChoices) {
-  TestPort port;
-  Game g(port);
+  TestWorld world;
+  Game g(world);
   auto choose = [&] {
     g.firstPick = g.secondPick = {1, 1};
     g.firstPick2 = g.secondPick2 = {2, 2};

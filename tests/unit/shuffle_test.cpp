@@ -4,10 +4,10 @@
 #include <tuple>
 #include <vector>
 
-#include "board/rules.h"
-#include "board_script.h"
-#include "game.h"
-#include "support/test_port.h"
+#include "core/board/rules.h"
+#include "core/game.h"
+#include "harness/board_script.h"
+#include "harness/test_world.h"
 
 namespace parvek {
 namespace {
@@ -40,8 +40,8 @@ constexpr const char* kGappedBoard = R"(
 )";
 
 TEST(ShuffleBoard, PermutesTheTilesWithinTheOccupiedCells) {
-  TestPort port;
-  Game g(port);
+  TestWorld world;
+  Game g(world);
   LoadGridText(g, kGappedBoard);
   const auto cells = Occupied(g);
   const auto tiles = Tiles(g);
@@ -65,8 +65,8 @@ TEST(ShuffleBoard, PermutesTheTilesWithinTheOccupiedCells) {
 
 TEST(ShuffleBoard, ABoardWithFewerThanTwoTilesStaysAsItIs) {
   for (int tiles : {0, 1}) {
-    TestPort port;
-    Game g(port);
+    TestWorld world;
+    Game g(world);
     LoadGridText(g, kGappedBoard);
     for (int c = 0; c < kGridColumns; ++c)
       for (int r = 0; r < kGridRows; ++r) g.board.grid[c][r].present = false;
@@ -75,29 +75,29 @@ TEST(ShuffleBoard, ABoardWithFewerThanTwoTilesStaysAsItIs) {
     ShuffleBoard(g);  // must neither hang nor end the program
     EXPECT_EQ(static_cast<int>(Occupied(g).size()), tiles);
     EXPECT_EQ(g.firstPick.x, -1);
-    EXPECT_TRUE(port.boxes.empty());
+    EXPECT_TRUE(world.boxes.empty());
   }
 }
 
 TEST(ShuffleBoard, AGeneratorStuckOnOneValueTripsTheRedrawGuard) {
-  TestPort port;
-  Game g(port);
+  TestWorld world;
+  Game g(world);
   LoadGridText(g, kGappedBoard);
-  port.randomScript.assign(20000, 0.5f);
+  world.randomScript.assign(20000, 0.5f);
   EXPECT_THROW(ShuffleBoard(g), ProgramEndedInTest);
-  ASSERT_EQ(port.boxes.size(), 1u);
-  EXPECT_EQ(port.boxes[0].text, "洗牌時出現不明的錯誤.");
+  ASSERT_EQ(world.boxes.size(), 1u);
+  EXPECT_EQ(world.boxes[0].text, "洗牌時出現不明的錯誤.");
   // Two draws, then redraws until the 10002nd, all equal.
-  EXPECT_EQ(port.randomScript.size(), 20000u - 2 - 10002);
+  EXPECT_EQ(world.randomScript.size(), 20000u - 2 - 10002);
 }
 
 TEST(DealLevel, EveryDealIsShuffledAndLeavesAMove) {
   for (const char* difficulty : {"easy", "normal", "hard"}) {
-    TestPort port;
-    Game g(port);
+    TestWorld world;
+    Game g(world);
     g.session.difficulty = difficulty;
     DealLevel(g);
-    EXPECT_GE(port.yields, 1) << difficulty;
+    EXPECT_GE(world.yields, 1) << difficulty;
     EXPECT_TRUE(HasAnyMove(g)) << difficulty;
     EXPECT_EQ(static_cast<int>(Occupied(g).size()), g.board.cols * g.board.rows);
     // Sorted rows would put face 0 in the first four cells.
@@ -108,21 +108,21 @@ TEST(DealLevel, EveryDealIsShuffledAndLeavesAMove) {
 }
 
 TEST(ReshuffleUntilPlayable, StopsOnABoardWithoutTiles) {
-  TestPort port;
-  Game g(port);
+  TestWorld world;
+  Game g(world);
   LoadGridText(g, kGappedBoard);
   for (int c = 0; c < kGridColumns; ++c)
     for (int r = 0; r < kGridRows; ++r) g.board.grid[c][r].present = false;
   g.session.tilesLeft = 0;
   ReshuffleUntilPlayable(g);
-  EXPECT_EQ(port.yields, 1);
+  EXPECT_EQ(world.yields, 1);
 }
 
 TEST(ReshuffleUntilPlayable, KeepsShufflingUntilAPairCanBeJoined) {
   // Four tiles in a square: the pairs of one group are joinable only side by
   // side, never across the diagonal.
-  TestPort port;
-  Game g(port);
+  TestWorld world;
+  Game g(world);
   LoadGridText(g, R"(
 .. .. .. .. .. .. .. .. .. .. .. .. .. ..
 .. .. .. .. .. .. .. .. .. .. .. .. .. ..

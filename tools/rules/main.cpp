@@ -6,7 +6,7 @@
 #include <iterator>
 #include <string>
 
-#include "board_script.h"
+#include "harness/board_script.h"
 
 int main(int argc, char** argv) {
   int passed = 0, failed = 0;

@@ -1,4 +1,4 @@
-#include "app/data_paths.h"
+#include "core/app/data_paths.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "app/settings.h"
+#include "core/app/settings.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -6,11 +6,11 @@
 #include <limits>
 #include <optional>
 
-#include "app/settings_file.h"
-#include "game.h"
-#include "support/cp950.h"
-#include "support/file_bytes.h"
-#include "support/rounding.h"
+#include "core/app/settings_file.h"
+#include "core/game.h"
+#include "core/support/cp950.h"
+#include "core/support/file_bytes.h"
+#include "core/support/rounding.h"
 
 namespace parvek {
 namespace {

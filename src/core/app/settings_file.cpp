@@ -1,8 +1,8 @@
-#include "app/settings_file.h"
+#include "core/app/settings_file.h"
 
 #include <optional>
 
-#include "support/cp950.h"
+#include "core/support/cp950.h"
 
 namespace parvek {
 namespace {

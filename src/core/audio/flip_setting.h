@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "app/settings.h"
-#include "game.h"
+#include "core/app/settings.h"
+#include "core/game.h"
 
 namespace parvek {
 

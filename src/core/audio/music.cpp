@@ -1,12 +1,12 @@
-#include "audio/music.h"
+#include "core/audio/music.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <string_view>
 
-#include "audio/flip_setting.h"
-#include "game.h"
-#include "support/file_bytes.h"
+#include "core/audio/flip_setting.h"
+#include "core/game.h"
+#include "core/support/file_bytes.h"
 
 namespace parvek {
 namespace {

@@ -1,8 +1,8 @@
-#include "audio/sound.h"
+#include "core/audio/sound.h"
 
-#include "audio/flip_setting.h"
-#include "audio/music.h"
-#include "game.h"
+#include "core/audio/flip_setting.h"
+#include "core/audio/music.h"
+#include "core/game.h"
 
 namespace parvek {
 

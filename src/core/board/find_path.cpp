@@ -9,8 +9,8 @@
 #include <initializer_list>
 #include <utility>
 
-#include "board/path_finder.h"
-#include "board/rules.h"
+#include "core/board/path_finder.h"
+#include "core/board/rules.h"
 
 namespace parvek {
 namespace {

@@ -3,8 +3,8 @@
 // compacts every segment toward one of its ends, keeping the tiles' order.
 #include <array>
 
-#include "board/rules.h"
-#include "game.h"
+#include "core/board/rules.h"
+#include "core/game.h"
 
 namespace parvek {
 namespace {

@@ -2,9 +2,9 @@
 // from the top, left to right), is tried with the path rule.
 #include <array>
 
-#include "board/path_finder.h"
-#include "board/rules.h"
-#include "game.h"
+#include "core/board/path_finder.h"
+#include "core/board/rules.h"
+#include "core/game.h"
 
 namespace parvek {
 namespace {

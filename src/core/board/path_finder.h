@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "board/board.h"
+#include "core/board/board.h"
 
 namespace parvek {
 

@@ -1,9 +1,9 @@
 #include <optional>
 
-#include "board/rules.h"
-#include "bonus/lottery.h"
-#include "game.h"
-#include "support/rounding.h"
+#include "core/board/rules.h"
+#include "core/bonus/lottery.h"
+#include "core/game.h"
+#include "core/support/rounding.h"
 
 namespace parvek {
 namespace {

@@ -1,8 +1,8 @@
 #include <cmath>
 
-#include "board/rules.h"
-#include "game.h"
-#include "support/rounding.h"
+#include "core/board/rules.h"
+#include "core/game.h"
+#include "core/support/rounding.h"
 
 namespace parvek {
 
@@ -46,9 +46,9 @@ void SetupLevel(Game& g) {
   ClearSelection(g, Selection::Hint);
 
   const int step = static_cast<int>(std::floor(5 * g.random.NextRandom()));
-  g.tileFrameStyle() = static_cast<int16_t>((step + g.tileFrameStyle() + 1) % 6);
-  g.player2FrameStyle = static_cast<int16_t>((g.tileFrameStyle() + 1) % 6);
-  g.hintFrameStyle = static_cast<int16_t>((g.tileFrameStyle() + 2) % 6);
+  g.player1.tileFrameStyle = static_cast<int16_t>((step + g.player1.tileFrameStyle + 1) % 6);
+  g.player2FrameStyle = static_cast<int16_t>((g.player1.tileFrameStyle + 1) % 6);
+  g.hintFrameStyle = static_cast<int16_t>((g.player1.tileFrameStyle + 2) % 6);
 
   g.session.tilesLeft = static_cast<int16_t>(g.board.rows * g.board.cols);
   int next = 0;

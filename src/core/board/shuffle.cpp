@@ -1,8 +1,8 @@
 #include <array>
 #include <cmath>
 
-#include "board/rules.h"
-#include "game.h"
+#include "core/board/rules.h"
+#include "core/game.h"
 
 namespace parvek {
 namespace {

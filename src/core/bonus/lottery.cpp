@@ -1,12 +1,12 @@
-#include "bonus/lottery.h"
+#include "core/bonus/lottery.h"
 
 #include <cmath>
 #include <string>
 
-#include "game.h"
-#include "net/send.h"
-#include "session/menu_states.h"
-#include "support/number_text.h"
+#include "core/game.h"
+#include "core/net/send.h"
+#include "core/session/menu_states.h"
+#include "core/support/number_text.h"
 
 namespace parvek {
 namespace {

@@ -1,7 +1,7 @@
-#include "input/cell_under_point.h"
+#include "core/input/cell_under_point.h"
 
-#include "game.h"
-#include "support/rounding.h"
+#include "core/game.h"
+#include "core/support/rounding.h"
 
 namespace parvek {
 

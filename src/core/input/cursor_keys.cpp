@@ -1,8 +1,8 @@
-#include "board/rules.h"
-#include "game.h"
-#include "input/cell_under_point.h"
-#include "input/held_input.h"
-#include "input/pointer_input.h"
+#include "core/board/rules.h"
+#include "core/game.h"
+#include "core/input/cell_under_point.h"
+#include "core/input/held_input.h"
+#include "core/input/pointer_input.h"
 
 namespace parvek {
 namespace {
@@ -84,9 +84,9 @@ void CursorKeyDown(Game& g, int16_t keyCode, int16_t x, int16_t y, bool fromPeer
                });
 }
 
-bool PlayerTwoKeyDown(Game& g, int16_t KeyCode) {
+bool PlayerTwoKeyDown(Game& g, int16_t keyCode) {
   if (g.session.gameType != kTwoPlayersLocal) return false;
-  CursorKeyDown(g, KeyCode, g.input.cursorLeft, static_cast<int16_t>(g.input.cursorTop - kBoardSurfaceTop), 0);
+  CursorKeyDown(g, keyCode, g.input.cursorLeft, static_cast<int16_t>(g.input.cursorTop - kBoardSurfaceTop), false);
   return true;
 }
 

@@ -1,6 +1,6 @@
-#include "input/held_input.h"
+#include "core/input/held_input.h"
 
-#include "game.h"
+#include "core/game.h"
 
 namespace parvek {
 

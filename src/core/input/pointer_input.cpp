@@ -1,14 +1,14 @@
-#include "input/pointer_input.h"
+#include "core/input/pointer_input.h"
 
-#include "board/rules.h"
-#include "game.h"
-#include "input/cell_under_point.h"
-#include "input/held_input.h"
-#include "net/board_sync.h"
-#include "net/referee.h"
-#include "net/send.h"
-#include "support/number_text.h"
-#include "support/rounding.h"
+#include "core/board/rules.h"
+#include "core/game.h"
+#include "core/input/cell_under_point.h"
+#include "core/input/held_input.h"
+#include "core/net/board_sync.h"
+#include "core/net/referee.h"
+#include "core/net/send.h"
+#include "core/support/number_text.h"
+#include "core/support/rounding.h"
 
 namespace parvek {
 namespace {

@@ -27,7 +27,7 @@ void CursorKeyDown(Game& g, int16_t keyCode, int16_t x, int16_t y, bool fromPeer
 // every key is player 2's: it acts at the cursor picture's corner while the
 // game runs and is not paused, and is taken (true). Otherwise the key is left
 // to the window (false).
-bool PlayerTwoKeyDown(Game& g, int16_t KeyCode);
+bool PlayerTwoKeyDown(Game& g, int16_t keyCode);
 
 // In a network game: a local move is relayed in window pixels; a partner's
 // move places the cursor picture at (x, y).

@@ -1,12 +1,12 @@
-#include "net/board_sync.h"
+#include "core/net/board_sync.h"
 
 #include <string>
 
-#include "game.h"
-#include "net/referee.h"
-#include "net/send.h"
-#include "net/wire.h"
-#include "support/number_text.h"
+#include "core/game.h"
+#include "core/net/referee.h"
+#include "core/net/send.h"
+#include "core/net/wire.h"
+#include "core/support/number_text.h"
 
 namespace parvek {
 

@@ -1,12 +1,12 @@
-#include "net/link_commands.h"
+#include "core/net/link_commands.h"
 
 #include <string>
 
-#include "app/settings.h"
-#include "game.h"
-#include "net/send.h"
-#include "net/wire.h"
-#include "session/run_game.h"
+#include "core/app/settings.h"
+#include "core/game.h"
+#include "core/net/send.h"
+#include "core/net/wire.h"
+#include "core/session/run_game.h"
 
 namespace parvek {
 

@@ -1,21 +1,21 @@
-#include "net/receive.h"
+#include "core/net/receive.h"
 
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "app/settings.h"
-#include "board/rules.h"
-#include "bonus/lottery.h"
-#include "game.h"
-#include "input/pointer_input.h"
-#include "net/send.h"
-#include "net/wire.h"
-#include "session/commands.h"
-#include "session/menu_states.h"
-#include "session/outcomes.h"
-#include "session/run_game.h"
-#include "support/cp950.h"
+#include "core/app/settings.h"
+#include "core/board/rules.h"
+#include "core/bonus/lottery.h"
+#include "core/game.h"
+#include "core/input/pointer_input.h"
+#include "core/net/send.h"
+#include "core/net/wire.h"
+#include "core/session/commands.h"
+#include "core/session/menu_states.h"
+#include "core/session/outcomes.h"
+#include "core/session/run_game.h"
+#include "core/support/cp950.h"
 
 namespace parvek {
 namespace {

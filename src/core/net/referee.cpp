@@ -1,11 +1,11 @@
-#include "net/referee.h"
+#include "core/net/referee.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "game.h"
-#include "input/cell_under_point.h"
-#include "support/rounding.h"
+#include "core/game.h"
+#include "core/input/cell_under_point.h"
+#include "core/support/rounding.h"
 
 namespace parvek {
 namespace {

@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "board/board.h"
+#include "core/board/board.h"
 
 namespace parvek {
 

@@ -1,10 +1,10 @@
-#include "net/send.h"
+#include "core/net/send.h"
 
 #include <initializer_list>
 
-#include "game.h"
-#include "net/wire.h"
-#include "session/menu_states.h"
+#include "core/game.h"
+#include "core/net/wire.h"
+#include "core/session/menu_states.h"
 
 namespace parvek {
 namespace {

@@ -1,9 +1,9 @@
-#include "net/wire.h"
+#include "core/net/wire.h"
 
 #include <limits>
 
-#include "support/cp950.h"
-#include "support/rounding.h"
+#include "core/support/cp950.h"
+#include "core/support/rounding.h"
 
 namespace parvek {
 namespace {

@@ -1,9 +1,9 @@
-#include "online/online_score.h"
+#include "core/online/online_score.h"
 
 #include <string_view>
 
-#include "game.h"
-#include "scores/name_entry.h"
+#include "core/game.h"
+#include "core/scores/name_entry.h"
 
 namespace parvek {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/data_paths.h"
-#include "roles/online_service.h"
+#include "core/app/data_paths.h"
+#include "core/roles/online_service.h"
 
 namespace parvek {
 

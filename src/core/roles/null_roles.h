@@ -6,7 +6,7 @@
 // override only what you use.
 #include <stdexcept>
 
-#include "roles/roles.h"
+#include "core/roles/roles.h"
 
 namespace parvek {
 

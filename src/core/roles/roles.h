@@ -4,14 +4,14 @@
 // them in the program; a test double may play them all.
 #include <concepts>
 
-#include "roles/clock.h"
-#include "roles/dialogs.h"
-#include "roles/event_loop.h"
-#include "roles/link.h"
-#include "roles/online_service.h"
-#include "roles/randomness.h"
-#include "roles/screen.h"
-#include "roles/sound.h"
+#include "core/roles/clock.h"
+#include "core/roles/dialogs.h"
+#include "core/roles/event_loop.h"
+#include "core/roles/link.h"
+#include "core/roles/online_service.h"
+#include "core/roles/randomness.h"
+#include "core/roles/screen.h"
+#include "core/roles/sound.h"
 
 namespace parvek {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "audio/effect.h"
+#include "core/audio/effect.h"
 
 namespace parvek {
 

@@ -1,9 +1,9 @@
-#include "scores/leaderboard.h"
+#include "core/scores/leaderboard.h"
 
 #include <cmath>
 
-#include "game.h"
-#include "support/number_text.h"
+#include "core/game.h"
+#include "core/support/number_text.h"
 
 namespace parvek {
 

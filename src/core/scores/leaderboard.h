@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "scores/score_tables.h"
+#include "core/scores/score_tables.h"
 
 namespace parvek {
 

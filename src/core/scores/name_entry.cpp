@@ -1,9 +1,9 @@
-#include "scores/name_entry.h"
+#include "core/scores/name_entry.h"
 
-#include "app/settings.h"
-#include "game.h"
-#include "scores/score_file.h"
-#include "support/rounding.h"
+#include "core/app/settings.h"
+#include "core/game.h"
+#include "core/scores/score_file.h"
+#include "core/support/rounding.h"
 
 namespace parvek {
 

@@ -1,11 +1,11 @@
-#include "scores/score_file.h"
+#include "core/scores/score_file.h"
 
 #include <filesystem>
 #include <system_error>
 
-#include "game.h"
-#include "scores/score_record_codec.h"
-#include "support/file_bytes.h"
+#include "core/game.h"
+#include "core/scores/score_record_codec.h"
+#include "core/support/file_bytes.h"
 
 namespace parvek {
 

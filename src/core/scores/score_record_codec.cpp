@@ -1,4 +1,4 @@
-#include "scores/score_record_codec.h"
+#include "core/scores/score_record_codec.h"
 
 #include <cmath>
 #include <cstdint>
@@ -6,7 +6,7 @@
 #include <limits>
 #include <optional>
 
-#include "support/cp950.h"
+#include "core/support/cp950.h"
 
 namespace parvek {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "scores/score_tables.h"
+#include "core/scores/score_tables.h"
 
 namespace parvek {
 

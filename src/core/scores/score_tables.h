@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "session/game_session.h"
+#include "core/session/game_session.h"
 
 namespace parvek {
 

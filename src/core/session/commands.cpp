@@ -1,14 +1,14 @@
-#include "session/commands.h"
+#include "core/session/commands.h"
 
 #include <optional>
 #include <string>
 
-#include "board/rules.h"
-#include "game.h"
-#include "net/board_sync.h"
-#include "net/send.h"
-#include "session/menu_states.h"
-#include "session/outcomes.h"
+#include "core/board/rules.h"
+#include "core/game.h"
+#include "core/net/board_sync.h"
+#include "core/net/send.h"
+#include "core/session/menu_states.h"
+#include "core/session/outcomes.h"
 
 namespace parvek {
 namespace {

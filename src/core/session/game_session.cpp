@@ -1,4 +1,4 @@
-#include "session/game_session.h"
+#include "core/session/game_session.h"
 
 namespace parvek {
 

@@ -1,12 +1,12 @@
-#include "session/menu_commands.h"
+#include "core/session/menu_commands.h"
 
-#include "audio/music.h"
-#include "audio/sound.h"
-#include "game.h"
-#include "input/held_input.h"
-#include "net/link_commands.h"
-#include "session/commands.h"
-#include "session/run_game.h"
+#include "core/audio/music.h"
+#include "core/audio/sound.h"
+#include "core/game.h"
+#include "core/input/held_input.h"
+#include "core/net/link_commands.h"
+#include "core/session/commands.h"
+#include "core/session/run_game.h"
 
 namespace parvek {
 namespace {

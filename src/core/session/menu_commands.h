@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "session/menu_model.h"
+#include "core/session/menu_model.h"
 
 namespace parvek {
 

@@ -1,4 +1,4 @@
-#include "session/menu_model.h"
+#include "core/session/menu_model.h"
 
 namespace parvek {
 namespace {

@@ -1,6 +1,6 @@
-#include "session/menu_states.h"
+#include "core/session/menu_states.h"
 
-#include "game.h"
+#include "core/game.h"
 
 namespace parvek {
 namespace {

@@ -1,15 +1,15 @@
-#include "session/outcomes.h"
+#include "core/session/outcomes.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "app/settings.h"
-#include "board/rules.h"
-#include "game.h"
-#include "session/menu_states.h"
-#include "support/number_text.h"
-#include "support/rounding.h"
+#include "core/app/settings.h"
+#include "core/board/rules.h"
+#include "core/game.h"
+#include "core/session/menu_states.h"
+#include "core/support/number_text.h"
+#include "core/support/rounding.h"
 
 namespace parvek {
 namespace {

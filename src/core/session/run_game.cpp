@@ -1,16 +1,16 @@
-#include "session/run_game.h"
+#include "core/session/run_game.h"
 
 #include <cmath>
 
-#include "app/settings.h"
-#include "board/rules.h"
-#include "game.h"
-#include "net/board_sync.h"
-#include "net/receive.h"
-#include "net/send.h"
-#include "session/commands.h"
-#include "session/menu_states.h"
-#include "session/outcomes.h"
+#include "core/app/settings.h"
+#include "core/board/rules.h"
+#include "core/game.h"
+#include "core/net/board_sync.h"
+#include "core/net/receive.h"
+#include "core/net/send.h"
+#include "core/session/commands.h"
+#include "core/session/menu_states.h"
+#include "core/session/outcomes.h"
 
 namespace parvek {
 namespace {

@@ -1,8 +1,8 @@
-#include "session/session_lifetime.h"
+#include "core/session/session_lifetime.h"
 
-#include "audio/music.h"
-#include "game.h"
-#include "session/menu_states.h"
+#include "core/audio/music.h"
+#include "core/game.h"
+#include "core/session/menu_states.h"
 
 namespace parvek {
 
@@ -10,7 +10,7 @@ void LoadSession(Game& g) {
   g.screen.ShowTitleScreen();
   g.scoreQualified = false;
   g.session.paused = false;
-  g.tileFrameStyle() = 0;
+  g.player1.tileFrameStyle = 0;
   SetIdleMenus(g);
 }
 

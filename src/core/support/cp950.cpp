@@ -1,4 +1,4 @@
-#include "support/cp950.h"
+#include "core/support/cp950.h"
 
 #include <iconv.h>
 

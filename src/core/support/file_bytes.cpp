@@ -1,4 +1,4 @@
-#include "support/file_bytes.h"
+#include "core/support/file_bytes.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -9,8 +9,8 @@
 #include <QRadioButton>
 #include <optional>
 
-#include "game.h"
-#include "net/link_commands.h"
+#include "core/game.h"
+#include "core/net/link_commands.h"
 #include "ui/common/dialog_frame.h"
 #include "ui/net/network_link.h"
 
@@ -53,27 +53,27 @@ Form_Connection::Form_Connection(Game& g, NetworkLink& link, QWidget* parent)
   const QString localIp = NetworkLink::LocalAddress();
   Place(new QLabel("本機IP：" + localIp, this), "labLocalIP", 8, 8, kColumnWidth, 16);
   Place(new QLabel("您的姓名：", this), "labPlayerName", 8, 30, kColumnWidth, 16);
-  txtPlayerName_ = Place(new QLineEdit(QString::fromStdString(g_.player1.name), this), "txtPlayerName", 8, 48,
+  playerNameBox_ = Place(new QLineEdit(QString::fromStdString(g_.player1.name), this), "txtPlayerName", 8, 48,
                          kColumnWidth, 22);
   auto* frame1 = Place(new QGroupBox("連線方法", this), "Frame1", 8, 76, kColumnWidth, 62);
   op1_[0] = Place(new QRadioButton("加入某主機", frame1), "Op1(0)", 12, 18, 140, 18);
   op1_[1] = Place(new QRadioButton("等待加入", frame1), "Op1(1)", 12, 38, 140, 18);
   Place(new QLabel("請輸入主機IP：", this), "labServerIP", 8, 144, kColumnWidth, 16);
-  txtServerIP_ = Place(new QLineEdit(localIp, this), "txtServerIP", 8, 162, kColumnWidth, 22);
+  addressBox_ = Place(new QLineEdit(localIp, this), "txtServerIP", 8, 162, kColumnWidth, 22);
   Place(new QLabel("連線Port：", this), "labServerPort", 8, 194, 70, 16);
   const quint16 lastPort = link_.localPort() != 0 ? link_.localPort() : link_.remotePort();
-  txtServerPort_ = Place(new QLineEdit(QString::number(lastPort != 0 ? lastPort : kDefaultPort), this),
+  portBox_ = Place(new QLineEdit(QString::number(lastPort != 0 ? lastPort : kDefaultPort), this),
                          "txtServerPort", 80, 192, 90, 22);
-  cmdOK_ = Place(new QPushButton("連線", this), "cmdOK", 8, 222, 76, 26);
-  auto* cmdExit = Place(new QPushButton("離開", this), "cmdExit", 94, 222, 76, 26);
+  connectButton_ = Place(new QPushButton("連線", this), "cmdOK", 8, 222, 76, 26);
+  auto* leaveButton = Place(new QPushButton("離開", this), "cmdExit", 94, 222, 76, 26);
 
   frame2_ = Place(new QGroupBox(this), "Frame2", 8, 0, kColumnWidth, 248);
   frame2_->setAutoFillBackground(true);
-  labState_ = Place(new QLabel(frame2_), "labState", 8, 24, kColumnWidth - 16, 150);
-  labState_->setFont(MingFont(12));
-  labState_->setWordWrap(true);
-  labState_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  cmdCancel_ = Place(new QPushButton("取消", frame2_), "cmdCancel", 43, 200, 76, 26);
+  stateLabel_ = Place(new QLabel(frame2_), "labState", 8, 24, kColumnWidth - 16, 150);
+  stateLabel_->setFont(MingFont(12));
+  stateLabel_->setWordWrap(true);
+  stateLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  cancelButton_ = Place(new QPushButton("取消", frame2_), "cmdCancel", 43, 200, 76, 26);
   frame2_->hide();
 
   // The menu chose the role; it cannot be changed here.
@@ -83,9 +83,9 @@ Form_Connection::Form_Connection(Game& g, NetworkLink& link, QWidget* parent)
   op1_[1]->setEnabled(false);
   Op1_Click();
 
-  connect(cmdOK_, &QPushButton::clicked, this, &Form_Connection::cmdOK_Click);
-  connect(cmdExit, &QPushButton::clicked, this, &Form_Connection::CloseLinkAndLeave);
-  connect(cmdCancel_, &QPushButton::clicked, this, &Form_Connection::CloseLinkAndLeave);
+  connect(connectButton_, &QPushButton::clicked, this, &Form_Connection::cmdOK_Click);
+  connect(leaveButton, &QPushButton::clicked, this, &Form_Connection::CloseLinkAndLeave);
+  connect(cancelButton_, &QPushButton::clicked, this, &Form_Connection::CloseLinkAndLeave);
   connect(&link_, &NetworkLink::linkFailed, this, &Form_Connection::ShowState);
   link_.TakeGuests(host);
 }
@@ -94,26 +94,26 @@ Form_Connection::~Form_Connection() { link_.TakeGuests(false); }
 
 void Form_Connection::Op1_Click() {
   const bool guest = op1_[0]->isChecked();
-  txtServerIP_->setEnabled(guest);
-  if (guest) txtServerIP_->setText(NetworkLink::LocalAddress());
-  SetBoxColour(txtServerIP_, guest ? QColor(255, 255, 255) : QColor(146, 146, 146));
+  addressBox_->setEnabled(guest);
+  if (guest) addressBox_->setText(NetworkLink::LocalAddress());
+  SetBoxColour(addressBox_, guest ? QColor(255, 255, 255) : QColor(146, 146, 146));
 }
 
 void Form_Connection::ConnectAtOnce(const QString& address, const QString& port) {
-  if (!address.isEmpty()) txtServerIP_->setText(address);
-  if (!port.isEmpty()) txtServerPort_->setText(port);
+  if (!address.isEmpty()) addressBox_->setText(address);
+  if (!port.isEmpty()) portBox_->setText(port);
   cmdOK_Click();
 }
 
 void Form_Connection::cmdOK_Click() {
-  if (txtPlayerName_->text().isEmpty()) return Refuse("請輸入姓名.");
-  if (txtServerIP_->text().isEmpty()) return Refuse("請輸入主機IP.");
-  g_.player1.name = txtPlayerName_->text().toStdString();
-  const std::optional<quint16> port = PortNumber(txtServerPort_->text());
+  if (playerNameBox_->text().isEmpty()) return Refuse("請輸入姓名.");
+  if (addressBox_->text().isEmpty()) return Refuse("請輸入主機IP.");
+  g_.player1.name = playerNameBox_->text().toStdString();
+  const std::optional<quint16> port = PortNumber(portBox_->text());
   if (!port) return Refuse("連線Port必須是1到65535之間的數字.");
   if (op1_[0]->isChecked()) {
     ShowState("正在連接主機中，請稍後…");
-    link_.Connect(txtServerIP_->text().trimmed(), *port);
+    link_.Connect(addressBox_->text().trimmed(), *port);
     return;
   }
   QString error;
@@ -127,7 +127,7 @@ void Form_Connection::Refuse(const QString& text) {
 }
 
 void Form_Connection::ShowState(const QString& text) {
-  labState_->setText(text);
+  stateLabel_->setText(text);
   frame2_->show();
   frame2_->raise();
 }

@@ -35,13 +35,13 @@ class Form_Connection : public QDialog {
   void reject() override;
 
   // The controls, for tests.
-  QLineEdit* playerNameBox() const { return txtPlayerName_; }
-  QLineEdit* serverIpBox() const { return txtServerIP_; }
-  QLineEdit* serverPortBox() const { return txtServerPort_; }
-  QPushButton* okButton() const { return cmdOK_; }
-  QPushButton* cancelButton() const { return cmdCancel_; }
+  QLineEdit* playerNameBox() const { return playerNameBox_; }
+  QLineEdit* serverIpBox() const { return addressBox_; }
+  QLineEdit* serverPortBox() const { return portBox_; }
+  QPushButton* okButton() const { return connectButton_; }
+  QPushButton* cancelButton() const { return cancelButton_; }
   QGroupBox* statusPanel() const { return frame2_; }
-  QLabel* stateLabel() const { return labState_; }
+  QLabel* stateLabel() const { return stateLabel_; }
 
  private:
   void Op1_Click();
@@ -53,14 +53,14 @@ class Form_Connection : public QDialog {
 
   Game& g_;
   NetworkLink& link_;
-  QLineEdit* txtPlayerName_ = nullptr;
+  QLineEdit* playerNameBox_ = nullptr;
   QRadioButton* op1_[2] = {};
-  QLineEdit* txtServerIP_ = nullptr;
-  QLineEdit* txtServerPort_ = nullptr;
-  QPushButton* cmdOK_ = nullptr;
+  QLineEdit* addressBox_ = nullptr;
+  QLineEdit* portBox_ = nullptr;
+  QPushButton* connectButton_ = nullptr;
   QGroupBox* frame2_ = nullptr;
-  QLabel* labState_ = nullptr;
-  QPushButton* cmdCancel_ = nullptr;
+  QLabel* stateLabel_ = nullptr;
+  QPushButton* cancelButton_ = nullptr;
 };
 
 }  // namespace parvek

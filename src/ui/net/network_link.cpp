@@ -1,4 +1,4 @@
-#include "network_link.h"
+#include "ui/net/network_link.h"
 
 #include <QHostAddress>
 #include <QNetworkInterface>
@@ -7,10 +7,10 @@
 #include <memory>
 #include <string_view>
 
-#include "net/link_commands.h"
-#include "net/receive.h"
-#include "net/send.h"
-#include "socket_timeouts.h"
+#include "core/net/link_commands.h"
+#include "core/net/receive.h"
+#include "core/net/send.h"
+#include "ui/net/socket_timeouts.h"
 
 namespace parvek {
 namespace {

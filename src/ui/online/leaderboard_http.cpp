@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "support/number_text.h"
+#include "core/support/number_text.h"
 
 namespace parvek {
 namespace {

@@ -6,7 +6,7 @@
 #include <QUrl>
 #include <optional>
 
-#include "online/online_score.h"
+#include "core/online/online_score.h"
 
 namespace parvek {
 

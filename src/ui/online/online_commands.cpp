@@ -45,18 +45,4 @@ bool UploadAndShowOnline(const OnlineAccess& access, const ScoreUpload& upload, 
   return false;
 }
 
-bool ReadyToHost(const OnlineAccess& access, QWidget* parent) {
-  switch (OnlineScoreService(access).CheckStatus()) {
-    case OnlineState::Offline:
-      ShowProgramMessage(parent, "您的電腦未連上網路.");
-      return false;
-    case OnlineState::Uploading:
-      ShowProgramMessage(parent, "正在上傳中...");
-      return false;
-    case OnlineState::Ready:
-      break;
-  }
-  return true;
-}
-
 }  // namespace parvek

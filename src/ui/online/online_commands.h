@@ -2,7 +2,7 @@
 // The commands that reach the online leaderboard, with their messages.
 #include <string>
 
-#include "online/online_score.h"
+#include "core/online/online_score.h"
 
 class QWidget;
 
@@ -10,7 +10,7 @@ namespace parvek {
 
 struct OnlineAccess;
 
-// Mem_Look_Online: shows the online leaderboard of "Normal"; a failure shows
+// The menu item LookOnline: shows the online leaderboard of "Normal"; a failure shows
 // the error message.
 void LookOnline(const OnlineAccess& access, QWidget* parent);
 
@@ -19,9 +19,5 @@ void LookOnline(const OnlineAccess& access, QWidget* parent);
 // succeeded.
 bool UploadAndShowOnline(const OnlineAccess& access, const ScoreUpload& upload, const std::string& difficulty,
                          QWidget* parent);
-
-// Starting a network host: false, after saying why, when the computer is not
-// on a network or an upload is under way.
-bool ReadyToHost(const OnlineAccess& access, QWidget* parent);
 
 }  // namespace parvek

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "online/online_score.h"
+#include "core/online/online_score.h"
 
 class QNetworkAccessManager;
 

@@ -1,13 +1,13 @@
-#include "render/board_painter.h"
+#include "ui/render/board_painter.h"
 
 #include <QLineF>
 #include <QPainter>
 #include <QPen>
 #include <functional>
 
-#include "game.h"
-#include "render/tile_sprites.h"
-#include "support/rounding.h"
+#include "core/game.h"
+#include "core/support/rounding.h"
+#include "ui/render/tile_sprites.h"
 
 namespace parvek {
 namespace {

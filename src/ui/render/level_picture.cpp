@@ -1,11 +1,11 @@
-#include "render/level_picture.h"
+#include "ui/render/level_picture.h"
 
 #include <QFile>
 
-#include "render/level_pack.h"
-#include "render/pictures.h"
-#include "render/sprite_layout.h"
-#include "shipped_files.h"
+#include "core/pictures/level_pack.h"
+#include "core/pictures/sprite_layout.h"
+#include "ui/render/pictures.h"
+#include "ui/shipped_files.h"
 
 namespace parvek {
 namespace {

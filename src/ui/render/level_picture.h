@@ -1,5 +1,5 @@
 #pragma once
-// Pic_Level: the holder of the current level's picture, 573 x 417, filled
+// The holder of the current level's picture, 573 x 417, filled
 // from the level picture pack of the difficulty being played.
 #include <QImage>
 #include <QString>

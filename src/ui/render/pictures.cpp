@@ -1,9 +1,9 @@
-#include "render/pictures.h"
+#include "ui/render/pictures.h"
 
 #include <QPainter>
 
-#include "art_resources.h"
-#include "render/sprite_layout.h"
+#include "assets/art/art_resources.h"
+#include "core/pictures/sprite_layout.h"
 
 namespace parvek {
 namespace {

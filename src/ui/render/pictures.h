@@ -5,10 +5,10 @@
 namespace parvek {
 
 struct Pictures {
-  QImage tiles;      // Pic_MjData, the tile sheet
-  QImage interface;  // Pic_Data, the status strip's sheet
-  QImage title;      // Pic_Title
-  QImage pause;      // pic_pause
+  QImage tiles;      // the tile sheet
+  QImage interface;  // the status strip's sheet
+  QImage title;      // the title screen
+  QImage pause;      // the pause screen
   QImage splash;     // the face of the splash and the about window
   QImage help;       // Form_Explain's picture
   QImage icon;

@@ -1,10 +1,10 @@
-#include "render/screens.h"
+#include "ui/render/screens.h"
 
 #include <QPainter>
 
-#include "render/sprite_layout.h"
-#include "render/tile_sprites.h"
-#include "support/rounding.h"
+#include "core/pictures/sprite_layout.h"
+#include "core/support/rounding.h"
+#include "ui/render/tile_sprites.h"
 
 namespace parvek {
 

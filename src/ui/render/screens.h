@@ -11,7 +11,7 @@ void PaintTitleScreen(QImage& show, const QImage& title, const QImage& interface
 void PaintPauseScreen(QImage& show, const QImage& pause);
 
 // The board buffer's background for a level: black, with the level picture
-// (its holder, Pic_Level) centred horizontally and 40 pixels above centre.
+// (from its LevelPictureHolder) centred horizontally and 40 pixels above centre.
 QImage LevelBackground(QSize board, const QImage& levelPicture);
 
 }  // namespace parvek

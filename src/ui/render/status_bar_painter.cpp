@@ -1,13 +1,13 @@
-#include "render/status_bar_painter.h"
+#include "ui/render/status_bar_painter.h"
 
 #include <QPainter>
 #include <string>
 
-#include "game.h"
-#include "render/sprite_layout.h"
-#include "render/tile_sprites.h"
-#include "support/number_text.h"
-#include "support/rounding.h"
+#include "core/game.h"
+#include "core/pictures/sprite_layout.h"
+#include "core/support/number_text.h"
+#include "core/support/rounding.h"
+#include "ui/render/tile_sprites.h"
 
 namespace parvek {
 namespace {

@@ -7,7 +7,7 @@
 #include <QRect>
 #include <array>
 
-#include "render/sprite_layout.h"
+#include "core/pictures/sprite_layout.h"
 
 namespace parvek {
 

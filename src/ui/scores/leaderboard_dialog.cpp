@@ -6,10 +6,10 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include "game.h"
-#include "online/online_score.h"
-#include "scores/leaderboard.h"
-#include "scores/score_file.h"
+#include "core/game.h"
+#include "core/online/online_score.h"
+#include "core/scores/leaderboard.h"
+#include "core/scores/score_file.h"
 #include "ui/online/online_commands.h"
 #include "ui/online/program_message.h"
 #include "ui/scores/score_dialog_look.h"
@@ -52,19 +52,19 @@ LeaderboardDialog::LeaderboardDialog(Game& g, const OnlineAccess& online, QWidge
   cboDiff_->setGeometry(40, 16, 121, cboDiff_->sizeHint().height());
 
   QPushButton* clear = SmallButton(this, "cmdClearScore", "清除所有分數(&D)", 328, 16, {100, 33});
-  cmdUpdateScore_ = SmallButton(this, "cmdUpdateScore", "上傳現在的分數(&U)", 80, 344, {116, 33});
+  uploadButton_ = SmallButton(this, "cmdUpdateScore", "上傳現在的分數(&U)", 80, 344, {116, 33});
   QPushButton* close = SmallButton(this, "cmdClose", "關閉(&C)", 248, 344, {116, 33});
   SmallButton(this, "cmdPlayAgain", "再玩一次(&A)", 344, 344, {100, 33})->hide();
 
   connect(cboDiff_, &QComboBox::activated, this, &LeaderboardDialog::FillList);
   connect(clear, &QPushButton::clicked, this, &LeaderboardDialog::ClearScores);
-  connect(cmdUpdateScore_, &QPushButton::clicked, this, &LeaderboardDialog::Upload);
+  connect(uploadButton_, &QPushButton::clicked, this, &LeaderboardDialog::Upload);
   connect(close, &QPushButton::clicked, this, &QDialog::reject);
 
   cboDiff_->setCurrentIndex(LeaderboardOpeningItem(g.session.difficultyIndex));
   FillList();
   const LeaderboardCommands commands = OpenLeaderboardCommands(g);
-  cmdUpdateScore_->setEnabled(commands.upload);
+  uploadButton_->setEnabled(commands.upload);
   clear->setEnabled(commands.clear);
 }
 
@@ -104,9 +104,9 @@ void LeaderboardDialog::ClearScores() {
 
 void LeaderboardDialog::Upload() {
   // Off while the upload runs, so a second press cannot start another.
-  cmdUpdateScore_->setEnabled(false);
+  uploadButton_->setEnabled(false);
   const bool done = UploadAndShowOnline(online_, MakeScoreUpload(g_), g_.session.difficulty, this);
-  cmdUpdateScore_->setEnabled(!done);
+  uploadButton_->setEnabled(!done);
 }
 
 }  // namespace parvek

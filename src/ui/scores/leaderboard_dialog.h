@@ -25,7 +25,7 @@ class LeaderboardDialog : public QDialog {
   const OnlineAccess& online_;
   QComboBox* cboDiff_;
   QTreeWidget* lvwScore_;
-  QPushButton* cmdUpdateScore_;
+  QPushButton* uploadButton_;
 };
 
 }  // namespace parvek

@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "game.h"
-#include "scores/name_entry.h"
+#include "core/game.h"
+#include "core/scores/name_entry.h"
 #include "ui/online/program_message.h"
 #include "ui/scores/leaderboard_dialog.h"
 #include "ui/scores/score_dialog_look.h"
@@ -50,7 +50,7 @@ NameEntryDialog::NameEntryDialog(Game& g, const OnlineAccess& online, QWidget* p
   const ScoreRecord& p = g.player1;
 
   Label(this, "lab1", "名稱(Name)", 29)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  txtName_ = TextBox(this, "txtName", 24, 50, p.name);
+  nameBox_ = TextBox(this, "txtName", 24, 50, p.name);
 
   Label(this, "lab2", "性別(Gender)", 69);
   const GenderOption gender = GenderOptionFor(p.gender);
@@ -65,9 +65,9 @@ NameEntryDialog::NameEntryDialog(Game& g, const OnlineAccess& online, QWidget* p
   cboAge_->setGeometry(192, 104, 113, cboAge_->sizeHint().height());
 
   Label(this, "lab4", "電子郵件(Email)", 149);
-  txtEmail_ = TextBox(this, "txtEmail", 144, 100, p.email);
+  emailBox_ = TextBox(this, "txtEmail", 144, 100, p.email);
   Label(this, "lab5", "感言(Message)", 189);
-  txtMemo_ = TextBox(this, "txtMemo", 184, 50, p.memo);
+  memoBox_ = TextBox(this, "txtMemo", 184, 50, p.memo);
 
   QPushButton* ok = SmallButton(this, "Cmd_OK", "確定(&Y)", 96, 240, {89, 33});
   QPushButton* exit = SmallButton(this, "cmdExit", "不紀錄(&N)", 224, 240, {89, 33});
@@ -77,17 +77,17 @@ NameEntryDialog::NameEntryDialog(Game& g, const OnlineAccess& online, QWidget* p
 }
 
 void NameEntryDialog::Confirm() {
-  if (txtName_->text().isEmpty()) {
+  if (nameBox_->text().isEmpty()) {
     ShowProgramMessage(this, "必須輸入玩家名稱.\n(Need to import player's name.)");
-    txtName_->setFocus();
+    nameBox_->setFocus();
     return;
   }
   NameEntryForm form;
-  form.name = txtName_->text().toStdString();
+  form.name = nameBox_->text().toStdString();
   form.gender = opt1_->isChecked() ? GenderOption::Male : opt2_->isChecked() ? GenderOption::Female : GenderOption::None;
   form.ageItem = cboAge_->currentIndex();
-  form.email = txtEmail_->text().toStdString();
-  form.memo = txtMemo_->text().toStdString();
+  form.email = emailBox_->text().toStdString();
+  form.memo = memoBox_->text().toStdString();
   ConfirmNameEntry(g_, form);
 
   LeaderboardDialog leaderboard(g_, online_, this);

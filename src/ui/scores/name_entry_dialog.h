@@ -23,12 +23,12 @@ class NameEntryDialog : public QDialog {
 
   Game& g_;
   const OnlineAccess& online_;
-  QLineEdit* txtName_;
+  QLineEdit* nameBox_;
   QRadioButton* opt1_;
   QRadioButton* opt2_;
   QComboBox* cboAge_;
-  QLineEdit* txtEmail_;
-  QLineEdit* txtMemo_;
+  QLineEdit* emailBox_;
+  QLineEdit* memoBox_;
 };
 
 }  // namespace parvek

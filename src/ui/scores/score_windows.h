@@ -11,7 +11,7 @@ struct OnlineAccess;
 // frmScore1, for a finished game whose score qualifies (`scoreQualified` set).
 void ShowNameEntry(Game& g, const OnlineAccess& online, QWidget* parent);
 
-// frmScore2, for Mem_Record (F9).
+// frmScore2, for the menu item Record (F9).
 void ShowLeaderboard(Game& g, const OnlineAccess& online, QWidget* parent);
 
 }  // namespace parvek

@@ -1,4 +1,4 @@
-#include "support/loopback_http_server.h"
+#include "scores_ui/support/loopback_http_server.h"
 
 #include <QTcpSocket>
 #include <stdexcept>

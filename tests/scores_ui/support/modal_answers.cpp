@@ -1,4 +1,4 @@
-#include "support/modal_answers.h"
+#include "scores_ui/support/modal_answers.h"
 
 #include <QApplication>
 #include <QPushButton>

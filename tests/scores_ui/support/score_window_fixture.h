@@ -12,12 +12,12 @@
 #include <stdexcept>
 #include <vector>
 
-#include "game.h"
-#include "scores/score_file.h"
-#include "support/loopback_http_server.h"
-#include "support/modal_answers.h"
-#include "support/temp_dir.h"
-#include "support/test_port.h"
+#include "core/game.h"
+#include "core/scores/score_file.h"
+#include "harness/temp_dir.h"
+#include "harness/test_world.h"
+#include "scores_ui/support/loopback_http_server.h"
+#include "scores_ui/support/modal_answers.h"
 #include "ui/online/online_score_service.h"
 
 namespace parvek {
@@ -55,8 +55,8 @@ class ScoreWindowTest : public ::testing::Test {
   }
 
   TempDir temp_;
-  TestPort port_;
-  Game game_{port_};
+  TestWorld world_;
+  Game game_{world_};
   LoopbackHttpServer server_;
   QNetworkAccessManager transfer_;
   OnlineAccess online_;

@@ -11,7 +11,7 @@
 #include <QString>
 #include <functional>
 
-#include "render/sprite_layout.h"
+#include "core/pictures/sprite_layout.h"
 
 namespace artgen {
 

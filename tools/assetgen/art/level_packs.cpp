@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "art_kit.h"
+#include "core/pictures/level_pack.h"
 #include "landscapes.h"
 #include "plaque.h"
-#include "render/level_pack.h"
 
 namespace artgen {
 namespace {

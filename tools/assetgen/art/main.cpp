@@ -8,10 +8,10 @@
 #include <string>
 
 #include "art_kit.h"
+#include "core/pictures/level_pack.h"
 #include "interface_sheet.h"
 #include "level_packs.h"
 #include "pictures.h"
-#include "render/level_pack.h"
 #include "tile_sheet.h"
 
 namespace {

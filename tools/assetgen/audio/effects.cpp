@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "audio/effect.h"
+#include "core/audio/effect.h"
 #include "loudness.h"
 #include "synth.h"
 

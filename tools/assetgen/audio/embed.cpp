@@ -27,7 +27,7 @@ void Table(std::string& out, const std::string& function, const std::string& pre
 std::string EmbedSource(const std::vector<Asset>& effects, const std::vector<Asset>& tracks) {
   std::string out =
       "// Written by parvek-audiogen at build time.\n"
-      "#include \"sound_asset_tables.h\"\n\nnamespace parvek {\nnamespace {\n";
+      "#include \"assets/audio/sound_asset_tables.h\"\n\nnamespace parvek {\nnamespace {\n";
   Table(out, "EffectTable", "kEffect", effects);
   Table(out, "MidiTable", "kTrack", tracks);
   out += "}  // namespace\n}  // namespace parvek\n";

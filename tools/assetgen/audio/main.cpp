@@ -10,9 +10,9 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "audio/midi_file.h"
 #include "effects.h"
 #include "embed.h"
-#include "midi_file.h"
 #include "track_text.h"
 
 namespace fs = std::filesystem;

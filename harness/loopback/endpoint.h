@@ -13,11 +13,11 @@
 namespace parvek {
 
 struct Game;
-class LoopbackPort;
+class LoopbackWorld;
 
 class Endpoint {
  public:
-  using Action = std::function<void(Game&, LoopbackPort&)>;
+  using Action = std::function<void(Game&, LoopbackWorld&)>;
 
   // `netns`, when given, names the network namespace the endpoint's thread
   // runs in: its sockets live there.
@@ -27,15 +27,15 @@ class Endpoint {
   Endpoint(const Endpoint&) = delete;
   Endpoint& operator=(const Endpoint&) = delete;
 
-  // Runs `f(game, port)` in the endpoint's thread and returns its result.
+  // Runs `f(game, world)` in the endpoint's thread and returns its result.
   template <class F>
   auto Call(F f) {
-    using Result = std::invoke_result_t<F, Game&, LoopbackPort&>;
+    using Result = std::invoke_result_t<F, Game&, LoopbackWorld&>;
     if constexpr (std::is_void_v<Result>) {
-      Run([&f](Game& g, LoopbackPort& p) { f(g, p); });
+      Run([&f](Game& g, LoopbackWorld& p) { f(g, p); });
     } else {
       std::optional<Result> result;
-      Run([&f, &result](Game& g, LoopbackPort& p) { result.emplace(f(g, p)); });
+      Run([&f, &result](Game& g, LoopbackWorld& p) { result.emplace(f(g, p)); });
       return std::move(*result);
     }
   }
@@ -62,7 +62,7 @@ class Endpoint {
   // Set while the thread runs; they live in it.
   QObject* context_ = nullptr;
   Game* game_ = nullptr;
-  LoopbackPort* port_ = nullptr;
+  LoopbackWorld* world_ = nullptr;
 };
 
 }  // namespace parvek

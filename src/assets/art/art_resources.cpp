@@ -1,4 +1,4 @@
-#include "art_resources.h"
+#include "assets/art/art_resources.h"
 
 namespace parvek::art {
 

@@ -1,10 +1,10 @@
-#include "render/level_pack.h"
+#include "core/pictures/level_pack.h"
 
 #include <limits>
 #include <stdexcept>
 
-#include "app/settings_file.h"
-#include "support/cp950.h"
+#include "core/app/settings_file.h"
+#include "core/support/cp950.h"
 
 namespace parvek {
 namespace {

@@ -1,4 +1,4 @@
-#include "board_script.h"
+#include "harness/board_script.h"
 
 #include <charconv>
 #include <cmath>
@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "board/rules.h"
-#include "game.h"
-#include "script_port.h"
-#include "support/number_text.h"
-#include "support/rounding.h"
+#include "core/board/rules.h"
+#include "core/game.h"
+#include "core/support/number_text.h"
+#include "core/support/rounding.h"
+#include "harness/script_world.h"
 
 namespace parvek {
 namespace {
@@ -156,8 +156,8 @@ class ScriptRun {
   void StartCase(const std::vector<std::string>& w) {
     Arity(w, 1);
     if (w[1] != "easy" && w[1] != "normal" && w[1] != "hard") throw Malformed{"size must be easy, normal or hard"};
-    port_.random = 0.5f;
-    game_ = std::make_unique<Game>(port_);
+    world_.random = 0.5f;
+    game_ = std::make_unique<Game>(world_);
     GameSession& s = game_->session;
     s.difficulty = w[1];
     s.difficultyIndex = static_cast<int16_t>(w[1] == "easy" ? 0 : w[1] == "normal" ? 1 : 2);
@@ -170,7 +170,7 @@ class ScriptRun {
   void SetRandom(const std::string& word) {
     const float r = Real(word);
     if (!(r >= 0 && r < 1)) throw Malformed{"random must lie in [0, 1)"};
-    port_.random = r;
+    world_.random = r;
   }
 
   // The next rows + 2 lines as words, cols + 2 of them each.
@@ -299,7 +299,7 @@ class ScriptRun {
   std::vector<std::string_view> lines_;
   size_t next_ = 0;
   size_t current_ = 0;
-  ScriptPort port_;
+  ScriptWorld world_;
   std::unique_ptr<Game> game_;
   ScriptTally tally_;
 };

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <functional>
 
-#include "net/support/loopback_port.h"
+#include "harness/loopback/loopback_world.h"
 
 namespace parvek {
 
@@ -28,7 +28,7 @@ bool PressPairOn(Endpoint& side);
 // Sets `cut` on `cutter`, then plays up to it: from the opening of a game,
 // or, `inPlay`, once the game is under way and the cutter presses a pair.
 // False when the game could not be set up.
-bool PlayUpToCut(Endpoint& host, Endpoint& guest, Endpoint& cutter, const LoopbackPort::Cut& cut, bool inPlay);
+bool PlayUpToCut(Endpoint& host, Endpoint& guest, Endpoint& cutter, const LoopbackWorld::Cut& cut, bool inPlay);
 
 // `presser` takes a pair; then waits until both sides agree again: the same
 // board, lives, hints and scores, the pair gone or the next level begun.

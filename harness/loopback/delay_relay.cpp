@@ -1,4 +1,4 @@
-#include "net/support/delay_relay.h"
+#include "harness/loopback/delay_relay.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "net/support/net_namespaces.h"
+#include "harness/loopback/net_namespaces.h"
 
 namespace parvek {
 namespace {

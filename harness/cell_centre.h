@@ -1,6 +1,6 @@
 #pragma once
 // The centre of a board cell on the board surface: where a press chooses it.
-#include "game.h"
+#include "core/game.h"
 
 namespace parvek {
 

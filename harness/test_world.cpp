@@ -1,8 +1,8 @@
-#include "support/test_port.h"
+#include "harness/test_world.h"
 
 namespace parvek {
 
-float TestPort::NextRandom() {
+float TestWorld::NextRandom() {
   if (!randomScript.empty()) {
     const float r = randomScript.front();
     randomScript.pop_front();
@@ -15,7 +15,7 @@ float TestPort::NextRandom() {
   return static_cast<float>((seed_ * 2685821657736338717ull) >> 40) / 16777216.0f;
 }
 
-void TestPort::Advance(uint32_t ms) {
+void TestWorld::Advance(uint32_t ms) {
   tick += ms;
   wallSeconds += ms / 1000.0;
   while (!events_.empty() && events_.begin()->first <= tick) {
@@ -25,46 +25,46 @@ void TestPort::Advance(uint32_t ms) {
   }
 }
 
-void TestPort::YieldOnce() {
+void TestWorld::YieldOnce() {
   ++yields;
   wallSeconds += wallSecondsPerYield;
   Advance(yieldMs);
 }
 
-void TestPort::WaitYielding(int16_t ms) {
+void TestWorld::WaitYielding(int16_t ms) {
   ++yields;
   wallSeconds += wallSecondsPerYield;
   Advance(ms > 0 ? static_cast<uint32_t>(ms) : 0);
 }
 
-void TestPort::Draw_Line() {
+void TestWorld::Draw_Line() {
   calls.push_back("Draw_Line");
   WaitYielding(100);
 }
 
-std::string TestPort::SentStream(size_t from) const {
+std::string TestWorld::SentStream(size_t from) const {
   std::string stream;
   for (size_t i = from; i < sent.size(); ++i) stream += sent[i];
   return stream;
 }
 
-std::map<int16_t, std::string> TestPort::NumberedTracks() {
+std::map<int16_t, std::string> TestWorld::NumberedTracks() {
   std::map<int16_t, std::string> tracks;
   for (int16_t id = 101; id <= 117; ++id) tracks[id] = "track " + std::to_string(id);
   return tracks;
 }
 
-std::string_view TestPort::MidiResource(int16_t id) {
+std::string_view TestWorld::MidiResource(int16_t id) {
   const auto it = midiTracks.find(id);
   return it == midiTracks.end() ? std::string_view() : std::string_view(it->second);
 }
 
-bool TestPort::OpenMusic(const std::string& path) {
+bool TestWorld::OpenMusic(const std::string& path) {
   musicCalls.push_back("open " + path);
   return true;
 }
 
-MusicState TestPort::MusicStatus() {
+MusicState TestWorld::MusicStatus() {
   musicCalls.push_back("status");
   if (musicStates.empty()) return MusicState::Playing;
   const MusicState state = musicStates.front();
@@ -72,7 +72,7 @@ MusicState TestPort::MusicStatus() {
   return state;
 }
 
-bool TestPort::SendText(const std::string& bytes) {
+bool TestWorld::SendText(const std::string& bytes) {
   if (sendFails || sendsBeforeFailure == 0) return false;
   if (sendsBeforeFailure > 0) --sendsBeforeFailure;
   sent.push_back(bytes);

@@ -1,24 +1,24 @@
-#include "net/support/endpoint.h"
+#include "harness/loopback/endpoint.h"
 
 #include <QAbstractEventDispatcher>
 #include <utility>
 
-#include "game.h"
-#include "net/support/loopback_port.h"
-#include "net/support/net_namespaces.h"
-#include "support/temp_dir.h"
+#include "core/game.h"
+#include "harness/loopback/loopback_world.h"
+#include "harness/loopback/net_namespaces.h"
+#include "harness/temp_dir.h"
 #include "ui/net/network_link.h"
 
 namespace parvek {
 namespace {
 
-// Everything of one side, made and destroyed in its thread. The port and the
+// Everything of one side, made and destroyed in its thread. The world and the
 // game refer to each other; each only keeps the other's address until used.
 struct Side {
   TempDir settingsDir;
   NetworkLink link;
-  LoopbackPort port{link, game};
-  Game game{port};
+  LoopbackWorld world{link, game};
+  Game game{world};
   QObject context;
 };
 
@@ -30,9 +30,9 @@ Endpoint::Endpoint(std::string netns) : netns_(std::move(netns)), thread_(*this)
 }
 
 Endpoint::~Endpoint() {
-  Run([](Game& g, LoopbackPort& port) {
+  Run([](Game& g, LoopbackWorld& world) {
     g.session.gameOver = true;
-    port.End();
+    world.End();
   });
   thread_.quit();
   thread_.wait();
@@ -47,14 +47,14 @@ void Endpoint::Thread::run() {
   side.link.Attach(side.game);
   owner_.context_ = &side.context;
   owner_.game_ = &side.game;
-  owner_.port_ = &side.port;
+  owner_.world_ = &side.world;
   owner_.ready_.release();
   exec();
 }
 
 void Endpoint::Run(const Action& action) {
   QMetaObject::invokeMethod(
-      context_, [this, &action] { action(*game_, *port_); }, Qt::BlockingQueuedConnection);
+      context_, [this, &action] { action(*game_, *world_); }, Qt::BlockingQueuedConnection);
 }
 
 void Endpoint::Post(Action action) {
@@ -66,7 +66,7 @@ void Endpoint::Post(Action action) {
         // dispatcher is woken again; a test waiting on one of them would
         // wait forever.
         QThread::currentThread()->eventDispatcher()->wakeUp();
-        action(*game_, *port_);
+        action(*game_, *world_);
       },
       Qt::QueuedConnection);
 }

@@ -4,15 +4,15 @@
 #include <QMessageBox>
 #include <utility>
 
-#include "form_main.h"
-#include "game.h"
-#include "menu_bar_mirror.h"
-#include "picture_box.h"
-#include "render/board_painter.h"
-#include "render/screens.h"
-#include "render/status_bar_painter.h"
+#include "core/game.h"
+#include "core/net/link_commands.h"
+#include "ui/form_main.h"
+#include "ui/menu_bar_mirror.h"
+#include "ui/picture_box.h"
+#include "ui/render/board_painter.h"
+#include "ui/render/screens.h"
+#include "ui/render/status_bar_painter.h"
 #include "ui/scores/score_windows.h"
-#include "net/link_commands.h"
 
 namespace parvek {
 namespace {
@@ -32,86 +32,86 @@ void Form_Main::YieldOnce() { waits_.YieldOnce(); }
 void Form_Main::WaitYielding(int16_t ms) { waits_.WaitYielding(ms); }
 
 void Form_Main::ShowBuffer() {
-  picShow_->image() = picBuffer_;
-  picShow_->Refresh();
+  boardSurface_->image() = boardBuffer_;
+  boardSurface_->Refresh();
 }
 
 void Form_Main::DrawMjCard() {
-  PaintBoard(picBuffer_, bufferBackground_, game(), sprites_);
+  PaintBoard(boardBuffer_, bufferBackground_, game(), sprites_);
   ShowBuffer();
 }
 
 void Form_Main::Draw_Line() {
   // The board takes no presses while the pair is shown; it comes back as it
   // was (a paused board stays disabled).
-  const bool wasEnabled = picShow_->isEnabled();
-  const bool hadFocus = picShow_->hasFocus();
-  picShow_->setEnabled(false);
-  PaintPath(picBuffer_, bufferBackground_, game(), sprites_);
+  const bool wasEnabled = boardSurface_->isEnabled();
+  const bool hadFocus = boardSurface_->hasFocus();
+  boardSurface_->setEnabled(false);
+  PaintPath(boardBuffer_, bufferBackground_, game(), sprites_);
   ShowBuffer();
   WaitYielding(100);
-  picShow_->setEnabled(wasEnabled);
-  if (hadFocus) picShow_->setFocus();
+  boardSurface_->setEnabled(wasEnabled);
+  if (hadFocus) boardSurface_->setFocus();
 }
 
 void Form_Main::DrawBar() {
-  PaintStatusBar(picBuffer2_, game(), pictures_.interface);
-  picShowBar_->image() = picBuffer2_;
-  picShowBar_->Refresh();
+  PaintStatusBar(stripBuffer_, game(), pictures_.interface);
+  statusStrip_->image() = stripBuffer_;
+  statusStrip_->Refresh();
 }
 
-void Form_Main::ClearBar() { picShowBar_->Clear(); }
+void Form_Main::ClearBar() { statusStrip_->Clear(); }
 
 void Form_Main::ShowMessage(const std::string& text) {
-  labMsg_->setText(QString::fromStdString(text));
-  labMsg_->show();
-  timerMsg_.start();
+  messageLabel_->setText(QString::fromStdString(text));
+  messageLabel_->show();
+  messageTimer_.start();
 }
 
 void Form_Main::ShowMessage2(const std::string& text) {
-  labMsg2_->setText(QString::fromStdString(text));
-  labMsg2_->show();
+  message2Label_->setText(QString::fromStdString(text));
+  message2Label_->show();
 }
 
-void Form_Main::HideMessage2() { labMsg2_->hide(); }
+void Form_Main::HideMessage2() { message2Label_->hide(); }
 
 void Form_Main::ShowTitleScreen() {
-  PaintTitleScreen(picShow_->image(), pictures_.title, pictures_.interface);
-  picShow_->Refresh();
-  picBuffer_ = bufferBackground_;
+  PaintTitleScreen(boardSurface_->image(), pictures_.title, pictures_.interface);
+  boardSurface_->Refresh();
+  boardBuffer_ = bufferBackground_;
 }
 
 void Form_Main::ShowPauseScreen() {
-  PaintPauseScreen(picShow_->image(), pictures_.pause);
-  picShow_->Refresh();
-  picBuffer_ = bufferBackground_;
+  PaintPauseScreen(boardSurface_->image(), pictures_.pause);
+  boardSurface_->Refresh();
+  boardBuffer_ = bufferBackground_;
 }
 
 void Form_Main::PrepareLevelBackground() {
   const GameSession& s = game().session;
-  picLevel_.Load(LevelPackPath(s.difficultyIndex, setup_.programDir, setup_.installedDataDir), s.level);
-  bufferBackground_ = LevelBackground(picBuffer_.size(), picLevel_.picture());
-  picBuffer_ = bufferBackground_;
+  levelPicture_.Load(LevelPackPath(s.difficultyIndex, setup_.programDir, setup_.installedDataDir), s.level);
+  bufferBackground_ = LevelBackground(boardBuffer_.size(), levelPicture_.picture());
+  boardBuffer_ = bufferBackground_;
 }
 
 void Form_Main::SetBoardEnabled(bool enabled) {
-  picShow_->setEnabled(enabled);
-  picMouse_->setEnabled(enabled);
+  boardSurface_->setEnabled(enabled);
+  partnerCursor_->setEnabled(enabled);
 }
 
-void Form_Main::FocusBoard() { picShow_->setFocus(); }
+void Form_Main::FocusBoard() { boardSurface_->setFocus(); }
 
 void Form_Main::ClearBoard() {
-  picShow_->Clear();
-  picBuffer_ = bufferBackground_;
+  boardSurface_->Clear();
+  boardBuffer_ = bufferBackground_;
 }
 
 void Form_Main::SetPartnerCursorVisible(bool visible) {
-  picMouse_->setVisible(visible);
-  if (visible) picMouse_->raise();
+  partnerCursor_->setVisible(visible);
+  if (visible) partnerCursor_->raise();
 }
 
-void Form_Main::MovePartnerCursor(int16_t left, int16_t top) { picMouse_->move(left, top); }
+void Form_Main::MovePartnerCursor(int16_t left, int16_t top) { partnerCursor_->move(left, top); }
 
 void Form_Main::MenusChanged() { menuMirror_->Sync(game().menus); }
 
@@ -124,9 +124,9 @@ void Form_Main::ShowNameEntry() { ShowScoreWindow(parvek::ShowNameEntry); }
 
 void Form_Main::SetMusicTimer(bool enabled) {
   if (enabled && !waits_.ended())
-    timerPlayMidi_.start();
+    musicTimer_.start();
   else
-    timerPlayMidi_.stop();
+    musicTimer_.stop();
 }
 
 bool Form_Main::SendText(const std::string& bytes) { return link_->Send(bytes); }

@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "roles/roles.h"
+#include "core/roles/roles.h"
 
 namespace parvek {
 
 struct ProgramEndedInTest {};
 
-class TestPort : public Clock,
+class TestWorld : public Clock,
                  public Randomness,
                  public EventLoop,
                  public Screen,

@@ -1,10 +1,10 @@
-#include "net/support/side_state.h"
+#include "harness/loopback/side_state.h"
 
 #include <algorithm>
 
-#include "game.h"
-#include "net/support/endpoint.h"
-#include "net/support/loopback_port.h"
+#include "core/game.h"
+#include "harness/loopback/endpoint.h"
+#include "harness/loopback/loopback_world.h"
 
 namespace parvek {
 namespace {
@@ -16,7 +16,7 @@ bool SameCell(const BoardCell& a, const BoardCell& b) {
 }  // namespace
 
 SideState StateOf(Endpoint& side) {
-  return side.Call([](Game& g, LoopbackPort& port) {
+  return side.Call([](Game& g, LoopbackWorld& world) {
     SideState s;
     s.grid = g.board.grid;
     s.session = g.session;
@@ -24,11 +24,11 @@ SideState StateOf(Endpoint& side) {
     s.score = g.score();
     s.score2 = g.score2();
     s.gameRunning = g.gameRunning;
-    s.linkOpen = port.IsLinkOpen();
-    s.readyForPress = g.gameRunning && port.boardEnabled && g.session.levelRunning &&
+    s.linkOpen = world.IsLinkOpen();
+    s.readyForPress = g.gameRunning && world.boardEnabled && g.session.levelRunning &&
                       g.session.state == kPlaying && !g.session.gameOver && g.session.tilesLeft > 0 && !g.input.busy &&
                       !g.net.receiving;
-    for (const TestPort::Box& box : port.boxes) s.boxes.push_back(box.text);
+    for (const TestWorld::Box& box : world.boxes) s.boxes.push_back(box.text);
     return s;
   });
 }

@@ -1,9 +1,9 @@
-#include "sound_assets.h"
+#include "assets/audio/sound_assets.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "sound_asset_tables.h"
+#include "assets/audio/sound_asset_tables.h"
 
 namespace parvek {
 namespace {

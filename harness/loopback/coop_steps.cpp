@@ -1,15 +1,15 @@
-#include "net/support/coop_steps.h"
+#include "harness/loopback/coop_steps.h"
 
 #include <thread>
 
-#include "board/rules.h"
-#include "game.h"
-#include "input/pointer_input.h"
-#include "net/link_commands.h"
-#include "net/support/endpoint.h"
-#include "net/support/loopback_port.h"
-#include "net/support/side_state.h"
-#include "support/cell_centre.h"
+#include "core/board/rules.h"
+#include "core/game.h"
+#include "core/input/pointer_input.h"
+#include "core/net/link_commands.h"
+#include "harness/cell_centre.h"
+#include "harness/loopback/endpoint.h"
+#include "harness/loopback/loopback_world.h"
+#include "harness/loopback/side_state.h"
 
 namespace parvek {
 namespace {
@@ -28,10 +28,10 @@ bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
 }
 
 bool OpenCoopGame(Endpoint& host, Endpoint& guest) {
-  host.Post([](Game& g, LoopbackPort&) { StartHostGame(g, 0); });
-  const auto listening = [&host] { return host.Call([](Game&, LoopbackPort& p) { return p.ListeningPort(); }); };
+  host.Post([](Game& g, LoopbackWorld&) { StartHostGame(g, 0); });
+  const auto listening = [&host] { return host.Call([](Game&, LoopbackWorld& p) { return p.ListeningPort(); }); };
   if (!WaitUntil([&] { return listening() != 0; })) return false;
-  guest.Post([port = listening()](Game& g, LoopbackPort& p) {
+  guest.Post([port = listening()](Game& g, LoopbackWorld& p) {
     p.hostPort = port;
     StartGuestJoin(g);
   });
@@ -51,12 +51,12 @@ bool PressJoinablePair(Game& g) {
 }
 
 bool PressPairOn(Endpoint& side) {
-  return side.Call([](Game& g, LoopbackPort&) { return PressJoinablePair(g); });
+  return side.Call([](Game& g, LoopbackWorld&) { return PressJoinablePair(g); });
 }
 
-bool PlayUpToCut(Endpoint& host, Endpoint& guest, Endpoint& cutter, const LoopbackPort::Cut& cut, bool inPlay) {
+bool PlayUpToCut(Endpoint& host, Endpoint& guest, Endpoint& cutter, const LoopbackWorld::Cut& cut, bool inPlay) {
   if (inPlay && !StartCoopGame(host, guest)) return false;
-  cutter.Call([&cut](Game&, LoopbackPort& port) { port.cut = cut; });
+  cutter.Call([&cut](Game&, LoopbackWorld& world) { world.cut = cut; });
   return inPlay ? PressPairOn(cutter) : OpenCoopGame(host, guest);
 }
 

@@ -1,50 +1,50 @@
-#include "net/support/loopback_port.h"
+#include "harness/loopback/loopback_world.h"
 
 #include <QDateTime>
 #include <QEventLoop>
 #include <utility>
 
-#include "game.h"
-#include "net/link_commands.h"
+#include "core/game.h"
+#include "core/net/link_commands.h"
 #include "ui/net/network_link.h"
 
 namespace parvek {
 
-LoopbackPort::LoopbackPort(NetworkLink& link, Game& game) : link_(link), game_(game) {}
+LoopbackWorld::LoopbackWorld(NetworkLink& link, Game& game) : link_(link), game_(game) {}
 
-void LoopbackPort::End() {
+void LoopbackWorld::End() {
   waits_.EndAll();
   link_.Close();
   if (dialog_) dialog_->quit();
 }
 
-quint16 LoopbackPort::ListeningPort() const { return link_.localPort(); }
+quint16 LoopbackWorld::ListeningPort() const { return link_.localPort(); }
 
-double LoopbackPort::Now() { return static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0; }
+double LoopbackWorld::Now() { return static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0; }
 
-void LoopbackPort::YieldOnce() {
+void LoopbackWorld::YieldOnce() {
   ++yields;
   waits_.YieldOnce();
 }
 
-void LoopbackPort::WaitYielding(int16_t ms) {
+void LoopbackWorld::WaitYielding(int16_t ms) {
   ++yields;
   waits_.WaitYielding(ms);
 }
 
-void LoopbackPort::DrawMjCard() {
-  TestPort::DrawMjCard();
+void LoopbackWorld::DrawMjCard() {
+  TestWorld::DrawMjCard();
   if (onDrawMjCard) onDrawMjCard();
 }
 
-void LoopbackPort::SetBoardEnabled(bool enabled) {
-  TestPort::SetBoardEnabled(enabled);
+void LoopbackWorld::SetBoardEnabled(bool enabled) {
+  TestWorld::SetBoardEnabled(enabled);
   boardEnabled = enabled;
 }
 
-void LoopbackPort::MovePartnerCursor(int16_t left, int16_t top) { cursorMoves.push_back({Clock::now(), left, top}); }
+void LoopbackWorld::MovePartnerCursor(int16_t left, int16_t top) { cursorMoves.push_back({Clock::now(), left, top}); }
 
-bool LoopbackPort::SendText(const std::string& bytes) {
+bool LoopbackWorld::SendText(const std::string& bytes) {
   const bool cutHere = cut && bytes.starts_with(cut->prefix);
   if (cutHere && cut->beforeSending) CutNow();
   if (!link_.Send(bytes)) return false;
@@ -53,7 +53,7 @@ bool LoopbackPort::SendText(const std::string& bytes) {
   return true;
 }
 
-void LoopbackPort::CutNow() {
+void LoopbackWorld::CutNow() {
   const std::function<void()> vanish = std::move(cut->vanish);
   cut.reset();
   if (vanish)
@@ -62,11 +62,11 @@ void LoopbackPort::CutNow() {
     link_.Close();
 }
 
-bool LoopbackPort::IsLinkOpen() { return link_.InUse(); }
+bool LoopbackWorld::IsLinkOpen() { return link_.InUse(); }
 
-void LoopbackPort::CloseLink() { link_.Close(); }
+void LoopbackWorld::CloseLink() { link_.Close(); }
 
-bool LoopbackPort::OpenLink() {
+bool LoopbackWorld::OpenLink() {
   if (!game_.session.isHost) {
     link_.Connect(QString::fromStdString(hostAddress), hostPort);
     return true;
@@ -78,8 +78,8 @@ bool LoopbackPort::OpenLink() {
   return false;
 }
 
-void LoopbackPort::ShowConnectionDialog() {
-  TestPort::ShowConnectionDialog();
+void LoopbackWorld::ShowConnectionDialog() {
+  TestWorld::ShowConnectionDialog();
   if (waits_.ended() || !OpenLink()) return;
   QEventLoop loop;
   dialog_ = &loop;
@@ -87,13 +87,13 @@ void LoopbackPort::ShowConnectionDialog() {
   dialog_ = nullptr;
 }
 
-void LoopbackPort::CloseConnectionDialog() {
-  TestPort::CloseConnectionDialog();
+void LoopbackWorld::CloseConnectionDialog() {
+  TestWorld::CloseConnectionDialog();
   if (dialog_) dialog_->quit();
 }
 
-void LoopbackPort::StartGuestGame() {
-  TestPort::StartGuestGame();
+void LoopbackWorld::StartGuestGame() {
+  TestWorld::StartGuestGame();
   QMetaObject::invokeMethod(
       &link_,
       [this] {

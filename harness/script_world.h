@@ -2,11 +2,11 @@
 // The roles board scripts run against: every random number is the script's
 // chosen value, and everything else is done by nobody (time stands still,
 // nothing is drawn, shown or heard, the link accepts every message).
-#include "roles/null_roles.h"
+#include "core/roles/null_roles.h"
 
 namespace parvek {
 
-class ScriptPort : public NullRoles {
+class ScriptWorld : public NullRoles {
  public:
   float random = 0.5f;
 

@@ -2,13 +2,13 @@
 // The roles for benchmarks: a seeded generator and nothing else.
 #include <random>
 
-#include "roles/null_roles.h"
+#include "core/roles/null_roles.h"
 
 namespace parvek {
 
-class BenchPort : public NullRoles {
+class BenchWorld : public NullRoles {
  public:
-  explicit BenchPort(unsigned seed) : engine_(seed) {}
+  explicit BenchWorld(unsigned seed) : engine_(seed) {}
   float NextRandom() override;
 
  private:

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "board/board.h"
-#include "session/game_session.h"
+#include "core/board/board.h"
+#include "core/session/game_session.h"
 
 namespace parvek {
 

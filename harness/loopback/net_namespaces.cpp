@@ -1,4 +1,4 @@
-#include "net/support/net_namespaces.h"
+#include "harness/loopback/net_namespaces.h"
 
 #include <fcntl.h>
 #include <sched.h>

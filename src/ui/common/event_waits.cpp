@@ -1,4 +1,4 @@
-#include "event_waits.h"
+#include "ui/common/event_waits.h"
 
 #include <QEventLoop>
 #include <QTimer>

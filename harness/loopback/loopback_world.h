@@ -1,5 +1,5 @@
 #pragma once
-// A recording test port that plays over a real link: real waits on the
+// A recording test world that plays over a real link: real waits on the
 // thread's event loop, sends through a NetworkLink, and a connection dialog
 // stand-in that listens (host) or connects to the host on loopback (guest)
 // and stays open until the core closes it.
@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "support/test_port.h"
-#include "ui/event_waits.h"
+#include "harness/test_world.h"
+#include "ui/common/event_waits.h"
 
 class QEventLoop;
 
@@ -20,7 +20,7 @@ namespace parvek {
 struct Game;
 class NetworkLink;
 
-class LoopbackPort : public TestPort {
+class LoopbackWorld : public TestWorld {
  public:
   using Clock = std::chrono::steady_clock;
 
@@ -38,7 +38,7 @@ class LoopbackPort : public TestPort {
     int16_t left, top;
   };
 
-  LoopbackPort(NetworkLink& link, Game& game);
+  LoopbackWorld(NetworkLink& link, Game& game);
 
   // Where the guest's dialog connects to, and the port the host's listens
   // on (0: one the system chooses).
