@@ -24,21 +24,20 @@ namespace {
 constexpr int kKeepIdleSeconds = 2;
 constexpr int kKeepIntervalSeconds = 1;
 constexpr int kKeepProbes = 3;
-constexpr unsigned kUserTimeoutMs = 5000;
+constexpr int kUserTimeoutMs = 5000;
 
-bool Set(int fd, int level, int option, const auto& value) {
-  return setsockopt(fd, level, option, &value, sizeof value) == 0;
-}
+void Set(int fd, int level, int option, int value) { setsockopt(fd, level, option, &value, sizeof value); }
 
 }  // namespace
 
-bool SetVanishedPartnerTimeouts(qintptr descriptor) {
+void SetVanishedPartnerTimeouts(qintptr descriptor) {
   const int fd = static_cast<int>(descriptor);
-  if (fd < 0) return false;
-  const int on = 1;
-  return Set(fd, SOL_SOCKET, SO_KEEPALIVE, on) && Set(fd, IPPROTO_TCP, TCP_KEEPIDLE, kKeepIdleSeconds) &&
-         Set(fd, IPPROTO_TCP, TCP_KEEPINTVL, kKeepIntervalSeconds) && Set(fd, IPPROTO_TCP, TCP_KEEPCNT, kKeepProbes) &&
-         Set(fd, IPPROTO_TCP, TCP_USER_TIMEOUT, kUserTimeoutMs);
+  if (fd < 0) return;
+  Set(fd, SOL_SOCKET, SO_KEEPALIVE, 1);
+  Set(fd, IPPROTO_TCP, TCP_KEEPIDLE, kKeepIdleSeconds);
+  Set(fd, IPPROTO_TCP, TCP_KEEPINTVL, kKeepIntervalSeconds);
+  Set(fd, IPPROTO_TCP, TCP_KEEPCNT, kKeepProbes);
+  Set(fd, IPPROTO_TCP, TCP_USER_TIMEOUT, kUserTimeoutMs);
 }
 
 }  // namespace parvek

@@ -6,7 +6,8 @@
 namespace parvek {
 
 // Sets keepalive and the time-out for unacknowledged data on a connected
-// socket's descriptor; false when the system refused one of them.
-bool SetVanishedPartnerTimeouts(qintptr descriptor);
+// socket's descriptor. An option the system refuses keeps its default: the
+// link then still ends at the partner's close, or at TCP's own time-outs.
+void SetVanishedPartnerTimeouts(qintptr descriptor);
 
 }  // namespace parvek
