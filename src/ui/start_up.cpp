@@ -14,6 +14,7 @@
 #include "core/app/settings.h"
 #include "core/game.h"
 #include "core/online/online_score.h"
+#include "core/pictures/sprite_layout.h"
 #include "core/scores/score_file.h"
 #include "ui/chinese_text.h"
 #include "ui/form_main.h"
@@ -104,7 +105,9 @@ int RunProgram(QApplication& app, Sound& sound, const std::optional<std::string>
   QGuiApplication::setDesktopFileName("org.parvek.Parvek");
   InstallFontSubstitutes();
   InstallQtTranslation(app);
-  Pictures pictures = LoadPictures();
+  // A screen of twice the usual pixel density (or more) gets the pictures
+  // drawn at 2x; Qt keeps every position in the window's own pixels.
+  Pictures pictures = LoadPictures(app.devicePixelRatio() > 1 ? sprites::kHighDensity : 1);
   const std::unique_ptr<QSplashScreen> splash = ShowSplash(pictures.splash);
 
   Form_Main window(std::move(pictures), sound);
