@@ -26,7 +26,7 @@ void GameFixture::PlayOnePair() {
 }
 
 const TestWorld::Box* GameFixture::BoxTitled(const std::string& title) const {
-  for (const TestWorld::Box& box : port.boxes)
+  for (const TestWorld::Box& box : world.boxes)
     if (box.title == title) return &box;
   return nullptr;
 }
