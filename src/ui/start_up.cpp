@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -40,7 +41,7 @@ struct Options {
 // --data-dir DIR, --leaderboard URL, --name NAME, --version and a game
 // (--play LEVEL, --host [PORT] --play LEVEL, --join HOST[:PORT]); anything
 // else ends the program with a usage message.
-Options ReadCommandLine(const QApplication& app) {
+Options ReadCommandLine(const QCoreApplication& app) {
   QCoreApplication::setApplicationVersion(PARVEK_VERSION);
   QCommandLineParser parser;
   parser.setApplicationDescription("Parvek, a tile-pairing puzzle game");
@@ -75,6 +76,17 @@ Options ReadCommandLine(const QApplication& app) {
 }
 
 }  // namespace
+
+void AnswerTextOptions(int argc, char** argv) {
+  const bool textOnly = std::any_of(argv + 1, argv + argc, [](const char* arg) {
+    const std::string_view a = arg;
+    return a == "--version" || a == "-v" || a == "--help" || a == "-h" || a == "--help-all";
+  });
+  if (!textOnly) return;
+  QCoreApplication app(argc, argv);
+  // The parser prints the text and ends the program.
+  ReadCommandLine(app);
+}
 
 std::optional<std::string> TakeNameOption(int& argc, char** argv) {
   std::optional<std::string> name;
