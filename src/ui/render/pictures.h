@@ -4,7 +4,11 @@
 
 namespace parvek {
 
+// Each picture's device pixel ratio is `scale`: 2 for a screen of twice the
+// usual pixel density, where the pictures drawn at 2x are used. A painter
+// places them, and draws onto surfaces of the same ratio, in logical pixels.
 struct Pictures {
+  int scale = 1;
   QImage tiles;      // the tile sheet
   QImage interface;  // the status strip's sheet
   QImage title;      // the title screen
@@ -14,11 +18,15 @@ struct Pictures {
   QImage icon;
 };
 
-// Loads every picture from the resources. A picture that cannot be loaded is
-// black at its proper size, so drawing never depends on it.
-Pictures LoadPictures();
+// Loads every picture from the resources at `scale` 1 or 2. A picture that
+// cannot be loaded is black at its proper size, so drawing never depends on it.
+Pictures LoadPictures(int scale = 1);
 
-// `picture` as 32-bit RGB at exactly `w` x `h`: cut off, or padded with black.
-QImage FitPicture(const QImage& picture, int w, int h);
+// `picture` as 32-bit RGB at exactly `w` x `h` logical pixels at device pixel
+// ratio `scale`: cut off, or padded with black.
+QImage FitPicture(const QImage& picture, int w, int h, int scale = 1);
+
+// A black drawing surface of `size` logical pixels at device pixel ratio `scale`.
+QImage Surface(QSize size, int scale);
 
 }  // namespace parvek
