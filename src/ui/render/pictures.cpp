@@ -38,9 +38,9 @@ Pictures LoadPictures(int scale) {
   p.tiles = Load(art::Picture::kTiles, sprites::kTileSheet, scale);
   p.interface = Load(art::Picture::kInterface, sprites::kInterfaceSheet, scale);
   p.title = Load(art::Picture::kTitle, sprites::kTitlePicture, scale);
-  p.pause = Load(art::Picture::kPause, sprites::kPausePicture, scale);
+  p.pause = LazyPicture([scale] { return Load(art::Picture::kPause, sprites::kPausePicture, scale); });
   p.splash = Load(art::Picture::kSplash, sprites::kSplashPicture, scale);
-  p.help = Load(art::Picture::kHelp, sprites::kHelpPicture, scale);
+  p.help = LazyPicture([scale] { return Load(art::Picture::kHelp, sprites::kHelpPicture, scale); });
   p.icon = QImage(art::ResourcePath(art::Picture::kIcon, scale));
   p.icon.setDevicePixelRatio(scale);
   return p;
