@@ -12,7 +12,8 @@ QString Escaped(const QString& text) { return text.toHtmlEscaped(); }
 constexpr const char* kStyle = R"(
 :root{color-scheme:light;--ink:#2b2118;--muted:#7a6a58;--paper:#fffaf0;--line:#eadcc4;--accent:#b3261e;--gold:#f4c542}
 *{box-sizing:border-box}
-body{margin:0;background:linear-gradient(#7a1712,#4d0f0b 320px,#f3e9d6 320px);color:var(--ink);
+html{background:#f3e9d6}
+body{margin:0;min-height:100vh;background:linear-gradient(#7a1712,#4d0f0b) no-repeat;background-size:100% 300px;color:var(--ink);
 font:16px/1.5 "Noto Sans CJK TC","Noto Sans TC","Microsoft JhengHei","PingFang TC","AR PL UMing TW",sans-serif}
 main{max-width:960px;margin:0 auto;padding:24px 16px 40px}
 header{color:#fff;text-align:center;margin-bottom:20px}
@@ -27,14 +28,17 @@ table{width:100%;border-collapse:collapse}
 th,td{padding:10px 12px;text-align:left;border-bottom:1px solid var(--line);vertical-align:middle}
 th{font-size:13px;color:var(--muted);font-weight:normal;letter-spacing:.1em}
 tr:last-child td{border-bottom:0}
-td.rank{width:3.5em;text-align:center;font-weight:bold;color:var(--muted)}
+td.rank,th.rank{width:3.5em;text-align:center}
+td.rank{font-weight:bold;color:var(--muted)}
 td.score{text-align:right;font-variant-numeric:tabular-nums;font-weight:bold;white-space:nowrap}
 th.score{text-align:right}
 td.name{font-weight:bold;word-break:break-all}
 .memo{display:block;font-weight:normal;color:var(--muted);font-size:14px}
 .when,.type,.level{white-space:nowrap;color:var(--muted);font-size:14px}
 .phone{display:none}
-tr.first td{background:linear-gradient(90deg,#fff3c4,#fffaf0);font-size:18px}
+tr.first td{background:#fff3c4}
+tr.first td.name,tr.first td.score{font-size:19px}
+tr.first td.rank{box-shadow:inset 4px 0 var(--gold)}
 tr.first td.rank{color:#8a5a00}
 tr.first td.rank span{display:inline-block;width:2em;height:2em;line-height:2em;border-radius:50%;background:var(--gold);
 box-shadow:0 2px 6px rgba(138,90,0,.4)}
@@ -45,7 +49,7 @@ footer{text-align:center;color:var(--muted);font-size:13px;margin-top:16px}
  th,td{padding:8px 6px}
  .wide{display:none}
  .phone{display:block;font-weight:normal;color:var(--muted);font-size:12px}
- tr.first td{font-size:16px}
+ tr.first td.name,tr.first td.score{font-size:17px}
 }
 )";
 
@@ -100,7 +104,7 @@ QByteArray RenderLeaderboardPage(Difficulty shown, const std::vector<Leaderboard
     body = QStringLiteral("<p class=\"empty\">這個難度還沒有人上傳分數，快來搶第一名！</p>");
   } else {
     body = QStringLiteral(
-        "<table><thead><tr><th>名次</th><th>玩家</th><th class=\"score\">分數</th><th class=\"wide\">關卡</th>"
+        "<table><thead><tr><th class=\"rank\">名次</th><th>玩家</th><th class=\"score\">分數</th><th class=\"wide\">關卡</th>"
         "<th class=\"wide\">遊戲類型</th><th class=\"wide\">上傳時間</th></tr></thead><tbody>\n");
     for (size_t i = 0; i < rows.size(); ++i) body += RowHtml(static_cast<int>(i) + 1, rows[i]);
     body += QStringLiteral("</tbody></table>");

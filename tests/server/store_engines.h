@@ -18,7 +18,8 @@ enum class Engine { Sqlite, Postgresql };
 const char* EngineName(Engine engine);
 inline void PrintTo(Engine engine, std::ostream* os) { *os << EngineName(engine); }
 
-// The test database's URL; empty when none is given.
+// The test database's URL, set to the running test's own schema; empty
+// when none is given.
 QString PostgresqlTestUrl();
 
 // A store on an empty database of `engine`, or the error; SQLite keeps its
