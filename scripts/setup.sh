@@ -12,6 +12,8 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev timgm6mb-soundfont
   fonts-arphic-uming
   xvfb xauth x11-utils imagemagick
+  qt6-httpserver-dev qt6-websockets-dev libqt6sql6-sqlite libqt6sql6-psql
+  postgresql postgresql-common chromium python3 wrk
 )
 
 missing=()
