@@ -13,6 +13,7 @@ namespace parvek {
 namespace {
 
 constexpr int64_t kBestRowsLifetimeMs = 1000;
+constexpr qsizetype kMostCachedPages = 32;
 
 // The same entry uploaded again has the same fingerprint, whoever sends it.
 QByteArray Fingerprint(const ScoreEntry& e) {
@@ -55,7 +56,16 @@ Reply LeaderboardService::Page(const QUrlQuery& query) {
       DifficultyFromText(query.queryItemValue(QStringLiteral("difficulty"))).value_or(Difficulty::Normal);
   const std::vector<LeaderboardRow>* rows = Best(shown);
   if (!rows) return StoreFailed();
-  Reply r{200, "text/html; charset=utf-8", RenderLeaderboardPage(shown, *rows, query), {}};
+  Board& board = boards_[static_cast<size_t>(shown)];
+  const QString key = query.toString(QUrl::FullyEncoded);
+  auto cached = board.pages.find(key);
+  if (cached == board.pages.end()) {
+    // Queries other than the game's own are few; a flood of made-up ones
+    // must not grow the memory.
+    if (board.pages.size() >= kMostCachedPages) board.pages.clear();
+    cached = board.pages.insert(key, RenderLeaderboardPage(shown, *rows, query));
+  }
+  Reply r{200, "text/html; charset=utf-8", *cached, {}};
   // The page changes with every upload.
   r.headers.emplace_back("Cache-Control", "no-cache");
   return r;
@@ -101,13 +111,14 @@ const std::vector<LeaderboardRow>* LeaderboardService::Best(Difficulty d) {
     board.loaded = false;
     return nullptr;
   }
-  board = Board{std::move(*rows), true, now, {}};
+  board = Board{std::move(*rows), true, now, {}, {}};
   return &board.rows;
 }
 
 std::optional<int> LeaderboardService::Place(const ScoreEntry& e, int64_t uploadedAtMs) {
   Board& board = boards_[static_cast<size_t>(e.difficulty)];
   board.json.clear();
+  board.pages.clear();
   const LeaderboardRow row{e.name, e.score, e.level, e.gameType, e.memo, uploadedAtMs};
   if (!Fresh(board, clockMs_())) {
     // Read again, the new row among them.

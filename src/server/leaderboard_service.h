@@ -32,7 +32,9 @@ class LeaderboardService {
     std::vector<LeaderboardRow> rows;
     bool loaded = false;
     int64_t loadedAtMs = 0;
-    QHash<int, QByteArray> json;  // by row limit
+    // Answers made from the rows, kept until the rows change.
+    QHash<int, QByteArray> json;      // by row limit
+    QHash<QString, QByteArray> pages;  // by the page's query
   };
   bool Fresh(const Board& board, int64_t nowMs);
   // The best rows of `d`, read again after a while because another server

@@ -125,6 +125,10 @@ TEST_F(LeaderboardServiceTest, ThePageShowsTheAskedDifficultyInAnyCase) {
   EXPECT_FALSE(html.contains("<script>"));
   EXPECT_FALSE(html.contains("hard-player"));
   EXPECT_TRUE(html.contains("data-difficulty=\"normal\""));
+  // The page kept from the last answer gives way to one with the new row.
+  Post(Upload("後來的人", 900, "normal"), "192.0.2.4");
+  EXPECT_TRUE(QString::fromUtf8(Call("GET", "/leaderboard", "category=益智&product=Q7N&major=3&minor=0&difficulty=Normal").body)
+                  .contains("後來的人"));
   // A page without a difficulty, or with an unknown one, shows Normal.
   EXPECT_TRUE(Call("GET", "/leaderboard").body.contains("data-difficulty=\"normal\""));
   EXPECT_TRUE(Call("GET", "/leaderboard", "difficulty=x").body.contains("data-difficulty=\"normal\""));
