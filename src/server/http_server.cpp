@@ -2,6 +2,8 @@
 
 #include <QElapsedTimer>
 #include <QHttpServerResponse>
+#include <QTcpServer>
+#include <QTcpSocket>
 
 #include "server/request_log.h"
 
@@ -23,6 +25,24 @@ QByteArray MethodName(QHttpServerRequest::Method m) {
   }
 }
 
+// Answers go out at once: with Nagle's algorithm the tail of a page larger
+// than a few segments waits for the client's delayed acknowledgement (40 ms).
+class LowDelayTcpServer : public QTcpServer {
+ public:
+  using QTcpServer::QTcpServer;
+
+ protected:
+  void incomingConnection(qintptr descriptor) override {
+    auto* socket = new QTcpSocket(this);
+    if (!socket->setSocketDescriptor(descriptor)) {
+      delete socket;
+      return;
+    }
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    addPendingConnection(socket);
+  }
+};
+
 QString AddressText(const QHostAddress& address) {
   bool mapped = false;
   const quint32 v4 = address.toIPv4Address(&mapped);
@@ -39,9 +59,13 @@ LeaderboardHttpServer::LeaderboardHttpServer(LeaderboardService& service, bool t
 }
 
 std::optional<quint16> LeaderboardHttpServer::Listen(const QHostAddress& address, quint16 port) {
-  const quint16 taken = http_.listen(address, port);
-  if (taken == 0) return std::nullopt;
-  return taken;
+  auto* server = new LowDelayTcpServer(&http_);
+  if (!server->listen(address, port)) {
+    delete server;
+    return std::nullopt;
+  }
+  http_.bind(server);
+  return server->serverPort();
 }
 
 QString LeaderboardHttpServer::ClientOf(const QHttpServerRequest& request) const {
