@@ -13,6 +13,8 @@ packages=(
   fonts-arphic-uming
   xvfb xauth x11-utils imagemagick
   lintian
+  qt6-httpserver-dev qt6-websockets-dev libqt6sql6-sqlite libqt6sql6-psql
+  postgresql postgresql-common chromium python3 wrk
 )
 
 missing=()
