@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the Debian package of the game from a Release build:
+# Builds the Debian packages from a Release build:
 #   scripts/package.sh [BUILD_DIR]      (default build-package)
-# and prints the package's path (BUILD_DIR/parvek_VERSION-1_amd64.deb).
+# and prints their paths, the game's last (BUILD_DIR/parvek_VERSION-1_amd64.deb)
+# after the leaderboard server's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=${1:-build-package}
@@ -10,4 +11,5 @@ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPARVEK_STRICT=ON -DPA
 cmake --build "$dir"
 rm -f "$dir"/parvek*.deb
 (cd "$dir" && cpack -G DEB >/dev/null)
+ls "$dir"/parvek-leaderboard_*.deb
 ls "$dir"/parvek_*.deb

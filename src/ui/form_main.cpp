@@ -69,6 +69,8 @@ std::optional<MenuId> StartItem(const GameStart& start) {
 
 Form_Main::Form_Main(Pictures pictures, Sound& sound)
     : pictures_(std::move(pictures)), sprites_(pictures_.tiles), sound_(sound) {
+  // The painter draws from the sprites: the sheet they were cut from goes.
+  pictures_.tiles = QImage();
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
   if (!pictures_.icon.isNull()) setWindowIcon(QPixmap::fromImage(pictures_.icon));

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the Debian package, unpacks it into a throw-away root (never into
-# this machine), checks its control fields and files, runs the unpacked game's
-# --version and passes it through lintian without an error.
+# Builds the Debian packages, unpacks them into a throw-away root (never into
+# this machine), checks their control fields and files, runs the unpacked
+# game's --version and the server's --help, and passes both through lintian
+# without an error.
 #   package_test.sh SOURCE_DIR PACKAGE_BUILD_DIR VERSION
 set -uo pipefail
 source_dir=$1
@@ -68,5 +69,31 @@ else
   report=$(lintian --fail-on error "$deb" 2>&1) ||
     fail "lintian: $report"
   [ -z "$report" ] || echo "lintian: $report"
+fi
+# The leaderboard server's package: the daemon, its unit and its data folder.
+server_deb=$(dirname "$deb")/parvek-leaderboard_${version}-1_amd64.deb
+server_root=$(mktemp -d -p "$root")
+if ! [ -f "$server_deb" ]; then
+  fail "no package $server_deb"
+else
+  deb=$server_deb
+  field Package parvek-leaderboard
+  field Depends libqt6sql6-sqlite
+  field Depends libqt6httpserver6
+  dpkg -x "$server_deb" "$server_root" || fail "dpkg -x $server_deb"
+  for file in usr/sbin/parvek-leaderboard lib/systemd/system/parvek-leaderboard.service \
+    usr/share/doc/parvek-leaderboard/copyright; do
+    [ -f "$server_root/$file" ] || fail "server: missing /$file"
+  done
+  unit=$server_root/lib/systemd/system/parvek-leaderboard.service
+  grep -qx 'ExecStart=/usr/sbin/parvek-leaderboard --port 8080 --data-dir /var/lib/parvek-leaderboard' "$unit" ||
+    fail "the unit does not start /usr/sbin/parvek-leaderboard on /var/lib/parvek-leaderboard"
+  grep -qx 'StateDirectory=parvek-leaderboard' "$unit" || fail "the unit keeps no folder under /var/lib"
+  grep -qx 'DynamicUser=yes' "$unit" || fail "the unit runs under no user of its own"
+  "$server_root/usr/sbin/parvek-leaderboard" --help >/dev/null 2>&1 || fail "parvek-leaderboard --help"
+  if command -v lintian >/dev/null; then
+    report=$(lintian --fail-on error "$server_deb" 2>&1) || fail "lintian: $report"
+    [ -z "$report" ] || echo "lintian: $report"
+  fi
 fi
 [ "$failures" -eq 0 ]
