@@ -81,11 +81,11 @@ else
   field Depends libqt6sql6-sqlite
   field Depends libqt6httpserver6
   dpkg -x "$server_deb" "$server_root" || fail "dpkg -x $server_deb"
-  for file in usr/sbin/parvek-leaderboard lib/systemd/system/parvek-leaderboard.service \
+  for file in usr/sbin/parvek-leaderboard usr/lib/systemd/system/parvek-leaderboard.service \
     usr/share/doc/parvek-leaderboard/copyright; do
     [ -f "$server_root/$file" ] || fail "server: missing /$file"
   done
-  unit=$server_root/lib/systemd/system/parvek-leaderboard.service
+  unit=$server_root/usr/lib/systemd/system/parvek-leaderboard.service
   grep -qx 'ExecStart=/usr/sbin/parvek-leaderboard --port 8080 --data-dir /var/lib/parvek-leaderboard' "$unit" ||
     fail "the unit does not start /usr/sbin/parvek-leaderboard on /var/lib/parvek-leaderboard"
   grep -qx 'StateDirectory=parvek-leaderboard' "$unit" || fail "the unit keeps no folder under /var/lib"
