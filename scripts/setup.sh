@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the Debian packages needed to build, run and test Parvek.
+# Installs the Debian packages needed to build, run, test and package Parvek.
 # Idempotent: runs apt-get only for packages that are missing, and updates the
 # package lists at most once.
 set -euo pipefail
@@ -12,6 +12,9 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev timgm6mb-soundfont
   fonts-arphic-uming
   xvfb xauth x11-utils imagemagick
+  lintian
+  qt6-httpserver-dev qt6-websockets-dev libqt6sql6-sqlite libqt6sql6-psql
+  postgresql postgresql-common chromium python3 wrk
   iproute2 nftables
 )
 

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and passes every test: the test suite in a
 # Release build and again under AddressSanitizer and UndefinedBehaviorSanitizer,
-# then every fuzz target for FUZZ_SECONDS seconds each (default 20).
+# then every fuzz target for FUZZ_SECONDS seconds each (default 20), and last
+# the Debian package (built, unpacked into a throw-away root and checked). The
+# Release suite runs with a throw-away PostgreSQL cluster, so the leaderboard
+# server's tests run on both of its storage engines.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -32,4 +35,7 @@ echo "== Release build and test"
 # The configuration packagers build, so it is the one that must compile
 # without a warning.
 scripts/build.sh build -DCMAKE_BUILD_TYPE=Release -DPARVEK_STRICT=ON
-ctest --test-dir build --output-on-failure -j "$jobs"
+scripts/with_postgresql.sh ctest --test-dir build --output-on-failure -j "$jobs" -LE package
+
+echo "== Debian package"
+ctest --test-dir build --output-on-failure -L package

@@ -7,6 +7,7 @@
 
 int main(int argc, char* argv[]) {
   const std::optional<std::string> playerName = parvek::TakeNameOption(argc, argv);
+  parvek::AnswerTextOptions(argc, argv);
   QApplication app(argc, argv);
   parvek::SdlAudio audio(parvek::SystemSoundFonts());
   return parvek::RunProgram(app, audio, playerName);

@@ -29,45 +29,67 @@ bool ReadWhole(const std::string& path, std::string& bytes) {
 MediaPlayer::~MediaPlayer() { Close(); }
 
 bool MediaPlayer::Open(const std::string& path) {
-  if (!available_ || music_) return false;
+  if (!available_) return false;
+  {
+    const std::lock_guard lock(mutex_);
+    if (open_) return false;
+  }
   std::string bytes;
   if (!ReadWhole(path, bytes)) return false;
   const auto summary = ReadMidiSummary(bytes);
   if (!summary) return false;
   bytes_ = std::move(bytes);
-  music_ = Mix_LoadMUS_RW(SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size())), 1);
-  if (!music_) {
-    bytes_.clear();
-    return false;
+  {
+    const std::lock_guard lock(mutex_);
+    open_ = true;
+    loading_ = true;
+    playAsked_ = false;
+    lengthMs_ = static_cast<uint64_t>(std::ceil(summary->seconds * 1000));
   }
-  lengthMs_ = static_cast<uint64_t>(std::ceil(summary->seconds * 1000));
-  started_ = false;
+  loader_ = std::thread(&MediaPlayer::Load, this);
   return true;
 }
 
+void MediaPlayer::Load() {
+  Mix_Music* music = Mix_LoadMUS_RW(SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size())), 1);
+  const std::lock_guard lock(mutex_);
+  music_ = music;
+  loading_ = false;
+  if (music_ && playAsked_) Mix_PlayMusic(music_, 0);
+}
+
 void MediaPlayer::Play() {
-  if (!music_ || Mix_PlayMusic(music_, 0) != 0) return;
-  startedAt_ = SDL_GetTicks64();
-  started_ = true;
+  const std::lock_guard lock(mutex_);
+  if (!open_) return;
+  playAsked_ = true;
+  playAskedAt_ = SDL_GetTicks64();
+  if (music_) Mix_PlayMusic(music_, 0);
 }
 
 // The synthesiser lets the last notes ring for seconds after the final
 // event; the track counts as stopped once its own length has played, so that
 // the next one follows at once.
 MusicState MediaPlayer::Status() const {
-  if (!music_) return MusicState::None;
-  const bool playing = started_ && Mix_PlayingMusic() && SDL_GetTicks64() - startedAt_ < lengthMs_;
+  const std::lock_guard lock(mutex_);
+  if (!open_) return MusicState::None;
+  if (!loading_ && !music_) return MusicState::None;
+  const bool sounding = loading_ || Mix_PlayingMusic();
+  const bool playing = playAsked_ && sounding && SDL_GetTicks64() - playAskedAt_ < lengthMs_;
   return playing ? MusicState::Playing : MusicState::Stopped;
 }
 
 void MediaPlayer::Close() {
+  if (loader_.joinable()) loader_.join();
+  const std::lock_guard lock(mutex_);
   if (music_) {
     Mix_HaltMusic();
     Mix_FreeMusic(music_);
     music_ = nullptr;
   }
   bytes_.clear();
-  started_ = false;
+  open_ = false;
+  loading_ = false;
+  playAsked_ = false;
 }
 
 }  // namespace parvek

@@ -69,6 +69,8 @@ std::optional<MenuId> StartItem(const GameStart& start) {
 
 Form_Main::Form_Main(Pictures pictures, Sound& sound)
     : pictures_(std::move(pictures)), sprites_(pictures_.tiles), sound_(sound) {
+  // The painter draws from the sprites: the sheet they were cut from goes.
+  pictures_.tiles = QImage();
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
   if (!pictures_.icon.isNull()) setWindowIcon(QPixmap::fromImage(pictures_.icon));
@@ -80,24 +82,23 @@ Form_Main::Form_Main(Pictures pictures, Sound& sound)
 
   // The board surface reaches 45 pixels below the client area; its top 25
   // rows lie under the status strip.
-  boardSurface_ = new PictureBox(kClientSize, client);
+  const int scale = pictures_.scale;
+  boardSurface_ = new PictureBox(kClientSize, client, scale);
   boardSurface_->move(0, 45);
   boardSurface_->setEnabled(false);
   boardSurface_->setFocusPolicy(Qt::StrongFocus);
   boardSurface_->setMouseTracking(true);
-  statusStrip_ = new PictureBox(kStripSize, client);
+  statusStrip_ = new PictureBox(kStripSize, client, scale);
   statusStrip_->move(0, 0);
   messageLabel_ = CreateMessageLabel(boardSurface_, 25, 15.75, QColor(192, 255, 192));
   message2Label_ = CreateMessageLabel(boardSurface_, boardSurface_->height() - 240, 14.25, QColor(255, 255, 192));
-  partnerCursor_ = CreatePartnerCursor(client);
+  partnerCursor_ = CreatePartnerCursor(client, scale);
   partnerCursor_->move(75, 70);
   partnerCursor_->hide();
 
-  boardBuffer_ = QImage(kClientSize, QImage::Format_RGB32);
-  boardBuffer_.fill(Qt::black);
+  boardBuffer_ = Surface(kClientSize, scale);
   bufferBackground_ = boardBuffer_;
-  stripBuffer_ = QImage(kStripSize, QImage::Format_RGB32);
-  stripBuffer_.fill(Qt::black);
+  stripBuffer_ = Surface(kStripSize, scale);
 
   musicTimer_.setInterval(kMusicPollMs);
   connect(&musicTimer_, &QTimer::timeout, this, [this] {

@@ -90,7 +90,7 @@ void Form_Main::ShowPauseScreen() {
 void Form_Main::PrepareLevelBackground() {
   const GameSession& s = game().session;
   levelPicture_.Load(LevelPackPath(s.difficultyIndex, setup_.programDir, setup_.installedDataDir), s.level);
-  bufferBackground_ = LevelBackground(boardBuffer_.size(), levelPicture_.picture());
+  bufferBackground_ = LevelBackground(boardBuffer_.deviceIndependentSize().toSize(), pictures_.scale, levelPicture_.picture());
   boardBuffer_ = bufferBackground_;
 }
 

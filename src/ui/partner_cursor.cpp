@@ -6,11 +6,14 @@
 
 #include "core/input/input_state.h"
 #include "ui/picture_box.h"
+#include "ui/render/pictures.h"
 
 namespace parvek {
 
-QImage PartnerCursorPicture(QImage* shape) {
-  QImage arrow(kCursorPictureSize, kCursorPictureSize, QImage::Format_ARGB32_Premultiplied);
+QImage PartnerCursorPicture(QImage* shape, int scale) {
+  const QSize size(kCursorPictureSize, kCursorPictureSize);
+  QImage arrow(size * scale, QImage::Format_ARGB32_Premultiplied);
+  arrow.setDevicePixelRatio(scale);
   arrow.fill(Qt::transparent);
   QPainter p(&arrow);
   p.setRenderHint(QPainter::Antialiasing);
@@ -20,16 +23,16 @@ QImage PartnerCursorPicture(QImage* shape) {
   p.drawPolygon(outline);
   p.end();
   if (shape) *shape = arrow.createAlphaMask();
-  QImage onBlack(arrow.size(), QImage::Format_RGB32);
-  onBlack.fill(Qt::black);
+  QImage onBlack = Surface(size, scale);
   QPainter(&onBlack).drawImage(0, 0, arrow);
   return onBlack;
 }
 
-PictureBox* CreatePartnerCursor(QWidget* parent) {
-  auto* cursor = new PictureBox({kCursorPictureSize, kCursorPictureSize}, parent);
+PictureBox* CreatePartnerCursor(QWidget* parent, int scale) {
+  auto* cursor = new PictureBox({kCursorPictureSize, kCursorPictureSize}, parent, scale);
   QImage shape;
-  cursor->image() = PartnerCursorPicture(&shape);
+  PartnerCursorPicture(&shape, 1);
+  cursor->image() = PartnerCursorPicture(nullptr, scale);
   cursor->setMask(QBitmap::fromImage(shape));
   cursor->setCursor(Qt::PointingHandCursor);
   return cursor;

@@ -7,9 +7,12 @@ namespace parvek {
 
 class PictureBox;
 
-// The arrow on black; `shape` gets its outline as an alpha mask.
-QImage PartnerCursorPicture(QImage* shape);
+// The arrow on black at device pixel ratio `scale`; `shape` gets its outline
+// as an alpha mask.
+QImage PartnerCursorPicture(QImage* shape, int scale);
 
-PictureBox* CreatePartnerCursor(QWidget* parent);
+// The cursor picture drawn at `scale` 1 or 2; its outline, the widget's mask,
+// is in logical pixels.
+PictureBox* CreatePartnerCursor(QWidget* parent, int scale);
 
 }  // namespace parvek

@@ -5,10 +5,11 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "ui/render/pictures.h"
+
 namespace parvek {
 
-PictureBox::PictureBox(QSize size, QWidget* parent) : QWidget(parent), image_(size, QImage::Format_RGB32) {
-  image_.fill(Qt::black);
+PictureBox::PictureBox(QSize size, QWidget* parent, int scale) : QWidget(parent), image_(Surface(size, scale)) {
   resize(size);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -20,7 +21,9 @@ void PictureBox::Clear() {
 
 void PictureBox::paintEvent(QPaintEvent* event) {
   QPainter p(this);
-  p.drawImage(event->rect(), image_, event->rect());
+  // The paint event's clip keeps the copy to the rectangle asked for.
+  p.setClipRect(event->rect());
+  p.drawImage(0, 0, image_);
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {

@@ -10,7 +10,8 @@ namespace parvek {
 
 class PictureBox : public QWidget {
  public:
-  PictureBox(QSize size, QWidget* parent);
+  // `size` in logical pixels; the image has device pixel ratio `scale`.
+  PictureBox(QSize size, QWidget* parent, int scale = 1);
 
   QImage& image() { return image_; }
   // Shows the image's current content.

@@ -24,7 +24,8 @@ void CentreOnScreen(QWidget& window) {
 }
 
 std::unique_ptr<QSplashScreen> ShowSplash(const QImage& face) {
-  auto splash = std::make_unique<QSplashScreen>(QPixmap::fromImage(face.copy(QRect(QPoint(0, 0), kSplashSize))));
+  const qreal ratio = face.devicePixelRatio();
+  auto splash = std::make_unique<QSplashScreen>(QPixmap::fromImage(face.copy(QRect(QPoint(0, 0), kSplashSize * ratio))));
   splash->setFixedSize(kSplashSize);
   CentreOnScreen(*splash);
   splash->show();

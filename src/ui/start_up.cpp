@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "core/app/settings.h"
 #include "core/game.h"
 #include "core/online/online_score.h"
+#include "core/pictures/sprite_layout.h"
 #include "core/scores/score_file.h"
 #include "ui/chinese_text.h"
 #include "ui/form_main.h"
@@ -39,7 +41,7 @@ struct Options {
 // --data-dir DIR, --leaderboard URL, --name NAME, --version and a game
 // (--play LEVEL, --host [PORT] --play LEVEL, --join HOST[:PORT]); anything
 // else ends the program with a usage message.
-Options ReadCommandLine(const QApplication& app) {
+Options ReadCommandLine(const QCoreApplication& app) {
   QCoreApplication::setApplicationVersion(PARVEK_VERSION);
   QCommandLineParser parser;
   parser.setApplicationDescription("Parvek, a tile-pairing puzzle game");
@@ -75,6 +77,17 @@ Options ReadCommandLine(const QApplication& app) {
 
 }  // namespace
 
+void AnswerTextOptions(int argc, char** argv) {
+  const bool textOnly = std::any_of(argv + 1, argv + argc, [](const char* arg) {
+    const std::string_view a = arg;
+    return a == "--version" || a == "-v" || a == "--help" || a == "-h" || a == "--help-all";
+  });
+  if (!textOnly) return;
+  QCoreApplication app(argc, argv);
+  // The parser prints the text and ends the program.
+  ReadCommandLine(app);
+}
+
 std::optional<std::string> TakeNameOption(int& argc, char** argv) {
   std::optional<std::string> name;
   int kept = 1;
@@ -104,7 +117,9 @@ int RunProgram(QApplication& app, Sound& sound, const std::optional<std::string>
   QGuiApplication::setDesktopFileName("org.parvek.Parvek");
   InstallFontSubstitutes();
   InstallQtTranslation(app);
-  Pictures pictures = LoadPictures();
+  // A screen of twice the usual pixel density (or more) gets the pictures
+  // drawn at 2x; Qt keeps every position in the window's own pixels.
+  Pictures pictures = LoadPictures(app.devicePixelRatio() > 1 ? sprites::kHighDensity : 1);
   const std::unique_ptr<QSplashScreen> splash = ShowSplash(pictures.splash);
 
   Form_Main window(std::move(pictures), sound);

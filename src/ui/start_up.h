@@ -9,6 +9,11 @@ namespace parvek {
 
 class Sound;
 
+// --version and --help print their text and end the program here, before
+// any window system is needed (so they work without a display); any other
+// command line returns.
+void AnswerTextOptions(int argc, char** argv);
+
 // Takes --name NAME (or --name=NAME) out of the arguments before Qt reads
 // them: Qt would take it as the window's class name.
 std::optional<std::string> TakeNameOption(int& argc, char** argv);

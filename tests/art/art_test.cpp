@@ -20,8 +20,10 @@ namespace {
 using namespace sprites;
 using art::Picture;
 
-QImage Load(Picture picture) {
-  return QImage(QString::fromLatin1(art::ResourcePath(picture))).convertToFormat(QImage::Format_RGB32);
+constexpr int kScales[] = {1, kHighDensity};
+
+QImage Load(Picture picture, int scale = 1) {
+  return QImage(QString::fromLatin1(art::ResourcePath(picture, scale))).convertToFormat(QImage::Format_RGB32);
 }
 
 QRgb At(const QImage& image, const Rect& rect, int x, int y) { return image.pixel(rect.x + x, rect.y + y); }
@@ -58,61 +60,72 @@ TEST(ArtTest, EveryPictureHasItsSize) {
                                             {Picture::kSplash, kSplashPicture}, {Picture::kHelp, kHelpPicture},
                                             {Picture::kIcon, kIconPicture}};
   ASSERT_EQ(std::size(cases), art::kAllPictures.size());
-  for (const auto& [picture, size] : cases) {
-    const QImage image(QString::fromLatin1(art::ResourcePath(picture)));
-    EXPECT_EQ(image.width(), size.w) << art::ResourcePath(picture);
-    EXPECT_EQ(image.height(), size.h) << art::ResourcePath(picture);
+  for (const int scale : kScales) {
+    for (const auto& [picture, size] : cases) {
+      const QImage image(QString::fromLatin1(art::ResourcePath(picture, scale)));
+      EXPECT_EQ(image.width(), size.w * scale) << art::ResourcePath(picture, scale);
+      EXPECT_EQ(image.height(), size.h * scale) << art::ResourcePath(picture, scale);
+    }
   }
 }
 
 TEST(ArtTest, FacesAreMaskedDistinctAndInsideTheirTile) {
-  const QImage sheet = Load(Picture::kTiles);
-  ASSERT_FALSE(sheet.isNull());
-  std::set<QByteArray> seen;
-  for (int face = 0; face < kFaceCount; ++face) {
-    const std::string what = "face " + std::to_string(face);
-    const int opaque = CheckMaskedSprite(sheet, FaceRect(face), FaceMaskRect(face), what);
-    EXPECT_GT(opaque, 100) << what << " is almost empty";
-    // A face never shows outside the tile drawn behind it.
-    for (int y = 0; y < kFaceSize.h; ++y) {
-      for (int x = 0; x < kFaceSize.w; ++x) {
-        if (IsBlack(At(sheet, FaceMaskRect(face), x, y)) && !IsBlack(At(sheet, kFrameMask, x, y))) {
-          ADD_FAILURE() << what << " reaches past its tile at (" << x << ", " << y << ")";
-          y = kFaceSize.h;
-          break;
-        }
-      }
-    }
-    const QImage sprite = Cut(sheet, FaceRect(face));
-    seen.insert(QByteArray(reinterpret_cast<const char*>(sprite.constBits()), sprite.sizeInBytes()));
-  }
-  EXPECT_EQ(seen.size(), static_cast<std::size_t>(kFaceCount)) << "two faces look alike";
-}
-
-TEST(ArtTest, AllFramesShareTheFrameMask) {
-  const QImage sheet = Load(Picture::kTiles);
-  for (int style = 0; style < kFrameStyleCount; ++style) {
-    for (const bool highlighted : {false, true}) {
-      const Rect frame = highlighted ? HighlightedFrameRect(style) : FrameRect(style);
-      const std::string what = "frame " + std::to_string(style) + (highlighted ? " highlighted" : " plain");
-      CheckMaskedSprite(sheet, frame, kFrameMask, what);
-      // Opaque everywhere the mask is, so no frame lets the board show through.
-      for (int y = 0; y < kFrameSize.h; ++y) {
-        for (int x = 0; x < kFrameSize.w; ++x) {
-          if (IsBlack(At(sheet, kFrameMask, x, y)) && IsBlack(At(sheet, frame, x, y))) {
-            ADD_FAILURE() << what << " is black inside its mask at (" << x << ", " << y << ")";
-            y = kFrameSize.h;
+  for (const int scale : kScales) {
+    const QImage sheet = Load(Picture::kTiles, scale);
+    ASSERT_FALSE(sheet.isNull());
+    const Rect frameMask = Scaled(kFrameMask, scale);
+    std::set<QByteArray> seen;
+    for (int face = 0; face < kFaceCount; ++face) {
+      const std::string what = "face " + std::to_string(face) + " at " + std::to_string(scale) + "x";
+      const Rect mask = Scaled(FaceMaskRect(face), scale);
+      const int opaque = CheckMaskedSprite(sheet, Scaled(FaceRect(face), scale), mask, what);
+      EXPECT_GT(opaque, 100 * scale * scale) << what << " is almost empty";
+      // A face never shows outside the tile drawn behind it.
+      for (int y = 0; y < mask.h; ++y) {
+        for (int x = 0; x < mask.w; ++x) {
+          if (IsBlack(At(sheet, mask, x, y)) && !IsBlack(At(sheet, frameMask, x, y))) {
+            ADD_FAILURE() << what << " reaches past its tile at (" << x << ", " << y << ")";
+            y = mask.h;
             break;
           }
         }
       }
+      const QImage sprite = Cut(sheet, Scaled(FaceRect(face), scale));
+      seen.insert(QByteArray(reinterpret_cast<const char*>(sprite.constBits()), sprite.sizeInBytes()));
     }
-    EXPECT_NE(Cut(sheet, FrameRect(style)), Cut(sheet, HighlightedFrameRect(style))) << style;
+    EXPECT_EQ(seen.size(), static_cast<std::size_t>(kFaceCount)) << "two faces look alike at " << scale << "x";
   }
-  // The frame covers the whole slot, and its edge overlaps the neighbours.
-  EXPECT_TRUE(IsBlack(At(sheet, kFrameMask, 20, 25)));
-  EXPECT_TRUE(IsBlack(At(sheet, kFrameMask, 42, 30)));
-  EXPECT_TRUE(IsWhite(At(sheet, kFrameMask, 45, 0)));
+}
+
+TEST(ArtTest, AllFramesShareTheFrameMask) {
+  for (const int scale : kScales) {
+    const QImage sheet = Load(Picture::kTiles, scale);
+    const Rect mask = Scaled(kFrameMask, scale);
+    for (int style = 0; style < kFrameStyleCount; ++style) {
+      for (const bool highlighted : {false, true}) {
+        const Rect frame = Scaled(highlighted ? HighlightedFrameRect(style) : FrameRect(style), scale);
+        const std::string what = "frame " + std::to_string(style) + (highlighted ? " highlighted" : " plain") +
+                                 " at " + std::to_string(scale) + "x";
+        CheckMaskedSprite(sheet, frame, mask, what);
+        // Opaque everywhere the mask is, so no frame lets the board show through.
+        for (int y = 0; y < mask.h; ++y) {
+          for (int x = 0; x < mask.w; ++x) {
+            if (IsBlack(At(sheet, mask, x, y)) && IsBlack(At(sheet, frame, x, y))) {
+              ADD_FAILURE() << what << " is black inside its mask at (" << x << ", " << y << ")";
+              y = mask.h;
+              break;
+            }
+          }
+        }
+      }
+      EXPECT_NE(Cut(sheet, Scaled(FrameRect(style), scale)), Cut(sheet, Scaled(HighlightedFrameRect(style), scale)))
+          << style;
+    }
+    // The frame covers the whole slot, and its edge overlaps the neighbours.
+    EXPECT_TRUE(IsBlack(At(sheet, mask, 20 * scale, 25 * scale)));
+    EXPECT_TRUE(IsBlack(At(sheet, mask, 42 * scale, 30 * scale)));
+    EXPECT_TRUE(IsWhite(At(sheet, mask, 45 * scale, 0)));
+  }
 }
 
 bool HasInk(const QImage& sheet, const Rect& rect) {
@@ -125,24 +138,27 @@ bool HasInk(const QImage& sheet, const Rect& rect) {
 }
 
 TEST(ArtTest, InterfaceSpritesSitAtTheirPlaces) {
-  const QImage sheet = Load(Picture::kInterface);
   std::vector<Rect> sprites = {kTitleBanner, kLifeIcon, kTimeBar, kDifficultyLabel, kLevelLabel, kHintLabel};
   for (int d = 0; d < 10; ++d) sprites.push_back(DigitRect(d));
   for (const Rect& name : kDifficultyNames) sprites.push_back(name);
   for (int level = 0; level < kLevelBannerCount; ++level) sprites.push_back(LevelBannerRect(level));
-  std::set<QByteArray> seen;
-  for (const Rect& rect : sprites) {
-    EXPECT_TRUE(HasInk(sheet, rect)) << "nothing drawn at " << rect.x << ", " << rect.y;
-    const QImage sprite = Cut(sheet, rect);
-    seen.insert(QByteArray(reinterpret_cast<const char*>(sprite.constBits()), sprite.sizeInBytes()));
+  for (const int scale : kScales) {
+    const QImage sheet = Load(Picture::kInterface, scale);
+    std::set<QByteArray> seen;
+    for (const Rect& rect : sprites) {
+      EXPECT_TRUE(HasInk(sheet, Scaled(rect, scale))) << "nothing drawn at " << rect.x << ", " << rect.y;
+      const QImage sprite = Cut(sheet, Scaled(rect, scale));
+      seen.insert(QByteArray(reinterpret_cast<const char*>(sprite.constBits()), sprite.sizeInBytes()));
+    }
+    EXPECT_EQ(seen.size(), sprites.size()) << "two sprites look alike at " << scale << "x";
+    // "Easy" and "Normal" share two columns, and the names share their last
+    // row with the first level banner; all of them must leave those black.
+    EXPECT_FALSE(HasInk(sheet, Scaled(Rect{50, 94, 2, 30}, scale))) << scale;
+    EXPECT_FALSE(HasInk(sheet, Scaled(Rect{0, 123, 179, 1}, scale))) << scale;
+    // The time bar is copied from its left in any width: it must be solid.
+    const Rect bar = Scaled(kTimeBar, scale);
+    for (int x = 0; x < bar.w; ++x) EXPECT_FALSE(IsBlack(At(sheet, bar, x, 7 * scale))) << x;
   }
-  EXPECT_EQ(seen.size(), sprites.size()) << "two sprites look alike";
-  // "Easy" and "Normal" share two columns, and the names share their last row
-  // with the first level banner; all of them must leave those black.
-  EXPECT_FALSE(HasInk(sheet, Rect{50, 94, 2, 30}));
-  EXPECT_FALSE(HasInk(sheet, Rect{0, 123, 179, 1}));
-  // The time bar is copied from its left in any width: it must be solid.
-  for (int x = 0; x < kTimeBar.w; ++x) EXPECT_FALSE(IsBlack(At(sheet, kTimeBar, x, 7))) << x;
 }
 
 TEST(ArtTest, LevelPacksHoldADistinctBackgroundForEveryLevel) {

@@ -192,6 +192,22 @@ TEST_F(SdlAudioTest, ATrackIsStoppedOnceItsOwnLengthHasPlayed) {
   EXPECT_EQ(audio_->MusicStatus(), MusicState::Stopped);
 }
 
+// A track loads on a thread of its own: closing it, or opening the next,
+// while it loads or just after it has started leaves one track at most.
+TEST_F(SdlAudioTest, TracksClosedWhileTheyLoadLeaveNothingPlaying) {
+  const std::string path = WriteFile("Q7N30.MID", MidiTrackBytes(113));
+  for (int i = 0; i < 8; ++i) {
+    ASSERT_TRUE(audio_->OpenMusic(path));
+    if (i % 2) audio_->PlayMusic();
+    audio_->CloseMusic();
+    EXPECT_EQ(audio_->MusicStatus(), MusicState::None);
+  }
+  // A track started as its load ends sounds for a moment before it is
+  // halted; one left playing would fill most of this time.
+  SDL_Delay(800);
+  EXPECT_LT(Listen().loudFrames, 44100 / 10);
+}
+
 TEST_F(SdlAudioTest, OpenRefusesMissingAndForeignFiles) {
   const std::string cases[] = {
       (temp_.path() / "missing.mid").string(),

@@ -1,7 +1,7 @@
 #!/bin/sh
-# The game's command line as a user meets it: --version, a difficulty word it
-# does not know, and a difficulty whose menu item is not open yet, each with
-# its exit status and message.
+# The game's command line as a user meets it: --version and --help (also
+# without a display), a difficulty word it does not know, and a difficulty
+# whose menu item is not open yet, each with its exit status and message.
 #   command_line_test.sh TESMO VERSION
 set -u
 tesmo=$1
@@ -25,6 +25,15 @@ expect() {
 }
 
 expect 0 "Tesmo $version" -- --version
+# Without a display, where a window could not open, the texts still print.
+for option in --version --help; do
+  output=$(env -u WAYLAND_DISPLAY DISPLAY= QT_QPA_PLATFORM=xcb "$tesmo" "$option" 2>&1)
+  status=$?
+  if [ "$status" -ne 0 ] || ! printf '%s\n' "$output" | grep -qF -- "Tesmo"; then
+    echo "FAIL: $option without a display: status $status, output: $output"
+    failures=$((failures + 1))
+  fi
+done
 expect 1 "--play takes easy, normal or hard, not expert" -- --play expert
 expect 2 "This game cannot be started yet" -- --play hard
 expect 2 "This game cannot be started yet" -- --host --play normal

@@ -2,15 +2,16 @@
 
 namespace parvek::art {
 
-const char* ResourcePath(Picture picture) {
+const char* ResourcePath(Picture picture, int scale) {
+  const bool twice = scale == 2;
   switch (picture) {
-    case Picture::kTiles: return ":/art/tiles.png";
-    case Picture::kInterface: return ":/art/interface.png";
-    case Picture::kTitle: return ":/art/title.png";
-    case Picture::kPause: return ":/art/pause.png";
-    case Picture::kSplash: return ":/art/splash.png";
-    case Picture::kHelp: return ":/art/help.png";
-    case Picture::kIcon: return ":/art/icon.png";
+    case Picture::kTiles: return twice ? ":/art/tiles@2x.png" : ":/art/tiles.png";
+    case Picture::kInterface: return twice ? ":/art/interface@2x.png" : ":/art/interface.png";
+    case Picture::kTitle: return twice ? ":/art/title@2x.png" : ":/art/title.png";
+    case Picture::kPause: return twice ? ":/art/pause@2x.png" : ":/art/pause.png";
+    case Picture::kSplash: return twice ? ":/art/splash@2x.png" : ":/art/splash.png";
+    case Picture::kHelp: return twice ? ":/art/help@2x.png" : ":/art/help.png";
+    case Picture::kIcon: return twice ? ":/art/icon@2x.png" : ":/art/icon.png";
   }
   return "";
 }

@@ -10,7 +10,8 @@ inline constexpr std::array<Picture, 7> kAllPictures = {Picture::kTiles, Picture
                                                         Picture::kPause, Picture::kSplash,    Picture::kHelp,
                                                         Picture::kIcon};
 
-// The resource path of a picture: ":/art/tiles.png" and so on.
-const char* ResourcePath(Picture picture);
+// The resource path of a picture at 1x (":/art/tiles.png" and so on) or at
+// 2x (":/art/tiles@2x.png"); any scale but 2 gives the 1x picture.
+const char* ResourcePath(Picture picture, int scale = 1);
 
 }  // namespace parvek::art

@@ -17,6 +17,11 @@ struct Size {
   int h;
 };
 
+// Every sheet and picture is also drawn at twice its size for screens of
+// twice the pixel density; a place on such a sheet is the place times 2.
+inline constexpr int kHighDensity = 2;
+constexpr Rect Scaled(const Rect& r, int scale) { return {r.x * scale, r.y * scale, r.w * scale, r.h * scale}; }
+
 // The tile sheet: 42 faces nine to a row, their masks below them, then the
 // six frame styles plain and highlighted and the one mask all frames share.
 inline constexpr Size kTileSheet{360, 612};

@@ -8,15 +8,23 @@
 namespace parvek {
 namespace {
 
-QImage Load(art::Picture picture, sprites::Size size) {
-  return FitPicture(QImage(art::ResourcePath(picture)), size.w, size.h);
+QImage Load(art::Picture picture, sprites::Size size, int scale) {
+  QImage image(art::ResourcePath(picture, scale));
+  image.setDevicePixelRatio(scale);
+  return FitPicture(image, size.w, size.h, scale);
 }
 
 }  // namespace
 
-QImage FitPicture(const QImage& picture, int w, int h) {
-  QImage fitted(w, h, QImage::Format_RGB32);
-  fitted.fill(Qt::black);
+QImage Surface(QSize size, int scale) {
+  QImage surface(size * scale, QImage::Format_RGB32);
+  surface.setDevicePixelRatio(scale);
+  surface.fill(Qt::black);
+  return surface;
+}
+
+QImage FitPicture(const QImage& picture, int w, int h, int scale) {
+  QImage fitted = Surface(QSize(w, h), scale);
   if (!picture.isNull()) {
     QPainter p(&fitted);
     p.drawImage(0, 0, picture);
@@ -24,15 +32,17 @@ QImage FitPicture(const QImage& picture, int w, int h) {
   return fitted;
 }
 
-Pictures LoadPictures() {
+Pictures LoadPictures(int scale) {
   Pictures p;
-  p.tiles = Load(art::Picture::kTiles, sprites::kTileSheet);
-  p.interface = Load(art::Picture::kInterface, sprites::kInterfaceSheet);
-  p.title = Load(art::Picture::kTitle, sprites::kTitlePicture);
-  p.pause = Load(art::Picture::kPause, sprites::kPausePicture);
-  p.splash = Load(art::Picture::kSplash, sprites::kSplashPicture);
-  p.help = Load(art::Picture::kHelp, sprites::kHelpPicture);
-  p.icon = QImage(art::ResourcePath(art::Picture::kIcon));
+  p.scale = scale;
+  p.tiles = Load(art::Picture::kTiles, sprites::kTileSheet, scale);
+  p.interface = Load(art::Picture::kInterface, sprites::kInterfaceSheet, scale);
+  p.title = Load(art::Picture::kTitle, sprites::kTitlePicture, scale);
+  p.pause = LazyPicture([scale] { return Load(art::Picture::kPause, sprites::kPausePicture, scale); });
+  p.splash = Load(art::Picture::kSplash, sprites::kSplashPicture, scale);
+  p.help = LazyPicture([scale] { return Load(art::Picture::kHelp, sprites::kHelpPicture, scale); });
+  p.icon = QImage(art::ResourcePath(art::Picture::kIcon, scale));
+  p.icon.setDevicePixelRatio(scale);
   return p;
 }
 

@@ -2,23 +2,34 @@
 // The pictures the window draws with, carried in the program's resources.
 #include <QImage>
 
+#include "ui/render/lazy_picture.h"
+
 namespace parvek {
 
+// Each picture's device pixel ratio is `scale`: 2 for a screen of twice the
+// usual pixel density, where the pictures drawn at 2x are used. A painter
+// places them, and draws onto surfaces of the same ratio, in logical pixels.
 struct Pictures {
+  int scale = 1;
   QImage tiles;      // the tile sheet
   QImage interface;  // the status strip's sheet
   QImage title;      // the title screen
-  QImage pause;      // the pause screen
+  LazyPicture pause;  // the pause screen
   QImage splash;     // the face of the splash and the about window
-  QImage help;       // Form_Explain's picture
+  LazyPicture help;   // Form_Explain's picture
   QImage icon;
 };
 
-// Loads every picture from the resources. A picture that cannot be loaded is
-// black at its proper size, so drawing never depends on it.
-Pictures LoadPictures();
+// Loads every picture from the resources at `scale` 1 or 2; the pause and
+// help pictures when first drawn. A picture that cannot be loaded is black at
+// its proper size, so drawing never depends on it.
+Pictures LoadPictures(int scale = 1);
 
-// `picture` as 32-bit RGB at exactly `w` x `h`: cut off, or padded with black.
-QImage FitPicture(const QImage& picture, int w, int h);
+// `picture` as 32-bit RGB at exactly `w` x `h` logical pixels at device pixel
+// ratio `scale`: cut off, or padded with black.
+QImage FitPicture(const QImage& picture, int w, int h, int scale = 1);
+
+// A black drawing surface of `size` logical pixels at device pixel ratio `scale`.
+QImage Surface(QSize size, int scale);
 
 }  // namespace parvek

@@ -4,31 +4,43 @@
 
 #include "core/pictures/sprite_layout.h"
 #include "core/support/rounding.h"
+#include "ui/render/pictures.h"
 #include "ui/render/tile_sprites.h"
 
 namespace parvek {
 
+namespace {
+
+// Sizes in logical pixels, whatever the image's device pixel ratio.
+QSize Logical(const QImage& image) { return image.deviceIndependentSize().toSize(); }
+
+}  // namespace
+
 void PaintTitleScreen(QImage& show, const QImage& title, const QImage& interfaceSheet) {
+  const QSize s = Logical(show), t = Logical(title);
   show.fill(Qt::black);
   QPainter p(&show);
-  p.drawImage((show.width() - title.width()) / 2, (show.height() - title.height() - 30) / 2 - 20, title);
+  p.drawImage((s.width() - t.width()) / 2, (s.height() - t.height() - 30) / 2 - 20, title);
   const sprites::Rect banner = sprites::kTitleBanner;
-  p.drawImage(QPoint((show.width() - banner.w) / 2, show.height() - 100), interfaceSheet, ToQRect(banner));
+  p.drawImage(QPoint((s.width() - banner.w) / 2, s.height() - 100), interfaceSheet, SheetRect(interfaceSheet, banner));
 }
 
 void PaintPauseScreen(QImage& show, const QImage& pause) {
+  const QSize s = Logical(show), t = Logical(pause);
   show.fill(Qt::black);
   QPainter p(&show);
-  p.drawImage((show.width() - pause.width()) / 2, (show.height() - pause.height() - 110) / 2 - 20, pause);
+  p.drawImage((s.width() - t.width()) / 2, (s.height() - t.height() - 110) / 2 - 20, pause);
 }
 
-QImage LevelBackground(QSize board, const QImage& levelPicture) {
-  QImage background(board, QImage::Format_RGB32);
-  background.fill(Qt::black);
+QImage LevelBackground(QSize board, int scale, const QImage& levelPicture) {
+  QImage background = Surface(board, scale);
   QPainter p(&background);
+  // The level pictures come in one size only: enlarged, smoothly.
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  const QSize picture = Logical(levelPicture);
   // Halves go to the even neighbour: (98, 52) for the 573 x 417 holder.
-  p.drawImage(RoundToInt32((board.width() - levelPicture.width()) / 2.0),
-              RoundToInt32((board.height() - levelPicture.height() - 80) / 2.0), levelPicture);
+  p.drawImage(RoundToInt32((board.width() - picture.width()) / 2.0),
+              RoundToInt32((board.height() - picture.height() - 80) / 2.0), levelPicture);
   return background;
 }
 

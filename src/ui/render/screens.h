@@ -10,8 +10,9 @@ void PaintTitleScreen(QImage& show, const QImage& title, const QImage& interface
 
 void PaintPauseScreen(QImage& show, const QImage& pause);
 
-// The board buffer's background for a level: black, with the level picture
-// (from its LevelPictureHolder) centred horizontally and 40 pixels above centre.
-QImage LevelBackground(QSize board, const QImage& levelPicture);
+// The board buffer's background for a level, `board` logical pixels at device
+// pixel ratio `scale`: black, with the level picture (from its
+// LevelPictureHolder) centred horizontally and 40 pixels above centre.
+QImage LevelBackground(QSize board, int scale, const QImage& levelPicture);
 
 }  // namespace parvek

@@ -18,7 +18,7 @@ class StripPainter {
  public:
   StripPainter(QImage& strip, const QImage& sheet) : p_(&strip), sheet_(sheet) {}
 
-  void Sprite(int x, int y, sprites::Rect r) { p_.drawImage(QPoint(x, y), sheet_, ToQRect(r)); }
+  void Sprite(int x, int y, sprites::Rect r) { p_.drawImage(QPoint(x, y), sheet_, SheetRect(sheet_, r)); }
 
   // A number's decimal text, the i-th character (from 1) at x0 + 15i. Any
   // character that is not a digit shows as 0.
@@ -50,7 +50,8 @@ int BarLeft(int stripWidth) { return (stripWidth - kTimeBarWidth) / 2 + 25; }
 
 void PaintStatusBar(QImage& strip, const Game& g, const QImage& sheet) {
   const GameSession& s = g.session;
-  const int barLeft = BarLeft(strip.width());
+  const int stripWidth = qRound(strip.deviceIndependentSize().width());
+  const int barLeft = BarLeft(stripWidth);
   strip.fill(Qt::black);
   StripPainter p(strip, sheet);
 
@@ -81,7 +82,7 @@ void PaintStatusBar(QImage& strip, const Game& g, const QImage& sheet) {
     p.Sprite(barLeft, 35, {full.x, full.y, w, full.h});
   }
 
-  const int scoreX = strip.width() - 100;
+  const int scoreX = stripWidth - 100;
   if (s.gameType == kTwoPlayersLocal || s.gameType == kNetworkCoop) {
     p.Number(scoreX, 0, FloatText(g.player1.score));
     p.Number(scoreX, 30, FloatText(g.player2.score));

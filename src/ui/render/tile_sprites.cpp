@@ -6,10 +6,15 @@ namespace parvek {
 
 QRect ToQRect(sprites::Rect r) { return {r.x, r.y, r.w, r.h}; }
 
+QRect SheetRect(const QImage& sheet, sprites::Rect r) {
+  return ToQRect(sprites::Scaled(r, qRound(sheet.devicePixelRatio())));
+}
+
 QImage MaskedSprite(const QImage& sheet, QRect sprite, QRect mask) {
   const QImage colours = sheet.copy(sprite).convertToFormat(QImage::Format_RGB32);
   const QImage shape = sheet.copy(mask).convertToFormat(QImage::Format_RGB32);
   QImage out(sprite.size(), QImage::Format_ARGB32_Premultiplied);
+  out.setDevicePixelRatio(sheet.devicePixelRatio());
   for (int y = 0; y < out.height(); ++y) {
     const QRgb* c = reinterpret_cast<const QRgb*>(colours.constScanLine(y));
     const QRgb* m = reinterpret_cast<const QRgb*>(shape.constScanLine(y));
@@ -25,11 +30,11 @@ QImage MaskedSprite(const QImage& sheet, QRect sprite, QRect mask) {
 
 TileSprites::TileSprites(const QImage& sheet) {
   for (int f = 0; f < sprites::kFaceCount; ++f)
-    faces_[f] = MaskedSprite(sheet, ToQRect(sprites::FaceRect(f)), ToQRect(sprites::FaceMaskRect(f)));
-  const QRect mask = ToQRect(sprites::kFrameMask);
+    faces_[f] = MaskedSprite(sheet, SheetRect(sheet, sprites::FaceRect(f)), SheetRect(sheet, sprites::FaceMaskRect(f)));
+  const QRect mask = SheetRect(sheet, sprites::kFrameMask);
   for (int s = 0; s < sprites::kFrameStyleCount; ++s) {
-    frames_[s] = MaskedSprite(sheet, ToQRect(sprites::FrameRect(s)), mask);
-    highlighted_[s] = MaskedSprite(sheet, ToQRect(sprites::HighlightedFrameRect(s)), mask);
+    frames_[s] = MaskedSprite(sheet, SheetRect(sheet, sprites::FrameRect(s)), mask);
+    highlighted_[s] = MaskedSprite(sheet, SheetRect(sheet, sprites::HighlightedFrameRect(s)), mask);
   }
 }
 

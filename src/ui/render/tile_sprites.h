@@ -11,10 +11,13 @@
 
 namespace parvek {
 
-// One sprite with its mask, from the same sheet.
+// One sprite with its mask, from the same sheet, in pixels of the sheet; the
+// sprite keeps the sheet's device pixel ratio.
 QImage MaskedSprite(const QImage& sheet, QRect sprite, QRect mask);
 
 QRect ToQRect(sprites::Rect r);
+// Where a sprite lies in the pixels of `sheet`, which may be drawn at 2x.
+QRect SheetRect(const QImage& sheet, sprites::Rect r);
 
 class TileSprites {
  public:

@@ -47,6 +47,13 @@ QImage Transparent(QSize size) {
   return image;
 }
 
+QImage Canvas(QSize size, qreal ratio, QImage::Format format) {
+  QImage image((QSizeF(size) * ratio).toSize(), format);
+  image.setDevicePixelRatio(ratio);
+  image.fill(Qt::transparent);
+  return image;
+}
+
 QImage Supersampled(QSize size, int scale, const std::function<void(QPainter&)>& draw) {
   QImage big = Transparent(size * scale);
   {

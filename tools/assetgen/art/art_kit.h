@@ -30,6 +30,9 @@ void DrawText(QPainter& painter, const QString& text, double pixelSize, QPointF 
 
 // A transparent premultiplied image.
 QImage Transparent(QSize size);
+// An image `ratio` times `size` in pixels that a painter addresses in the
+// units of `size`: one drawing gives a picture at 1x and, drawn again, at 2x.
+QImage Canvas(QSize size, qreal ratio, QImage::Format format);
 // Draws at `scale` times the size and shrinks the result smoothly, so that
 // small pictures get soft edges. The painter works in the final image's units.
 QImage Supersampled(QSize size, int scale, const std::function<void(QPainter&)>& draw);

@@ -30,7 +30,7 @@ void DrawExample(QPainter& p) {
                         {3, 2, 33}, {1, 3, 12}, {2, 3, 27}, {3, 3, 35}, {4, 3, 8}};
   for (const Tile& tile : tiles) {
     const bool chosen = tile.face == 38 || tile.face == 41;
-    p.drawImage(kBoard.x() + 40 * tile.column, kBoard.y() + 50 * tile.row, TilePicture(tile.face, 2, chosen));
+    DrawTile(p, QPointF(kBoard.x() + 40 * tile.column, kBoard.y() + 50 * tile.row), tile.face, 2, chosen);
   }
   DrawPathLine(p, QPolygonF({CellCentre(1, 2), CellCentre(1, 0), CellCentre(4, 0), CellCentre(4, 2)}), 1);
   const QColor note(200, 215, 235);
@@ -67,8 +67,8 @@ void DrawRules(QPainter& p, const QRectF& box) {
 
 }  // namespace
 
-QImage HelpPicture() {
-  QImage image(kHelpPicture.w, kHelpPicture.h, QImage::Format_RGB32);
+QImage HelpPicture(int scale) {
+  QImage image = Canvas(QSize(kHelpPicture.w, kHelpPicture.h), scale, QImage::Format_RGB32);
   image.fill(Qt::black);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);

@@ -9,9 +9,11 @@ namespace artgen {
 using namespace parvek::sprites;
 
 // Two tiles of the seasons family joined by the path line, on a lacquer square.
-QImage IconPicture() {
-  QImage image = Transparent(QSize(kIconPicture.w, kIconPicture.h));
+QImage IconPicture(int pixels) {
+  QImage image = Transparent(QSize(pixels, pixels));
   QPainter p(&image);
+  // The painter scales below 1 too, where a device pixel ratio would not.
+  p.scale(pixels / static_cast<qreal>(kIconPicture.w), pixels / static_cast<qreal>(kIconPicture.h));
   p.setRenderHint(QPainter::Antialiasing);
   QLinearGradient lacquer(0, 0, 0, 256);
   lacquer.setColorAt(0, QColor(196, 44, 40));
@@ -19,8 +21,8 @@ QImage IconPicture() {
   p.setPen(QPen(QColor(232, 186, 80), 8));
   p.setBrush(lacquer);
   p.drawRoundedRect(QRectF(8, 8, 240, 240), 44, 44);
-  p.drawImage(24, 96, TilePicture(38, 0, false, 2));
-  p.drawImage(136, 96, TilePicture(40, 0, true, 2));
+  DrawTile(p, QPointF(24, 96), 38, 0, false, 2);
+  DrawTile(p, QPointF(136, 96), 40, 0, true, 2);
   DrawPathLine(p, QPolygonF({QPointF(64, 98), QPointF(64, 50), QPointF(176, 50), QPointF(176, 98)}), 2.2);
   return image;
 }

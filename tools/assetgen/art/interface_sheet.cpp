@@ -16,15 +16,19 @@ namespace {
 
 using namespace parvek::sprites;
 
-// Draws one sprite over black, in its own coordinates, clipped to its place.
-void DrawSprite(QImage& sheet, const Rect& rect, const std::function<void(QPainter&)>& draw) {
-  const QImage drawing = Supersampled(QSize(rect.w, rect.h), 4, draw);
-  QImage sprite(rect.w, rect.h, QImage::Format_RGB32);
+// Draws one sprite over black, in its own coordinates, clipped to its place
+// on a sheet drawn `scale` times its size.
+void DrawSprite(QImage& sheet, int scale, const Rect& rect, const std::function<void(QPainter&)>& draw) {
+  const QImage drawing = Supersampled(QSize(rect.w, rect.h) * scale, 4, [&](QPainter& p) {
+    p.scale(scale, scale);
+    draw(p);
+  });
+  QImage sprite(drawing.size(), QImage::Format_RGB32);
   sprite.fill(Qt::black);
   QPainter painter(&sprite);
   painter.drawImage(0, 0, drawing);
   painter.end();
-  Place(sheet, rect, sprite);
+  Place(sheet, Scaled(rect, scale), sprite);
 }
 
 QLinearGradient Gold(double top, double bottom) {
@@ -35,9 +39,9 @@ QLinearGradient Gold(double top, double bottom) {
   return gold;
 }
 
-void DrawLabel(QImage& sheet, const Rect& rect, const char* text, double pixelSize, const QColor& colour,
+void DrawLabel(QImage& sheet, int scale, const Rect& rect, const char* text, double pixelSize, const QColor& colour,
                double shiftX = 0) {
-  DrawSprite(sheet, rect, [&](QPainter& p) {
+  DrawSprite(sheet, scale, rect, [&](QPainter& p) {
     QLinearGradient fill(0, 4, 0, rect.h - 4);
     fill.setColorAt(0, colour.lighter(140));
     fill.setColorAt(1, colour);
@@ -83,37 +87,37 @@ void DrawTimeBar(QPainter& p, const Rect& rect) {
 
 }  // namespace
 
-QImage InterfaceSheet() {
-  QImage sheet(kInterfaceSheet.w, kInterfaceSheet.h, QImage::Format_RGB32);
+QImage InterfaceSheet(int scale) {
+  QImage sheet(kInterfaceSheet.w * scale, kInterfaceSheet.h * scale, QImage::Format_RGB32);
   sheet.fill(Qt::black);
   for (int d = 0; d < 10; ++d) {
     const Rect rect = DigitRect(d);
-    DrawSprite(sheet, rect, [&](QPainter& p) {
+    DrawSprite(sheet, scale, rect, [&](QPainter& p) {
       DrawText(p, QString::number(d), 23, QPointF(7.5, 12.5), Gold(2, 23), QColor(110, 20, 10), 1.0, 1.2);
     });
   }
-  DrawSprite(sheet, kTitleBanner, [](QPainter& p) {
+  DrawSprite(sheet, scale, kTitleBanner, [](QPainter& p) {
     DrawPlaque(p, QRectF(0, 0, kTitleBanner.w, kTitleBanner.h), QString::fromUtf8("按 F1 開始遊戲　·　F9 查看榜單"),
                15);
   });
-  DrawSprite(sheet, kLifeIcon, [](QPainter& p) { DrawHeart(p, QPointF(10, 16), 18); });
-  DrawSprite(sheet, kTimeBar, [](QPainter& p) { DrawTimeBar(p, kTimeBar); });
+  DrawSprite(sheet, scale, kLifeIcon, [](QPainter& p) { DrawHeart(p, QPointF(10, 16), 18); });
+  DrawSprite(sheet, scale, kTimeBar, [](QPainter& p) { DrawTimeBar(p, kTimeBar); });
 
   const QColor jade(120, 210, 170);
-  DrawLabel(sheet, kDifficultyLabel, "Class", 21, jade);
-  DrawLabel(sheet, kLevelLabel, "Lv", 21, jade);
-  DrawLabel(sheet, kHintLabel, "Hint", 21, jade);
+  DrawLabel(sheet, scale, kDifficultyLabel, "Class", 21, jade);
+  DrawLabel(sheet, scale, kLevelLabel, "Lv", 21, jade);
+  DrawLabel(sheet, scale, kHintLabel, "Hint", 21, jade);
   // "Easy" and "Normal" share two columns; both leave them black.
-  DrawLabel(sheet, kDifficultyNames[0], "Easy", 20, QColor(110, 220, 90), -2);
-  DrawLabel(sheet, kDifficultyNames[1], "Normal", 18.5, QColor(250, 200, 60), 1.5);
-  DrawLabel(sheet, kDifficultyNames[2], "Hard", 20, QColor(250, 90, 70));
+  DrawLabel(sheet, scale, kDifficultyNames[0], "Easy", 20, QColor(110, 220, 90), -2);
+  DrawLabel(sheet, scale, kDifficultyNames[1], "Normal", 18.5, QColor(250, 200, 60), 1.5);
+  DrawLabel(sheet, scale, kDifficultyNames[2], "Hard", 20, QColor(250, 90, 70));
 
   // The first banner's top row is also the bottom row of the difficulty
   // names, so every banner leaves its top row black.
   for (int level = 0; level < kLevelBannerCount; ++level) {
     const Rect rect = LevelBannerRect(level);
     const QString name = QString::fromUtf8(kLevelBannerNames[level]);
-    DrawSprite(sheet, rect,
+    DrawSprite(sheet, scale, rect,
                [&](QPainter& p) { DrawPlaque(p, QRectF(0, 1, rect.w, rect.h - 1), name, name.size() > 3 ? 17 : 18); });
   }
   return sheet;

@@ -5,7 +5,8 @@
 
 namespace artgen {
 
-QImage InterfaceSheet();
+// `scale` 1 or 2: the sheet at its size or at twice its size.
+QImage InterfaceSheet(int scale);
 
 // The Chinese names of the levels' shift patterns, level 0 to 10.
 extern const char* const kLevelBannerNames[11];

@@ -60,10 +60,9 @@ Light LightOf(SceneLight light) {
 class ScenePainter {
  public:
   ScenePainter(QImage& image, int scene, SceneLight light)
-      : image_(image),
-        p_(&image),
-        w_(image.width()),
-        h_(image.height()),
+      : p_(&image),
+        w_(qRound(image.deviceIndependentSize().width())),
+        h_(qRound(image.deviceIndependentSize().height())),
         light_(LightOf(light)),
         random_(static_cast<unsigned>(1000 * scene + static_cast<int>(light) + 7)) {
     p_.setRenderHint(QPainter::Antialiasing);
@@ -75,7 +74,7 @@ class ScenePainter {
     QLinearGradient sky(0, 0, 0, h_ * 0.75);
     sky.setColorAt(0, light_.skyTop);
     sky.setColorAt(1, light_.skyBottom);
-    p_.fillRect(image_.rect(), sky);
+    p_.fillRect(QRectF(0, 0, w_, h_), sky);
     if (light_.moon) {
       p_.setPen(Qt::NoPen);
       for (int i = 0; i < w_ * h_ / 1500; ++i) {
@@ -447,7 +446,6 @@ class ScenePainter {
   }
 
  private:
-  QImage& image_;
   QPainter p_;
   int w_;
   int h_;
@@ -458,8 +456,8 @@ class ScenePainter {
 
 }  // namespace
 
-QImage Landscape(QSize size, int scene, SceneLight light) {
-  QImage image(size, QImage::Format_RGB32);
+QImage Landscape(QSize size, int scene, SceneLight light, qreal ratio) {
+  QImage image = Canvas(size, ratio, QImage::Format_RGB32);
   ScenePainter(image, scene, light).Draw(scene);
   return image;
 }

@@ -11,8 +11,9 @@ enum class SceneLight { kDawn, kDusk, kNight };
 
 inline constexpr int kSceneCount = 11;
 
-// Scene 0 to 10; the same arguments always give the same picture.
-QImage Landscape(QSize size, int scene, SceneLight light);
+// Scene 0 to 10; the same arguments always give the same picture, drawn
+// `ratio` times `size` in pixels (its device pixel ratio).
+QImage Landscape(QSize size, int scene, SceneLight light, qreal ratio = 1);
 
 // Two-character Chinese names of the scenes, for the pack entries.
 extern const char* const kSceneNames[kSceneCount];

@@ -6,6 +6,7 @@
 #include <QSaveFile>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "art_kit.h"
 #include "core/pictures/level_pack.h"
@@ -25,15 +26,37 @@ bool WriteBytes(const QString& path, const QByteArray& bytes) {
   return true;
 }
 
-bool WritePng(const QString& dir, const char* name, const QImage& image) {
+bool WritePng(const QString& dir, const QString& name, const QImage& image) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   if (!image.save(&buffer, "PNG")) {
-    std::fprintf(stderr, "parvek-artgen: cannot encode %s\n", name);
+    std::fprintf(stderr, "parvek-artgen: cannot encode %s\n", qPrintable(name));
     return false;
   }
-  return WriteBytes(QDir(dir).filePath(QString::fromLatin1(name)), bytes);
+  return WriteBytes(QDir(dir).filePath(name), bytes);
+}
+
+// Every picture of the program at 1x as NAME.png and at 2x as NAME@2x.png,
+// and the icon in the sizes a desktop asks for as icon-SIZE.png.
+bool WritePictures(const QString& dir) {
+  using Draw = QImage (*)(int scale);
+  const std::pair<const char*, Draw> pictures[] = {
+      {"tiles", artgen::TileSheet},       {"interface", artgen::InterfaceSheet}, {"title", artgen::TitlePicture},
+      {"pause", artgen::PausePicture},    {"splash", artgen::SplashPicture},     {"help", artgen::HelpPicture},
+      {"icon", [](int scale) { return artgen::IconPicture(parvek::sprites::kIconPicture.w * scale); }},
+  };
+  for (const auto& [name, draw] : pictures) {
+    const QString base = QString::fromLatin1(name);
+    if (!WritePng(dir, base + ".png", draw(1)) ||
+        !WritePng(dir, base + "@" + QString::number(parvek::sprites::kHighDensity) + "x.png",
+                  draw(parvek::sprites::kHighDensity)))
+      return false;
+  }
+  for (const int pixels : artgen::kDesktopIconSizes) {
+    if (!WritePng(dir, QString("icon-%1.png").arg(pixels), artgen::IconPicture(pixels))) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -51,13 +74,7 @@ int main(int argc, char** argv) {
   }
   const QString imageDir = QString::fromLocal8Bit(argv[1]);
   bool ok = QDir().mkpath(imageDir);
-  ok = ok && WritePng(imageDir, "tiles.png", artgen::TileSheet());
-  ok = ok && WritePng(imageDir, "interface.png", artgen::InterfaceSheet());
-  ok = ok && WritePng(imageDir, "title.png", artgen::TitlePicture());
-  ok = ok && WritePng(imageDir, "pause.png", artgen::PausePicture());
-  ok = ok && WritePng(imageDir, "splash.png", artgen::SplashPicture());
-  ok = ok && WritePng(imageDir, "help.png", artgen::HelpPicture());
-  ok = ok && WritePng(imageDir, "icon.png", artgen::IconPicture());
+  ok = ok && WritePictures(imageDir);
   const QString packDir = QString::fromLocal8Bit(argv[2]);
   ok = ok && QDir().mkpath(packDir);
   for (int difficulty = 0; ok && difficulty < 3; ++difficulty) {

@@ -12,15 +12,15 @@ namespace artgen {
 using namespace parvek::sprites;
 
 // A round moon gate in a lacquered wall, a quiet view through it.
-QImage PausePicture() {
+QImage PausePicture(int scale) {
   const QSize size(kPausePicture.w, kPausePicture.h);
-  QImage image(size, QImage::Format_RGB32);
+  QImage image = Canvas(size, scale, QImage::Format_RGB32);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   QRadialGradient wall(QPointF(175, 160), 260);
   wall.setColorAt(0, QColor(120, 24, 24));
   wall.setColorAt(1, QColor(40, 6, 8));
-  p.fillRect(image.rect(), wall);
+  p.fillRect(QRectF(QPointF(0, 0), size), wall);
 
   const QPointF centre(175, 150);
   const double radius = 120;
@@ -29,7 +29,7 @@ QImage PausePicture() {
   p.save();
   p.setClipPath(gate);
   p.drawImage(QPointF(centre.x() - radius, centre.y() - radius),
-              Landscape(QSize(2 * radius, 2 * radius), 6, SceneLight::kDusk));
+              Landscape(QSize(2 * radius, 2 * radius), 6, SceneLight::kDusk, scale));
   p.restore();
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(QColor(232, 186, 80), 7));

@@ -5,10 +5,14 @@
 
 namespace artgen {
 
-QImage TitlePicture();
-QImage PausePicture();
-QImage SplashPicture();
-QImage HelpPicture();
-QImage IconPicture();
+// `scale` 1 or 2: each picture at its size or drawn at twice its size.
+QImage TitlePicture(int scale);
+QImage PausePicture(int scale);
+QImage SplashPicture(int scale);
+QImage HelpPicture(int scale);
+// The icon drawn `pixels` wide and high (its design is 256 x 256).
+QImage IconPicture(int pixels);
+// The sizes below 256 in which the icon is installed for the desktop.
+inline constexpr int kDesktopIconSizes[] = {48, 64, 128};
 
 }  // namespace artgen

@@ -10,14 +10,14 @@ namespace artgen {
 
 using namespace parvek::sprites;
 
-QImage SplashPicture() {
-  QImage image = Landscape(QSize(kSplashPicture.w, kSplashPicture.h), 3, SceneLight::kDawn);
+QImage SplashPicture(int scale) {
+  QImage image = Landscape(QSize(kSplashPicture.w, kSplashPicture.h), 3, SceneLight::kDawn, scale);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   DrawPlaque(p, QRectF(60, 18, 250, 56), QString::fromUtf8("Parvek V3.0"), 30);
 
   const int faces[3] = {38, 22, 41};
-  for (int i = 0; i < 3; ++i) p.drawImage(70 + 80 * i, 110, TilePicture(faces[i], 1, i != 1, 2));
+  for (int i = 0; i < 3; ++i) DrawTile(p, QPointF(70 + 80 * i, 110), faces[i], 1, i != 1, 2);
   DrawPathLine(p, QPolygonF({QPointF(110, 160), QPointF(110, 96), QPointF(270, 96), QPointF(270, 160)}), 1.2);
 
   QLinearGradient panel(0, 240, 0, kSplashPicture.h);

@@ -1,6 +1,8 @@
 #include "tile_sheet.h"
 
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 #include "art_kit.h"
 #include "tile_faces.h"
@@ -35,29 +37,33 @@ QImage WithAlpha(const MaskedSprite& sprite) {
 
 }  // namespace
 
-QImage TileSheet() {
-  QImage sheet(kTileSheet.w, kTileSheet.h, QImage::Format_RGB32);
+QImage TileSheet(int scale) {
+  QImage sheet(kTileSheet.w * scale, kTileSheet.h * scale, QImage::Format_RGB32);
   sheet.fill(Qt::black);
   for (int face = 0; face < kFaceCount; ++face) {
-    const MaskedSprite sprite = FaceSprite(face, 1);
-    Place(sheet, FaceRect(face), sprite.sprite);
-    Place(sheet, FaceMaskRect(face), sprite.mask);
+    const MaskedSprite sprite = FaceSprite(face, scale);
+    Place(sheet, Scaled(FaceRect(face), scale), sprite.sprite);
+    Place(sheet, Scaled(FaceMaskRect(face), scale), sprite.mask);
   }
   for (int style = 0; style < kFrameStyleCount; ++style) {
-    const MaskedSprite plain = FrameSprite(style, false, 1);
-    Place(sheet, FrameRect(style), plain.sprite);
-    Place(sheet, HighlightedFrameRect(style), FrameSprite(style, true, 1).sprite);
-    Place(sheet, kFrameMask, plain.mask);
+    const MaskedSprite plain = FrameSprite(style, false, scale);
+    Place(sheet, Scaled(FrameRect(style), scale), plain.sprite);
+    Place(sheet, Scaled(HighlightedFrameRect(style), scale), FrameSprite(style, true, scale).sprite);
+    Place(sheet, Scaled(kFrameMask, scale), plain.mask);
   }
   return sheet;
 }
 
-QImage TilePicture(int face, int frameStyle, bool highlighted, int scale) {
-  QImage tile = WithAlpha(FrameSprite(frameStyle, highlighted, scale));
-  QPainter painter(&tile);
-  painter.drawImage(0, 0, WithAlpha(FaceSprite(face, scale)));
-  painter.end();
-  return tile;
+void DrawTile(QPainter& painter, QPointF at, int face, int frameStyle, bool highlighted, int size) {
+  const int pixels = size * std::max(1, static_cast<int>(std::ceil(painter.deviceTransform().m11())));
+  QImage tile = WithAlpha(FrameSprite(frameStyle, highlighted, pixels));
+  QPainter onTile(&tile);
+  onTile.drawImage(0, 0, WithAlpha(FaceSprite(face, pixels)));
+  onTile.end();
+  painter.save();
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawImage(QRectF(at, QSizeF(kFrameSize.w, kFrameSize.h) * size), tile);
+  painter.restore();
 }
 
 }  // namespace artgen

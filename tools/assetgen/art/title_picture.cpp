@@ -9,8 +9,8 @@ namespace artgen {
 
 using namespace parvek::sprites;
 
-QImage TitlePicture() {
-  QImage image = Landscape(QSize(kTitlePicture.w, kTitlePicture.h), 8, SceneLight::kNight);
+QImage TitlePicture(int scale) {
+  QImage image = Landscape(QSize(kTitlePicture.w, kTitlePicture.h), 8, SceneLight::kNight, scale);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   // Shade behind the lettering, and toward the bottom where the banner goes.
@@ -19,7 +19,7 @@ QImage TitlePicture() {
   shade.setColorAt(0.4, QColor(0, 0, 0, 0));
   shade.setColorAt(0.8, QColor(0, 0, 0, 40));
   shade.setColorAt(1, QColor(0, 0, 0, 200));
-  p.fillRect(image.rect(), shade);
+  p.fillRect(QRectF(0, 0, kTitlePicture.w, kTitlePicture.h), shade);
 
   QLinearGradient gold(0, 40, 0, 140);
   gold.setColorAt(0, QColor(255, 250, 200));
@@ -35,7 +35,7 @@ QImage TitlePicture() {
   const int top = 300;
   for (int i = 0; i < 5; ++i) {
     const bool chosen = i == 0 || i == 4;
-    p.drawImage(left + 80 * i, top, TilePicture(faces[i], 3, chosen, 2));
+    DrawTile(p, QPointF(left + 80 * i, top), faces[i], 3, chosen, 2);
   }
   DrawPathLine(p,
                QPolygonF({QPointF(left + 40, top + 50), QPointF(left + 40, top - 40), QPointF(left + 360, top - 40),

@@ -1,0 +1,24 @@
+#pragma once
+// Which call a request is: POST /scores, GET /leaderboard, GET
+// /api/leaderboard, GET /health. Any other path is 404, another method 405,
+// both with the JSON error body.
+#include <QByteArray>
+#include <QString>
+#include <QUrlQuery>
+
+#include "server/leaderboard_service.h"
+#include "server/reply.h"
+
+namespace parvek {
+
+struct Request {
+  QByteArray method;  // "GET", "POST", ...
+  QString path;
+  QUrlQuery query;
+  QByteArray body;
+  QString client;  // the client's address
+};
+
+Reply Route(LeaderboardService& service, const Request& request);
+
+}  // namespace parvek

@@ -1,0 +1,124 @@
+#include "server/leaderboard_page.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <cmath>
+
+namespace parvek {
+namespace {
+
+QString Escaped(const QString& text) { return text.toHtmlEscaped(); }
+
+constexpr const char* kStyle = R"(
+:root{color-scheme:light;--ink:#2b2118;--muted:#7a6a58;--paper:#fffaf0;--line:#eadcc4;--accent:#b3261e;--gold:#f4c542}
+*{box-sizing:border-box}
+html{background:#f3e9d6}
+body{margin:0;min-height:100vh;background:linear-gradient(#7a1712,#4d0f0b) no-repeat;background-size:100% 300px;color:var(--ink);
+font:16px/1.5 "Noto Sans CJK TC","Noto Sans TC","Microsoft JhengHei","PingFang TC","AR PL UMing TW",sans-serif}
+main{max-width:960px;margin:0 auto;padding:24px 16px 40px}
+header{color:#fff;text-align:center;margin-bottom:20px}
+h1{margin:8px 0 4px;font-size:32px;letter-spacing:.12em}
+header p{margin:0;color:#f6d7a7}
+nav{display:flex;gap:8px;justify-content:center;margin:16px 0 0}
+nav a{flex:0 1 160px;text-align:center;padding:10px 0;border-radius:10px 10px 0 0;background:rgba(255,255,255,.15);
+color:#fff;text-decoration:none;font-weight:bold;letter-spacing:.2em}
+nav a[aria-current=page]{background:var(--paper);color:var(--accent)}
+section{background:var(--paper);border-radius:14px;box-shadow:0 10px 30px rgba(0,0,0,.25);padding:8px 0;overflow:hidden}
+table{width:100%;border-collapse:collapse}
+th,td{padding:10px 12px;text-align:left;border-bottom:1px solid var(--line);vertical-align:middle}
+th{font-size:13px;color:var(--muted);font-weight:normal;letter-spacing:.1em}
+tr:last-child td{border-bottom:0}
+td.rank,th.rank{width:3.5em;text-align:center}
+td.rank{font-weight:bold;color:var(--muted)}
+td.score{text-align:right;font-variant-numeric:tabular-nums;font-weight:bold;white-space:nowrap}
+th.score{text-align:right}
+td.name{font-weight:bold;word-break:break-all}
+.memo{display:block;font-weight:normal;color:var(--muted);font-size:14px}
+.when,.type,.level{white-space:nowrap;color:var(--muted);font-size:14px}
+.phone{display:none}
+tr.first td{background:#fff3c4}
+tr.first td.name,tr.first td.score{font-size:19px}
+tr.first td.rank{box-shadow:inset 4px 0 var(--gold)}
+tr.first td.rank{color:#8a5a00}
+tr.first td.rank span{display:inline-block;width:2em;height:2em;line-height:2em;border-radius:50%;background:var(--gold);
+box-shadow:0 2px 6px rgba(138,90,0,.4)}
+.empty{text-align:center;color:var(--muted);padding:40px 16px}
+footer{text-align:center;color:var(--muted);font-size:13px;margin-top:16px}
+@media (max-width:600px){
+ h1{font-size:24px}
+ th,td{padding:8px 6px}
+ .wide{display:none}
+ .phone{display:block;font-weight:normal;color:var(--muted);font-size:12px}
+ tr.first td.name,tr.first td.score{font-size:17px}
+}
+)";
+
+QString TabLinks(Difficulty shown, const QUrlQuery& query) {
+  QString html;
+  for (Difficulty d : kDifficulties) {
+    QUrlQuery linked = query;
+    linked.removeAllQueryItems(QStringLiteral("difficulty"));
+    linked.addQueryItem(QStringLiteral("difficulty"), DifficultyKey(d));
+    html += QStringLiteral("<a href=\"?%1\"%2>%3</a>")
+                .arg(Escaped(linked.toString(QUrl::FullyEncoded)),
+                     d == shown ? QStringLiteral(" aria-current=\"page\"") : QString(), DifficultyTitle(d));
+  }
+  return html;
+}
+
+QString RowHtml(int rank, const LeaderboardRow& row) {
+  const QString memo = row.memo.isEmpty() ? QString() : "<span class=\"memo\">" + Escaped(row.memo) + "</span>";
+  const QString level = QStringLiteral("第 %1 關").arg(row.level);
+  const QString when = UploadTimeText(row.uploadedAtMs);
+  return QStringLiteral(
+             "<tr%1><td class=\"rank\"><span>%2</span></td><td class=\"name\">%3%4"
+             "<span class=\"phone\">%5 · %6 · %7</span></td><td class=\"score\">%8</td>"
+             "<td class=\"level wide\">%5</td><td class=\"type wide\">%6</td><td class=\"when wide\">%7</td></tr>\n")
+      .arg(rank == 1 ? QStringLiteral(" class=\"first\"") : QString(), QString::number(rank), Escaped(row.name), memo, level,
+           Escaped(row.gameType), when, ScoreText(row.score));
+}
+
+}  // namespace
+
+QString DifficultyTitle(Difficulty d) {
+  switch (d) {
+    case Difficulty::Easy: return QStringLiteral("簡單");
+    case Difficulty::Normal: return QStringLiteral("普通");
+    case Difficulty::Hard: return QStringLiteral("困難");
+  }
+  return {};
+}
+
+QString ScoreText(double score) {
+  QLocale numbers(QLocale::English);
+  return numbers.toString(score, 'f', score == std::floor(score) ? 0 : QLocale::FloatingPointShortest);
+}
+
+QString UploadTimeText(int64_t uploadedAtMs) {
+  return QDateTime::fromMSecsSinceEpoch(uploadedAtMs).toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+}
+
+QByteArray RenderLeaderboardPage(Difficulty shown, const std::vector<LeaderboardRow>& rows, const QUrlQuery& query) {
+  QString body;
+  if (rows.empty()) {
+    body = QStringLiteral("<p class=\"empty\">這個難度還沒有人上傳分數，快來搶第一名！</p>");
+  } else {
+    body = QStringLiteral(
+        "<table><thead><tr><th class=\"rank\">名次</th><th>玩家</th><th class=\"score\">分數</th><th class=\"wide\">關卡</th>"
+        "<th class=\"wide\">遊戲類型</th><th class=\"wide\">上傳時間</th></tr></thead><tbody>\n");
+    for (size_t i = 0; i < rows.size(); ++i) body += RowHtml(static_cast<int>(i) + 1, rows[i]);
+    body += QStringLiteral("</tbody></table>");
+  }
+  const QString page = QStringLiteral(
+                           "<!DOCTYPE html>\n<html lang=\"zh-Hant-TW\"><head><meta charset=\"utf-8\">"
+                           "<meta name=\"viewport\" content=\"width=device-width,initial-scale=1\">"
+                           "<title>Parvek 網路排行榜 · %1</title><style>%2</style></head><body><main>"
+                           "<header><h1>Parvek 網路排行榜</h1><p>各難度前 %3 名，同分時先上傳的在前</p>"
+                           "<nav>%4</nav></header><section id=\"board\" data-difficulty=\"%5\">%6</section>"
+                           "<footer>在遊戲的排行榜視窗按「上傳」，就能把分數送到這裡。</footer></main></body></html>\n")
+                           .arg(DifficultyTitle(shown), QLatin1String(kStyle), QString::number(kLeaderboardRows),
+                                TabLinks(shown, query), DifficultyKey(shown), body);
+  return page.toUtf8();
+}
+
+}  // namespace parvek

@@ -1,0 +1,24 @@
+#pragma once
+// The leaderboard as an HTML page in Traditional Chinese: one tab per
+// difficulty (plain links, so it works without JavaScript), the rows of the
+// chosen one, the first place set apart. Every text from a player is escaped.
+#include <QByteArray>
+#include <QUrlQuery>
+#include <vector>
+
+#include "server/score_entry.h"
+
+namespace parvek {
+
+// `query` is the page's own query: its other items (category, product, ...)
+// are kept in the tabs' links.
+QByteArray RenderLeaderboardPage(Difficulty shown, const std::vector<LeaderboardRow>& rows, const QUrlQuery& query);
+
+// "簡單", "普通", "困難".
+QString DifficultyTitle(Difficulty d);
+// "1,234,567" or "37.5".
+QString ScoreText(double score);
+// The upload time in the server's time zone: "2024-06-11 14:05".
+QString UploadTimeText(int64_t uploadedAtMs);
+
+}  // namespace parvek

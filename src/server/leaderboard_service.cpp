@@ -1,0 +1,142 @@
+#include "server/leaderboard_service.h"
+
+#include <QCryptographicHash>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <algorithm>
+
+#include "server/json_api.h"
+#include "server/leaderboard_page.h"
+#include "server/upload_validator.h"
+
+namespace parvek {
+namespace {
+
+constexpr int64_t kBestRowsLifetimeMs = 1000;
+constexpr qsizetype kMostCachedPages = 32;
+
+// The same entry uploaded again has the same fingerprint, whoever sends it.
+QByteArray Fingerprint(const ScoreEntry& e) {
+  const QStringList fields = {e.category, e.product, e.major, e.minor, e.name, QString::number(e.score, 'g', 17),
+                              e.gender, e.ageLabel, e.email, e.memo, DifficultyKey(e.difficulty),
+                              QString::number(e.level), QString::number(e.playCount), e.gameType};
+  return QCryptographicHash::hash(fields.join(QChar(0x1F)).toUtf8(), QCryptographicHash::Sha256);
+}
+
+Reply StoreFailed() { return ErrorReply(503, QStringLiteral("網路排行榜暫時無法使用，請稍後再試。")); }
+
+}  // namespace
+
+LeaderboardService::LeaderboardService(ScoreStore& store, int uploadsPerMinute, std::function<int64_t()> clockMs)
+    : store_(store), limiter_(uploadsPerMinute), clockMs_(std::move(clockMs)) {}
+
+Reply LeaderboardService::Upload(const QByteArray& body, const QString& client) {
+  const int64_t now = clockMs_();
+  if (!limiter_.Allow(client, now)) {
+    Reply r = ErrorReply(429, QStringLiteral("上傳太頻繁了，請過一分鐘再試。"));
+    r.headers.emplace_back("Retry-After", QByteArray::number(kLimitWindowMs / 1000));
+    return r;
+  }
+  auto checked = ValidateUpload(body);
+  if (const auto* refusal = std::get_if<Refusal>(&checked)) return ErrorReply(refusal->status, refusal->description);
+  const ScoreEntry& entry = std::get<ScoreEntry>(checked);
+  const QByteArray fingerprint = Fingerprint(entry);
+  if (repeats_.Seen(fingerprint, now))
+    return AcceptedReply(200, QStringLiteral("這筆分數剛才已經上傳過了，排行榜上只會記一次。"), std::nullopt);
+  if (!store_.Add(entry, now)) return StoreFailed();
+  repeats_.Remember(fingerprint, now);
+  const std::optional<int> rank = Place(entry, now);
+  const QString where = rank ? QStringLiteral("目前在「%1」排第 %2 名！").arg(DifficultyTitle(entry.difficulty)).arg(*rank)
+                             : QStringLiteral("繼續加油，下次擠進前 %1 名！").arg(kLeaderboardRows);
+  return AcceptedReply(201, QStringLiteral("分數已上傳到網路排行榜，") + where, rank);
+}
+
+Reply LeaderboardService::Page(const QUrlQuery& query) {
+  const Difficulty shown =
+      DifficultyFromText(query.queryItemValue(QStringLiteral("difficulty"))).value_or(Difficulty::Normal);
+  const std::vector<LeaderboardRow>* rows = Best(shown);
+  if (!rows) return StoreFailed();
+  Board& board = boards_[static_cast<size_t>(shown)];
+  const QString key = query.toString(QUrl::FullyEncoded);
+  auto cached = board.pages.find(key);
+  if (cached == board.pages.end()) {
+    // Queries other than the game's own are few; a flood of made-up ones
+    // must not grow the memory.
+    if (board.pages.size() >= kMostCachedPages) board.pages.clear();
+    cached = board.pages.insert(key, RenderLeaderboardPage(shown, *rows, query));
+  }
+  Reply r{200, "text/html; charset=utf-8", *cached, {}};
+  // The page changes with every upload.
+  r.headers.emplace_back("Cache-Control", "no-cache");
+  return r;
+}
+
+Reply LeaderboardService::Rows(const QUrlQuery& query) {
+  const auto difficulty = DifficultyFromText(query.queryItemValue(QStringLiteral("difficulty")));
+  if (!difficulty) return ErrorReply(400, QStringLiteral("請用 difficulty 參數指定難度：easy、normal 或 hard。"));
+  int limit = kLeaderboardRows;
+  if (query.hasQueryItem(QStringLiteral("limit"))) {
+    bool ok = false;
+    limit = query.queryItemValue(QStringLiteral("limit")).toInt(&ok);
+    if (!ok || limit < 1 || limit > kLeaderboardRows)
+      return ErrorReply(400, QStringLiteral("limit 參數必須是 1 到 %1 的整數。").arg(kLeaderboardRows));
+  }
+  const std::vector<LeaderboardRow>* rows = Best(*difficulty);
+  if (!rows) return StoreFailed();
+  Board& board = boards_[static_cast<size_t>(*difficulty)];
+  auto cached = board.json.find(limit);
+  if (cached == board.json.end()) {
+    const std::vector<LeaderboardRow> shown(rows->begin(), rows->begin() + std::min<size_t>(rows->size(), limit));
+    cached = board.json.insert(limit, LeaderboardJson(*difficulty, shown));
+  }
+  return {200, "application/json; charset=utf-8", *cached, {}};
+}
+
+Reply LeaderboardService::Health() {
+  for (Difficulty d : kDifficulties)
+    if (!Best(d)) return JsonReply(503, {{"status", "unavailable"}, {"error", store_.lastError()}});
+  return JsonReply(200, {{"status", "ok"}});
+}
+
+bool LeaderboardService::Fresh(const Board& board, int64_t nowMs) {
+  return board.loaded && nowMs >= board.loadedAtMs && nowMs - board.loadedAtMs < kBestRowsLifetimeMs;
+}
+
+const std::vector<LeaderboardRow>* LeaderboardService::Best(Difficulty d) {
+  Board& board = boards_[static_cast<size_t>(d)];
+  const int64_t now = clockMs_();
+  if (Fresh(board, now)) return &board.rows;
+  std::optional<std::vector<LeaderboardRow>> rows = store_.Top(d, kLeaderboardRows);
+  if (!rows) {
+    board.loaded = false;
+    return nullptr;
+  }
+  board = Board{std::move(*rows), true, now, {}, {}};
+  return &board.rows;
+}
+
+std::optional<int> LeaderboardService::Place(const ScoreEntry& e, int64_t uploadedAtMs) {
+  Board& board = boards_[static_cast<size_t>(e.difficulty)];
+  board.json.clear();
+  board.pages.clear();
+  const LeaderboardRow row{e.name, e.score, e.level, e.gameType, e.memo, uploadedAtMs};
+  if (!Fresh(board, clockMs_())) {
+    // Read again, the new row among them.
+    board.loaded = false;
+    const std::vector<LeaderboardRow>* best = Best(e.difficulty);
+    if (!best) return std::nullopt;
+    const auto found = std::find(best->begin(), best->end(), row);
+    if (found == best->end()) return std::nullopt;
+    return static_cast<int>(found - best->begin()) + 1;
+  }
+  // The newest upload goes below every row of the same score.
+  const auto at = std::upper_bound(board.rows.begin(), board.rows.end(), e.score,
+                                   [](double score, const LeaderboardRow& r) { return score > r.score; });
+  const auto rank = static_cast<int>(at - board.rows.begin()) + 1;
+  if (rank > kLeaderboardRows) return std::nullopt;
+  board.rows.insert(at, row);
+  if (static_cast<int>(board.rows.size()) > kLeaderboardRows) board.rows.pop_back();
+  return rank;
+}
+
+}  // namespace parvek

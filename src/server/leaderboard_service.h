@@ -1,0 +1,53 @@
+#pragma once
+// What the server does for each call of its API, apart from HTTP transport:
+// takes uploads through the limits and the validator into the store, and
+// answers the page and the JSON rows from the best rows of each difficulty,
+// kept in memory between changes.
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QUrlQuery>
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "server/reply.h"
+#include "server/score_store.h"
+#include "server/upload_limits.h"
+
+namespace parvek {
+
+class LeaderboardService {
+ public:
+  // `clockMs` gives the wall-clock time in milliseconds since the epoch.
+  LeaderboardService(ScoreStore& store, int uploadsPerMinute, std::function<int64_t()> clockMs);
+
+  Reply Upload(const QByteArray& body, const QString& client);
+  Reply Page(const QUrlQuery& query);
+  Reply Rows(const QUrlQuery& query);
+  Reply Health();
+
+ private:
+  struct Board {
+    std::vector<LeaderboardRow> rows;
+    bool loaded = false;
+    int64_t loadedAtMs = 0;
+    // Answers made from the rows, kept until the rows change.
+    QHash<int, QByteArray> json;      // by row limit
+    QHash<QString, QByteArray> pages;  // by the page's query
+  };
+  bool Fresh(const Board& board, int64_t nowMs);
+  // The best rows of `d`, read again after a while because another server
+  // may share the database; nothing when the store failed.
+  const std::vector<LeaderboardRow>* Best(Difficulty d);
+  // Puts a stored entry among the best rows; its rank when it is there.
+  std::optional<int> Place(const ScoreEntry& entry, int64_t uploadedAtMs);
+
+  ScoreStore& store_;
+  UploadRateLimiter limiter_;
+  RepeatFilter repeats_;
+  std::function<int64_t()> clockMs_;
+  std::array<Board, 3> boards_;
+};
+
+}  // namespace parvek

@@ -1,0 +1,53 @@
+// parvek-leaderboard: the online leaderboard server the game uploads to and
+// shows in the browser.
+#include <QCoreApplication>
+#include <QDateTime>
+#include <cstdio>
+
+#include "server/http_server.h"
+#include "server/leaderboard_service.h"
+#include "server/score_store.h"
+#include "server/server_options.h"
+#include "server/stop_signals.h"
+
+namespace {
+
+std::variant<std::unique_ptr<parvek::ScoreStore>, QString> OpenStore(const parvek::ServerOptions& o) {
+  return o.databaseUrl.isEmpty() ? parvek::OpenSqliteStore(o.dataDir) : parvek::OpenPostgresqlStore(o.databaseUrl);
+}
+
+int Fail(const QString& message) {
+  std::fprintf(stderr, "parvek-leaderboard: %s\n", qPrintable(message));
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QCoreApplication app(argc, argv);
+  const parvek::ParsedOptions parsed =
+      parvek::ParseServerOptions(app.arguments().mid(1), parvek::DefaultServerDataDir());
+  if (!parsed.options) {
+    std::fputs(qPrintable(parsed.message), parsed.helpAsked ? stdout : stderr);
+    return parsed.helpAsked ? 0 : 2;
+  }
+  const parvek::ServerOptions& o = *parsed.options;
+  // One line per request, in order, even when the output is a file or a pipe.
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+
+  auto opened = OpenStore(o);
+  if (const QString* error = std::get_if<QString>(&opened)) return Fail("cannot open the database: " + *error);
+  const std::unique_ptr<parvek::ScoreStore> store = std::move(std::get<0>(opened));
+
+  parvek::LeaderboardService service(*store, o.uploadsPerMinute, [] { return QDateTime::currentMSecsSinceEpoch(); });
+  parvek::LeaderboardHttpServer server(service, o.trustForwardedFor, stdout);
+  const std::optional<quint16> port = server.Listen(o.address, o.port);
+  if (!port) return Fail(QStringLiteral("cannot listen on port %1").arg(o.port));
+  if (!parvek::QuitOnStopSignals(&app)) return Fail("cannot handle SIGTERM");
+
+  const QString where = o.databaseUrl.isEmpty() ? "SQLite in " + o.dataDir : QStringLiteral("PostgreSQL");
+  std::printf("parvek-leaderboard: listening on port %u (%s)\n", *port, qPrintable(where));
+  const int status = app.exec();
+  std::printf("parvek-leaderboard: stopped\n");
+  return status;
+}

@@ -1,0 +1,14 @@
+#pragma once
+// One line per request: when, from where, method, path, status, and how long
+// the answer took.
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+namespace parvek {
+
+// "2024-06-11T10:00:00.123Z 127.0.0.1 POST /scores 201 0.42ms"
+QByteArray RequestLogLine(const QDateTime& when, const QString& client, const QByteArray& method, const QString& path,
+                          int status, double elapsedMs);
+
+}  // namespace parvek

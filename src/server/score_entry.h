@@ -1,0 +1,52 @@
+#pragma once
+// One accepted upload, and one row of a leaderboard as it is shown.
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+namespace parvek {
+
+// The difficulties a leaderboard is kept for, in the order of its tabs.
+enum class Difficulty { Easy, Normal, Hard };
+inline constexpr Difficulty kDifficulties[] = {Difficulty::Easy, Difficulty::Normal, Difficulty::Hard};
+
+// "easy", "normal", "hard".
+QString DifficultyKey(Difficulty d);
+// The key in any case ("Normal", "HARD"); nothing for any other text.
+std::optional<Difficulty> DifficultyFromText(const QString& text);
+
+struct ScoreEntry {
+  QString category;
+  QString product;
+  QString major;
+  QString minor;
+  QString name;
+  double score = 0;
+  QString gender;
+  QString ageLabel;
+  QString email;
+  QString memo;
+  Difficulty difficulty = Difficulty::Easy;
+  int level = 0;
+  int playCount = 0;
+  QString gameType;
+
+  bool operator==(const ScoreEntry&) const = default;
+};
+
+// The rows a leaderboard shows at most.
+inline constexpr int kLeaderboardRows = 100;
+
+// What a leaderboard shows of an entry: never the e-mail, gender or age.
+struct LeaderboardRow {
+  QString name;
+  double score = 0;
+  int level = 0;
+  QString gameType;
+  QString memo;
+  int64_t uploadedAtMs = 0;  // since the epoch, UTC
+
+  bool operator==(const LeaderboardRow&) const = default;
+};
+
+}  // namespace parvek

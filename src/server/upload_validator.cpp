@@ -1,0 +1,155 @@
+#include "server/upload_validator.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStringList>
+#include <cmath>
+#include <optional>
+
+#include "core/scores/score_bound.h"
+
+namespace parvek {
+namespace {
+
+// One text field of the upload: its key, what the player calls it, its
+// longest length in characters, and the values it may take (any when empty).
+struct TextField {
+  const char* key;
+  const char* label;
+  int maxChars;
+  QStringList allowed;
+};
+
+const TextField kCategory{"category", "類別", 20, {}};
+const TextField kProduct{"product", "產品", 20, {}};
+const TextField kMajor{"major", "主版本", 10, {}};
+const TextField kMinor{"minor", "次版本", 10, {}};
+const TextField kName{"name", "名字", 50, {}};
+const TextField kGender{"gender", "性別", 10, {"male", "female", "noChoose"}};
+const TextField kAgeLabel{
+    "ageLabel", "年齡", 10, {"noChoose", "未滿 18 歲", "18 ~ 25", "26 ~ 30", "31 ~ 35", "36 ~ 40", "41 歲以上"}};
+const TextField kEmail{"email", "電子郵件", 100, {}};
+const TextField kMemo{"memo", "留言", 50, {}};
+const TextField kDifficultyField{"difficulty", "難度", 10, {}};
+const TextField kLevel{"level", "關卡", 10, {}};
+const TextField kPlayCount{"playCount", "遊戲次數", 10, {}};
+const TextField kGameType{"gameTypeText", "遊戲類型", 10, {"單人", "雙人合作", "雙人連線"}};
+
+QString Named(const TextField& f) { return QStringLiteral("「%1」(%2)").arg(QString::fromUtf8(f.label), f.key); }
+
+Refusal Refuse(QString description) { return {400, std::move(description)}; }
+
+bool HasControlCharacter(const QString& text) {
+  for (QChar c : text)
+    if (c.unicode() < 0x20 || c.unicode() == 0x7F) return true;
+  return false;
+}
+
+// Counted in characters as the player typed them, not in UTF-16 units.
+qsizetype CharacterCount(const QString& text) { return text.toUcs4().size(); }
+
+std::variant<QString, Refusal> ReadText(const QJsonObject& o, const TextField& f) {
+  const QJsonValue v = o.value(QLatin1String(f.key));
+  if (v.isUndefined()) return Refuse(QStringLiteral("上傳的資料缺少%1。").arg(Named(f)));
+  if (!v.isString()) return Refuse(QStringLiteral("%1應該是文字。").arg(Named(f)));
+  const QString text = v.toString();
+  if (CharacterCount(text) > f.maxChars)
+    return Refuse(QStringLiteral("%1太長了，最多 %2 個字。").arg(Named(f)).arg(f.maxChars));
+  if (HasControlCharacter(text)) return Refuse(QStringLiteral("%1含有不能使用的控制字元。").arg(Named(f)));
+  if (!f.allowed.isEmpty() && !f.allowed.contains(text))
+    return Refuse(QStringLiteral("%1必須是 %2 其中之一。").arg(Named(f), f.allowed.join(QStringLiteral("、"))));
+  return text;
+}
+
+// Decimal digits only, as the game writes its numbers.
+std::optional<int> ReadDecimal(const QString& text) {
+  if (text.isEmpty()) return std::nullopt;
+  for (QChar c : text)
+    if (c < u'0' || c > u'9') return std::nullopt;
+  bool ok = false;
+  const int n = text.toInt(&ok);
+  return ok ? std::optional<int>(n) : std::nullopt;
+}
+
+class Reader {
+ public:
+  explicit Reader(const QJsonObject& o) : o_(o) {}
+
+  // The text of `f`; after the first refusal every read gives the empty text.
+  QString Text(const TextField& f) {
+    if (refusal_) return {};
+    auto r = ReadText(o_, f);
+    if (auto* refused = std::get_if<Refusal>(&r)) {
+      refusal_ = *refused;
+      return {};
+    }
+    return std::get<QString>(r);
+  }
+  void Refuse(QString description) {
+    if (!refusal_) refusal_ = parvek::Refuse(std::move(description));
+  }
+  const std::optional<Refusal>& refusal() const { return refusal_; }
+
+ private:
+  const QJsonObject& o_;
+  std::optional<Refusal> refusal_;
+};
+
+std::optional<Refusal> CheckScore(const QJsonValue& v, const ScoreEntry& e) {
+  const QString named = QStringLiteral("「分數」(score)");
+  if (v.isUndefined()) return Refuse(QStringLiteral("上傳的資料缺少%1。").arg(named));
+  if (!v.isDouble()) return Refuse(QStringLiteral("%1應該是數字。").arg(named));
+  if (!std::isfinite(e.score)) return Refuse(QStringLiteral("分數必須是有限的數字。"));
+  if (e.score < 0) return Refuse(QStringLiteral("分數不可以是負數。"));
+  if (e.score > ScoreBound(DifficultyKey(e.difficulty).toStdString(), static_cast<int16_t>(e.level)))
+    return Refuse(QStringLiteral("這個分數比玩到第 %1 關所能得到的最高分數還高，無法接受。").arg(e.level));
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::variant<ScoreEntry, Refusal> ValidateUpload(const QByteArray& body) {
+  if (body.size() > kMaxUploadBytes)
+    return Refusal{413, QStringLiteral("上傳的資料太大了，最多 %1 位元組。").arg(kMaxUploadBytes)};
+  QJsonParseError error{};
+  const QJsonDocument doc = QJsonDocument::fromJson(body, &error);
+  if (error.error != QJsonParseError::NoError || !doc.isObject())
+    return Refuse(QStringLiteral("上傳的資料不是正確的 JSON 物件。"));
+  const QJsonObject o = doc.object();
+
+  Reader read(o);
+  ScoreEntry e;
+  e.category = read.Text(kCategory);
+  e.product = read.Text(kProduct);
+  e.major = read.Text(kMajor);
+  e.minor = read.Text(kMinor);
+  e.name = read.Text(kName);
+  if (!read.refusal() && e.name.trimmed().isEmpty()) read.Refuse(QStringLiteral("請輸入名字。"));
+  e.gender = read.Text(kGender);
+  e.ageLabel = read.Text(kAgeLabel);
+  e.email = read.Text(kEmail);
+  e.memo = read.Text(kMemo);
+  const QString difficulty = read.Text(kDifficultyField);
+  const QString level = read.Text(kLevel);
+  const QString playCount = read.Text(kPlayCount);
+  e.gameType = read.Text(kGameType);
+  if (read.refusal()) return *read.refusal();
+
+  const auto d = DifficultyFromText(difficulty);
+  if (!d) return Refuse(QStringLiteral("%1必須是 easy、normal 或 hard 其中之一。").arg(Named(kDifficultyField)));
+  e.difficulty = *d;
+  const auto levelNumber = ReadDecimal(level);
+  if (!levelNumber || *levelNumber > kLastLevelReached)
+    return Refuse(QStringLiteral("%1必須是 0 到 %2 的整數。").arg(Named(kLevel)).arg(kLastLevelReached));
+  e.level = *levelNumber;
+  const auto plays = ReadDecimal(playCount);
+  if (!plays) return Refuse(QStringLiteral("%1必須是不帶符號的整數。").arg(Named(kPlayCount)));
+  e.playCount = *plays;
+
+  const QJsonValue score = o.value(QLatin1String("score"));
+  e.score = score.toDouble();
+  if (auto refused = CheckScore(score, e)) return *refused;
+  return e;
+}
+
+}  // namespace parvek

@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# Builds the Debian packages, unpacks them into a throw-away root (never into
+# this machine), checks their control fields and files, runs the unpacked
+# game's --version and the server's --help, and passes both through lintian
+# without an error.
+#   package_test.sh SOURCE_DIR PACKAGE_BUILD_DIR VERSION
+set -uo pipefail
+source_dir=$1
+build_dir=$2
+version=$3
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+deb=$("$source_dir/scripts/package.sh" "$build_dir" 2>&1 | tail -n 1)
+[ -f "$deb" ] || { echo "FAIL: the package did not build: $deb"; exit 1; }
+[ "$(basename "$deb")" = "parvek_${version}-1_amd64.deb" ] || fail "package file $deb"
+
+# field NAME EXPECTED: the control field holds EXPECTED.
+field() {
+  value=$(dpkg-deb -f "$deb" "$1")
+  printf '%s\n' "$value" | grep -qF -- "$2" || fail "$1 is '$value', wants '$2'"
+}
+field Package parvek
+field Version "${version}-1"
+field Architecture amd64
+field Section games
+field Depends fonts-arphic-uming
+field Depends libqt6gui6
+field Depends libsdl2-mixer
+field Recommends "timgm6mb-soundfont | fluid-soundfont-gm"
+
+dpkg -x "$deb" "$root" || { echo "FAIL: dpkg -x"; exit 1; }
+share=$root/usr/share
+for file in usr/games/Tesmo usr/share/parvek/main0.q7n usr/share/parvek/main1.q7n usr/share/parvek/main2.q7n \
+  usr/share/parvek/parvek-manual.html usr/share/applications/org.parvek.Parvek.desktop \
+  usr/share/metainfo/org.parvek.Parvek.metainfo.xml usr/share/man/man6/Tesmo.6.gz \
+  usr/share/doc/parvek/copyright usr/share/doc/parvek/changelog.Debian.gz; do
+  [ -f "$root/$file" ] || fail "missing /$file"
+done
+[ -x "$root/usr/games/Tesmo" ] || fail "/usr/games/Tesmo is not executable"
+[ "$(readlink "$root/usr/games/parvek")" = Tesmo ] || fail "/usr/games/parvek does not lead to Tesmo"
+[ "$(readlink "$share/man/man6/parvek.6.gz")" = Tesmo.6.gz ] || fail "no manual page under the name parvek"
+# Each icon is a PNG of its size: the width and height in its header.
+for size in 48 64 128 256; do
+  icon=$share/icons/hicolor/${size}x${size}/apps/org.parvek.Parvek.png
+  header=$(od -An -tu4 --endian=big -j16 -N8 "$icon" 2>/dev/null | tr -s ' ')
+  [ "$header" = " $size $size" ] || fail "icon $size: header '$header'"
+done
+# Only the game: no developer tools, nothing under /usr/local or /usr/bin.
+extra=$(cd "$root" && find . -path ./usr/local -o -path ./usr/bin -o -name 'parvek-*' ! -name parvek-manual.html)
+[ -z "$extra" ] || fail "files that do not belong: $extra"
+# The game looks for its packs and manual in /usr/share/parvek.
+grep -qaF /usr/share/parvek "$root/usr/games/Tesmo" || fail "Tesmo does not look in /usr/share/parvek"
+
+data=$(mktemp -d -p "$root")
+for command in Tesmo parvek; do
+  output=$(QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy "$root/usr/games/$command" --data-dir "$data" --version 2>&1)
+  [ "$output" = "$command $version" ] || fail "$command --version printed '$output'"
+done
+
+if ! command -v lintian >/dev/null; then
+  fail "lintian is not installed (scripts/setup.sh installs it)"
+else
+  report=$(lintian --fail-on error "$deb" 2>&1) ||
+    fail "lintian: $report"
+  [ -z "$report" ] || echo "lintian: $report"
+fi
+# The leaderboard server's package: the daemon, its unit and its data folder.
+server_deb=$(dirname "$deb")/parvek-leaderboard_${version}-1_amd64.deb
+server_root=$(mktemp -d -p "$root")
+if ! [ -f "$server_deb" ]; then
+  fail "no package $server_deb"
+else
+  deb=$server_deb
+  field Package parvek-leaderboard
+  field Depends libqt6sql6-sqlite
+  field Depends libqt6httpserver6
+  dpkg -x "$server_deb" "$server_root" || fail "dpkg -x $server_deb"
+  for file in usr/sbin/parvek-leaderboard usr/lib/systemd/system/parvek-leaderboard.service \
+    usr/share/doc/parvek-leaderboard/copyright; do
+    [ -f "$server_root/$file" ] || fail "server: missing /$file"
+  done
+  unit=$server_root/usr/lib/systemd/system/parvek-leaderboard.service
+  grep -qx 'ExecStart=/usr/sbin/parvek-leaderboard --port 8080 --data-dir /var/lib/parvek-leaderboard' "$unit" ||
+    fail "the unit does not start /usr/sbin/parvek-leaderboard on /var/lib/parvek-leaderboard"
+  grep -qx 'StateDirectory=parvek-leaderboard' "$unit" || fail "the unit keeps no folder under /var/lib"
+  grep -qx 'DynamicUser=yes' "$unit" || fail "the unit runs under no user of its own"
+  "$server_root/usr/sbin/parvek-leaderboard" --help >/dev/null 2>&1 || fail "parvek-leaderboard --help"
+  if command -v lintian >/dev/null; then
+    report=$(lintian --fail-on error "$server_deb" 2>&1) || fail "lintian: $report"
+    [ -z "$report" ] || echo "lintian: $report"
+  fi
+fi
+[ "$failures" -eq 0 ]

@@ -1,0 +1,142 @@
+#!/usr/bin/env python3
+"""The leaderboard page in a real browser: starts parvek-leaderboard on a fresh
+data folder, uploads rows (one named <script>alert(1)</script>), loads the page
+in headless Chromium, checks the rendered DOM (three tabs, rows in score order,
+the markup shown as text and not run) and keeps desktop and phone screenshots.
+
+browser_test.py SERVER_BINARY ARTIFACT_DIR
+Exits 77 (skipped) when Chromium is not installed."""
+import html.parser
+import json
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import urllib.request
+
+SKIPPED = 77
+MARKUP_NAME = "<script>alert(1)</script>"
+
+
+def upload(base, name, score, difficulty="hard", memo="", level="6"):
+    body = {"category": "益智", "product": "Q7N", "major": "3", "minor": "0", "name": name,
+            "score": score, "gender": "noChoose", "ageLabel": "noChoose", "email": "", "memo": memo,
+            "difficulty": difficulty, "level": level, "playCount": "1", "gameTypeText": "單人"}
+    request = urllib.request.Request(base + "/scores", json.dumps(body).encode(),
+                                     {"Content-Type": "application/json; charset=utf-8"})
+    with urllib.request.urlopen(request, timeout=10) as answer:
+        assert answer.status == 201, answer.status
+
+
+class Dom(html.parser.HTMLParser):
+    """What the checks need of the rendered page."""
+
+    def __init__(self):
+        super().__init__()
+        self.tabs, self.current, self.scores, self.names = [], [], [], []
+        self.scripts = 0
+        self.first_rows = 0
+        self._cell = None
+        self._in_tab = False
+
+    def handle_starttag(self, tag, attrs):
+        a = dict(attrs)
+        if tag == "script":
+            self.scripts += 1
+        if tag == "a" and a.get("href", "").startswith("?"):
+            self._in_tab = True
+            if a.get("aria-current") == "page":
+                self.current.append(len(self.tabs))
+            self.tabs.append("")
+        if tag == "tr" and a.get("class") == "first":
+            self.first_rows += 1
+        if tag == "td" and a.get("class") in ("score", "name"):
+            self._cell = a["class"]
+            (self.scores if self._cell == "score" else self.names).append("")
+        if tag == "span" and self._cell == "name":
+            self._cell = None  # the memo and the phone line follow the name
+
+    def handle_endtag(self, tag):
+        if tag == "a":
+            self._in_tab = False
+        if tag == "td":
+            self._cell = None
+
+    def handle_data(self, data):
+        if self._in_tab:
+            self.tabs[-1] += data
+        if self._cell == "score":
+            self.scores[-1] += data
+        if self._cell == "name":
+            self.names[-1] += data
+
+
+def chromium(*args):
+    return subprocess.run(["chromium", "--headless=new", "--no-sandbox", "--disable-gpu",
+                           "--hide-scrollbars", *args], capture_output=True, text=True, timeout=120)
+
+
+def main():
+    server_binary, artifacts = sys.argv[1], sys.argv[2]
+    if shutil.which("chromium") is None:
+        print("chromium is not installed: skipped")
+        return SKIPPED
+    os.makedirs(artifacts, exist_ok=True)
+    with tempfile.TemporaryDirectory() as work:
+        server = subprocess.Popen([server_binary, "--listen", "127.0.0.1", "--port", "0",
+                                   "--data-dir", os.path.join(work, "data")],
+                                  stdout=subprocess.PIPE, text=True)
+        try:
+            port = re.search(r"listening on port (\d+)", server.stdout.readline()).group(1)
+            base = "http://127.0.0.1:" + port
+            upload(base, "王小明", 15800, memo="第一名在這裡", level="11")
+            upload(base, MARKUP_NAME, 9050.5, memo="<b>不是粗體</b>")
+            upload(base, "陳大文", 12000, memo="加油！")
+            upload(base, "林小美", 9050.5, memo="同分，晚一點上傳")
+            upload(base, "Alex", 3120)
+            upload(base, "張三", 22222, difficulty="easy", level="11")
+            url = base + "/leaderboard?category=%E7%9B%8A%E6%99%BA&product=Q7N&major=3&minor=0&difficulty=Hard"
+
+            profile = os.path.join(work, "profile")
+            dom = chromium("--user-data-dir=" + profile, "--dump-dom", url)
+            page = Dom()
+            page.feed(dom.stdout)
+            failures = []
+            if page.tabs != ["簡單", "普通", "困難"] or page.current != [2]:
+                failures.append(f"tabs {page.tabs}, current {page.current}")
+            scores = [float(s.replace(",", "")) for s in page.scores]
+            if scores != [15800, 12000, 9050.5, 9050.5, 3120]:
+                failures.append(f"scores in the order {scores}")
+            names = [n.strip() for n in page.names]
+            if names != ["王小明", "陳大文", MARKUP_NAME, "林小美", "Alex"]:
+                failures.append(f"names {names}")
+            if page.scripts != 0:
+                failures.append(f"{page.scripts} script elements in the DOM")
+            if page.first_rows != 1:
+                failures.append(f"{page.first_rows} rows set apart as the first")
+            if "<b>" in dom.stdout:
+                failures.append("a memo's markup became an element")
+
+            for name, size in (("desktop", "1024,900"), ("phone", "390,844")):
+                shot = os.path.join(artifacts, f"leaderboard-{name}.png")
+                chromium("--user-data-dir=" + profile, "--window-size=" + size, "--screenshot=" + shot, url)
+                if not os.path.exists(shot) or os.path.getsize(shot) == 0:
+                    failures.append(f"no {name} screenshot")
+                else:
+                    print("screenshot:", shot)
+        finally:
+            server.send_signal(signal.SIGTERM)
+            server.wait(timeout=10)
+    for f in failures:
+        print("FAILED:", f)
+    if server.returncode != 0:
+        print("FAILED: the server ended with", server.returncode)
+        return 1
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,123 @@
+// The game's own online service code against the real server on loopback,
+// on each storage engine: an upload is accepted and listed on the page, a
+// refused one shows the server's description, a stopped server gives the
+// transport's code, and an accepted upload outlives the server's SIGTERM.
+#include <gtest/gtest.h>
+
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+
+#include "server_process.h"
+#include "store_engines.h"
+#include "ui/online/online_score_service.h"
+
+namespace parvek {
+namespace {
+
+ScoreUpload GameUpload(const std::string& name, float score) {
+  ScoreUpload u;
+  u.name = name;
+  u.score = score;
+  u.gender = "female";
+  u.ageLabel = AgeLabel("18");
+  u.email = "mei@example.tw";
+  u.memo = "第一次上榜";
+  u.difficulty = "hard";
+  u.level = "4";
+  u.playCount = "12";
+  u.gameTypeText = "單人";
+  return u;
+}
+
+class EndToEndTest : public ::testing::TestWithParam<Engine> {
+ protected:
+  void SetUp() override {
+    if (GetParam() == Engine::Postgresql && PostgresqlTestUrl().isEmpty())
+      GTEST_SKIP() << "PARVEK_TEST_POSTGRESQL_URL is not set";
+    // The server makes its own tables; the test starts from an empty database.
+    ASSERT_TRUE(std::holds_alternative<std::unique_ptr<ScoreStore>>(OpenEmptyStore(GetParam(), dir_)));
+    transfer_.setProxy(QNetworkProxy::NoProxy);
+    access_.transfer = &transfer_;
+    access_.openUrl = [this](const QUrl& url) {
+      opened_.push_back(url);
+      return true;
+    };
+    Start();
+  }
+  void Start() {
+    const QStringList storage =
+        GetParam() == Engine::Sqlite ? QStringList{"--data-dir", QString::fromStdString((dir_.path() / "data").string())}
+                                     : QStringList{"--database", PostgresqlTestUrl()};
+    server_ = std::make_unique<ServerProcess>(storage);
+    ASSERT_TRUE(server_->started());
+    access_.baseUrl = server_->url().toStdString();
+  }
+  QByteArray Get(const QUrl& url) {
+    QNetworkReply* reply = transfer_.get(QNetworkRequest(url));
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    if (!reply->isFinished()) loop.exec();
+    reply->deleteLater();
+    return reply->readAll();
+  }
+
+  TempDir dir_;
+  QNetworkAccessManager transfer_;
+  OnlineAccess access_;
+  std::vector<QUrl> opened_;
+  std::unique_ptr<ServerProcess> server_;
+  int32_t code_ = 0;
+  std::string description_;
+};
+
+TEST_P(EndToEndTest, AnUploadIsAcceptedAndThePageTheGameOpensListsIt) {
+  OnlineScoreService service(access_);
+  ASSERT_EQ(service.UploadScore(code_, description_, GameUpload("林小美", 4321.5f)), 1) << description_;
+  EXPECT_NE(description_.find("第 1 名"), std::string::npos) << description_;
+  ASSERT_EQ(service.ShowLeaderboard(code_, description_, MakeLeaderboardQuery("hard")), 1);
+  ASSERT_EQ(opened_.size(), 1u);
+  const QString page = QString::fromUtf8(Get(opened_[0]));
+  EXPECT_TRUE(page.contains("林小美"));
+  EXPECT_TRUE(page.contains("4,321.5"));
+  EXPECT_TRUE(page.contains("第一次上榜"));
+
+  // The menu's "Normal" page opens too, on its own tab.
+  ASSERT_EQ(service.ShowLeaderboard(code_, description_, MakeLeaderboardQuery("Normal")), 1);
+  EXPECT_TRUE(Get(opened_[1]).contains("data-difficulty=\"normal\""));
+  EXPECT_TRUE(server_->Output().contains("POST /scores 201"));
+  EXPECT_TRUE(server_->Output().contains("GET /leaderboard 200"));
+}
+
+TEST_P(EndToEndTest, ARefusedUploadShowsTheServersDescription) {
+  OnlineScoreService service(access_);
+  ScoreUpload upload = GameUpload("林小美", 1);
+  upload.level = "12";
+  EXPECT_EQ(service.UploadScore(code_, description_, upload), 0);
+  EXPECT_EQ(code_, kCodeDescriptionOnly);
+  EXPECT_NE(description_.find("0 到 11"), std::string::npos) << description_;
+  EXPECT_TRUE(server_->Output().contains("POST /scores 400"));
+}
+
+TEST_P(EndToEndTest, AnAcceptedUploadOutlivesTheServersStopAndAStoppedServerGivesTheTransportsCode) {
+  OnlineScoreService service(access_);
+  ASSERT_EQ(service.UploadScore(code_, description_, GameUpload("留下來", 99)), 1) << description_;
+  EXPECT_EQ(server_->Stop(), 0);
+  EXPECT_TRUE(server_->Output().contains("stopped"));
+
+  EXPECT_EQ(service.UploadScore(code_, description_, GameUpload("沒人聽", 1)), 0);
+  EXPECT_EQ(code_, 1);  // connection refused
+  EXPECT_NE(description_.find("無法連上"), std::string::npos);
+
+  Start();
+  const QByteArray rows = Get(QUrl(server_->url() + "/api/leaderboard?difficulty=hard"));
+  EXPECT_TRUE(rows.contains("留下來")) << rows.constData();
+  EXPECT_FALSE(rows.contains("沒人聽"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, EndToEndTest, ::testing::Values(Engine::Sqlite, Engine::Postgresql),
+                         [](const auto& info) { return std::string(EngineName(info.param)); });
+
+}  // namespace
+}  // namespace parvek

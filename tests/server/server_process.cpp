@@ -1,0 +1,39 @@
+#include "server_process.h"
+
+#include <QRegularExpression>
+
+namespace parvek {
+
+ServerProcess::ServerProcess(const QStringList& arguments) {
+  process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  process_.start(PARVEK_LEADERBOARD_BIN, QStringList{"--listen", "127.0.0.1", "--port", "0"} + arguments);
+  const QRegularExpression listening("listening on port (\\d+)");
+  while (process_.waitForReadyRead(10000)) {
+    output_ += process_.readAllStandardOutput();
+    const auto m = listening.match(QString::fromUtf8(output_));
+    if (m.hasMatch()) {
+      port_ = static_cast<quint16>(m.captured(1).toUInt());
+      break;
+    }
+  }
+}
+
+ServerProcess::~ServerProcess() {
+  if (process_.state() != QProcess::NotRunning) Stop();
+}
+
+QString ServerProcess::url() const { return QStringLiteral("http://127.0.0.1:%1").arg(port_); }
+
+int ServerProcess::Stop() {
+  process_.terminate();
+  if (!process_.waitForFinished(10000)) process_.kill();
+  output_ += process_.readAllStandardOutput();
+  return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
+}
+
+QString ServerProcess::Output() {
+  output_ += process_.readAllStandardOutput();
+  return QString::fromUtf8(output_);
+}
+
+}  // namespace parvek

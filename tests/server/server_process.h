@@ -1,0 +1,29 @@
+#pragma once
+// The real parvek-leaderboard, started for a test on a free loopback port.
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+namespace parvek {
+
+class ServerProcess {
+ public:
+  // Starts the server with `arguments` (--listen 127.0.0.1 --port 0 added)
+  // and waits until it says which port it took.
+  explicit ServerProcess(const QStringList& arguments);
+  ~ServerProcess();
+
+  bool started() const { return port_ != 0; }
+  QString url() const;
+  // SIGTERM, then waits for the end; the exit code, or -1 on a crash.
+  int Stop();
+  // Everything the server has written to its standard output so far.
+  QString Output();
+
+ private:
+  QProcess process_;
+  QByteArray output_;
+  quint16 port_ = 0;
+};
+
+}  // namespace parvek
