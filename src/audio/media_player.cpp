@@ -46,16 +46,20 @@ bool MediaPlayer::Open(const std::string& path) {
     playAsked_ = false;
     lengthMs_ = static_cast<uint64_t>(std::ceil(summary->seconds * 1000));
   }
-  loader_ = std::thread(&MediaPlayer::Load, this);
+  loader_ = SDL_CreateThread(&MediaPlayer::Load, "parvek-music", this);
+  // No thread to be had: the load holds up the caller, as it would anyway.
+  if (!loader_) Load(this);
   return true;
 }
 
-void MediaPlayer::Load() {
-  Mix_Music* music = Mix_LoadMUS_RW(SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size())), 1);
-  const std::lock_guard lock(mutex_);
-  music_ = music;
-  loading_ = false;
-  if (music_ && playAsked_) Mix_PlayMusic(music_, 0);
+int MediaPlayer::Load(void* player) {
+  MediaPlayer& self = *static_cast<MediaPlayer*>(player);
+  Mix_Music* music = Mix_LoadMUS_RW(SDL_RWFromConstMem(self.bytes_.data(), static_cast<int>(self.bytes_.size())), 1);
+  const std::lock_guard lock(self.mutex_);
+  self.music_ = music;
+  self.loading_ = false;
+  if (self.music_ && self.playAsked_) Mix_PlayMusic(self.music_, 0);
+  return 0;
 }
 
 void MediaPlayer::Play() {
@@ -79,7 +83,10 @@ MusicState MediaPlayer::Status() const {
 }
 
 void MediaPlayer::Close() {
-  if (loader_.joinable()) loader_.join();
+  if (loader_) {
+    SDL_WaitThread(loader_, nullptr);
+    loader_ = nullptr;
+  }
   const std::lock_guard lock(mutex_);
   if (music_) {
     Mix_HaltMusic();

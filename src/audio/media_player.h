@@ -7,11 +7,11 @@
 // never holds up the window, and a Play asked for meanwhile starts the music
 // once it has loaded.
 #include <SDL_mixer.h>
+#include <SDL_thread.h>
 
 #include <cstdint>
 #include <mutex>
 #include <string>
-#include <thread>
 
 #include "core/roles/sound.h"
 
@@ -41,13 +41,14 @@ class MediaPlayer {
   void Close();
 
  private:
-  // Runs on loader_.
-  void Load();
+  // Runs on loader_, an SDL thread: SDL frees what it keeps for a thread
+  // (its error text) only for its own threads.
+  static int Load(void* player);
 
   bool available_;
   // The open file's bytes, read by the loader and then by the decoder.
   std::string bytes_;
-  std::thread loader_;
+  SDL_Thread* loader_ = nullptr;
 
   mutable std::mutex mutex_;  // guards what follows
   bool open_ = false;
