@@ -2,13 +2,14 @@
 // shows in the browser.
 #include <QCoreApplication>
 #include <QDateTime>
+#include <csignal>
 #include <cstdio>
 
+#include "common/signal_events.h"
 #include "server/http_server.h"
 #include "server/leaderboard_service.h"
 #include "server/score_store.h"
 #include "server/server_options.h"
-#include "server/stop_signals.h"
 
 namespace {
 
@@ -43,7 +44,10 @@ int main(int argc, char* argv[]) {
   parvek::LeaderboardHttpServer server(service, o.trustForwardedFor, stdout);
   const std::optional<quint16> port = server.Listen(o.address, o.port);
   if (!port) return Fail(QStringLiteral("cannot listen on port %1").arg(o.port));
-  if (!parvek::QuitOnStopSignals(&app)) return Fail("cannot handle SIGTERM");
+  // The request under way is answered first: each is handled whole within
+  // one turn of the loop.
+  if (!parvek::OnSignals(&app, {SIGTERM, SIGINT}, [] { QCoreApplication::quit(); }))
+    return Fail("cannot handle SIGTERM");
 
   const QString where = o.databaseUrl.isEmpty() ? "SQLite in " + o.dataDir : QStringLiteral("PostgreSQL");
   std::printf("parvek-leaderboard: listening on port %u (%s)\n", *port, qPrintable(where));

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <csignal>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/signal_events.h"
 #include "core/app/data_paths.h"
 #include "core/app/settings.h"
 #include "core/game.h"
@@ -20,7 +22,6 @@
 #include "ui/chinese_text.h"
 #include "ui/form_main.h"
 #include "ui/game_start.h"
-#include "ui/quit_signals.h"
 #include "ui/render/pictures.h"
 #include "ui/single_instance.h"
 #include "ui/small_windows.h"
@@ -140,7 +141,10 @@ int RunProgram(QApplication& app, Sound& sound, const std::optional<std::string>
   }
   splash->close();
   window.show();
-  CloseOnQuitSignals(window);
+  // A terminal's Ctrl+C, kill and the end of the session close the window like
+  // its close box, so that the close sequence stops the music and removes its
+  // file.
+  OnSignals(&window, {SIGINT, SIGTERM, SIGHUP}, [&window] { window.close(); });
 
   // The program ends only through the window's close sequence.
   app.setQuitOnLastWindowClosed(false);
