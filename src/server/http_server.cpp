@@ -86,12 +86,14 @@ void LeaderboardHttpServer::Serve(const QHttpServerRequest& request, QHttpServer
   QHttpServerResponse response(reply.contentType, reply.body,
                                static_cast<QHttpServerResponse::StatusCode>(reply.status));
   for (const auto& [name, value] : reply.headers) response.addHeader(name, value);
-  response.write(std::move(responder));
+  // Logged before the answer goes out, so that whoever has the answer finds
+  // its line in the log.
   if (log_) {
     const QByteArray line = RequestLogLine(QDateTime::currentDateTimeUtc(), r.client, r.method, r.path, reply.status,
                                            static_cast<double>(timer.nsecsElapsed()) / 1e6);
     std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), log_);
   }
+  response.write(std::move(responder));
 }
 
 }  // namespace parvek
