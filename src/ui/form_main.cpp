@@ -68,9 +68,7 @@ std::optional<MenuId> StartItem(const GameStart& start) {
 }  // namespace
 
 Form_Main::Form_Main(Pictures pictures, Sound& sound)
-    : pictures_(std::move(pictures)), sprites_(pictures_.tiles), sound_(sound) {
-  // The painter draws from the sprites: the sheet they were cut from goes.
-  pictures_.tiles = QImage();
+    : pictures_(std::move(pictures)), sound_(sound) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
   if (!pictures_.icon.isNull()) setWindowIcon(QPixmap::fromImage(pictures_.icon));
@@ -96,9 +94,7 @@ Form_Main::Form_Main(Pictures pictures, Sound& sound)
   partnerCursor_->move(75, 70);
   partnerCursor_->hide();
 
-  boardBuffer_ = Surface(kClientSize, scale);
-  bufferBackground_ = boardBuffer_;
-  stripBuffer_ = Surface(kStripSize, scale);
+  boardBackground_ = Surface(kClientSize, scale);
 
   musicTimer_.setInterval(kMusicPollMs);
   connect(&musicTimer_, &QTimer::timeout, this, [this] {
@@ -240,8 +236,7 @@ void Form_Main::closeEvent(QCloseEvent* event) {
 
 void Form_Main::CloseSequence() {
   if (game_) CloseSession(game());
-  boardBuffer_.fill(Qt::black);
-  bufferBackground_.fill(Qt::black);
+  boardBackground_.fill(Qt::black);
   boardSurface_->Clear();
   EndProgram();
 }

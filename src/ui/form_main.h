@@ -23,7 +23,6 @@
 #include "ui/program_random.h"
 #include "ui/render/level_picture.h"
 #include "ui/render/pictures.h"
-#include "ui/render/tile_sprites.h"
 
 class QLabel;
 
@@ -134,12 +133,10 @@ class Form_Main : public QMainWindow,
   int RunModal(class QDialog& dialog);
   // Closes an open score window first if the program ends meanwhile.
   void ShowScoreWindow(void (*show)(Game&, const OnlineAccess&, QWidget*));
-  void ShowBuffer();
   bool KeyForPlayerTwo(QKeyEvent* event);
   Game& game() const { return *game_; }
 
   Pictures pictures_;
-  TileSprites sprites_;
   Sound& sound_;
   Game* game_ = nullptr;
 
@@ -148,9 +145,7 @@ class Form_Main : public QMainWindow,
   PictureBox* partnerCursor_ = nullptr;    // the partner's cursor picture
   QLabel* messageLabel_ = nullptr;
   QLabel* message2Label_ = nullptr;
-  QImage boardBuffer_;          // the board's off-screen drawing
-  QImage bufferBackground_;   // the board buffer's persistent background picture
-  QImage stripBuffer_;         // the strip's off-screen buffer
+  QImage boardBackground_;  // the level's picture, under the tiles
   LevelPictureHolder levelPicture_;
   Setup setup_;
   OnlineAccess online_;  // the window's access to the online leaderboard

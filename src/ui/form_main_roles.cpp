@@ -31,14 +31,12 @@ void Form_Main::YieldOnce() { waits_.YieldOnce(); }
 
 void Form_Main::WaitYielding(int16_t ms) { waits_.WaitYielding(ms); }
 
-void Form_Main::ShowBuffer() {
-  boardSurface_->image() = boardBuffer_;
-  boardSurface_->Refresh();
-}
-
+// The board and the strip are drawn straight into the pictures their
+// surfaces show, which are theirs alone: a frame copies no picture and
+// allocates nothing.
 void Form_Main::DrawMjCard() {
-  PaintBoard(boardBuffer_, bufferBackground_, game(), sprites_);
-  ShowBuffer();
+  PaintBoard(boardSurface_->image(), boardBackground_, game(), pictures_.tiles);
+  boardSurface_->Refresh();
 }
 
 void Form_Main::Draw_Line() {
@@ -47,16 +45,15 @@ void Form_Main::Draw_Line() {
   const bool wasEnabled = boardSurface_->isEnabled();
   const bool hadFocus = boardSurface_->hasFocus();
   boardSurface_->setEnabled(false);
-  PaintPath(boardBuffer_, bufferBackground_, game(), sprites_);
-  ShowBuffer();
+  PaintPath(boardSurface_->image(), boardBackground_, game(), pictures_.tiles);
+  boardSurface_->Refresh();
   WaitYielding(100);
   boardSurface_->setEnabled(wasEnabled);
   if (hadFocus) boardSurface_->setFocus();
 }
 
 void Form_Main::DrawBar() {
-  PaintStatusBar(stripBuffer_, game(), pictures_.interface);
-  statusStrip_->image() = stripBuffer_;
+  PaintStatusBar(statusStrip_->image(), game(), pictures_.interface);
   statusStrip_->Refresh();
 }
 
@@ -78,20 +75,17 @@ void Form_Main::HideMessage2() { message2Label_->hide(); }
 void Form_Main::ShowTitleScreen() {
   PaintTitleScreen(boardSurface_->image(), pictures_.title, pictures_.interface);
   boardSurface_->Refresh();
-  boardBuffer_ = bufferBackground_;
 }
 
 void Form_Main::ShowPauseScreen() {
   PaintPauseScreen(boardSurface_->image(), pictures_.pause);
   boardSurface_->Refresh();
-  boardBuffer_ = bufferBackground_;
 }
 
 void Form_Main::PrepareLevelBackground() {
   const GameSession& s = game().session;
   levelPicture_.Load(LevelPackPath(s.difficultyIndex, setup_.programDir, setup_.installedDataDir), s.level);
-  bufferBackground_ = LevelBackground(boardBuffer_.deviceIndependentSize().toSize(), pictures_.scale, levelPicture_.picture());
-  boardBuffer_ = bufferBackground_;
+  boardBackground_ = LevelBackground(boardSurface_->size(), pictures_.scale, levelPicture_.picture());
 }
 
 void Form_Main::SetBoardEnabled(bool enabled) {
@@ -103,7 +97,6 @@ void Form_Main::FocusBoard() { boardSurface_->setFocus(); }
 
 void Form_Main::ClearBoard() {
   boardSurface_->Clear();
-  boardBuffer_ = bufferBackground_;
 }
 
 void Form_Main::SetPartnerCursorVisible(bool visible) {

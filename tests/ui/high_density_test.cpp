@@ -29,7 +29,7 @@ class HighDensityTest : public ::testing::Test {
   QImage Board(int scale) const {
     const Pictures pictures = LoadPictures(scale);
     QImage buffer;
-    PaintBoard(buffer, Surface(kBoard, scale), g, TileSprites(pictures.tiles));
+    PaintBoard(buffer, Surface(kBoard, scale), g, pictures.tiles.get());
     return buffer;
   }
 

@@ -58,7 +58,7 @@ QImage TestInterfaceSheet() {
 
 Pictures TestPictures() {
   Pictures p;
-  p.tiles = TestTileSheet();
+  p.tiles = TileSprites(TestTileSheet());
   p.interface = TestInterfaceSheet();
   p.title = Flat(sprites::kTitlePicture, kTitleColour);
   p.pause = Flat(sprites::kPausePicture, kPauseColour);

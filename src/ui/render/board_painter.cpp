@@ -3,6 +3,8 @@
 #include <QLineF>
 #include <QPainter>
 #include <QPen>
+#include <cstddef>
+#include <cstring>
 #include <functional>
 
 #include "core/game.h"
@@ -51,10 +53,21 @@ void PaintConnectionPath(QPainter& p, const Game& g) {
   }
 }
 
+// The background under a new frame, copied into the buffer's own pixels when
+// they match it, so that drawing a frame allocates nothing.
+void StartFrame(QImage& buffer, const QImage& background) {
+  if (buffer.size() == background.size() && buffer.format() == background.format() &&
+      buffer.devicePixelRatio() == background.devicePixelRatio()) {
+    std::memcpy(buffer.bits(), background.constBits(), static_cast<std::size_t>(background.sizeInBytes()));
+  } else {
+    buffer = background;
+  }
+}
+
 }  // namespace
 
 void PaintBoard(QImage& buffer, const QImage& background, const Game& g, const TileSprites& sprites) {
-  buffer = background;
+  StartFrame(buffer, background);
   QPainter p(&buffer);
   const bool faces = g.session.levelRunning;
   const HintPair& hint = g.hintPair;
@@ -71,7 +84,7 @@ void PaintBoard(QImage& buffer, const QImage& background, const Game& g, const T
 }
 
 void PaintPath(QImage& buffer, const QImage& background, const Game& g, const TileSprites& sprites) {
-  buffer = background;
+  StartFrame(buffer, background);
   QPainter p(&buffer);
   const int16_t style = g.player1.tileFrameStyle;
   PaintTiles(p, g, sprites, true, [&](int c, int r, QPoint at) {

@@ -1,6 +1,6 @@
 #pragma once
-// The board as DrawMjCard and Draw_Line compose it into the off-screen board
-// buffer: the level background, then every tile row by row, so that each
+// The board as DrawMjCard and Draw_Line draw it into the board's picture:
+// the level background, then every tile row by row, so that each
 // frame's 6-pixel edge is covered by its right and lower neighbours.
 #include <QImage>
 

@@ -24,6 +24,10 @@ QImage Surface(QSize size, int scale) {
 }
 
 QImage FitPicture(const QImage& picture, int w, int h, int scale) {
+  if (picture.format() == QImage::Format_RGB32 && picture.size() == QSize(w, h) * scale &&
+      picture.devicePixelRatio() == scale) {
+    return picture;
+  }
   QImage fitted = Surface(QSize(w, h), scale);
   if (!picture.isNull()) {
     QPainter p(&fitted);
@@ -35,12 +39,12 @@ QImage FitPicture(const QImage& picture, int w, int h, int scale) {
 Pictures LoadPictures(int scale) {
   Pictures p;
   p.scale = scale;
-  p.tiles = Load(art::Picture::kTiles, sprites::kTileSheet, scale);
-  p.interface = Load(art::Picture::kInterface, sprites::kInterfaceSheet, scale);
-  p.title = Load(art::Picture::kTitle, sprites::kTitlePicture, scale);
-  p.pause = LazyPicture([scale] { return Load(art::Picture::kPause, sprites::kPausePicture, scale); });
+  p.tiles = Lazy<TileSprites>::Soon([scale] { return TileSprites(Load(art::Picture::kTiles, sprites::kTileSheet, scale)); });
+  p.interface = Lazy<QImage>::Soon([scale] { return Load(art::Picture::kInterface, sprites::kInterfaceSheet, scale); });
+  p.title = Lazy<QImage>::Soon([scale] { return Load(art::Picture::kTitle, sprites::kTitlePicture, scale); });
+  p.pause = Lazy<QImage>::WhenNeeded([scale] { return Load(art::Picture::kPause, sprites::kPausePicture, scale); });
   p.splash = Load(art::Picture::kSplash, sprites::kSplashPicture, scale);
-  p.help = LazyPicture([scale] { return Load(art::Picture::kHelp, sprites::kHelpPicture, scale); });
+  p.help = Lazy<QImage>::WhenNeeded([scale] { return Load(art::Picture::kHelp, sprites::kHelpPicture, scale); });
   p.icon = QImage(art::ResourcePath(art::Picture::kIcon, scale));
   p.icon.setDevicePixelRatio(scale);
   return p;

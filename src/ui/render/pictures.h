@@ -2,7 +2,8 @@
 // The pictures the window draws with, carried in the program's resources.
 #include <QImage>
 
-#include "ui/render/lazy_picture.h"
+#include "ui/render/lazy.h"
+#include "ui/render/tile_sprites.h"
 
 namespace parvek {
 
@@ -11,22 +12,25 @@ namespace parvek {
 // places them, and draws onto surfaces of the same ratio, in logical pixels.
 struct Pictures {
   int scale = 1;
-  QImage tiles;      // the tile sheet
-  QImage interface;  // the status strip's sheet
-  QImage title;      // the title screen
-  LazyPicture pause;  // the pause screen
-  QImage splash;     // the face of the splash and the about window
-  LazyPicture help;   // Form_Explain's picture
+  Lazy<TileSprites> tiles;  // the tile sheet, cut into the sprites the painter draws
+  Lazy<QImage> interface;   // the status strip's sheet
+  Lazy<QImage> title;       // the title screen
+  Lazy<QImage> pause;       // the pause screen
+  QImage splash;            // the face of the splash and the about window
+  Lazy<QImage> help;        // Form_Explain's picture
   QImage icon;
 };
 
-// Loads every picture from the resources at `scale` 1 or 2; the pause and
-// help pictures when first drawn. A picture that cannot be loaded is black at
-// its proper size, so drawing never depends on it.
+// Loads every picture from the resources at `scale` 1 or 2: the splash and
+// the icon at once, the tiles, the status strip's sheet and the title on
+// threads of their own meanwhile, the pause and help pictures when first
+// drawn. A picture that cannot be loaded is black at its proper size, so
+// drawing never depends on it.
 Pictures LoadPictures(int scale = 1);
 
 // `picture` as 32-bit RGB at exactly `w` x `h` logical pixels at device pixel
-// ratio `scale`: cut off, or padded with black.
+// ratio `scale`: cut off, or padded with black; a picture that is so already
+// is shared, not copied.
 QImage FitPicture(const QImage& picture, int w, int h, int scale = 1);
 
 // A black drawing surface of `size` logical pixels at device pixel ratio `scale`.
