@@ -13,7 +13,7 @@ namespace {
 
 constexpr const char* kModuleFile = "parvek-sound.so";
 
-CreateSound Load(const std::vector<std::filesystem::path>& places) {
+Sound* Load(const std::vector<std::filesystem::path>& places) {
   for (const std::filesystem::path& place : places) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(place, error)) continue;
@@ -25,7 +25,7 @@ CreateSound Load(const std::vector<std::filesystem::path>& places) {
     }
     // Never closed: the libraries it brought keep threads and handlers of
     // their own until the program ends.
-    if (auto create = reinterpret_cast<CreateSound>(dlsym(module, kCreateSoundSymbol))) return create;
+    if (auto create = reinterpret_cast<CreateSound>(dlsym(module, kCreateSoundSymbol))) return create();
   }
   std::fprintf(stderr, "No sound module (%s) could be loaded: the game plays without sound.\n", kModuleFile);
   return nullptr;
@@ -36,12 +36,14 @@ CreateSound Load(const std::vector<std::filesystem::path>& places) {
 SoundModule::SoundModule(std::vector<std::filesystem::path> places)
     : loaded_(std::async(std::launch::async, [places = std::move(places)] { return Load(places); })) {}
 
-SoundModule::~SoundModule() = default;
+// A device opened and never asked for is closed all the same.
+SoundModule::~SoundModule() {
+  if (loaded_.valid()) delete loaded_.get();
+}
 
 Sound& SoundModule::output() {
   if (!output_) {
-    const CreateSound create = loaded_.get();
-    output_.reset(create ? create() : nullptr);
+    output_.reset(loaded_.get());
     if (!output_) output_ = std::make_unique<NullSound>();
   }
   return *output_;

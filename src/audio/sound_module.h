@@ -1,9 +1,9 @@
 #pragma once
 // The sound output from a module of its own. SDL, SDL_mixer and the
 // synthesiser bring about fifty libraries with them, whose loading would hold
-// up the window by a tenth of its start: the module loads on a thread of its
-// own meanwhile. The first call waits for it and opens the sound device then,
-// on the calling thread. Without the module the program plays silent.
+// up the window by a tenth of its start: the module loads, and opens the sound
+// device, on a thread of its own meanwhile; the first call waits for it.
+// Without the module, or without a device, the program plays silent.
 #include <filesystem>
 #include <future>
 #include <memory>
@@ -16,7 +16,8 @@
 namespace parvek {
 
 // What the module exports, under kCreateSoundSymbol: a new Sound role
-// playing through the machine's default device.
+// playing through the machine's default device (null when none could be
+// made).
 using CreateSound = Sound* (*)();
 inline constexpr const char* kCreateSoundSymbol = "parvek_create_sound";
 
@@ -40,8 +41,8 @@ class SoundModule : public Sound {
  private:
   Sound& output();
 
-  std::future<CreateSound> loaded_;
-  std::unique_ptr<Sound> output_;  // made on first use
+  std::future<Sound*> loaded_;
+  std::unique_ptr<Sound> output_;  // taken from loaded_ on first use
 };
 
 // Where the module is looked for: beside the program (a build tree), then in
