@@ -193,13 +193,19 @@ void Form_Main::OnMenu(MenuId id) {
       return;
     }
     case WindowCommand::Explain: {
-      Form_Explain explain(pictures_.help, this);
-      RunModal(explain);
+      {
+        Form_Explain explain(pictures_.help, this);
+        RunModal(explain);
+      }
+      pictures_.help.Forget();
       return;
     }
     case WindowCommand::About: {
-      Form_Author author(pictures_.splash, this);
-      RunModal(author);
+      {
+        Form_Author author(pictures_.splash, this);
+        RunModal(author);
+      }
+      pictures_.splash.Forget();
       return;
     }
   }

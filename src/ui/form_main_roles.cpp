@@ -75,11 +75,14 @@ void Form_Main::HideMessage2() { message2Label_->hide(); }
 void Form_Main::ShowTitleScreen() {
   PaintTitleScreen(boardSurface_->image(), pictures_.title, pictures_.interface);
   boardSurface_->Refresh();
+  // Shown again only when a game ends: made again then.
+  pictures_.title.Forget();
 }
 
 void Form_Main::ShowPauseScreen() {
   PaintPauseScreen(boardSurface_->image(), pictures_.pause);
   boardSurface_->Refresh();
+  pictures_.pause.Forget();
 }
 
 void Form_Main::PrepareLevelBackground() {

@@ -121,7 +121,9 @@ int RunProgram(QApplication& app, Sound& sound, const std::optional<std::string>
   // A screen of twice the usual pixel density (or more) gets the pictures
   // drawn at 2x; Qt keeps every position in the window's own pixels.
   Pictures pictures = LoadPictures(app.devicePixelRatio() > 1 ? sprites::kHighDensity : 1);
-  const std::unique_ptr<QSplashScreen> splash = ShowSplash(pictures.splash);
+  std::unique_ptr<QSplashScreen> splash = ShowSplash(pictures.splash);
+  // The splash holds its own copy; the about window makes the picture again.
+  pictures.splash.Forget();
 
   Form_Main window(std::move(pictures), sound);
   Game game(window.roles());
@@ -139,7 +141,7 @@ int RunProgram(QApplication& app, Sound& sound, const std::optional<std::string>
     window.close();
     return kGameRefused;
   }
-  splash->close();
+  splash.reset();
   window.show();
   // A terminal's Ctrl+C, kill and the end of the session close the window like
   // its close box, so that the close sequence stops the music and removes its

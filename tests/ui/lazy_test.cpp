@@ -38,13 +38,27 @@ TEST(LazyTest, SoonMakesOnAThreadOfItsOwnWithoutBeingUsed) {
   EXPECT_NE(madeOn, std::this_thread::get_id());
 }
 
-TEST(LazyTest, AValueAtHandReplacesOneNotYetMade) {
+TEST(LazyTest, AForgottenValueIsMadeAgainOnItsNextUse) {
+  int made = 0;
+  Lazy<QImage> lazy = Lazy<QImage>::Soon([&made] {
+    ++made;
+    return QImage(3, 3, QImage::Format_RGB32);
+  });
+  EXPECT_EQ(lazy.get().size(), QSize(3, 3));
+  lazy.Forget();
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(lazy.get().size(), QSize(3, 3));
+  EXPECT_EQ(made, 2);
+}
+
+TEST(LazyTest, AValueAtHandReplacesOneNotYetMadeAndIsNeverForgotten) {
   int made = 0;
   Lazy<QImage> lazy = Lazy<QImage>::WhenNeeded([&made] {
     ++made;
     return QImage();
   });
   lazy = QImage(2, 2, QImage::Format_RGB32);
+  lazy.Forget();
   EXPECT_EQ(lazy.get().size(), QSize(2, 2));
   EXPECT_EQ(made, 0);
 }

@@ -1,8 +1,9 @@
 #pragma once
-// A value made once, off the path to the first frame: on a thread of its own
-// from the moment it is asked for (the pictures the title screen and the
-// board need soon), or the first time it is used (pictures only some
-// commands show). Using it waits for it when it is not made yet.
+// A value made off the path to the first frame: on a thread of its own from
+// the moment it is asked for (the pictures the title screen and the board
+// need soon), or the first time it is used (pictures only some commands
+// show). Using it waits for it when it is not made yet. A picture shown now
+// and then can be forgotten once drawn, and is made again when next used.
 #include <functional>
 #include <future>
 #include <utility>
@@ -13,23 +14,31 @@ template <class T>
 class Lazy {
  public:
   Lazy() = default;
-  static Lazy Soon(std::function<T()> make) { return Lazy(std::async(std::launch::async, std::move(make))); }
-  static Lazy WhenNeeded(std::function<T()> make) { return Lazy(std::async(std::launch::deferred, std::move(make))); }
+  static Lazy Soon(std::function<T()> make) { return Lazy(std::async(std::launch::async, make), make); }
+  static Lazy WhenNeeded(std::function<T()> make) { return Lazy(std::async(std::launch::deferred, make), make); }
   // A value at hand needs no making.
   Lazy& operator=(T value) {
     std::promise<T> made;
     made.set_value(std::move(value));
     value_ = made.get_future().share();
+    make_ = nullptr;
     return *this;
+  }
+
+  // Lets the value go; the next use makes it again, on the using thread. A
+  // value that was at hand stays.
+  void Forget() {
+    if (make_) value_ = std::async(std::launch::deferred, make_).share();
   }
 
   const T& get() const { return value_.get(); }
   operator const T&() const { return get(); }
 
  private:
-  explicit Lazy(std::future<T> value) : value_(value.share()) {}
+  Lazy(std::future<T> value, std::function<T()> make) : value_(value.share()), make_(std::move(make)) {}
 
   std::shared_future<T> value_;
+  std::function<T()> make_;
 };
 
 }  // namespace parvek

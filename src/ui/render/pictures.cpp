@@ -43,7 +43,7 @@ Pictures LoadPictures(int scale) {
   p.interface = Lazy<QImage>::Soon([scale] { return Load(art::Picture::kInterface, sprites::kInterfaceSheet, scale); });
   p.title = Lazy<QImage>::Soon([scale] { return Load(art::Picture::kTitle, sprites::kTitlePicture, scale); });
   p.pause = Lazy<QImage>::WhenNeeded([scale] { return Load(art::Picture::kPause, sprites::kPausePicture, scale); });
-  p.splash = Load(art::Picture::kSplash, sprites::kSplashPicture, scale);
+  p.splash = Lazy<QImage>::WhenNeeded([scale] { return Load(art::Picture::kSplash, sprites::kSplashPicture, scale); });
   p.help = Lazy<QImage>::WhenNeeded([scale] { return Load(art::Picture::kHelp, sprites::kHelpPicture, scale); });
   p.icon = QImage(art::ResourcePath(art::Picture::kIcon, scale));
   p.icon.setDevicePixelRatio(scale);

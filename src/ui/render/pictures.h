@@ -16,15 +16,14 @@ struct Pictures {
   Lazy<QImage> interface;   // the status strip's sheet
   Lazy<QImage> title;       // the title screen
   Lazy<QImage> pause;       // the pause screen
-  QImage splash;            // the face of the splash and the about window
+  Lazy<QImage> splash;      // the face of the splash and the about window
   Lazy<QImage> help;        // Form_Explain's picture
   QImage icon;
 };
 
-// Loads every picture from the resources at `scale` 1 or 2: the splash and
-// the icon at once, the tiles, the status strip's sheet and the title on
-// threads of their own meanwhile, the pause and help pictures when first
-// drawn. A picture that cannot be loaded is black at its proper size, so
+// Loads every picture from the resources at `scale` 1 or 2: the icon at
+// once, the tiles, the status strip's sheet and the title on threads of their
+// own meanwhile, the splash, pause and help pictures when first drawn. A picture that cannot be loaded is black at its proper size, so
 // drawing never depends on it.
 Pictures LoadPictures(int scale = 1);
 
