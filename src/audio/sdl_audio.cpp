@@ -11,10 +11,11 @@ namespace {
 constexpr int kRate = 44100;
 constexpr int kChannels = 2;
 constexpr int kChunkFrames = 1024;
-// Headroom: the loudest track peaks at two thirds of full scale at full
-// music volume, an effect at 0.96 of it; at these volumes the two peaks
-// together stay under 0.94 of full scale, and the effects sit over the music.
-constexpr int kMusicVolume = 76;
+// Headroom: the loudest track peaks at two thirds of full scale at a
+// synthesiser gain of 1.2, an effect at 0.96 of it at full volume; at these
+// levels the two peaks together stay under 0.94 of full scale, and the
+// effects sit over the music.
+constexpr float kMusicGain = 0.7125F;
 constexpr int kEffectVolume = 72;
 
 }  // namespace
@@ -22,10 +23,8 @@ constexpr int kEffectVolume = 72;
 SdlAudio::SdlAudio(std::span<const std::string> soundFonts)
     : deviceOpen_(OpenDevice()),
       soundFont_(deviceOpen_ ? FindSoundFont(soundFonts) : std::string()),
-      media_(CanPlayMusic()) {
-  if (!deviceOpen_) return;
-  effects_.emplace(kRate, kEffectVolume);
-  if (CanPlayMusic()) Mix_SetSoundFonts(soundFont_.c_str());
+      media_(CanPlayMusic(), soundFont_, kRate, kMusicGain) {
+  if (deviceOpen_) effects_.emplace(kRate, kEffectVolume);
 }
 
 bool SdlAudio::OpenDevice() {
@@ -39,13 +38,11 @@ bool SdlAudio::OpenDevice() {
   // Exactly this format, converted by SDL where the device differs: the
   // effects' fade works on 16-bit stereo samples.
   if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kChannels, kChunkFrames, nullptr, 0) != 0) return false;
-  Mix_Init(MIX_INIT_MID);
-  Mix_VolumeMusic(kMusicVolume);
   return true;
 }
 
 SdlAudio::~SdlAudio() {
-  // The music and the effects go before the device that plays them.
+  // The music and the effects leave the mixer before the device closes.
   media_.Close();
   effects_.reset();
   if (deviceOpen_) {

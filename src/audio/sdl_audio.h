@@ -1,7 +1,7 @@
 #pragma once
 // The program's sound output through SDL2_mixer: effects played from memory,
-// one at a time, and the music player. Without a device everything is
-// silent; without a General MIDI SoundFont the music is.
+// one at a time, over the music player's FluidSynth output. Without a device
+// everything is silent; without a General MIDI SoundFont the music is.
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -17,7 +17,8 @@ namespace parvek {
 class SdlAudio : public Sound {
  public:
   // Opens the default output device when the machine has one; the music
-  // plays with the first of `soundFonts` that exists.
+  // plays with the first of `soundFonts` that exists, loaded with the first
+  // track opened.
   explicit SdlAudio(std::span<const std::string> soundFonts);
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;

@@ -7,12 +7,12 @@
 namespace parvek {
 
 // The places a Debian system keeps a General MIDI SoundFont, the small one
-// the tracks were arranged for first: every track start reloads the font,
-// so a large one would stall each start.
+// the tracks were arranged for first: the synthesiser holds the font for the
+// program's life, so a large one would weigh on memory all along.
 std::vector<std::string> SystemSoundFonts();
 
-// The first of `places` that is a file; empty when none is. Only an existing
-// path may be handed to SDL_mixer: a missing one makes every MIDI load fail.
+// The first of `places` that is a file; empty when none is, and the music is
+// then known to be unavailable before any track is asked for.
 std::string FindSoundFont(std::span<const std::string> places);
 
 }  // namespace parvek

@@ -77,6 +77,12 @@ class SdlAudioTest : public ::testing::Test {
     return path;
   }
 
+  // A MIDI file of one short track (under 128 bytes), 96 ticks a quarter.
+  static std::string OneTrackMidi(const std::string& track) {
+    return "MThd\x00\x00\x00\x06\x00\x00\x00\x01\x00\x60"s + "MTrk\x00\x00\x00"s + static_cast<char>(track.size()) +
+           track;
+  }
+
   TempDir temp_;
   std::string output_;
   std::unique_ptr<SdlAudio> audio_;
@@ -182,9 +188,7 @@ TEST_F(SdlAudioTest, TheMusicPlayerOpensPlaysAnswersAndCloses) {
 TEST_F(SdlAudioTest, ATrackIsStoppedOnceItsOwnLengthHasPlayed) {
   // One short note and the end 0.3 s in, at 120 bpm and 96 ticks a quarter.
   const std::string track = "\x00\xC0\x00\x00\x90\x3C\x60\x39\x80\x3C\x00\x00\xFF\x2F\x00"s;
-  const std::string midi = "MThd\x00\x00\x00\x06\x00\x00\x00\x01\x00\x60"s + "MTrk\x00\x00\x00"s +
-                           static_cast<char>(track.size()) + track;
-  const std::string path = WriteFile("short.mid", midi);
+  const std::string path = WriteFile("short.mid", OneTrackMidi(track));
   ASSERT_TRUE(audio_->OpenMusic(path));
   audio_->PlayMusic();
   ASSERT_EQ(audio_->MusicStatus(), MusicState::Playing);
@@ -206,6 +210,33 @@ TEST_F(SdlAudioTest, TracksClosedWhileTheyLoadLeaveNothingPlaying) {
   // halted; one left playing would fill most of this time.
   SDL_Delay(800);
   EXPECT_LT(Listen().loudFrames, 44100 / 10);
+}
+
+// The SoundFont loads once, with the first track: every later track sounds
+// from its first moments. Were the font loaded again for each track, each of
+// these would be closed about as soon as its load had ended, and nearly
+// nothing would be heard.
+TEST_F(SdlAudioTest, EveryTrackAfterTheFirstStartsAtOnce) {
+  // Half a second without a note, to have the SoundFont loaded.
+  const std::string silence = "\x00\xC0\x00\x81\x40\xFF\x2F\x00"s;
+  const std::string silent = WriteFile("silent.mid", OneTrackMidi(silence));
+  ASSERT_TRUE(audio_->OpenMusic(silent));
+  audio_->PlayMusic();
+  SDL_Delay(1500);
+  audio_->CloseMusic();
+
+  const std::string path = WriteFile("Q7N30.MID", MidiTrackBytes(108));
+  constexpr int kTracks = 10;
+  constexpr int kTrackMs = 60;
+  for (int i = 0; i < kTracks; ++i) {
+    ASSERT_TRUE(audio_->OpenMusic(path));
+    audio_->PlayMusic();
+    SDL_Delay(kTrackMs);
+    audio_->CloseMusic();
+  }
+  // Each track is heard for about 50 ms of its 60; reloading the font, for
+  // nearly none of it.
+  EXPECT_GT(Listen().loudFrames, kTracks * kTrackMs * 44100 / 1000 / 3);
 }
 
 TEST_F(SdlAudioTest, OpenRefusesMissingAndForeignFiles) {
