@@ -113,6 +113,7 @@ Form_Main::Form_Main(Pictures pictures, Sound& sound)
     QMetaObject::invokeMethod(this, [this, id] { OnMenu(id); }, Qt::QueuedConnection);
   });
   link_ = new NetworkLink(this);
+  levelPictureLoader_.setMaxThreadCount(1);
   WireInput();
 }
 
@@ -242,6 +243,8 @@ void Form_Main::closeEvent(QCloseEvent* event) {
 
 void Form_Main::CloseSequence() {
   if (game_) CloseSession(game());
+  // A level picture still on its way is not drawn any more.
+  ++levelPictureRequest_;
   boardBackground_.fill(Qt::black);
   boardSurface_->Clear();
   EndProgram();

@@ -1,12 +1,13 @@
 #pragma once
 // Form_Main, the main window and the roles of the core it plays (event loop,
-// screen, dialogs, link, online service): the board surface with its
-// off-screen buffer, the status strip, the message labels, the partner's
+// screen, dialogs, link, online service): the board surface, the status
+// strip, the message labels, the partner's
 // cursor picture, the menu bar mirrored from the menu model, and the waits,
 // dialogs and timers the core asks for.
 #include <QImage>
 #include <QMainWindow>
 #include <QPointer>
+#include <QThreadPool>
 #include <QTimer>
 #include <memory>
 #include <optional>
@@ -135,6 +136,9 @@ class Form_Main : public QMainWindow,
   void ShowScoreWindow(void (*show)(Game&, const OnlineAccess&, QWidget*));
   bool KeyForPlayerTwo(QKeyEvent* event);
   Game& game() const { return *game_; }
+  // The picture of the level asked for `request`th has come: it goes under
+  // the tiles, at once if the board is showing.
+  void LevelPictureArrived(int request, LevelPictureHolder picture);
 
   Pictures pictures_;
   Sound& sound_;
@@ -147,6 +151,8 @@ class Form_Main : public QMainWindow,
   QLabel* message2Label_ = nullptr;
   QImage boardBackground_;  // the level's picture, under the tiles
   LevelPictureHolder levelPicture_;
+  int levelPictureRequest_ = 0;  // the level pictures asked for so far
+  bool boardShown_ = false;      // the surface shows the board as DrawMjCard drew it
   Setup setup_;
   OnlineAccess online_;  // the window's access to the online leaderboard
   QTimer messageTimer_;
@@ -161,6 +167,10 @@ class Form_Main : public QMainWindow,
   ProgramClock clock_{waits_};
   ProgramRandom random_;
   bool closing_ = false;
+  // Reads and decodes level pictures, one at a time, off the window's
+  // thread. Last, so that it goes first: its destruction waits for a load
+  // under way, whose answer then never arrives.
+  QThreadPool levelPictureLoader_;
 };
 
 }  // namespace parvek

@@ -37,6 +37,7 @@ void Form_Main::WaitYielding(int16_t ms) { waits_.WaitYielding(ms); }
 void Form_Main::DrawMjCard() {
   PaintBoard(boardSurface_->image(), boardBackground_, game(), pictures_.tiles);
   boardSurface_->Refresh();
+  boardShown_ = true;
 }
 
 void Form_Main::Draw_Line() {
@@ -47,6 +48,7 @@ void Form_Main::Draw_Line() {
   boardSurface_->setEnabled(false);
   PaintPath(boardSurface_->image(), boardBackground_, game(), pictures_.tiles);
   boardSurface_->Refresh();
+  boardShown_ = false;
   WaitYielding(100);
   boardSurface_->setEnabled(wasEnabled);
   if (hadFocus) boardSurface_->setFocus();
@@ -75,6 +77,7 @@ void Form_Main::HideMessage2() { message2Label_->hide(); }
 void Form_Main::ShowTitleScreen() {
   PaintTitleScreen(boardSurface_->image(), pictures_.title, pictures_.interface);
   boardSurface_->Refresh();
+  boardShown_ = false;
   // Shown again only when a game ends: made again then.
   pictures_.title.Forget();
 }
@@ -82,13 +85,33 @@ void Form_Main::ShowTitleScreen() {
 void Form_Main::ShowPauseScreen() {
   PaintPauseScreen(boardSurface_->image(), pictures_.pause);
   boardSurface_->Refresh();
+  boardShown_ = false;
   pictures_.pause.Forget();
 }
 
+// The picture is read from its pack and decoded off the window's thread: the
+// level's first frames draw without it rather than later, and it comes in
+// under the tiles a moment after. A pack that cannot be read keeps the
+// picture before it, as the holder does.
 void Form_Main::PrepareLevelBackground() {
   const GameSession& s = game().session;
-  levelPicture_.Load(LevelPackPath(s.difficultyIndex, setup_.programDir, setup_.installedDataDir), s.level);
+  boardBackground_.fill(Qt::black);
+  const int request = ++levelPictureRequest_;
+  levelPictureLoader_.start([this, request, holder = levelPicture_,
+                             pack = LevelPackPath(s.difficultyIndex, setup_.programDir, setup_.installedDataDir),
+                             level = s.level]() mutable {
+    holder.Load(pack, level);
+    QMetaObject::invokeMethod(
+        this, [this, request, holder] { LevelPictureArrived(request, holder); }, Qt::QueuedConnection);
+  });
+}
+
+void Form_Main::LevelPictureArrived(int request, LevelPictureHolder picture) {
+  // A later level, or the end of the program, has asked since.
+  if (request != levelPictureRequest_) return;
+  levelPicture_ = std::move(picture);
   boardBackground_ = LevelBackground(boardSurface_->size(), pictures_.scale, levelPicture_.picture());
+  if (boardShown_) DrawMjCard();
 }
 
 void Form_Main::SetBoardEnabled(bool enabled) {
@@ -100,6 +123,7 @@ void Form_Main::FocusBoard() { boardSurface_->setFocus(); }
 
 void Form_Main::ClearBoard() {
   boardSurface_->Clear();
+  boardShown_ = false;
 }
 
 void Form_Main::SetPartnerCursorVisible(bool visible) {

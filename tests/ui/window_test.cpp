@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QBuffer>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
@@ -27,6 +28,7 @@
 #include "core/game.h"
 #include "core/net/board_sync.h"
 #include "core/net/link_commands.h"
+#include "core/pictures/level_pack.h"
 #include "core/roles/null_roles.h"
 #include "core/session/menu_states.h"
 #include "core/session/run_game.h"
@@ -97,6 +99,31 @@ TEST_F(WindowTest, TheClientAreaIsFixedAt768By600UnderTheMenuBar) {
 TEST_F(WindowTest, TheTitleScreenIsShownAfterTheLoad) {
   EXPECT_EQ(Board()->image().pixel(64, 25), kTitleColour);
   EXPECT_EQ(Board()->image().pixel(239, 505), kTitleBannerColour);
+}
+
+// The level's first frame draws without its picture, which is read and
+// decoded meanwhile and comes in under the tiles a moment later.
+TEST_F(WindowTest, ALevelsPictureComesInUnderItsFirstFrame) {
+  QImage picture(573, 417, QImage::Format_RGB32);
+  picture.fill(0xff336699);
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  picture.save(&buffer, "PNG");
+  const std::vector<LevelPackItem> entries(14, LevelPackItem{"level.png", png.toStdString()});
+  QFile pack(dir.filePath("main0.q7n"));
+  ASSERT_TRUE(pack.open(QIODevice::WriteOnly));
+  const std::string bytes = FormatLevelPack(entries);
+  pack.write(bytes.data(), static_cast<qint64>(bytes.size()));
+  pack.close();
+
+  SetDifficulty(g, 0);
+  SetupLevel(g);
+  window.PrepareLevelBackground();
+  window.DrawMjCard();
+  // The picture's top-left corner, above the tiles.
+  EXPECT_EQ(Board()->image().pixel(100, 54), 0xff000000u);
+  QTRY_COMPARE(Board()->image().pixel(100, 54), 0xff336699u);
 }
 
 TEST_F(WindowTest, TheMenuBarMirrorsTheModel) {
