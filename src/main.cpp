@@ -1,15 +1,14 @@
 // Tesmo: the Parvek game.
 #include <QApplication>
 
-#include "audio/sound_module.h"
+#include "audio/sdl_audio.h"
+#include "audio/sound_fonts.h"
 #include "ui/start_up.h"
 
 int main(int argc, char* argv[]) {
   const std::optional<std::string> playerName = parvek::TakeNameOption(argc, argv);
   parvek::AnswerTextOptions(argc, argv);
   QApplication app(argc, argv);
-  // Loads while the window is built; the window's load sequence opens the
-  // sound device.
-  parvek::SoundModule audio(parvek::SoundModulePlaces());
+  parvek::SdlAudio audio(parvek::SystemSoundFonts());
   return parvek::RunProgram(app, audio, playerName);
 }

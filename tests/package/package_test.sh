@@ -39,7 +39,7 @@ share=$root/usr/share
 for file in usr/games/Tesmo usr/share/parvek/main0.q7n usr/share/parvek/main1.q7n usr/share/parvek/main2.q7n \
   usr/share/parvek/parvek-manual.html usr/share/applications/org.parvek.Parvek.desktop \
   usr/share/metainfo/org.parvek.Parvek.metainfo.xml usr/share/man/man6/Tesmo.6.gz \
-  usr/share/doc/parvek/copyright usr/share/doc/parvek/changelog.Debian.gz usr/lib/x86_64-linux-gnu/parvek/parvek-sound.so; do
+  usr/share/doc/parvek/copyright usr/share/doc/parvek/changelog.Debian.gz; do
   [ -f "$root/$file" ] || fail "missing /$file"
 done
 [ -x "$root/usr/games/Tesmo" ] || fail "/usr/games/Tesmo is not executable"
@@ -52,15 +52,10 @@ for size in 48 64 128 256; do
   [ "$header" = " $size $size" ] || fail "icon $size: header '$header'"
 done
 # Only the game: no developer tools, nothing under /usr/local or /usr/bin.
-extra=$(cd "$root" && find . -path ./usr/local -o -path ./usr/bin -o -name 'parvek-*' ! -name parvek-manual.html ! -name parvek-sound.so)
+extra=$(cd "$root" && find . -path ./usr/local -o -path ./usr/bin -o -name 'parvek-*' ! -name parvek-manual.html)
 [ -z "$extra" ] || fail "files that do not belong: $extra"
 # The game looks for its packs and manual in /usr/share/parvek.
 grep -qaF /usr/share/parvek "$root/usr/games/Tesmo" || fail "Tesmo does not look in /usr/share/parvek"
-# The sound module: where the game looks for it, with its one entry.
-grep -qaF /usr/lib/x86_64-linux-gnu/parvek "$root/usr/games/Tesmo" ||
-  fail "Tesmo does not look for its sound module in /usr/lib/x86_64-linux-gnu/parvek"
-nm -D --defined-only "$root/usr/lib/x86_64-linux-gnu/parvek/parvek-sound.so" | grep -q " T parvek_create_sound$" ||
-  fail "the sound module does not export its entry"
 
 data=$(mktemp -d -p "$root")
 for command in Tesmo parvek; do
