@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <malloc.h>
 #include <utility>
 
 namespace parvek {
@@ -38,6 +39,10 @@ int MidiSynth::LoadSoundFont(void* synth) {
   MidiSynth& self = *static_cast<MidiSynth*>(synth);
   // The window starts up meanwhile and must not wait for the CPU.
   SDL_SetThreadPriority(SDL_THREAD_PRIORITY_LOW);
+  // The start-up's picture decoders left freed memory in their threads'
+  // arenas, and reading the SoundFont leaves its parse behind: both go back to
+  // the system, so that the program's peak, which this load sets, stays low.
+  malloc_trim(0);
   fluid_settings_t* settings = new_fluid_settings();
   fluid_settings_setnum(settings, "synth.sample-rate", self.rate_);
   fluid_settings_setnum(settings, "synth.gain", self.gain_);
@@ -47,6 +52,7 @@ int MidiSynth::LoadSoundFont(void* synth) {
   fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
   fluid_synth_t* fluid = new_fluid_synth(settings);
   const bool loaded = fluid && fluid_synth_sfload(fluid, self.soundFont_.c_str(), 1) != FLUID_FAILED;
+  malloc_trim(0);
 
   const std::lock_guard lock(self.mutex_);
   self.settings_ = settings;
