@@ -72,6 +72,8 @@ Form_Main::Form_Main(Pictures pictures, Sound& sound)
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
   if (!pictures_.icon.isNull()) setWindowIcon(QPixmap::fromImage(pictures_.icon));
+  // The window keeps the icon it was given.
+  pictures_.icon = QImage();
 
   auto* client = new QWidget(this);
   client->setFixedSize(kClientSize);

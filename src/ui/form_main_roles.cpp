@@ -110,7 +110,7 @@ void Form_Main::LevelPictureArrived(int request, LevelPictureHolder picture) {
   // A later level, or the end of the program, has asked since.
   if (request != levelPictureRequest_) return;
   levelPicture_ = std::move(picture);
-  boardBackground_ = LevelBackground(boardSurface_->size(), pictures_.scale, levelPicture_.picture());
+  PaintLevelBackground(boardBackground_, levelPicture_.picture());
   if (boardShown_) DrawMjCard();
 }
 

@@ -89,7 +89,8 @@ TEST_F(HighDensityTest, LevelPictureIsEnlargedSmoothlyAtItsPlace) {
   QImage stripes(573, 417, QImage::Format_RGB32);
   for (int x = 0; x < stripes.width(); ++x)
     for (int y = 0; y < stripes.height(); ++y) stripes.setPixel(x, y, x % 2 ? 0xffffffff : 0xff000000);
-  const QImage background = LevelBackground(kBoard, 2, stripes);
+  QImage background = Surface(kBoard, 2);
+  PaintLevelBackground(background, stripes);
   ASSERT_EQ(background.size(), QSize(1536, 1200));
   bool grey = false;
   for (int x = 2 * 100; x < 2 * 110; ++x) {
@@ -100,7 +101,8 @@ TEST_F(HighDensityTest, LevelPictureIsEnlargedSmoothlyAtItsPlace) {
   // Placed at logical (98, 52), as at 1x.
   QImage white(573, 417, QImage::Format_RGB32);
   white.fill(Qt::white);
-  const QImage placed = LevelBackground(kBoard, 2, white);
+  QImage placed = Surface(kBoard, 2);
+  PaintLevelBackground(placed, white);
   EXPECT_EQ(placed.pixel(2 * 98, 2 * 52), 0xffffffffu);
   EXPECT_EQ(placed.pixel(2 * 98 - 1, 2 * 52), 0xff000000u);
   EXPECT_EQ(placed.pixel(2 * (98 + 573) - 1, 2 * (52 + 417) - 1), 0xffffffffu);

@@ -46,7 +46,8 @@ TEST(Screens, ThePausePictureStandsAt209By50) {
 }
 
 TEST(Screens, TheLevelPictureFillsItsAreaOfTheBackground) {
-  const QImage background = LevelBackground({768, 600}, 1, Flat(573, 417, 0xff123456));
+  QImage background = Surface();
+  PaintLevelBackground(background, Flat(573, 417, 0xff123456));
   EXPECT_EQ(background.pixel(98, 52), 0xff123456u);
   EXPECT_EQ(background.pixel(670, 468), 0xff123456u);
   EXPECT_EQ(background.pixel(97, 52), 0xff000000u);

@@ -4,7 +4,6 @@
 
 #include "core/pictures/sprite_layout.h"
 #include "core/support/rounding.h"
-#include "ui/render/pictures.h"
 #include "ui/render/tile_sprites.h"
 
 namespace parvek {
@@ -32,8 +31,9 @@ void PaintPauseScreen(QImage& show, const QImage& pause) {
   p.drawImage((s.width() - t.width()) / 2, (s.height() - t.height() - 110) / 2 - 20, pause);
 }
 
-QImage LevelBackground(QSize board, int scale, const QImage& levelPicture) {
-  QImage background = Surface(board, scale);
+void PaintLevelBackground(QImage& background, const QImage& levelPicture) {
+  const QSize board = Logical(background);
+  background.fill(Qt::black);
   QPainter p(&background);
   // The level pictures come in one size only: enlarged, smoothly.
   p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -41,7 +41,6 @@ QImage LevelBackground(QSize board, int scale, const QImage& levelPicture) {
   // Halves go to the even neighbour: (98, 52) for the 573 x 417 holder.
   p.drawImage(RoundToInt32((board.width() - picture.width()) / 2.0),
               RoundToInt32((board.height() - picture.height() - 80) / 2.0), levelPicture);
-  return background;
 }
 
 }  // namespace parvek

@@ -10,9 +10,9 @@ void PaintTitleScreen(QImage& show, const QImage& title, const QImage& interface
 
 void PaintPauseScreen(QImage& show, const QImage& pause);
 
-// The board buffer's background for a level, `board` logical pixels at device
-// pixel ratio `scale`: black, with the level picture (from its
-// LevelPictureHolder) centred horizontally and 40 pixels above centre.
-QImage LevelBackground(QSize board, int scale, const QImage& levelPicture);
+// Paints the board's background for a level over `background`, in place:
+// black, with the level picture (from its LevelPictureHolder) centred
+// horizontally and 40 pixels above centre.
+void PaintLevelBackground(QImage& background, const QImage& levelPicture);
 
 }  // namespace parvek
