@@ -6,6 +6,7 @@
 // and then can be forgotten once drawn, and is made again when next used.
 #include <functional>
 #include <future>
+#include <system_error>
 #include <utility>
 
 namespace parvek {
@@ -14,7 +15,14 @@ template <class T>
 class Lazy {
  public:
   Lazy() = default;
-  static Lazy Soon(std::function<T()> make) { return Lazy(std::async(std::launch::async, make), make); }
+  static Lazy Soon(std::function<T()> make) {
+    try {
+      return Lazy(std::async(std::launch::async, make), make);
+    } catch (const std::system_error&) {
+      // No thread to be had: made when first used instead.
+      return WhenNeeded(std::move(make));
+    }
+  }
   static Lazy WhenNeeded(std::function<T()> make) { return Lazy(std::async(std::launch::deferred, make), make); }
   // A value at hand needs no making.
   Lazy& operator=(T value) {
