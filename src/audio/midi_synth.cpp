@@ -58,9 +58,8 @@ int MidiSynth::LoadSoundFont(void* synth) {
   self.settings_ = settings;
   self.synth_ = fluid;
   self.font_ = loaded ? Font::Loaded : Font::Failed;
-  if (loaded && self.waiting_) self.StartPlayer(self.waitingMidi_);
-  self.waiting_ = false;
-  self.waitingMidi_.clear();
+  if (loaded && self.waiting_) self.StartPlayer(*self.waiting_);
+  self.waiting_.reset();
   return 0;
 }
 
@@ -69,15 +68,13 @@ void MidiSynth::Play(std::string_view midi) {
   if (font_ == Font::Loaded) {
     StartPlayer(midi);
   } else if (font_ == Font::Loading) {
-    waiting_ = true;
-    waitingMidi_.assign(midi);
+    waiting_.emplace(midi);
   }
 }
 
 void MidiSynth::Stop() {
   const std::lock_guard lock(mutex_);
-  waiting_ = false;
-  waitingMidi_.clear();
+  waiting_.reset();
   StopPlayer();
 }
 

@@ -7,6 +7,7 @@
 #include <fluidsynth.h>
 
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -56,8 +57,7 @@ class MidiSynth {
 
   mutable std::mutex mutex_;  // guards what follows
   Font font_ = Font::NotAsked;
-  bool waiting_ = false;
-  std::string waitingMidi_;  // the track asked for while the SoundFont loads
+  std::optional<std::string> waiting_;  // the track asked for while the SoundFont loads
   fluid_settings_t* settings_ = nullptr;
   fluid_synth_t* synth_ = nullptr;    // set by the loader
   fluid_player_t* player_ = nullptr;  // the track playing

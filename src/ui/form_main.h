@@ -1,9 +1,9 @@
 #pragma once
 // Form_Main, the main window and the roles of the core it plays (event loop,
 // screen, dialogs, link, online service): the board surface, the status
-// strip, the message labels, the partner's
-// cursor picture, the menu bar mirrored from the menu model, and the waits,
-// dialogs and timers the core asks for.
+// strip, the message labels, the partner's cursor picture, the menu bar
+// mirrored from the menu model, and the waits, dialogs and timers the core
+// asks for.
 #include <QImage>
 #include <QMainWindow>
 #include <QPointer>

@@ -36,7 +36,7 @@ class Lazy {
   // Lets the value go; the next use makes it again, on the using thread. A
   // value that was at hand stays.
   void Forget() {
-    if (make_) value_ = std::async(std::launch::deferred, make_).share();
+    if (make_) *this = WhenNeeded(make_);
   }
 
   const T& get() const { return value_.get(); }

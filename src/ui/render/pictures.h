@@ -23,8 +23,9 @@ struct Pictures {
 
 // Loads every picture from the resources at `scale` 1 or 2: the icon at
 // once, the tiles, the status strip's sheet and the title on threads of their
-// own meanwhile, the splash, pause and help pictures when first drawn. A picture that cannot be loaded is black at its proper size, so
-// drawing never depends on it.
+// own meanwhile, the splash, pause and help pictures when first drawn. A
+// picture that cannot be loaded is black at its proper size, so drawing never
+// depends on it.
 Pictures LoadPictures(int scale = 1);
 
 // `picture` as 32-bit RGB at exactly `w` x `h` logical pixels at device pixel
