@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/game.h"
-#include "core/net/send.h"
+#include "core/net/link_lifecycle.h"
 #include "harness/loopback/coop_steps.h"
 #include "harness/loopback/endpoint.h"
 #include "harness/loopback/loopback_world.h"

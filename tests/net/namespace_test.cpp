@@ -18,7 +18,7 @@
 
 #include "core/game.h"
 #include "core/input/pointer_input.h"
-#include "core/net/send.h"
+#include "core/net/link_lifecycle.h"
 #include "harness/loopback/coop_steps.h"
 #include "harness/loopback/delay_relay.h"
 #include "harness/loopback/endpoint.h"

@@ -11,7 +11,7 @@
 #include "core/net/board_sync.h"
 #include "core/net/link_commands.h"
 #include "core/net/receive.h"
-#include "core/net/send.h"
+#include "core/net/link_lifecycle.h"
 #include "core/session/commands.h"
 #include "core/session/menu_states.h"
 #include "core/session/run_game.h"

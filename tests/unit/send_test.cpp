@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/game.h"
+#include "core/net/link_lifecycle.h"
 #include "harness/test_world.h"
 
 namespace parvek {
@@ -15,11 +16,11 @@ namespace {
 TEST(Send, MessagesAreFieldsJoinedByCommasAndTerminated) {
   TestWorld world;
   Game g(world);
-  sendCnData(g, "MouseDown", "1", "1", "231", "130");
-  sendCnData2(g, "Tip", "1", "4", "1", "9", "6");
-  sendCnData1(g, "DataSetMj", "1", 3, 2, -1, 5, 5);
-  sendCnData1(g, "DataSetMj", "1", 17, 12, 7, 0, 0);  // any other flag is sent as "0"
-  sendCnData(g, "Reflesh", "2", "", "", "");
+  sendCnData(g, PressMessage{1, 231, 130});
+  sendCnData(g, HintAskedMessage{CellPair{4, 1, 9, 6}});
+  sendCnData(g, BoardCellMessage{3, 2, true, 5, 5});
+  sendCnData(g, BoardCellMessage{17, 12, false, 0, 0});
+  sendCnData(g, ReshuffledMessage{});
   EXPECT_EQ(world.sent, (std::vector<std::string>{"MouseDown,1,1,231,130*&^", "Tip,1,4,1,9,6*&^",
                                                   "DataSetMj,1,3,2,-1,5,5*&^", "DataSetMj,1,17,12,0,0,0*&^",
                                                   "Reflesh,2,,,*&^"}));
@@ -34,7 +35,7 @@ TEST(Send, AFailedSendFallsBackToSinglePlayOnce) {
   g.session.peerReady = false;
   g.menus[MenuId::Tip].enabled = false;
   world.sendFails = true;
-  sendCnData(g, "MouseDown", "1", "1", "231", "130");
+  sendCnData(g, PressMessage{1, 231, 130});
   EXPECT_EQ(world.sounds, std::vector<Effect>{Effect::LinkLost});
   ASSERT_EQ(world.boxes.size(), 1u);
   EXPECT_EQ(world.boxes[0].text, "連線已經中斷,目前狀態變成單人過關模式.");
@@ -68,9 +69,9 @@ TEST(Send, ALossNoticedAgainWhileTheBoxIsOpenShowsNothingMore) {
   world.sendFails = true;
   world.whileOpen = [&g] {
     LinkLost(g);
-    sendCnData(g, "MouseMove", "1", "1", "10", "60");
+    sendCnData(g, PointerMoveMessage{1, 10, 60});
   };
-  sendCnData(g, "MouseDown", "1", "1", "231", "130");
+  sendCnData(g, PressMessage{1, 231, 130});
   EXPECT_EQ(world.boxes.size(), 1u);
   EXPECT_EQ(world.sounds, std::vector<Effect>{Effect::LinkLost});
   EXPECT_EQ(g.session.gameType, kSinglePlayer);

@@ -36,6 +36,7 @@ bool HasAnyMove(Game& g);
 
 struct CellPair {
   int c1, r1, c2, r2;
+  bool operator==(const CellPair&) const = default;
 };
 // The first joinable pair in scan order that does not touch the column of the
 // first cell of the hint now shown.

@@ -6,7 +6,6 @@
 #include "core/game.h"
 #include "core/net/send.h"
 #include "core/session/menu_states.h"
-#include "core/support/number_text.h"
 
 namespace parvek {
 namespace {
@@ -89,7 +88,7 @@ void DrawBonusPrize(Game& g, bool fromPartner, int16_t partnerNumber) {
   if (!row) return;
   const std::string text = Apply(g, *row, onePlayerWording);
   if (!onePlayerWording && drawnHere && type == kNetworkCoop)
-    sendCnData(g, "extraPrize", FloatText(g.prizeNumber), "", "", "");
+    sendCnData(g, PrizeMessage{g.prizeNumber});
   PlayEffect(g, row->sound);
   g.screen.ShowMessage(text);
   ShowHintsLeft(g);

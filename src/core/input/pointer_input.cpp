@@ -7,7 +7,6 @@
 #include "core/net/board_sync.h"
 #include "core/net/referee.h"
 #include "core/net/send.h"
-#include "core/support/number_text.h"
 #include "core/support/rounding.h"
 
 namespace parvek {
@@ -57,7 +56,7 @@ void PointerDown(Game& g, int16_t button, float x, float y, bool fromPeer) {
                  Press(g, button, x, y, Selection::Player1);
                  if (g.session.tilesLeft == tilesBefore - 2) NoteHostPair(g, first, x, y);
                  if (g.session.gameType == kNetworkCoop && !fromPeer)
-                   sendCnData(g, "MouseDown", "1", std::to_string(button), FloatText(x), FloatText(y));
+                   sendCnData(g, PressMessage{button, x, y});
                });
 }
 
@@ -76,7 +75,7 @@ void PointerMove(Game& g, int16_t button, float x, float y, bool fromPeer) {
     g.input.cursorTop = RoundToInt16(y);
     g.screen.MovePartnerCursor(g.input.cursorLeft, g.input.cursorTop);
   } else {
-    sendCnData(g, "MouseMove", "1", std::to_string(button), FloatText(x), FloatText(kBoardSurfaceTop + y));
+    sendCnData(g, PointerMoveMessage{button, x, kBoardSurfaceTop + y});
   }
 }
 

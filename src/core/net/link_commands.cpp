@@ -1,11 +1,8 @@
 #include "core/net/link_commands.h"
 
-#include <string>
-
 #include "core/app/settings.h"
 #include "core/game.h"
 #include "core/net/send.h"
-#include "core/net/wire.h"
 #include "core/session/run_game.h"
 
 namespace parvek {
@@ -37,8 +34,8 @@ void HostAccepted(Game& g) {
   g.session.isHost = true;
   // No game runs yet to fall back from: a guest already gone is found by the
   // game's first send, which falls back once.
-  if (SendWithoutFallBack(g, {"sendDiff", std::to_string(g.session.difficultyIndex), "0", "0", "0"}))
-    SendWithoutFallBack(g, {"Connection", "1", WireName(g.player1.name), "", ""});
+  if (SendWithoutFallBack(g, LevelFiguresMessage{g.session.difficultyIndex, 0, 0, 0, std::nullopt}))
+    SendWithoutFallBack(g, HelloMessage{true, g.player1.name});
   g.dialogs.CloseConnectionDialog();
 }
 
@@ -56,7 +53,7 @@ void RunGuestGame(Game& g) {
 void QuitGameCommand(Game& g) {
   g.session.gameOver = true;
   if (g.session.gameType == kNetworkCoop) {
-    sendCnData(g, "BreakConn", "1", "", "", "");
+    sendCnData(g, GoodbyeMessage{});
     g.session.gameType = kSinglePlayer;
   }
   g.screen.ClearBar();

@@ -1,6 +1,7 @@
 #pragma once
 // The receive side of the co-op link: bytes in, the partner's messages acted
 // on in arrival order.
+#include <cstdint>
 #include <string_view>
 
 namespace parvek {
@@ -16,9 +17,8 @@ struct Game;
 // calls again (with no bytes) once it has applied it.
 void OnDataArrival(Game& g, std::string_view bytes);
 
-// Writes one received cell; any `presentFlag` but kWireFalse stands for a
-// tile. Cells outside the array, faces outside 0 to 41 and groups outside 0 to
-// 35 are not written. Returns whether it wrote.
-bool SetBoardCell(Game& g, int16_t column, int16_t row, int16_t presentFlag, int16_t face, int16_t group);
+// Writes one received cell. Cells outside the array, faces outside 0 to 41
+// and groups outside 0 to 35 are not written. Returns whether it wrote.
+bool SetBoardCell(Game& g, int16_t column, int16_t row, bool present, int16_t face, int16_t group);
 
 }  // namespace parvek

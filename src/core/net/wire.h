@@ -1,26 +1,28 @@
 #pragma once
-// Reading the fields of a received message, and writing names into one.
-#include <cstdint>
-#include <optional>
+// The wire codec of the co-op link: messages as values to text and back. A
+// message is its fields joined by "," and ended by the terminator; field 0 is
+// the keyword, field 1 the action. Names travel in CP950. Encoding apart from
+// transport: the link moves these bytes and nothing else reads them.
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "core/net/wire_messages.h"
 
 namespace parvek {
 
-// A flag travels as a 16-bit number: -1 for true, 0 for false.
-inline constexpr int16_t kWireTrue = -1;
-inline constexpr int16_t kWireFalse = 0;
-inline constexpr int16_t WireFlag(bool flag) { return flag ? kWireTrue : kWireFalse; }
+inline constexpr std::string_view kWireTerminator = "*&^";
 
-// A message's fields, split at ","; field 0 is the keyword.
-std::vector<std::string_view> SplitFields(std::string_view piece);
+// One message, terminator included.
+std::string EncodeMessage(const WireMessage& message);
 
-// A field read as a number; nothing when it is missing, not a number, or out
-// of the type's range. Fractions go to the nearest integer, halves to even.
-std::optional<int16_t> Int16Field(const std::vector<std::string_view>& fields, size_t i);
-std::optional<int32_t> Int32Field(const std::vector<std::string_view>& fields, size_t i);
-std::optional<float> FloatField(const std::vector<std::string_view>& fields, size_t i);
+// One received piece (the text before a terminator). Numbers are read as the
+// receiver always has: " 1" and "1.0" are 1, fractions go to the nearest
+// integer (halves to even), a value outside the field's type is unreadable.
+struct DecodedMessage {
+  std::optional<WireMessage> message;  // empty when `error` says why
+  WireError error = WireError::None;
+};
+DecodedMessage DecodeMessage(std::string_view piece);
 
 // A player's name as it travels: CP950, with "," and the terminator replaced
 // by full-width look-alikes so that no name can cut or forge a message.

@@ -1,7 +1,6 @@
 #include "core/session/commands.h"
 
 #include <optional>
-#include <string>
 
 #include "core/board/rules.h"
 #include "core/game.h"
@@ -33,19 +32,17 @@ void HintCommand(Game& g) {
   ShowHintsLeft(g);
   const std::optional<CellPair> pair = FindHintPair(g);
   if (!pair) return;
-  const std::string c1 = std::to_string(pair->c1), r1 = std::to_string(pair->r1);
-  const std::string c2 = std::to_string(pair->c2), r2 = std::to_string(pair->r2);
   if (IsNetworkGame(g) && !IsHost(g)) {
     // The host decides; its answer marks the pair and spends the hint here.
     ++s.hintsLeft;
-    sendCnData2(g, "Tip", "1", c1, r1, c2, r2);
+    sendCnData(g, HintAskedMessage{*pair});
     return;
   }
   PlayEffect(g, Effect::Hint);
   g.hintPair = {static_cast<float>(pair->c1), static_cast<float>(pair->r1), static_cast<float>(pair->c2),
                 static_cast<float>(pair->r2)};
   g.screen.DrawMjCard();
-  if (IsNetworkGame(g)) sendCnData2(g, "Tip", "2", c1, r1, c2, r2);
+  if (IsNetworkGame(g)) sendCnData(g, HintShownMessage{*pair});
 }
 
 void ReshuffleCommand(Game& g) {
@@ -53,10 +50,10 @@ void ReshuffleCommand(Game& g) {
   if (g.session.tilesLeft <= 0) return;
   if (!IsNetworkGame(g)) return NoMovesLeft(g);
   if (!IsHost(g)) {
-    sendCnData(g, "Reflesh", "1", "", "", "");
+    sendCnData(g, ReshuffleAskedMessage{});
     return;
   }
-  sendCnData(g, "Reflesh", "2", "", "", "");
+  sendCnData(g, ReshuffledMessage{});
   NoMovesLeft(g);
   // A lost link has made this single play by now: nobody to send the board to.
   if (IsNetworkGame(g)) SendBoard(g);

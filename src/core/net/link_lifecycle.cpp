@@ -1,0 +1,25 @@
+#include "core/net/link_lifecycle.h"
+
+#include "core/game.h"
+#include "core/session/menu_states.h"
+
+namespace parvek {
+
+void FallBackToSingle(Game& g, const std::string& text) {
+  if (g.net.fallingBack) return;
+  g.net.fallingBack = true;
+  PlayEffect(g, Effect::LinkLost);
+  g.dialogs.ShowMessageBox(text, "Parvek", MessageIcon::None);
+  g.net.fallingBack = false;
+  g.session.gameType = kSinglePlayer;
+  g.session.isHost = true;
+  g.session.peerReady = true;
+  SetInGameMenus(g);
+  g.screen.SetPartnerCursorVisible(false);
+}
+
+void LinkLost(Game& g) {
+  if (g.gameRunning && g.session.gameType == kNetworkCoop) FallBackToSingle(g, kLinkLostText);
+}
+
+}  // namespace parvek
