@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <iterator>
 #include <optional>
 
 #include "core/board/rules.h"
@@ -21,22 +23,32 @@ std::optional<Cell> TileAt(const Game& g, CellPos p) {
   return Cell{x, y};
 }
 
-bool IsLotteryGroup(int16_t group) { return group == 1 || group == 7 || group == 21 || group == 32; }
+// A pair of these groups draws the lottery while the level is young.
+constexpr int16_t kLotteryGroups[] = {1, 7, 21, 32};
+constexpr float kLotteryWindowMs = 25000;
+// A pair scores ten points a level, the first level counting as one.
+constexpr int kPointsPerLevel = 10;
+// A pair gives time back, twice as much in the level's last ten seconds.
+constexpr float kLastSecondsMs = 10000;
+constexpr float kTimeBackMs = 2000;
+constexpr float kTimeBackInLastSecondsMs = 4000;
+
+bool IsLotteryGroup(int16_t group) { return std::ranges::find(kLotteryGroups, group) != std::end(kLotteryGroups); }
 
 void RemoveMatchedPair(Game& g, Cell a, Cell b, Selection choices, float& playerScore, bool lotteryAllowed) {
   const int16_t group = g.board.grid[a.x][a.y].group;
   PlayEffect(g, Effect::Match);
   g.screen.Draw_Line();
-  if (lotteryAllowed && g.session.elapsedMs <= 25000 && IsLotteryGroup(group)) DrawBonusPrize(g, false, 0);
+  if (lotteryAllowed && g.session.elapsedMs <= kLotteryWindowMs && IsLotteryGroup(group)) DrawBonusPrize(g, false, 0);
   g.board.grid[a.x][a.y].present = false;
   g.board.grid[b.x][b.y].present = false;
   ClearSelection(g, choices);
   ClearSelection(g, Selection::Hint);
   ApplyLevelShift(g, g.session.level);
   g.session.tilesLeft = static_cast<int16_t>(g.session.tilesLeft - 2);
-  playerScore += static_cast<float>((g.session.level + 1) * 10);
-  const bool lastSeconds = g.session.elapsedMs >= g.session.timeLimit * 1000.0f - 10000.0f;
-  g.session.elapsedMs -= lastSeconds ? 4000.0f : 2000.0f;
+  playerScore += static_cast<float>((g.session.level + 1) * kPointsPerLevel);
+  const bool lastSeconds = g.session.elapsedMs >= g.session.timeLimit * 1000.0f - kLastSecondsMs;
+  g.session.elapsedMs -= lastSeconds ? kTimeBackInLastSecondsMs : kTimeBackMs;
   if (g.session.tilesLeft < 1)
     g.session.state = kLevelCleared;
   else if (!HasAnyMove(g))

@@ -75,7 +75,9 @@ std::string Apply(Game& g, const PrizeRow& row, bool onePlayerWording) {
 
 void DrawBonusPrize(Game& g, bool fromPartner, int16_t partnerNumber) {
   const int16_t type = g.session.gameType;
-  const bool onePlayerWording = type == 0 || type == 1 || type == 11;
+  // Every game type but network co-op speaks to one player ("您"): two
+  // players on one machine read the same words.
+  const bool onePlayerWording = type != kNetworkCoop;
   const bool drawnHere = onePlayerWording || !fromPartner;
   if (drawnHere) {
     g.random.Reseed();
@@ -87,8 +89,7 @@ void DrawBonusPrize(Game& g, bool fromPartner, int16_t partnerNumber) {
   const PrizeRow* row = g.prizeNumber >= 0 ? RowFor(g.prizeNumber) : nullptr;
   if (!row) return;
   const std::string text = Apply(g, *row, onePlayerWording);
-  if (!onePlayerWording && drawnHere && type == kNetworkCoop)
-    sendCnData(g, PrizeMessage{g.prizeNumber});
+  if (!onePlayerWording && drawnHere) sendCnData(g, PrizeMessage{g.prizeNumber});
   PlayEffect(g, row->sound);
   g.screen.ShowMessage(text);
   ShowHintsLeft(g);
