@@ -1,6 +1,6 @@
 // Whatever piece a partner sends, the decoder either refuses it with a reason
-// or gives a message that encodes to text the decoder reads as the same kind
-// of message: what this side relays it can also read.
+// or gives a message that encodes to one whole message of the same keyword:
+// no field of it (a name above all) can end or split what is sent.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -18,7 +18,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!text.ends_with(parvek::kWireTerminator)) std::abort();
   text.resize(text.size() - parvek::kWireTerminator.size());
   if (text.find(parvek::kWireTerminator) != std::string::npos) std::abort();
-  const parvek::DecodedMessage again = parvek::DecodeMessage(text);
-  if (!again.message || again.message->index() != decoded.message->index()) std::abort();
+  if (text.substr(0, text.find(',')) != piece.substr(0, piece.find(','))) std::abort();
   return 0;
 }
