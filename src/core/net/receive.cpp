@@ -117,7 +117,7 @@ void ExtraPrize(Game& g, const Fields& f) {
   if (auto number = Int16Field(f, 1)) DrawBonusPrize(g, true, *number);
 }
 
-void HostReshuffles(Game& g, const Fields&) { NoMovesLeft(g); }
+void HostReshuffles(Game& g, const Fields&) { NoMovesLeft(g, ReshuffleCause::Command); }
 void GuestAsksReshuffle(Game& g, const Fields&) { ReshuffleCommand(g); }
 void GuestAsksHint(Game& g, const Fields&) { HintCommand(g); }
 
@@ -126,6 +126,7 @@ void HostShowsHint(Game& g, const Fields& f) {
   if (c1 && r1 && c2 && r2) g.hintPair = {float(*c1), float(*r1), float(*c2), float(*r2)};
   g.session.hintsLeft = static_cast<int16_t>(g.session.hintsLeft - 1);
   ShowHintsLeft(g);
+  ShowCounters(g);
   PlayEffect(g, Effect::Hint);
   g.screen.DrawMjCard();
 }
