@@ -42,6 +42,22 @@ void TestWorld::Draw_Line() {
   WaitYielding(100);
 }
 
+void TestWorld::ShowMessageBox(const std::string& text, const std::string& title, MessageIcon icon) {
+  boxes.push_back({text, title, icon});
+  calls.push_back("MessageBox " + title);
+  Advance(modalMs);
+}
+
+bool TestWorld::AskYesNo(const std::string& text, const std::string& title) {
+  questions.push_back({text, title, MessageIcon::None});
+  calls.push_back("Question " + title);
+  Advance(modalMs);
+  if (answers.empty()) return false;
+  const bool yes = answers.front();
+  answers.pop_front();
+  return yes;
+}
+
 std::string TestWorld::SentStream(size_t from) const {
   std::string stream;
   for (size_t i = from; i < sent.size(); ++i) stream += sent[i];

@@ -66,7 +66,10 @@ class TestWorld : public Clock,
   void WaitYielding(int16_t ms) override;
   void DrawMjCard() override { calls.push_back("DrawMjCard"); }
   void Draw_Line() override;
-  void DrawBar() override { calls.push_back("DrawBar"); }
+  // The strip is recorded as "DrawBar", followed by what `barText` says it
+  // shows when a test sets it.
+  void DrawBar() override { calls.push_back(barText ? "DrawBar " + barText() : "DrawBar"); }
+  std::function<std::string()> barText;
   void ClearBar() override { calls.push_back("ClearBar"); }
   void ShowMessage(const std::string& text) override { messages.push_back(text); }
   void ShowMessage2(const std::string& text) override { messages2.push_back(text); }
@@ -82,9 +85,14 @@ class TestWorld : public Clock,
     calls.push_back("MoveCursor " + std::to_string(left) + "," + std::to_string(top));
   }
   void MenusChanged() override {}
-  void ShowMessageBox(const std::string& text, const std::string& title, MessageIcon icon) override {
-    boxes.push_back({text, title, icon});
-  }
+  // Each box and question stays open for `modalMs` of virtual time, serving
+  // the events that fall due; a question is answered from `answers`, or with
+  // its default, no.
+  void ShowMessageBox(const std::string& text, const std::string& title, MessageIcon icon) override;
+  bool AskYesNo(const std::string& text, const std::string& title) override;
+  uint32_t modalMs = 0;
+  std::deque<bool> answers;
+  std::vector<Box> questions;
   void ShowNameEntry() override { calls.push_back("ShowNameEntry"); }
   void EndProgram() override { throw ProgramEndedInTest{}; }
   void PlaySoundEffect(Effect effect) override { sounds.push_back(effect); }

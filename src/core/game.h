@@ -14,13 +14,26 @@
 #include "core/scores/score_tables.h"
 #include "core/session/game_session.h"
 #include "core/session/menu_model.h"
+#include "core/session/modal_time.h"
 
 namespace parvek {
 
+// Made before the roles, so that the game's dialogs role can be the counting
+// one.
+struct GameModalWindows {
+  explicit GameModalWindows(const Roles& roles) : modalTime(roles.clock), countedDialogs(roles.dialogs, modalTime) {}
+  // How long the game's modal windows have stood open: the level clock does
+  // not run meanwhile.
+  ModalTime modalTime;
+  CountedDialogs countedDialogs;
+};
+
 // The roles come first: `g.screen`, `g.sound`... are the world outside the
-// core, one reference each.
-struct Game : Roles {
-  explicit Game(const Roles& roles) : Roles(roles) {}
+// core, one reference each; `g.dialogs` counts the modal windows it opens.
+struct Game : GameModalWindows, Roles {
+  explicit Game(const Roles& roles)
+      : GameModalWindows(roles),
+        Roles{roles.clock, roles.random, roles.loop, roles.screen, countedDialogs, roles.sound, roles.link, roles.online} {}
   // One object that plays every role, as a test double does.
   template <PlaysEveryRole T>
   explicit Game(T& all) : Game(EveryRoleOf(all)) {}
@@ -80,5 +93,9 @@ struct Game : Roles {
 
 // Plays an effect when sound effects are on.
 void PlayEffect(Game& g, Effect effect);
+
+// A counter on the status strip (level, lives, hints, a score) has changed:
+// the strip shows it at once while a level runs, paused or not.
+void ShowCounters(Game& g);
 
 }  // namespace parvek

@@ -68,7 +68,9 @@ QString TabLinks(Difficulty shown, const QUrlQuery& query) {
 
 QString RowHtml(int rank, const LeaderboardRow& row) {
   const QString memo = row.memo.isEmpty() ? QString() : "<span class=\"memo\">" + Escaped(row.memo) + "</span>";
-  const QString level = QStringLiteral("第 %1 關").arg(row.level);
+  // The game counts its levels from 0, as its status strip and messages do;
+  // 11 is a game that cleared all eleven.
+  const QString level = row.level >= 11 ? QStringLiteral("全部過關") : QStringLiteral("第 %1 關").arg(row.level);
   const QString when = UploadTimeText(row.uploadedAtMs);
   return QStringLiteral(
              "<tr%1><td class=\"rank\"><span>%2</span></td><td class=\"name\">%3%4"

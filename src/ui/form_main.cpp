@@ -197,6 +197,7 @@ void Form_Main::OnMenu(MenuId id) {
     }
     case WindowCommand::Explain: {
       {
+        const ModalScope open(game().modalTime);
         Form_Explain explain(pictures_.help, this);
         RunModal(explain);
       }
@@ -205,6 +206,7 @@ void Form_Main::OnMenu(MenuId id) {
     }
     case WindowCommand::About: {
       {
+        const ModalScope open(game().modalTime);
         Form_Author author(pictures_.splash, this);
         RunModal(author);
       }
@@ -227,6 +229,7 @@ void Form_Main::StartGame(const GameStart& start) {
 }
 
 void Form_Main::ShowScoreWindow(void (*show)(Game&, const OnlineAccess&, QWidget*)) {
+  const ModalScope open(game().modalTime);
   if (!waits_.ended()) show(game(), online_, this);
 }
 

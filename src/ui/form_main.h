@@ -91,6 +91,7 @@ class Form_Main : public QMainWindow,
   void MenusChanged() override;
   // Dialogs.
   void ShowMessageBox(const std::string& text, const std::string& title, MessageIcon icon) override;
+  bool AskYesNo(const std::string& text, const std::string& title) override;
   void ShowNameEntry() override;
   void ShowConnectionDialog() override;
   void CloseConnectionDialog() override;

@@ -47,7 +47,8 @@ void Form_Main::Draw_Line() {
   const bool hadFocus = boardSurface_->hasFocus();
   boardSurface_->setEnabled(false);
   PaintPath(boardSurface_->image(), boardBackground_, game(), pictures_.tiles);
-  boardSurface_->Refresh();
+  // On the screen for the whole wait, not from the first paint inside it.
+  boardSurface_->RefreshNow();
   boardShown_ = false;
   WaitYielding(100);
   boardSurface_->setEnabled(wasEnabled);
@@ -138,6 +139,14 @@ void Form_Main::MenusChanged() { menuMirror_->Sync(game().menus); }
 void Form_Main::ShowMessageBox(const std::string& text, const std::string& title, MessageIcon icon) {
   QMessageBox box(BoxIcon(icon), QString::fromStdString(title), QString::fromStdString(text), QMessageBox::Ok, this);
   RunModal(box);
+}
+
+bool Form_Main::AskYesNo(const std::string& text, const std::string& title) {
+  QMessageBox box(QMessageBox::Question, QString::fromStdString(title), QString::fromStdString(text),
+                  QMessageBox::Yes | QMessageBox::No, this);
+  box.setDefaultButton(QMessageBox::No);
+  box.setEscapeButton(QMessageBox::No);
+  return RunModal(box) == QMessageBox::Yes;
 }
 
 void Form_Main::ShowNameEntry() { ShowScoreWindow(parvek::ShowNameEntry); }

@@ -1,5 +1,6 @@
 #include "ui/picture_box.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -12,6 +13,11 @@ namespace parvek {
 PictureBox::PictureBox(QSize size, QWidget* parent, int scale) : QWidget(parent), image_(Surface(size, scale)) {
   resize(size);
   setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PictureBox::RefreshNow() {
+  repaint();
+  QGuiApplication::sync();
 }
 
 void PictureBox::Clear() {

@@ -16,6 +16,9 @@ class PictureBox : public QWidget {
   QImage& image() { return image_; }
   // Shows the image's current content.
   void Refresh() { update(); }
+  // Shows it on the screen before returning: painted now and flushed to the
+  // window system, for a picture that must be seen for a given time.
+  void RefreshNow();
   // Black, as a surface without a picture.
   void Clear();
 

@@ -52,7 +52,7 @@ TEST_F(LeaderboardDialogTest, EveryControlAtItsPlace) {
   EXPECT_EQ(d.width(), 453);
   EXPECT_GE(d.height(), 344 + 33) << "the bottom buttons show whole";
   EXPECT_EQ(d.palette().color(QPalette::Window), QColor(192, 192, 255));
-  EXPECT_EQ(d.font().family(), "新細明體");
+  EXPECT_TRUE(d.font().families().contains("新細明體"));
 
   const std::tuple<const char*, QRect, QString> places[] = {
       {"cmdClearScore", {328, 16, 100, 33}, "清除所有分數(&D)"},

@@ -1,16 +1,20 @@
 #include "ui/scores/name_entry_dialog.h"
 
 #include <QComboBox>
+#include <QFontDatabase>
+#include <QGlyphRun>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextLayout>
 #include <QTreeWidget>
 
 #include "core/scores/score_record_codec.h"
 #include "core/support/cp950.h"
 #include "scores_ui/support/score_window_fixture.h"
+#include "ui/common/dialog_frame.h"
 
 namespace parvek {
 namespace {
@@ -34,7 +38,7 @@ TEST_F(NameEntryDialogTest, EveryControlAtItsPlaceWithItsCaption) {
   EXPECT_EQ(d.windowTitle(), "分數登錄");
   EXPECT_EQ(d.size(), QSize(401, 276)) << "407 x 301 with the frame";
   EXPECT_EQ(d.palette().color(QPalette::Window), QColor(192, 192, 255));
-  EXPECT_EQ(d.font().family(), "新細明體");
+  EXPECT_TRUE(d.font().families().contains("新細明體"));
   EXPECT_EQ(d.font().pointSize(), 12);
   EXPECT_FALSE(d.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 
@@ -60,7 +64,9 @@ TEST_F(NameEntryDialogTest, EveryControlAtItsPlaceWithItsCaption) {
       EXPECT_EQ(button->text(), p.caption) << p.name;
     }
   }
-  EXPECT_TRUE(Find<QLabel>(d, "lab1")->alignment() & Qt::AlignRight);
+  // Every label aligned as the first: each ends at its box.
+  for (const char* label : {"lab1", "lab2", "lab3", "lab4", "lab5"})
+    EXPECT_EQ(Find<QLabel>(d, label)->alignment(), Qt::AlignRight | Qt::AlignVCenter) << label;
   EXPECT_EQ(Find<QPushButton>(d, "Cmd_OK")->font().pointSize(), 9);
 
   const std::pair<const char*, int> limits[] = {{"txtName", 50}, {"txtEmail", 100}, {"txtMemo", 50}};
@@ -73,6 +79,26 @@ TEST_F(NameEntryDialogTest, EveryControlAtItsPlaceWithItsCaption) {
   const QStringList items = {"請選擇年齡", "未滿 18 歲", "18 ~ 25", "26 ~ 30", "31 ~ 35", "36 ~ 40", "41 歲以上"};
   ASSERT_EQ(age->count(), items.size());
   for (int i = 0; i < age->count(); ++i) EXPECT_EQ(age->itemText(i), items[i]);
+}
+
+// Latin letters come from a sans-serif font, Chinese from the Ming font.
+TEST_F(NameEntryDialogTest, LatinTextIsSansAndChineseIsMing) {
+  NameEntryDialog d(game_, online_);
+  if (!QFontDatabase::families().contains("AR PL UMing TW")) GTEST_SKIP() << "fonts-arphic-uming is not installed";
+  if (!QFontDatabase::families().contains(kLatinSans)) GTEST_SKIP() << "fonts-dejavu-core is not installed";
+  auto* label = Find<QLabel>(d, "lab2");  // "性別(Gender)"
+  QTextLayout layout(label->text(), label->font());
+  layout.beginLayout();
+  layout.createLine();
+  layout.endLayout();
+  const auto families = [&layout](int from, int length) {
+    QStringList names;
+    // The font file's own name, whatever its case.
+    for (const QGlyphRun& run : layout.glyphRuns(from, length)) names << run.rawFont().familyName().toLower();
+    return names;
+  };
+  EXPECT_EQ(families(0, 2), QStringList{"ar pl uming tw"});
+  EXPECT_EQ(families(2, 8), QStringList{QString(kLatinSans).toLower()});
 }
 
 TEST_F(NameEntryDialogTest, ShowsThePlayersProfile) {

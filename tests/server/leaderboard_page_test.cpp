@@ -38,7 +38,10 @@ TEST(LeaderboardPageTest, RowsKeepTheirOrderAndOnlyTheFirstIsSetApart) {
   EXPECT_LT(html.indexOf("&lt;b&gt;甲&lt;/b&gt;"), html.indexOf("乙"));
   EXPECT_TRUE(html.contains("a &amp; &quot;b&quot;"));
   EXPECT_FALSE(html.contains("<b>"));
-  EXPECT_TRUE(html.contains("第 11 關"));
+  // Levels as the game counts them, from 0 to 10; 11 clears them all.
+  EXPECT_TRUE(html.contains("全部過關"));
+  EXPECT_FALSE(html.contains("第 11 關"));
+  EXPECT_TRUE(html.contains("第 3 關"));
   EXPECT_TRUE(html.contains("雙人合作"));
 }
 

@@ -101,7 +101,7 @@ TEST_F(ConnectionDialogTest, TheMenuChoosesTheRoleAndTheHostsAddressBoxIsGrey) {
     EXPECT_EQ(dialog->cancelButton()->text(), "取消");
     EXPECT_FALSE(dialog->statusPanel()->isVisible());
     EXPECT_EQ(dialog->statusPanel()->pos(), QPoint(8, 0));
-    EXPECT_EQ(dialog->stateLabel()->font().family(), "新細明體");
+    EXPECT_TRUE(dialog->stateLabel()->font().families().contains("新細明體"));
     EXPECT_EQ(dialog->stateLabel()->font().pointSize(), 12);
   }
 }

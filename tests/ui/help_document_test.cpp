@@ -91,6 +91,19 @@ TEST_F(ShippedManualTest, IsAChinesePageForAnyScreenWithoutScripts) {
   EXPECT_FALSE(page.contains(QRegularExpression(R"(<[^>]*\son\w+\s*=)", QRegularExpression::CaseInsensitiveOption)));
 }
 
+// The game counts levels from 0 (Lv 0 on the strip, "請進入第 1 關" after the
+// first): the manual counts them the same way and says so.
+TEST_F(ShippedManualTest, CountsLevelsAsTheGameDoes) {
+  EXPECT_TRUE(page.contains("關數從 0 算起"));
+  EXPECT_TRUE(page.contains("Lv 0"));
+  const QRegularExpression level("第 (\\d+) 關");
+  QList<int> numbers;
+  for (auto it = level.globalMatch(page); it.hasNext();) numbers << it.next().captured(1).toInt();
+  ASSERT_FALSE(numbers.isEmpty());
+  EXPECT_TRUE(numbers.contains(0));
+  for (int n : numbers) EXPECT_LE(n, 10) << "第 " << n << " 關";
+}
+
 TEST_F(ShippedManualTest, NamesEveryMenuItemAndItsKey) {
   const MenuModel menus;
   for (std::size_t i = 0; i < static_cast<std::size_t>(MenuId::Count); ++i) {

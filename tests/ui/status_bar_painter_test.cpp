@@ -126,6 +126,39 @@ TEST_F(StatusBarTest, TheTimeBarShrinksInsideAYellowFrameAndIsNotClamped) {
   }
 }
 
+// Every score up to 9,999,999 stands whole on the strip, its whole digit
+// cells (whatever the artwork draws in them) inside the right edge; up to
+// five digits start at the usual place.
+TEST_F(StatusBarTest, EveryScoreUpToSevenDigitsIsWhole) {
+  const struct {
+    float score;
+    int firstX;
+  } cases[] = {{7, 683}, {99999, 683}, {88888, 683}, {100000, 668}, {888888, 668}, {8888888, 653}, {9999999, 653}};
+  for (const auto& c : cases) {
+    g.score() = c.score;
+    const std::string text = std::to_string(static_cast<int>(c.score));
+    const QImage s = Strip();
+    for (size_t i = 0; i < text.size(); ++i) {
+      const int left = c.firstX + 15 * static_cast<int>(i);
+      for (int x : {left, left + 14})
+        EXPECT_EQ(s.pixel(x, 15), DigitColour(text[i] - '0')) << text << " digit " << i << " at " << x;
+    }
+    const int end = c.firstX + 15 * static_cast<int>(text.size());
+    EXPECT_LE(end, 758) << text;
+    EXPECT_EQ(s.pixel(end, 15), 0xff000000u) << text;
+  }
+}
+
+TEST_F(StatusBarTest, TwoLongScoresShareTheirLeftEdge) {
+  g.session.gameType = kTwoPlayersLocal;
+  g.score() = 1234567;
+  g.score2() = 50;
+  const QImage s = Strip();
+  EXPECT_EQ(s.pixel(653, 0), DigitColour(1));
+  EXPECT_EQ(s.pixel(743, 0), DigitColour(7));
+  EXPECT_EQ(s.pixel(653, 30), DigitColour(5));
+}
+
 TEST_F(StatusBarTest, TwoPlayerGamesShowBothScores) {
   g.score() = 1230;
   g.score2() = -20;

@@ -16,11 +16,13 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include "core/app/settings.h"
@@ -218,6 +220,31 @@ TEST_F(WindowTest, APairIsShownWithItsPathThenRemoved) {
   EXPECT_TRUE(Board()->isEnabled());
   EXPECT_FALSE(g.board.grid[1][1].present);
   EXPECT_EQ(Board()->image().pixel(181, 75), 0xff000000u);  // the line is gone with the pair
+}
+
+// The path is painted before its 100 ms wait begins, not by the first paint
+// served inside the wait, so it is on the screen for the whole of it.
+TEST_F(WindowTest, ThePathIsPaintedBeforeItsWaitBegins) {
+  struct PaintWatch : QObject {
+    explicit PaintWatch(PictureBox* box) : box(box) { box->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Paint)
+        paints.push_back({QThread::currentThread()->loopLevel(), box->image().pixel(181, 75)});
+      return false;
+    }
+    PictureBox* box;
+    std::vector<std::pair<int, QRgb>> paints;
+  };
+  StartLevel();
+  g.session.elapsedMs = 30000;
+  QTest::mouseClick(Board(), Qt::LeftButton, {}, QPoint(161, 75));
+  QTest::qWait(20);
+  const int levelOutsideTheWait = QThread::currentThread()->loopLevel();
+  PaintWatch watch(Board());
+  QTest::mouseClick(Board(), Qt::LeftButton, {}, QPoint(201, 75));
+  ASSERT_FALSE(watch.paints.empty());
+  EXPECT_EQ(watch.paints.front().first, levelOutsideTheWait);
+  EXPECT_EQ(watch.paints.front().second, qRgb(255, 255, 0));
 }
 
 TEST_F(WindowTest, TheKeyboardMovesPlayerTwosCursorInATwoPlayerGameOnly) {
@@ -440,6 +467,28 @@ TEST_F(WindowTest, MessageBoxesCarryTheirTitleIconAndAChineseButton) {
   EXPECT_EQ(text, "過關成功");
   EXPECT_EQ(icon, QMessageBox::Warning);
   EXPECT_EQ(button, "確定");
+}
+
+TEST_F(WindowTest, AQuestionOffersYesAndNoWithNoTheDefault) {
+  InstallQtTranslation(*QCoreApplication::instance());
+  QString yes, no;
+  bool noIsDefault = false;
+  QTimer::singleShot(50, &window, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    yes = box->button(QMessageBox::Yes)->text();
+    no = box->button(QMessageBox::No)->text();
+    noIsDefault = box->defaultButton() == box->button(QMessageBox::No);
+    QTest::keyClick(box, Qt::Key_Return);
+  });
+  EXPECT_FALSE(window.AskYesNo("確定要放棄這一局嗎？", "放棄"));
+  EXPECT_TRUE(noIsDefault);
+  EXPECT_EQ(yes, "是(&Y)");
+  EXPECT_EQ(no, "否(&N)");
+  QTimer::singleShot(50, &window, [] {
+    qobject_cast<QMessageBox*>(QApplication::activeModalWidget())->button(QMessageBox::Yes)->click();
+  });
+  EXPECT_TRUE(window.AskYesNo("確定要放棄這一局嗎？", "放棄"));
 }
 
 TEST_F(WindowTest, WaitsServeEventsUntilTheirTime) {

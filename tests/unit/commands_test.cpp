@@ -85,7 +85,8 @@ TEST_F(CommandsTest, AReshuffleCostsALifeAndEndsTheGameWithoutOne) {
   ReshuffleCommand(g);
   EXPECT_TRUE(g.session.gameOver);
   ASSERT_EQ(world.boxes.size(), 1u);
-  EXPECT_EQ(world.boxes[0].text, "已無牌可消除，遊戲結束。");
+  // The game ends because a reshuffle was asked for without a life.
+  EXPECT_EQ(world.boxes[0].text, "沒有生命可以重新洗牌，遊戲結束。");
 }
 
 TEST_F(CommandsTest, NetworkReshufflesAreDecidedByTheHost) {

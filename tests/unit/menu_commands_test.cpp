@@ -121,6 +121,7 @@ TEST_F(MenuCommandsTest, InPlayItemsRunTheirCommands) {
     Game game(fresh);
     game.settingsFile = g.settingsFile;
     SetupLevel(game);
+    game.gameRunning = true;  // as inside RunGame
     game.session.hintsLeft = 2;
     game.session.livesLeft = 2;
     game.soundOn = true;

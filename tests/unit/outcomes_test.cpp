@@ -72,7 +72,8 @@ TEST_F(OutcomesTest, TheGuestShowsAClearedLevelOverThePauseScreen) {
   EXPECT_EQ(world.messages2[0].rfind("過關成功，請進入第 1 關。", 0), 0u);
   EXPECT_FALSE(g.menus[MenuId::Tip].enabled);
   EXPECT_FALSE(g.menus[MenuId::Reflesh].enabled);
-  EXPECT_EQ(world.calls, (std::vector<std::string>{"PrepareLevelBackground", "DisableBoard", "ShowPauseScreen"}));
+  EXPECT_EQ(world.calls,
+            (std::vector<std::string>{"PrepareLevelBackground", "DrawBar", "DisableBoard", "ShowPauseScreen"}));
   EXPECT_FALSE(g.session.levelRunning);
 }
 

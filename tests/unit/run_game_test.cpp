@@ -13,6 +13,7 @@
 #include "core/net/receive.h"
 #include "core/net/link_lifecycle.h"
 #include "core/session/commands.h"
+#include "core/session/menu_commands.h"
 #include "core/session/menu_states.h"
 #include "core/session/run_game.h"
 #include "support/game_fixture.h"
@@ -164,6 +165,8 @@ TEST_F(RunGameTest, ADeadlockCostsALifeAndReshuffles) {
   EXPECT_EQ(after.size(), 72u);
   EXPECT_TRUE(std::none_of(after.begin(), after.end(), [](auto cell) { return cell.second == 1; }));
   EXPECT_EQ(BoxTitled("殘局"), nullptr);
+  // Said on the board too, for a player without sound.
+  EXPECT_EQ(world.messages, std::vector<std::string>{"已無牌可消除，扣一條生命，重新洗牌。"});
 }
 
 TEST_F(RunGameTest, TheLastLifeEndsTheGame) {
@@ -231,6 +234,110 @@ TEST_F(RunGameTest, ABoardClearedAsTheTimeRunsOutIsTimeUp) {
   EXPECT_EQ(BoxTitled("成功"), nullptr);
   ASSERT_NE(BoxTitled("殘局"), nullptr);
   EXPECT_EQ(Count(Effect::GameOver), 1);
+}
+
+// While paused, hint and reshuffle are off and do nothing, whether chosen
+// from the menu or by their keys; they come back with the game.
+TEST_F(RunGameTest, APausedGameTakesNoHintAndNoReshuffle) {
+  SetDifficulty(g, 0);
+  bool tipOpen = true, refleshOpen = true;
+  size_t callsAtPause = 0;
+  world.At(1000, [&] {
+    PauseCommand(g);
+    callsAtPause = world.calls.size();
+    tipOpen = g.menus[MenuId::Tip].enabled;
+    refleshOpen = g.menus[MenuId::Reflesh].enabled;
+    RunMenuCommand(g, MenuId::Tip);
+    RunMenuCommand(g, MenuId::Reflesh);
+  });
+  std::vector<std::string> callsWhilePaused;
+  world.At(2000, [&] {
+    callsWhilePaused.assign(world.calls.begin() + static_cast<std::ptrdiff_t>(callsAtPause), world.calls.end());
+    PauseCommand(g);
+  });
+  Quit(3000);
+  RunGame(g, kSinglePlayer);
+  EXPECT_FALSE(tipOpen);
+  EXPECT_FALSE(refleshOpen);
+  EXPECT_TRUE(callsWhilePaused.empty()) << callsWhilePaused.front();
+  EXPECT_EQ(g.session.hintsLeft, 4);
+  EXPECT_EQ(g.session.livesLeft, 2);
+  EXPECT_EQ(Count(Effect::Hint), 0);
+  EXPECT_EQ(Count(Effect::NoMoves), 0);
+}
+
+TEST_F(RunGameTest, AGameStartedPausedOffersNoHintUntilItResumes) {
+  QuitASingleGameWhilePaused();
+  bool tipAtStart = true;
+  bool tipAfterResume = false;
+  world.At(world.tick + 500, [&] {
+    tipAtStart = g.menus[MenuId::Tip].enabled || g.menus[MenuId::Reflesh].enabled;
+    PauseCommand(g);
+    tipAfterResume = g.menus[MenuId::Tip].enabled && g.menus[MenuId::Reflesh].enabled;
+  });
+  Quit(world.tick + 1000);
+  RunGame(g, kSinglePlayer);
+  EXPECT_FALSE(tipAtStart);
+  EXPECT_TRUE(tipAfterResume);
+}
+
+// Every change of a count shows on the strip at once: before the box that
+// reports it, and from a hint while the driver is in its wait.
+TEST_F(RunGameTest, TheStripShowsEveryNewCountAtOnce) {
+  SetDifficulty(g, 0);
+  world.barText = [this] {
+    return "hints " + std::to_string(g.session.hintsLeft) + " score " + std::to_string(static_cast<int>(g.score()));
+  };
+  world.At(1000, [this] {
+    g.score() = 1000;
+    HintCommand(g);
+    world.calls.push_back("after hint");
+  });
+  world.At(2000, [this] { g.session.livesLeft = 3; });
+  RunGame(g, kSinglePlayer);
+  const auto hint = std::find(world.calls.begin(), world.calls.end(), "after hint");
+  ASSERT_NE(hint, world.calls.end());
+  EXPECT_NE(std::find(world.calls.begin(), hint, "DrawBar hints 3 score 1000"), hint);
+  const auto box = std::find(world.calls.begin(), world.calls.end(), "MessageBox 殘局");
+  ASSERT_NE(box, world.calls.end());
+  EXPECT_NE(std::find(world.calls.begin(), box, "DrawBar hints 3 score 1150"), box);
+}
+
+// A modal box open during a level stands the level clock, in every game
+// type, as a pause does; so does a window the window opens itself.
+TEST_F(RunGameTest, AModalBoxStandsTheClock) {
+  struct BoxCase {
+    const char* name;
+    int16_t gameType;
+    std::function<void(Game&)> open;
+  };
+  const BoxCase cases[] = {
+      {"SinglePlay", kSinglePlayer, [](Game& game) { game.dialogs.ShowMessageBox("盒子", "Parvek", MessageIcon::None); }},
+      {"TwoPlayers", kTwoPlayersLocal, [](Game& game) { game.dialogs.AskYesNo("問題", "Parvek"); }},
+      {"CoopLinkLost", kNetworkCoop, [](Game& game) { FallBackToSingle(game, kLinkLostText); }},
+      {"WindowOfItsOwn", kSinglePlayer,
+       [](Game& game) {
+         const ModalScope open(game.modalTime);
+         game.loop.WaitYielding(30000);
+       }},
+  };
+  for (const BoxCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestWorld p;
+    Game game(p);
+    SetDifficulty(game, 0);
+    game.session.isHost = true;
+    p.linkOpen = true;
+    p.modalMs = 30000;
+    float elapsedAfter = 0;
+    p.At(5000, [&] { c.open(game); });
+    p.At(50000, [&] {
+      elapsedAfter = game.session.elapsedMs;
+      game.session.gameOver = true;
+    });
+    RunGame(game, c.gameType);
+    EXPECT_NEAR(elapsedAfter, 20000, 100);
+  }
 }
 
 TEST_F(RunGameTest, PauseFreezesTheClock) {

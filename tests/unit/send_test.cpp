@@ -47,7 +47,7 @@ TEST(Send, AFailedSendFallsBackToSinglePlayOnce) {
   EXPECT_FALSE(g.menus[MenuId::GameType2].enabled);
   EXPECT_TRUE(g.menus[MenuId::Tip].enabled);
   EXPECT_TRUE(g.menus[MenuId::QuitGame].enabled);
-  EXPECT_EQ(world.calls, std::vector<std::string>{"HideCursor"});
+  EXPECT_EQ(world.calls, (std::vector<std::string>{"MessageBox Parvek", "HideCursor"}));
 }
 
 // A box that serves events while it is open, as a modal one does.

@@ -102,6 +102,7 @@ void Handle(Game& g, const HintShownMessage& m) {
   if (m.pair) g.hintPair = {float(m.pair->c1), float(m.pair->r1), float(m.pair->c2), float(m.pair->r2)};
   g.session.hintsLeft = static_cast<int16_t>(g.session.hintsLeft - 1);
   ShowHintsLeft(g);
+  ShowCounters(g);
   PlayEffect(g, Effect::Hint);
   g.screen.DrawMjCard();
 }
@@ -110,7 +111,7 @@ constexpr Sender SenderOf(const ReshuffleAskedMessage&) { return Sender::Guest; 
 void Handle(Game& g, const ReshuffleAskedMessage&) { ReshuffleCommand(g); }
 
 constexpr Sender SenderOf(const ReshuffledMessage&) { return Sender::Host; }
-void Handle(Game& g, const ReshuffledMessage&) { NoMovesLeft(g); }
+void Handle(Game& g, const ReshuffledMessage&) { NoMovesLeft(g, ReshuffleCause::Command); }
 
 constexpr Sender SenderOf(const PressMessage&) { return Sender::Either; }
 void Handle(Game& g, const PressMessage& m) { PartnerPointerDown(g, m.button, m.x, m.y); }

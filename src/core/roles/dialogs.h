@@ -11,6 +11,8 @@ class Dialogs {
  public:
   virtual ~Dialogs() = default;
   virtual void ShowMessageBox(const std::string& text, const std::string& title, MessageIcon icon) = 0;
+  // A question with the buttons yes and no, no the default; true for yes.
+  virtual bool AskYesNo(const std::string& text, const std::string& title) = 0;
   virtual void ShowNameEntry() = 0;
   // The connection dialog; closing it from a handler ends its wait.
   virtual void ShowConnectionDialog() = 0;

@@ -60,6 +60,7 @@ class NullScreen : public Screen {
 class NullDialogs : public Dialogs {
  public:
   void ShowMessageBox(const std::string&, const std::string&, MessageIcon) override {}
+  bool AskYesNo(const std::string&, const std::string&) override { return false; }
   void ShowNameEntry() override {}
   void ShowConnectionDialog() override {}
   void CloseConnectionDialog() override {}

@@ -22,6 +22,8 @@ bool IsHost(const Game& g) { return g.session.isHost; }
 
 void HintCommand(Game& g) {
   GameSession& s = g.session;
+  // A hint would show the board over the pause picture.
+  if (s.paused) return;
   if (s.hintsLeft <= 0) {
     g.menus[MenuId::Tip].caption = HintCaption(0);
     g.menus[MenuId::Tip].enabled = false;
@@ -30,6 +32,7 @@ void HintCommand(Game& g) {
   }
   --s.hintsLeft;
   ShowHintsLeft(g);
+  ShowCounters(g);
   const std::optional<CellPair> pair = FindHintPair(g);
   if (!pair) return;
   if (IsNetworkGame(g) && !IsHost(g)) {
@@ -46,15 +49,16 @@ void HintCommand(Game& g) {
 }
 
 void ReshuffleCommand(Game& g) {
-  // Nothing to reshuffle in the moment after the last pair.
-  if (g.session.tilesLeft <= 0) return;
-  if (!IsNetworkGame(g)) return NoMovesLeft(g);
+  // Nothing to reshuffle in the moment after the last pair, nor in a game
+  // that has ended or is paused.
+  if (g.session.tilesLeft <= 0 || g.session.gameOver || g.session.paused) return;
+  if (!IsNetworkGame(g)) return NoMovesLeft(g, ReshuffleCause::Command);
   if (!IsHost(g)) {
     sendCnData(g, ReshuffleAskedMessage{});
     return;
   }
   sendCnData(g, ReshuffledMessage{});
-  NoMovesLeft(g);
+  NoMovesLeft(g, ReshuffleCause::Command);
   // A lost link has made this single play by now: nobody to send the board to.
   if (IsNetworkGame(g)) SendBoard(g);
 }
@@ -71,7 +75,7 @@ void PauseCommand(Game& g) {
     g.session.paused = true;
     g.screen.SetBoardEnabled(false);
     pause.caption = kResumeCaption;
-    g.screen.MenusChanged();
+    SetPausedMenus(g);
     g.screen.ShowPauseScreen();
   } else {
     g.screen.SetBoardEnabled(true);
@@ -83,7 +87,7 @@ void PauseCommand(Game& g) {
 void ClearPause(Game& g) {
   g.session.paused = false;
   g.menus[MenuId::Pause].caption = kPauseCaption;
-  g.screen.MenusChanged();
+  SetPausedMenus(g);
 }
 
 }  // namespace parvek

@@ -6,6 +6,7 @@
 #include "core/input/held_input.h"
 #include "core/net/link_commands.h"
 #include "core/session/commands.h"
+#include "core/session/ending_commands.h"
 #include "core/session/run_game.h"
 
 namespace parvek {
@@ -38,9 +39,9 @@ WindowCommand RunMenuCommand(Game& g, MenuId id) {
   }
   switch (id) {
     case MenuId::Net1: StartGuestJoin(g); break;
-    case MenuId::QuitGame: QuitGameCommand(g); break;
+    case MenuId::QuitGame: GiveUpCommand(g); break;
     case MenuId::Tip: RunInOrder(g, [&g] { HintCommand(g); }); break;
-    case MenuId::Reflesh: RunInOrder(g, [&g] { ReshuffleCommand(g); }); break;
+    case MenuId::Reflesh: ReshuffleMenuCommand(g); break;
     case MenuId::Pause: RunInOrder(g, [&g] { PauseCommand(g); }); break;
     case MenuId::Music: MusicCommand(g); break;
     case MenuId::Sound: SoundCommand(g); break;

@@ -11,6 +11,12 @@ constexpr MenuId kInPlayCommands[] = {MenuId::Tip, MenuId::Reflesh, MenuId::Paus
 void SetGameMenus(Game& g, bool inGame) {
   for (MenuId id : kGameMenus) g.menus[id].enabled = !inGame;
   for (MenuId id : kInPlayCommands) g.menus[id].enabled = inGame;
+  // A paused game takes no hint and no reshuffle: either would show the
+  // board and spend a count while the clock stands.
+  if (g.session.paused) {
+    g.menus[MenuId::Tip].enabled = false;
+    g.menus[MenuId::Reflesh].enabled = false;
+  }
 }
 
 }  // namespace
@@ -45,7 +51,14 @@ void SetEndOfGameMenus(Game& g) {
 void ShowHintsLeft(Game& g) {
   MenuItem& tip = g.menus[MenuId::Tip];
   tip.caption = HintCaption(g.session.hintsLeft);
-  tip.enabled = g.session.hintsLeft > 0;
+  tip.enabled = g.session.hintsLeft > 0 && !g.session.paused;
+  g.screen.MenusChanged();
+}
+
+void SetPausedMenus(Game& g) {
+  const bool open = !g.session.paused && g.gameRunning;
+  g.menus[MenuId::Tip].enabled = open && g.session.hintsLeft > 0;
+  g.menus[MenuId::Reflesh].enabled = open;
   g.screen.MenusChanged();
 }
 

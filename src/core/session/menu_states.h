@@ -15,7 +15,11 @@ void EnableDifficultiesByAdvance(Game& g);
 void SetInGameMenus(Game& g);
 // The game menus on and the in-play commands off, as after a game.
 void SetEndOfGameMenus(Game& g);
-// The hint item shows the hints left and is enabled while there are any.
+// The hint item shows the hints left and is enabled while there are any
+// and the game is not paused.
 void ShowHintsLeft(Game& g);
+// Hint and reshuffle follow the pause: off while paused, back on (the hint
+// while there are hints) when a running game resumes.
+void SetPausedMenus(Game& g);
 
 }  // namespace parvek

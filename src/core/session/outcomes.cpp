@@ -41,11 +41,6 @@ const char* UnlockText(int16_t difficultyIndex) {
 
 bool IsNetworkGuest(const Game& g) { return g.session.gameType == kNetworkCoop && !g.session.isHost; }
 
-// The final score of a game with two players is the better of the two.
-void TakeBetterScore(Game& g) {
-  if (g.score2() > g.score()) g.score() = g.score2();
-}
-
 // Network games show their level results in the window's own box: no icon
 // between levels, the information icon at the end.
 MessageIcon LevelClearedIcon(const Game& g, bool final) {
@@ -60,6 +55,7 @@ void IntermediateLevelCleared(Game& g) {
                                             g.session.hintsLeft));
   g.score() += d;
   g.score2() += d;
+  ShowCounters(g);
   PlayEffect(g, Effect::Fanfare);
   const std::string text = "過關成功，請進入第 " + std::to_string(g.session.level) + " 關。" + kCrLf +
                            "剩餘時間、生命值和關數依照比例，可以獲得 " + std::to_string(d) + " 分。";
@@ -82,6 +78,7 @@ void FinalLevelCleared(Game& g) {
   g.score() += d;
   g.score2() += d;
   TakeBetterScore(g);
+  ShowCounters(g);
   PlayEffect(g, Effect::GrandFanfare);
   const std::string text = std::string("真是厲害!!恭喜完成此難度的所有關卡!!") + kCrLf +
                            "剩餘時間、生命值和關數依照比例，可以獲得 " + std::to_string(d) + " 分。" + kCrLf +
@@ -113,6 +110,10 @@ int32_t LevelBonus(int16_t level, int16_t livesLeft, float elapsedMs, float time
          (level + 1) * row.perLevel + hintsLeft * row.perHint;
 }
 
+void TakeBetterScore(Game& g) {
+  if (g.score2() > g.score()) g.score() = g.score2();
+}
+
 void OfferScore(Game& g) {
   const int16_t index = g.session.difficultyIndex;
   if (index < 0 || index > 2) return;
@@ -136,7 +137,7 @@ void LevelCleared(Game& g) {
   g.session.state = kPlaying;
 }
 
-void NoMovesLeft(Game& g) {
+void NoMovesLeft(Game& g, ReshuffleCause cause) {
   // A board without tiles (a command in the moment after the last pair) has
   // nothing to reshuffle and costs nothing; a pending outcome stays pending.
   if (g.session.tilesLeft <= 0) return;
@@ -144,14 +145,21 @@ void NoMovesLeft(Game& g) {
   AddCount(g.session.livesLeft, -1);
   if (g.session.livesLeft < 0) {
     PlayEffect(g, Effect::GameOver);
-    g.dialogs.ShowMessageBox("已無牌可消除，遊戲結束。", "殘局", MessageIcon::Exclamation);
+    // A reshuffle asked for without a life ends the game for that reason.
+    const char* text = cause == ReshuffleCause::NoMoves ? "已無牌可消除，遊戲結束。" : "沒有生命可以重新洗牌，遊戲結束。";
+    g.dialogs.ShowMessageBox(text, "殘局", MessageIcon::Exclamation);
     g.session.gameOver = true;
     TakeBetterScore(g);
     OfferScore(g);
     g.screen.ClearBar();
-  } else if (!IsNetworkGuest(g)) {
-    ReshuffleUntilPlayable(g);
-    g.screen.DrawMjCard();
+  } else {
+    ShowCounters(g);
+    // Without sound the player would not know where the life went.
+    if (cause == ReshuffleCause::NoMoves) g.screen.ShowMessage("已無牌可消除，扣一條生命，重新洗牌。");
+    if (!IsNetworkGuest(g)) {
+      ReshuffleUntilPlayable(g);
+      g.screen.DrawMjCard();
+    }
   }
   g.session.state = kPlaying;
 }
@@ -161,6 +169,7 @@ void TimeUp(Game& g) {
   PlayEffect(g, Effect::GameOver);
   const float lifePoints = static_cast<float>(g.session.livesLeft * 50);
   g.score() += lifePoints;
+  ShowCounters(g);
   g.dialogs.ShowMessageBox(std::string("時間能量用盡，遊戲結束。") + kCrLf + "剩餘生命能量可以獲得 " +
                             FloatText(lifePoints) + " 分" + kCrLf + "累計總得分為 " + FloatText(g.score()) + " 分",
                         "殘局", MessageIcon::Exclamation);

@@ -100,16 +100,22 @@ void PlayLevel(Game& g) {
   s.state = kPlaying;
   g.session.elapsedMs = 0;
   uint32_t lastTick = g.clock.TickCount();
+  // The clock stands while a modal window is open, as during a pause: the
+  // time windows stood open since the last reading is not the level's.
+  uint32_t lastStood = g.modalTime.StoodMs(lastTick);
   bool levelOver = false;
   do {
     g.loop.WaitYielding(100);
-    if (s.paused) {
-      lastTick = g.clock.TickCount();
-    } else {
-      const uint32_t reading = g.clock.TickCount();
-      // Unsigned subtraction takes the counter's wrap-around in its stride.
-      g.session.elapsedMs = g.session.elapsedMs + static_cast<float>(reading - lastTick);
+    const uint32_t reading = g.clock.TickCount();
+    const uint32_t stood = g.modalTime.StoodMs(reading);
+    if (s.paused || g.modalTime.IsOpen()) {
       lastTick = reading;
+      lastStood = stood;
+    } else {
+      // Unsigned subtraction takes the counter's wrap-around in its stride.
+      g.session.elapsedMs = g.session.elapsedMs + static_cast<float>((reading - lastTick) - (stood - lastStood));
+      lastTick = reading;
+      lastStood = stood;
       if (s.levelRunning && !s.gameOver) g.screen.DrawBar();
       if (g.session.elapsedMs >= s.timeLimit * 1000.0f) s.state = kTimeUp;
       Dispatch(g);

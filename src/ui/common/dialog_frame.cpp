@@ -12,7 +12,8 @@ constexpr int kCaptionBar = 19;
 }  // namespace
 
 QFont MingFont(int points) {
-  QFont font("新細明體");
+  QFont font;
+  font.setFamilies({kLatinSans, "新細明體"});
   font.setPointSize(points);
   return font;
 }

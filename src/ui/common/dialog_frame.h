@@ -9,8 +9,12 @@ class QDialog;
 
 namespace parvek {
 
-// "新細明體" at `points`; the program maps the family to an installed Ming
-// font.
+// The sans-serif font the dialogs' Latin letters are drawn in: the Ming
+// font's own Latin letters are hard to read ("l" looks like "1").
+inline constexpr const char* kLatinSans = "DejaVu Sans";
+
+// "新細明體" at `points` for Chinese, the program mapping the family to an
+// installed Ming font; Latin letters and digits come from kLatinSans.
 QFont MingFont(int points);
 
 // Sets the caption and a fixed-size dialog frame with only a close box, and

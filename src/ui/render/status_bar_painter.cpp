@@ -1,6 +1,7 @@
 #include "ui/render/status_bar_painter.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <string>
 
 #include "core/game.h"
@@ -13,6 +14,8 @@ namespace parvek {
 namespace {
 
 constexpr int kTimeBarWidth = 300;
+constexpr int kDigitWidth = 15;
+constexpr int kScoreEdgeGap = 10;
 
 class StripPainter {
  public:
@@ -48,6 +51,14 @@ class StripPainter {
 
 int BarLeft(int stripWidth) { return (stripWidth - kTimeBarWidth) / 2 + 25; }
 
+int ScoreLeft(int stripWidth, std::size_t length) {
+  // Up to five characters start at the strip's usual place and end 10 pixels
+  // inside its edge; a longer score moves left to end there too.
+  const int usual = stripWidth - 100;
+  const int ending = stripWidth - kScoreEdgeGap - kDigitWidth * (static_cast<int>(length) + 1);
+  return std::min(usual, ending);
+}
+
 void PaintStatusBar(QImage& strip, const Game& g, const QImage& sheet) {
   const GameSession& s = g.session;
   const int stripWidth = qRound(strip.deviceIndependentSize().width());
@@ -82,12 +93,14 @@ void PaintStatusBar(QImage& strip, const Game& g, const QImage& sheet) {
     p.Sprite(barLeft, 35, {full.x, full.y, w, full.h});
   }
 
-  const int scoreX = stripWidth - 100;
+  const std::string score = FloatText(g.player1.score);
   if (s.gameType == kTwoPlayersLocal || s.gameType == kNetworkCoop) {
-    p.Number(scoreX, 0, FloatText(g.player1.score));
-    p.Number(scoreX, 30, FloatText(g.player2.score));
+    const std::string score2 = FloatText(g.player2.score);
+    const int scoreX = ScoreLeft(stripWidth, std::max(score.size(), score2.size()));
+    p.Number(scoreX, 0, score);
+    p.Number(scoreX, 30, score2);
   } else {
-    p.Number(scoreX, 15, FloatText(g.player1.score));
+    p.Number(ScoreLeft(stripWidth, score.size()), 15, score);
   }
 }
 

@@ -34,6 +34,8 @@ QTreeWidget* ScoreList(QWidget* parent) {
   list->setHeaderLabels({"", "Score", "Name", "Lv", "Type"});
   list->header()->setSectionsMovable(false);
   list->header()->setStretchLastSection(false);
+  // The widths are the table's own, whatever minimum the font would give.
+  list->header()->setMinimumSectionSize(1);
   for (int c = 0; c < 5; ++c) list->setColumnWidth(c, kColumnWidths[c]);
   return list;
 }

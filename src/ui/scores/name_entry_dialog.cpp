@@ -17,10 +17,12 @@ namespace {
 
 QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
 
+// Every label ends at its box, as the name's does.
 QLabel* Label(QWidget* parent, const char* name, const char* caption, int y) {
   auto* label = new QLabel(caption, parent);
   label->setObjectName(name);
   label->setGeometry(24, y, 161, 17);
+  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   return label;
 }
 
@@ -49,7 +51,7 @@ NameEntryDialog::NameEntryDialog(Game& g, const OnlineAccess& online, QWidget* p
   SetUpScoreDialog(*this, "分數登錄", {407, 301});
   const ScoreRecord& p = g.player1;
 
-  Label(this, "lab1", "名稱(Name)", 29)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  Label(this, "lab1", "名稱(Name)", 29);
   nameBox_ = TextBox(this, "txtName", 24, 50, p.name);
 
   Label(this, "lab2", "性別(Gender)", 69);
