@@ -5,10 +5,12 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <thread>
 #include <iterator>
 #include <memory>
 #include <span>
@@ -81,6 +83,40 @@ bool SoundFontLoading() {
   return false;
 }
 
+// Watches for the SoundFont loader thread to start and to end. The thread
+// takes its name only once it runs, which on a busy machine can be a while
+// after it was made: it is watched for from before the first track opens.
+class SoundFontLoadWatch {
+ public:
+  SoundFontLoadWatch() : watcher_([this] { Watch(); }) {}
+  ~SoundFontLoadWatch() {
+    stop_ = true;
+    watcher_.join();
+  }
+  SoundFontLoadWatch(const SoundFontLoadWatch&) = delete;
+  SoundFontLoadWatch& operator=(const SoundFontLoadWatch&) = delete;
+
+  // Waits until the SoundFont has loaded (or failed to).
+  bool WaitUntilLoaded() const {
+    return WaitFor([this] { return loaded_.load(); });
+  }
+
+ private:
+  void Watch() {
+    bool seen = false;
+    while (!stop_ && !loaded_) {
+      const bool running = SoundFontLoading();
+      seen = seen || running;
+      loaded_ = seen && !running;
+      SDL_Delay(1);
+    }
+  }
+
+  std::atomic<bool> stop_ = false;
+  std::atomic<bool> loaded_ = false;
+  std::thread watcher_;
+};
+
 // Every test runs on SDL's disk driver, which writes what it plays to a file
 // in real time, so that tests can hear it.
 class SdlAudioTest : public ::testing::Test {
@@ -124,9 +160,6 @@ class SdlAudioTest : public ::testing::Test {
     EXPECT_TRUE(WaitFor([&] { return FramesWritten() >= frame; })) << FramesWritten() << " of " << frame;
   }
   void Record(int ms) { RecordUntil(FramesWritten() + static_cast<int64_t>(ms) * kFramesPerMs); }
-
-  // Waits until the music's SoundFont has loaded (or failed to).
-  static void WaitForTheSoundFont() { EXPECT_TRUE(WaitFor([] { return !SoundFontLoading(); })); }
 
   std::string WriteFile(const std::string& name, std::string_view bytes) {
     const std::string path = (temp_.path() / name).string();
@@ -271,6 +304,7 @@ TEST_F(SdlAudioTest, ATrackIsStoppedOnceItsOwnLengthHasPlayed) {
 // while it loads or just after it has started leaves one track at most.
 TEST_F(SdlAudioTest, TracksClosedWhileTheyLoadLeaveNothingPlaying) {
   const std::string path = WriteFile("Q7N30.MID", MidiTrackBytes(113));
+  const SoundFontLoadWatch load;
   for (int i = 0; i < 8; ++i) {
     ASSERT_TRUE(audio_->OpenMusic(path));
     if (i % 2) audio_->PlayMusic();
@@ -279,7 +313,7 @@ TEST_F(SdlAudioTest, TracksClosedWhileTheyLoadLeaveNothingPlaying) {
   }
   // A track started as its load ends sounds for a moment before it is
   // halted; one left playing would fill most of this time.
-  WaitForTheSoundFont();
+  EXPECT_TRUE(load.WaitUntilLoaded());
   Record(800);
   EXPECT_LT(Listen().loudFrames, 44100 / 10);
 }
@@ -289,15 +323,14 @@ TEST_F(SdlAudioTest, TracksClosedWhileTheyLoadLeaveNothingPlaying) {
 // these would be closed about as soon as its load had ended, and nearly
 // nothing would be heard.
 TEST_F(SdlAudioTest, EveryTrackAfterTheFirstStartsAtOnce) {
-  // Half a second without a note, to have the SoundFont loaded.
-  const std::string silence = "\x00\xC0\x00\x81\x40\xFF\x2F\x00"s;
-  const std::string silent = WriteFile("silent.mid", OneTrackMidi(silence));
-  ASSERT_TRUE(audio_->OpenMusic(silent));
-  audio_->PlayMusic();
-  WaitForTheSoundFont();
-  audio_->CloseMusic();
-
+  // The first track, until it is heard: the SoundFont has loaded.
   const std::string path = WriteFile("Q7N30.MID", MidiTrackBytes(108));
+  ASSERT_TRUE(audio_->OpenMusic(path));
+  audio_->PlayMusic();
+  ASSERT_TRUE(WaitFor([&] { return Peek().loudFrames > 0; }));
+  audio_->CloseMusic();
+  const int64_t heardBefore = Peek().loudFrames;
+
   constexpr int kTracks = 10;
   constexpr int kTrackMs = 60;
   for (int i = 0; i < kTracks; ++i) {
@@ -308,7 +341,7 @@ TEST_F(SdlAudioTest, EveryTrackAfterTheFirstStartsAtOnce) {
   }
   // Each track is heard for about 50 ms of its 60; reloading the font, for
   // nearly none of it.
-  EXPECT_GT(Listen().loudFrames, kTracks * kTrackMs * 44100 / 1000 / 3);
+  EXPECT_GT(Listen().loudFrames - heardBefore, kTracks * kTrackMs * kFramesPerMs / 3);
 }
 
 TEST_F(SdlAudioTest, OpenRefusesMissingAndForeignFiles) {

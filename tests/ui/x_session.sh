@@ -17,7 +17,7 @@ export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(cd "$(dirname
 # Deadlines, generous for a loaded machine; every wait polls every 100 ms.
 server_seconds=10
 window_seconds=30
-end_seconds=10
+end_seconds=30
 
 work=$(mktemp -d)
 data=$work/data
