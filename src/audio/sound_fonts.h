@@ -11,8 +11,9 @@ namespace parvek {
 // program's life, so a large one would weigh on memory all along.
 std::vector<std::string> SystemSoundFonts();
 
-// The first of `places` that is a file; empty when none is, and the music is
-// then known to be unavailable before any track is asked for.
+// The first of `places` that is a whole, readable SoundFont; empty when none
+// is, and the music is then known to be unavailable before any track is
+// asked for.
 std::string FindSoundFont(std::span<const std::string> places);
 
 }  // namespace parvek

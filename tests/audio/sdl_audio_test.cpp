@@ -5,8 +5,12 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
+#include <functional>
+#include <thread>
 #include <iterator>
 #include <memory>
 #include <span>
@@ -14,6 +18,7 @@
 #include <vector>
 
 #include "assets/audio/sound_assets.h"
+#include "audio/midi_from_tick.h"
 #include "audio/sound_fonts.h"
 #include "harness/temp_dir.h"
 
@@ -22,12 +27,94 @@ namespace {
 
 using namespace std::string_literals;
 
+constexpr int kBytesPerFrame = 4;
+constexpr int kFramesPerMs = 44100 / 1000;
+// Every wait's deadline, generous for a loaded machine: the SoundFont loads
+// on a thread of low priority, which a busy machine starves for seconds.
+constexpr uint64_t kDeadlineMs = 60000;
+
 // What SDL's disk driver wrote: 16-bit stereo at 44.1 kHz.
 struct Recording {
   int peak = 0;
-  int64_t loudFrames = 0;  // frames above a whisper
-  int64_t clipped = 0;     // samples at full scale
-  int maxStep = 0;         // the largest change from one sample to the next
+  int64_t loudFrames = 0;   // frames above a whisper
+  int64_t clipped = 0;      // samples at full scale
+  int maxStep = 0;          // the largest change from one sample to the next
+  int64_t firstSound = -1;  // the first frame that is not silence
+};
+
+Recording Measure(const std::string& bytes) {
+  Recording r;
+  int last[2] = {0, 0};
+  for (std::size_t i = 0; i + 3 < bytes.size(); i += kBytesPerFrame) {
+    int frameLoudest = 0;
+    for (int side = 0; side < 2; ++side) {
+      const std::size_t k = i + 2 * side;
+      const int sample = static_cast<int16_t>(static_cast<uint8_t>(bytes[k]) | static_cast<uint8_t>(bytes[k + 1]) << 8);
+      frameLoudest = std::max(frameLoudest, std::abs(sample));
+      r.clipped += sample >= 32767 || sample <= -32768;
+      r.maxStep = std::max(r.maxStep, std::abs(sample - last[side]));
+      last[side] = sample;
+    }
+    r.peak = std::max(r.peak, frameLoudest);
+    r.loudFrames += frameLoudest > 1000;
+    if (r.firstSound < 0 && frameLoudest > 0) r.firstSound = static_cast<int64_t>(i / kBytesPerFrame);
+  }
+  return r;
+}
+
+// Polls `done` until it holds or the deadline passes.
+bool WaitFor(const std::function<bool()>& done) {
+  const uint64_t deadline = SDL_GetTicks64() + kDeadlineMs;
+  while (!done()) {
+    if (SDL_GetTicks64() > deadline) return false;
+    SDL_Delay(5);
+  }
+  return true;
+}
+
+// True while the synthesiser's SoundFont loader thread runs.
+bool SoundFontLoading() {
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::ifstream comm(task.path() / "comm");
+    std::string name;
+    // Thread names are cut to 15 characters.
+    if (std::getline(comm, name) && name == "parvek-soundfon") return true;
+  }
+  return false;
+}
+
+// Watches for the SoundFont loader thread to start and to end. The thread
+// takes its name only once it runs, which on a busy machine can be a while
+// after it was made: it is watched for from before the first track opens.
+class SoundFontLoadWatch {
+ public:
+  SoundFontLoadWatch() : watcher_([this] { Watch(); }) {}
+  ~SoundFontLoadWatch() {
+    stop_ = true;
+    watcher_.join();
+  }
+  SoundFontLoadWatch(const SoundFontLoadWatch&) = delete;
+  SoundFontLoadWatch& operator=(const SoundFontLoadWatch&) = delete;
+
+  // Waits until the SoundFont has loaded (or failed to).
+  bool WaitUntilLoaded() const {
+    return WaitFor([this] { return loaded_.load(); });
+  }
+
+ private:
+  void Watch() {
+    bool seen = false;
+    while (!stop_ && !loaded_) {
+      const bool running = SoundFontLoading();
+      seen = seen || running;
+      loaded_ = seen && !running;
+      SDL_Delay(1);
+    }
+  }
+
+  std::atomic<bool> stop_ = false;
+  std::atomic<bool> loaded_ = false;
+  std::thread watcher_;
 };
 
 // Every test runs on SDL's disk driver, which writes what it plays to a file
@@ -51,25 +138,28 @@ class SdlAudioTest : public ::testing::Test {
   // Closes the device so that the file holds everything played.
   Recording Listen() {
     audio_.reset();
-    std::ifstream in(output_, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-    Recording r;
-    int last[2] = {0, 0};
-    for (std::size_t i = 0; i + 3 < bytes.size(); i += 4) {
-      int frameLoudest = 0;
-      for (int side = 0; side < 2; ++side) {
-        const std::size_t k = i + 2 * side;
-        const int sample = static_cast<int16_t>(static_cast<uint8_t>(bytes[k]) | static_cast<uint8_t>(bytes[k + 1]) << 8);
-        frameLoudest = std::max(frameLoudest, std::abs(sample));
-        r.clipped += sample >= 32767 || sample <= -32768;
-        r.maxStep = std::max(r.maxStep, std::abs(sample - last[side]));
-        last[side] = sample;
-      }
-      r.peak = std::max(r.peak, frameLoudest);
-      r.loudFrames += frameLoudest > 1000;
-    }
-    return r;
+    return Peek();
   }
+
+  // What the driver has written so far, the device left open.
+  Recording Peek() const {
+    std::ifstream in(output_, std::ios::binary);
+    return Measure({std::istreambuf_iterator<char>(in), {}});
+  }
+
+  int64_t FramesWritten() const {
+    std::error_code error;
+    const std::uintmax_t bytes = std::filesystem::file_size(output_, error);
+    return error ? 0 : static_cast<int64_t>(bytes / kBytesPerFrame);
+  }
+
+  // Waits until the driver has written up to `frame`. The driver keeps to
+  // real time only while its thread is served, so durations of sound are
+  // counted in what it wrote.
+  void RecordUntil(int64_t frame) {
+    EXPECT_TRUE(WaitFor([&] { return FramesWritten() >= frame; })) << FramesWritten() << " of " << frame;
+  }
+  void Record(int ms) { RecordUntil(FramesWritten() + static_cast<int64_t>(ms) * kFramesPerMs); }
 
   std::string WriteFile(const std::string& name, std::string_view bytes) {
     const std::string path = (temp_.path() / name).string();
@@ -90,7 +180,7 @@ class SdlAudioTest : public ::testing::Test {
 
 TEST_F(SdlAudioTest, AnEffectPlaysFromMemory) {
   audio_->PlaySoundEffect(Effect::Match);
-  SDL_Delay(400);
+  Record(400);
   const Recording r = Listen();
   EXPECT_GT(r.peak, 8000);
   EXPECT_GT(r.loudFrames, 2000);
@@ -102,7 +192,7 @@ TEST_F(SdlAudioTest, ANewEffectCutsOffThePlayingOne) {
   // is left.
   audio_->PlaySoundEffect(Effect::GrandFanfare);
   audio_->PlaySoundEffect(Effect::FirstChoice);
-  SDL_Delay(1500);
+  Record(1500);
   const Recording r = Listen();
   EXPECT_GT(r.loudFrames, 0);
   EXPECT_LT(r.loudFrames, 44100 / 2);
@@ -115,36 +205,45 @@ TEST_F(SdlAudioTest, ANewEffectCutsOffThePlayingOne) {
 TEST_F(SdlAudioTest, ACutOffEffectFadesOutWithoutAJump) {
   for (int i = 0; i < 8; ++i) {
     audio_->PlaySoundEffect(Effect::LowStroke);
-    SDL_Delay(60 + 13 * i);
+    Record(60 + 13 * i);
   }
-  SDL_Delay(700);
+  Record(700);
   const Recording r = Listen();
   EXPECT_GT(r.peak, 8000);
   EXPECT_LT(r.maxStep, 4000);
 }
 
-// Headroom: the peaks of the loudest effect and of the loudest track add up
-// to less than full scale, so an effect over the music does not clip. Only
-// the track's first seconds are heard here; its loudest bar, later, peaks
-// about twice as high, which the mixer's volumes leave room for too.
-TEST_F(SdlAudioTest, TheLoudestEffectAndTheLoudestTrackTogetherStayUnderFullScale) {
-  audio_->PlaySoundEffect(Effect::BigPrize);
-  SDL_Delay(3000);
-  const Recording effect = Listen();
-  Open(SystemSoundFonts());
-  const std::string path = WriteFile("Q7N30.MID", MidiTrackBytes(108));
+// Headroom: the loudest effect over the loudest bar of the loudest track,
+// mixed for real, stays under full scale. Rendered whole, track 108 is the
+// loudest and peaks 0.19 s into its 22nd bar (of four beats of 480 ticks);
+// the fanfare's own peak is 2.27 s into it. The track is heard from the bar
+// before, and the fanfare is started so that the two peaks meet.
+TEST_F(SdlAudioTest, TheLoudestEffectOverTheLoudestBarOfTheLoudestTrackStaysUnderFullScale) {
+  constexpr uint32_t kTicksPerBar = 4 * 480;
+  constexpr int kTrackPeakMs = 3880;  // from the start of the 21st bar, at 65 beats a minute
+  constexpr int kEffectPeakMs = 2266;
+  const std::string path = WriteFile("Q7N30.MID", MidiFromTick(MidiTrackBytes(108), 20 * kTicksPerBar));
   ASSERT_TRUE(audio_->OpenMusic(path));
   audio_->PlayMusic();
-  ASSERT_EQ(audio_->MusicStatus(), MusicState::Playing);
-  SDL_Delay(3000);
-  const Recording music = Listen();
-  EXPECT_GT(music.peak, 2000);
-  EXPECT_LT(effect.peak + music.peak, 32767) << effect.peak << " + " << music.peak;
+  ASSERT_TRUE(WaitFor([&] { return Peek().firstSound >= 0; }));
+  const int64_t musicStart = Peek().firstSound;
+  RecordUntil(musicStart + static_cast<int64_t>(kTrackPeakMs - kEffectPeakMs) * kFramesPerMs);
+  audio_->PlaySoundEffect(Effect::BigPrize);
+  Record(3000);
+  const Recording r = Listen();
+  EXPECT_EQ(r.clipped, 0);
+  // The fanfare alone peaks at about 17,600, the bar alone at about 12,900.
+  EXPECT_GT(r.peak, 20000);
+  RecordProperty("peak", r.peak);
 }
 
 TEST_F(SdlAudioTest, WithoutASoundFontTheMusicIsUnavailableAndEffectsStillPlay) {
   const std::string path = WriteFile("Q7N30.MID", MidiTrackBytes(113));
-  const std::vector<std::string> noFonts[] = {{}, {(temp_.path() / "missing.sf2").string()}};
+  // A SoundFont cut short, and a file of another kind.
+  const std::string damaged = WriteFile("damaged.sf2", "RIFF\x00\x00\x10\x00sfbkLIST"s);
+  const std::string foreign = WriteFile("foreign.sf2", "not a SoundFont");
+  const std::vector<std::string> noFonts[] = {
+      {}, {(temp_.path() / "missing.sf2").string()}, {damaged}, {foreign, damaged}};
   for (const std::vector<std::string>& fonts : noFonts) {
     Open(fonts);
     EXPECT_FALSE(audio_->CanPlayMusic());
@@ -153,13 +252,13 @@ TEST_F(SdlAudioTest, WithoutASoundFontTheMusicIsUnavailableAndEffectsStillPlay) 
     EXPECT_EQ(audio_->MusicStatus(), MusicState::None);
   }
   audio_->PlaySoundEffect(Effect::Match);
-  SDL_Delay(400);
+  Record(400);
   EXPECT_GT(Listen().loudFrames, 2000);
 }
 
 TEST_F(SdlAudioTest, UnknownEffectsPlayNothing) {
   audio_->PlaySoundEffect(static_cast<Effect>(999));
-  SDL_Delay(200);
+  Record(200);
   EXPECT_EQ(Listen().loudFrames, 0);
 }
 
@@ -175,7 +274,7 @@ TEST_F(SdlAudioTest, TheMusicPlayerOpensPlaysAnswersAndCloses) {
 
   audio_->PlayMusic();
   EXPECT_EQ(audio_->MusicStatus(), MusicState::Playing);
-  SDL_Delay(2500);
+  EXPECT_TRUE(WaitFor([&] { return Peek().loudFrames > 44100 / 2; }));
   audio_->CloseMusic();
   EXPECT_EQ(audio_->MusicStatus(), MusicState::None);
 
@@ -190,16 +289,22 @@ TEST_F(SdlAudioTest, ATrackIsStoppedOnceItsOwnLengthHasPlayed) {
   const std::string track = "\x00\xC0\x00\x00\x90\x3C\x60\x39\x80\x3C\x00\x00\xFF\x2F\x00"s;
   const std::string path = WriteFile("short.mid", OneTrackMidi(track));
   ASSERT_TRUE(audio_->OpenMusic(path));
+  const uint64_t playedAt = SDL_GetTicks64();
   audio_->PlayMusic();
   ASSERT_EQ(audio_->MusicStatus(), MusicState::Playing);
-  SDL_Delay(600);
+  ASSERT_TRUE(WaitFor([&] { return audio_->MusicStatus() != MusicState::Playing; }));
+  const uint64_t stoppedAfter = SDL_GetTicks64() - playedAt;
   EXPECT_EQ(audio_->MusicStatus(), MusicState::Stopped);
+  // Its notes ring out for seconds after that.
+  EXPECT_GE(stoppedAfter, 300U);
+  EXPECT_LT(stoppedAfter, 2500U);
 }
 
 // A track loads on a thread of its own: closing it, or opening the next,
 // while it loads or just after it has started leaves one track at most.
 TEST_F(SdlAudioTest, TracksClosedWhileTheyLoadLeaveNothingPlaying) {
   const std::string path = WriteFile("Q7N30.MID", MidiTrackBytes(113));
+  const SoundFontLoadWatch load;
   for (int i = 0; i < 8; ++i) {
     ASSERT_TRUE(audio_->OpenMusic(path));
     if (i % 2) audio_->PlayMusic();
@@ -208,7 +313,8 @@ TEST_F(SdlAudioTest, TracksClosedWhileTheyLoadLeaveNothingPlaying) {
   }
   // A track started as its load ends sounds for a moment before it is
   // halted; one left playing would fill most of this time.
-  SDL_Delay(800);
+  EXPECT_TRUE(load.WaitUntilLoaded());
+  Record(800);
   EXPECT_LT(Listen().loudFrames, 44100 / 10);
 }
 
@@ -217,26 +323,25 @@ TEST_F(SdlAudioTest, TracksClosedWhileTheyLoadLeaveNothingPlaying) {
 // these would be closed about as soon as its load had ended, and nearly
 // nothing would be heard.
 TEST_F(SdlAudioTest, EveryTrackAfterTheFirstStartsAtOnce) {
-  // Half a second without a note, to have the SoundFont loaded.
-  const std::string silence = "\x00\xC0\x00\x81\x40\xFF\x2F\x00"s;
-  const std::string silent = WriteFile("silent.mid", OneTrackMidi(silence));
-  ASSERT_TRUE(audio_->OpenMusic(silent));
-  audio_->PlayMusic();
-  SDL_Delay(1500);
-  audio_->CloseMusic();
-
+  // The first track, until it is heard: the SoundFont has loaded.
   const std::string path = WriteFile("Q7N30.MID", MidiTrackBytes(108));
+  ASSERT_TRUE(audio_->OpenMusic(path));
+  audio_->PlayMusic();
+  ASSERT_TRUE(WaitFor([&] { return Peek().loudFrames > 0; }));
+  audio_->CloseMusic();
+  const int64_t heardBefore = Peek().loudFrames;
+
   constexpr int kTracks = 10;
   constexpr int kTrackMs = 60;
   for (int i = 0; i < kTracks; ++i) {
     ASSERT_TRUE(audio_->OpenMusic(path));
     audio_->PlayMusic();
-    SDL_Delay(kTrackMs);
+    Record(kTrackMs);
     audio_->CloseMusic();
   }
   // Each track is heard for about 50 ms of its 60; reloading the font, for
   // nearly none of it.
-  EXPECT_GT(Listen().loudFrames, kTracks * kTrackMs * 44100 / 1000 / 3);
+  EXPECT_GT(Listen().loudFrames - heardBefore, kTracks * kTrackMs * kFramesPerMs / 3);
 }
 
 TEST_F(SdlAudioTest, OpenRefusesMissingAndForeignFiles) {

@@ -5,10 +5,10 @@
 # PARVEK_NETNS_HOST, PARVEK_NETNS_GUEST, PARVEK_NETNS_HOST_ADDRESS and
 # PARVEK_NETNS_GUEST_ADDRESS. Everything made here is removed when it ends,
 # whatever way it ends. Without root, iproute2 or nftables it says why and
-# exits 77, which CTest reports as skipped.
+# is skipped (tests/support/skip.sh).
 set -euo pipefail
+source "$(dirname "$0")/../support/skip.sh"
 
-readonly skip=77
 host="pvk-$$-h"
 guest="pvk-$$-g"
 readonly host guest
@@ -17,11 +17,6 @@ readonly host_address=10.77.0.1 guest_address=10.77.0.2
 cleanup() {
   ip netns del "$host" 2>/dev/null || true
   ip netns del "$guest" 2>/dev/null || true
-}
-
-skip_because() {
-  echo "SKIPPED: $*" >&2
-  exit "$skip"
 }
 
 ((EUID == 0)) || skip_because "network namespaces need root"

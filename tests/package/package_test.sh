@@ -1,15 +1,29 @@
 #!/usr/bin/env bash
-# Builds the Debian packages, unpacks them into a throw-away root (never into
-# this machine), checks their control fields and files, runs the unpacked
-# game's --version and the server's --help, and passes both through lintian
-# without an error.
+# Packs the Debian packages (scripts/package.sh), unpacks them into a
+# throw-away root to check their control fields and files, passes both
+# through lintian without an error, then installs them on this machine with
+# apt-get, runs the installed game's --version and the server's --help, and
+# purges them again, leaving nothing behind. Installing needs root, and
+# neither package may be installed already.
 #   package_test.sh SOURCE_DIR PACKAGE_BUILD_DIR VERSION
 set -uo pipefail
+source "$(dirname "$0")/../support/skip.sh"
 source_dir=$1
 build_dir=$2
 version=$3
+packages=(parvek parvek-leaderboard)
+[ "$(id -u)" -eq 0 ] || skip_because "installing the packages needs root"
+for package in "${packages[@]}"; do
+  ! dpkg-query -W -f '${Status}' "$package" 2>/dev/null | grep -q installed ||
+    skip_because "$package is installed already, and this test would remove it"
+done
 root=$(mktemp -d)
-trap 'rm -rf "$root"' EXIT
+installed=
+cleanup() {
+  [ -z "$installed" ] || apt-get purge -y -q "${packages[@]}" >/dev/null 2>&1
+  rm -rf "$root"
+}
+trap cleanup EXIT
 failures=0
 fail() {
   echo "FAIL: $*"
@@ -58,12 +72,6 @@ extra=$(cd "$root" && find . -path ./usr/local -o -path ./usr/bin -o -name 'parv
 # The game looks for its packs and manual in /usr/share/parvek.
 grep -qaF /usr/share/parvek "$root/usr/games/Tesmo" || fail "Tesmo does not look in /usr/share/parvek"
 
-data=$(mktemp -d -p "$root")
-for command in Tesmo parvek; do
-  output=$(QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy "$root/usr/games/$command" --data-dir "$data" --version 2>&1)
-  [ "$output" = "$command $version" ] || fail "$command --version printed '$output'"
-done
-
 if ! command -v lintian >/dev/null; then
   fail "lintian is not installed (scripts/setup.sh installs it)"
 else
@@ -91,10 +99,31 @@ else
     fail "the unit does not start /usr/sbin/parvek-leaderboard on /var/lib/parvek-leaderboard"
   grep -qx 'StateDirectory=parvek-leaderboard' "$unit" || fail "the unit keeps no folder under /var/lib"
   grep -qx 'DynamicUser=yes' "$unit" || fail "the unit runs under no user of its own"
-  "$server_root/usr/sbin/parvek-leaderboard" --help >/dev/null 2>&1 || fail "parvek-leaderboard --help"
   if command -v lintian >/dev/null; then
     report=$(lintian --fail-on error "$server_deb" 2>&1) || fail "lintian: $report"
     [ -z "$report" ] || echo "lintian: $report"
   fi
 fi
+[ "$failures" -eq 0 ] || exit 1
+
+# Installed for real, from the installed paths, then purged.
+game_deb=$(dirname "$server_deb")/parvek_${version}-1_amd64.deb
+installed=yes
+apt-get install -y -q --no-install-recommends "$(realpath "$server_deb")" "$(realpath "$game_deb")" >"$root/apt.log" 2>&1 ||
+  { cat "$root/apt.log"; echo "FAIL: apt-get install"; exit 1; }
+data=$(mktemp -d -p "$root")
+for command in Tesmo parvek; do
+  output=$(QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy "/usr/games/$command" --data-dir "$data" --version 2>&1)
+  [ "$output" = "$command $version" ] || fail "installed /usr/games/$command --version printed '$output'"
+done
+/usr/sbin/parvek-leaderboard --help >/dev/null 2>&1 || fail "installed /usr/sbin/parvek-leaderboard --help"
+files=$( (dpkg-deb -c "$game_deb"; dpkg-deb -c "$server_deb") | awk '$1 !~ /^d/ { sub(/^\./, "", $6); print $6 }')
+apt-get purge -y -q "${packages[@]}" >"$root/apt.log" 2>&1 || { cat "$root/apt.log"; fail "apt-get purge"; }
+installed=
+for package in "${packages[@]}"; do
+  ! dpkg-query -W -f '${Status}' "$package" 2>/dev/null | grep -q installed || fail "$package is still installed"
+done
+for file in $files /var/lib/parvek-leaderboard /usr/share/parvek /usr/share/doc/parvek; do
+  [ ! -e "$file" ] && [ ! -L "$file" ] || fail "left behind after the purge: $file"
+done
 [ "$failures" -eq 0 ]

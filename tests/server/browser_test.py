@@ -82,6 +82,10 @@ def chromium(*args):
 def main():
     server_binary, artifacts = sys.argv[1], sys.argv[2]
     if shutil.which("chromium") is None:
+        # On CI as root every check must run (tests/support/skip.sh).
+        if os.environ.get("CI") and os.geteuid() == 0:
+            print("FAIL: chromium is not installed (on CI as root this check must run, not be skipped)")
+            return 1
         print("chromium is not installed: skipped")
         return SKIPPED
     os.makedirs(artifacts, exist_ok=True)

@@ -34,8 +34,8 @@ ScoreUpload GameUpload(const std::string& name, float score) {
 class EndToEndTest : public ::testing::TestWithParam<Engine> {
  protected:
   void SetUp() override {
-    if (GetParam() == Engine::Postgresql && PostgresqlTestUrl().isEmpty())
-      GTEST_SKIP() << "PARVEK_TEST_POSTGRESQL_URL is not set";
+    if (GetParam() == Engine::Postgresql) NeedPostgresql();
+    if (IsSkipped() || HasFatalFailure()) return;
     // The server makes its own tables; the test starts from an empty database.
     ASSERT_TRUE(std::holds_alternative<std::unique_ptr<ScoreStore>>(OpenEmptyStore(GetParam(), dir_)));
     transfer_.setProxy(QNetworkProxy::NoProxy);

@@ -32,8 +32,8 @@ ScoreEntry Entry(const QString& name, double score, Difficulty difficulty = Diff
 class ScoreStoreTest : public ::testing::TestWithParam<Engine> {
  protected:
   void SetUp() override {
-    if (GetParam() == Engine::Postgresql && PostgresqlTestUrl().isEmpty())
-      GTEST_SKIP() << "PARVEK_TEST_POSTGRESQL_URL is not set";
+    if (GetParam() == Engine::Postgresql) NeedPostgresql();
+    if (IsSkipped() || HasFatalFailure()) return;
     Open(OpenEmptyStore(GetParam(), dir_));
   }
   void Open(std::variant<std::unique_ptr<ScoreStore>, QString> opened) {

@@ -8,6 +8,8 @@
 #include <QSqlQuery>
 #include <QUrl>
 
+#include <unistd.h>
+
 namespace parvek {
 
 const char* EngineName(Engine engine) { return engine == Engine::Sqlite ? "sqlite" : "postgresql"; }
@@ -47,6 +49,12 @@ QString EmptySchema() {
 }
 
 }  // namespace
+
+void NeedPostgresql() {
+  if (!PostgresqlTestUrl().isEmpty()) return;
+  if (qEnvironmentVariableIsEmpty("CI") || geteuid() != 0) GTEST_SKIP() << "PARVEK_TEST_POSTGRESQL_URL is not set";
+  FAIL() << "PARVEK_TEST_POSTGRESQL_URL is not set (on CI as root this test must run, not be skipped)";
+}
 
 QString PostgresqlTestUrl() {
   const QString url = qEnvironmentVariable("PARVEK_TEST_POSTGRESQL_URL");

@@ -22,6 +22,12 @@ inline void PrintTo(Engine engine, std::ostream* os) { *os << EngineName(engine)
 // when none is given.
 QString PostgresqlTestUrl();
 
+// For a PostgreSQL test, in SetUp: skips the test when no database is named,
+// or fails it on CI as root, where scripts/with_postgresql.sh always names
+// one (tests/support/skip.sh). SetUp returns when IsSkipped() or
+// HasFatalFailure().
+void NeedPostgresql();
+
 // A store on an empty database of `engine`, or the error; SQLite keeps its
 // file in `dir`.
 std::variant<std::unique_ptr<ScoreStore>, QString> OpenEmptyStore(Engine engine, const TempDir& dir);

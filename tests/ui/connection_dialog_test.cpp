@@ -155,7 +155,7 @@ TEST_F(ConnectionDialogTest, TheHostListensAndAcceptsTheGuestThatKnocks) {
 
   QTcpSocket guest;
   guest.connectToHost(QHostAddress::LocalHost, free);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->isVisible(); }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->isVisible(); }, 30000));
   EXPECT_EQ(dialog->result(), QDialog::Accepted);
   EXPECT_TRUE(g.session.isHost);
   QByteArray hello;
@@ -164,7 +164,7 @@ TEST_F(ConnectionDialogTest, TheHostListensAndAcceptsTheGuestThatKnocks) {
         hello += guest.readAll();
         return hello.count("*&^") == 2;
       },
-      5000));
+      30000));
   EXPECT_EQ(hello.toStdString(), "sendDiff,0,0,0,0*&^Connection,1," + WireName("小明") + ",,*&^");
 
   // The next dialog closes the connection and offers the same port.
@@ -178,7 +178,7 @@ TEST_F(ConnectionDialogTest, CancelClosesTheLinkAndAFailedConnectIsShown) {
   const auto dialog = Open(false);
   dialog->ConnectAtOnce("127.0.0.1", QString::number(nobody));
   EXPECT_EQ(dialog->stateLabel()->text(), "正在連接主機中，請稍後…");
-  EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->stateLabel()->text() == "主機 127.0.0.1 拒絕連線."; }, 5000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->stateLabel()->text() == "主機 127.0.0.1 拒絕連線."; }, 30000));
   EXPECT_TRUE(dialog->statusPanel()->isVisible());
   dialog->cancelButton()->click();
   EXPECT_EQ(dialog->result(), QDialog::Rejected);

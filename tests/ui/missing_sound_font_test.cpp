@@ -1,6 +1,7 @@
 // The real window over SDL's disk driver on a machine without a General MIDI
-// SoundFont: the music cannot play, so it is unavailable as it is without a
-// sound device, and the rest of the game goes on as usual.
+// SoundFont, or with only ones that cannot be loaded: the music cannot play,
+// so it is unavailable as it is without a sound device, and the rest of the
+// game goes on as usual.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -13,6 +14,7 @@
 #include <iterator>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "audio/sdl_audio.h"
 #include "core/app/settings.h"
@@ -40,6 +42,16 @@ int64_t LoudFrames(const std::string& path) {
   return loud;
 }
 
+// Places that hold no General MIDI SoundFont the synthesiser can load.
+std::vector<std::string> UnusableSoundFonts(const QTemporaryDir& dir) {
+  const std::string damaged = dir.filePath("damaged.sf2").toStdString();
+  // A SoundFont's header over a file cut short: the header promises 1 MiB.
+  std::ofstream(damaged, std::ios::binary) << std::string("RIFF\x00\x00\x10\x00sfbkLIST", 16);
+  const std::string foreign = dir.filePath("foreign.sf2").toStdString();
+  std::ofstream(foreign, std::ios::binary) << "not a SoundFont";
+  return {damaged, foreign, dir.filePath("missing.sf2").toStdString()};
+}
+
 TEST(MissingSoundFontTest, TheMusicIsOffAndGreyWithoutABoxAndALevelPlaysWithItsSounds) {
   QTemporaryDir dir;
   const std::string output = dir.filePath("out.raw").toStdString();
@@ -48,8 +60,11 @@ TEST(MissingSoundFontTest, TheMusicIsOffAndGreyWithoutABoxAndALevelPlaysWithItsS
   const std::string settings = dir.filePath("TesmoV3.0.tmp").toStdString();
   WriteSetting("TesmoV3.0", "Music", "1", settings);
   WriteSetting("TesmoV3.0", "Sound", "1", settings);
-  {
-    SdlAudio audio(std::span<const std::string>{});
+  const std::vector<std::string> noFont;
+  const std::vector<std::string> unusable = UnusableSoundFonts(dir);
+  for (const std::vector<std::string>* fonts : {&noFont, &unusable}) {
+    SCOPED_TRACE(fonts->size());
+    SdlAudio audio(*fonts);
     ASSERT_TRUE(audio.HasSoundDevice());
     Form_Main window(TestPictures(), audio);
     Game g(window.roles());
@@ -76,10 +91,10 @@ TEST(MissingSoundFontTest, TheMusicIsOffAndGreyWithoutABoxAndALevelPlaysWithItsS
     QTest::mouseClick(window.boardSurface(), Qt::LeftButton, {}, QPoint(201, 75));
     EXPECT_FALSE(g.board.grid[1][1].present);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    QTest::qWait(300);
+    // The choice and the match are heard.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return LoudFrames(output) > 1000; }, 30000));
+    EXPECT_EQ(ReadSetting("TesmoV3.0", "Music", settings), "1");
   }
-  EXPECT_GT(LoudFrames(output), 1000);  // the choice and the match were heard
-  EXPECT_EQ(ReadSetting("TesmoV3.0", "Music", settings), "1");
 }
 
 }  // namespace

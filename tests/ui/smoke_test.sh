@@ -9,98 +9,28 @@
 set -euo pipefail
 tesmo=$1
 display_number=${2:-}
-for tool in Xvfb xwininfo import convert; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIPPED: $tool is missing (install xvfb, x11-utils and imagemagick)"
-    exit 77
-  fi
-done
+source "$(dirname "$0")/x_session.sh"
 
-# In sanitizer builds, leaks inside system libraries are not the game's.
-export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(cd "$(dirname "$0")" && pwd)/lsan.supp"
-
-# Deadlines, generous for a loaded machine; every wait polls every 100 ms.
-server_seconds=10
-window_seconds=30
-end_seconds=10
 # The window's client area; Qt draws the menu bar inside the X window, and
 # without a window manager the window has no frame.
 client_width=768
 client_height=600
 
-work=$(mktemp -d)
-data=$work/data
-server=
-game=
-cleanup() {
-  if [ -n "$game" ]; then kill -KILL "$game" 2>/dev/null || true; fi
-  if [ -n "$server" ]; then kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "$1"
-  exit 1
-}
-
-# Runs COMMAND every 100 ms until it succeeds; fails after SECONDS.
-poll() {
-  local tries=$(($1 * 10))
-  shift
-  until "$@"; do
-    ((--tries > 0)) || return 1
-    sleep 0.1
-  done
-}
-
-# -noreset: otherwise the server resets when its last client leaves, and the
-# next client's connection is refused. -displayfd: the server writes its
-# display number there once it takes connections.
-Xvfb ${display_number:+":$display_number"} -displayfd 3 -noreset -nolisten tcp -screen 0 1024x768x24 \
-  3>"$work/display" 2>"$work/server.log" &
-server=$!
-server_ready() {
-  kill -0 "$server" 2>/dev/null || fail "the X server ended: $(tail -3 "$work/server.log")"
-  [ -s "$work/display" ]
-}
-poll "$server_seconds" server_ready || fail "the X server did not start within $server_seconds s"
-export DISPLAY=":$(head -1 "$work/display")"
-
-# The game must reach the X server whatever platform the caller's
-# environment names.
-game_command=(env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy "$tesmo" --data-dir "$data")
-"${game_command[@]}" &
-game=$!
-
-# The main window is the top-level window with the program's caption; it
-# counts once it is mapped.
-window=
-window_shown() {
-  kill -0 "$game" 2>/dev/null || fail "the game ended before its window was shown"
-  window=$(xwininfo -root -tree | awk '$2 == "\"ParvekV3.0\":" { print $1; exit }')
-  [ -n "$window" ] && xwininfo -id "$window" | grep -q "Map State: IsViewable"
-}
-poll "$window_seconds" window_shown || fail "no window within $window_seconds s"
-
-read -r width height < <(xwininfo -id "$window" | awk '/^  Width:/ { w = $2 } /^  Height:/ { h = $2 } END { print w, h }')
+start_x_server
+start_game
+wait_for_window
 [ "$width" = "$client_width" ] || fail "the window is $width pixels wide, not $client_width"
 
 # The first picture may come a little after the window is mapped.
 titled() {
-  import -window "$window" "$work/shot.png" 2>/dev/null || return 1
+  screenshot "$work/shot.png" || return 1
   colours=$(convert "$work/shot.png" -format "%k" info:)
   [ "$colours" -gt 256 ]
 }
 poll "$window_seconds" titled || fail "the screen shows no title picture (${colours:-no} colours)"
 
-# The client area lies under the menu bar. The title screen's right margin
-# is black from the client area's first row to its last, the menu bar's
-# right end is not: the black run at the window's right edge must reach the
-# bottom and be exactly as high as the client area.
-read -r top black < <(convert "$work/shot.png" -crop "1x$height+$((width - 1))+0" txt:- |
-  awk -F'[,:]' 'NR > 1 { if ($0 ~ /#000000/) { if (top == "") top = $2; n++ } else if (top != "") { n = -1; exit } }
-                END { print (top == "" ? -1 : top), n + 0 }')
+# The title screen's right margin is black down the whole client area.
+read -r top black < <(black_right_edge "$work/shot.png")
 [ "$top" -gt 0 ] && [ "$black" = $((height - top)) ] ||
   fail "no menu bar above a client area that reaches the window's bottom (edge column: first black row $top)"
 [ "$black" = "$client_height" ] || fail "the client area is $width x $black, not $client_width x $client_height"

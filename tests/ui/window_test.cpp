@@ -45,6 +45,27 @@
 namespace parvek {
 namespace {
 
+// Every wait's deadline, generous for a loaded machine.
+constexpr int kDeadlineMs = 30000;
+
+// Returns once every event queued before it, a menu command among them, has
+// been handled.
+void HandleQueuedEvents() {
+  bool reached = false;
+  QMetaObject::invokeMethod(qApp, [&] { reached = true; }, Qt::QueuedConnection);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return reached; }, kDeadlineMs));
+}
+
+// Returns once `intervalMs` has passed `times` over with the event loop
+// serving timers all along.
+void LetIntervalsPass(int intervalMs, int times) {
+  QTimer probe;
+  int ticks = 0;
+  QObject::connect(&probe, &QTimer::timeout, [&] { ++ticks; });
+  probe.start(intervalMs);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= times; }, kDeadlineMs));
+}
+
 class WindowTest : public ::testing::Test {
  protected:
   WindowTest() : window(TestPictures(), sound), g(window.roles()) {
@@ -65,11 +86,21 @@ class WindowTest : public ::testing::Test {
     window.FocusBoard();
     window.DrawMjCard();
   }
-  // Runs `then` once the game started by `start` is running.
+  // Runs `then` once the game started by `start` takes input, and returns
+  // once that game has returned.
   void DuringGame(const std::function<void()>& start, const std::function<void()>& then) {
-    QTimer::singleShot(300, &window, then);
+    QTimer watch;
+    bool ran = false;
+    QObject::connect(&watch, &QTimer::timeout, &window, [&] {
+      if (ran || !g.session.levelRunning || g.input.busy || !Board()->isEnabled()) return;
+      ran = true;
+      watch.stop();
+      then();
+    });
+    watch.start(5);
     start();
-    QTest::qWait(50);
+    // The game runs inside the event handling of this wait.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ran; }, kDeadlineMs));
   }
 
   QTemporaryDir dir;
@@ -168,7 +199,7 @@ TEST_F(WindowTest, ItemsUnderADisabledMenuAreDisabledWithTheirShortcuts) {
   window.MenusChanged();
   EXPECT_FALSE(Action(MenuId::Diff0Easy)->isEnabled());
   QTest::keyClick(&window, Qt::Key_F1);
-  QTest::qWait(20);
+  HandleQueuedEvents();
   EXPECT_EQ(g.settings.playCount, 0);  // no game was started
 }
 
@@ -320,7 +351,7 @@ TEST_F(WindowTest, F7HidesTheBoardBehindThePausePictureAndBringsItBack) {
              [&] {
                facesBefore = faceShown();
                QTest::keyClick(&window, Qt::Key_F7);
-               QTest::qWait(50);
+               HandleQueuedEvents();
                const QImage& paused = Board()->image();
                topLeft = paused.pixel(pausePicture.topLeft());
                bottomRight = paused.pixel(pausePicture.bottomRight());
@@ -329,7 +360,7 @@ TEST_F(WindowTest, F7HidesTheBoardBehindThePausePictureAndBringsItBack) {
                enabledPaused = Board()->isEnabled();
                caption = Action(MenuId::Pause)->text();
                QTest::keyClick(&window, Qt::Key_F7);
-               QTest::qWait(50);
+               HandleQueuedEvents();
                facesAfter = faceShown();
                centreAfter = Board()->image().pixel(pausePicture.center());
                resumedFlag = g.session.paused;
@@ -370,7 +401,7 @@ TEST_F(WindowTest, TheCommandLineStartsOnlyAGameWhoseItemIsOpen) {
   g.settings.advance = 0;
   SetIdleMenus(g);
   window.StartGame({Role::Single, 2, {}, {}});
-  QTest::qWait(20);
+  HandleQueuedEvents();
   EXPECT_EQ(g.settings.playCount, 0);
 }
 
@@ -416,7 +447,8 @@ TEST_F(WindowTest, AWholeLevelIsPlayedWithThePointer) {
   });
   player.start();
   QTest::keyClick(&window, Qt::Key_F1);
-  QTest::qWait(50);
+  // The game runs inside the event handling of this wait.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return levelSeen == 1 && g.session.gameOver; }, 4 * kDeadlineMs));
   EXPECT_EQ(levelSeen, 1);
   EXPECT_TRUE(boxes.contains("成功"));
   EXPECT_GT(g.score(), 420);  // 42 pairs, then the level bonus
@@ -577,6 +609,7 @@ class RecordingSound : public NullSound {
 
 class WindowSoundTest : public ::testing::Test {
  protected:
+  static constexpr int kMusicPollMs = 100;  // the window's music timer
   WindowSoundTest() : window(TestPictures(), sound), g(window.roles()) {
     g.settingsFile = {"TesmoV3.0", dir.filePath("TesmoV3.0.tmp").toStdString()};
     LoadSettings(g);
@@ -599,20 +632,20 @@ TEST_F(WindowSoundTest, MusicPlaysFromTheLoadAndTheNextTrackFollows) {
   EXPECT_TRUE(g.soundOn);
   EXPECT_TRUE(QFile::exists(dir.filePath("Q7N30.MID")));
   EXPECT_EQ(Opened(), 1);
-  QTest::qWait(250);  // the music timer finds the track over
-  EXPECT_GE(Opened(), 2);
+  // The music timer finds the track over.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Opened() >= 2; }, kDeadlineMs));
 }
 
 TEST_F(WindowSoundTest, TheSwitchesTurnSoundAndMusicOff) {
   window.menus()->Action(MenuId::Sound)->trigger();
   window.menus()->Action(MenuId::Music)->trigger();
-  QTest::qWait(20);
+  HandleQueuedEvents();
   EXPECT_FALSE(window.menus()->Action(MenuId::Sound)->isChecked());
   EXPECT_FALSE(window.menus()->Action(MenuId::Music)->isChecked());
   EXPECT_FALSE(g.soundOn);
   EXPECT_EQ(sound.commands.back(), "close");
   const int opened = Opened();
-  QTest::qWait(250);
+  LetIntervalsPass(kMusicPollMs, 3);
   EXPECT_EQ(Opened(), opened);  // the timer is off with the music
   g.sound.PlaySoundEffect(Effect::FirstChoice);
   EXPECT_EQ(sound.effects, std::vector<Effect>{Effect::FirstChoice});
@@ -627,15 +660,19 @@ TEST_F(WindowSoundTest, ClosingStopsTheMusicAndRemovesItsFile) {
 TEST_F(WindowTest, F9OpensTheLeaderboardOverTheMainWindow) {
   QString opened;
   QWidget* parent = nullptr;
-  QTimer::singleShot(100, &window, [&] {
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, &window, [&] {
     QWidget* dialog = QApplication::activeModalWidget();
-    ASSERT_NE(dialog, nullptr);
+    if (!dialog) return;
+    watch.stop();
     opened = dialog->windowTitle();
     parent = dialog->parentWidget();
     dialog->close();
   });
+  watch.start(5);
   QTest::keyClick(&window, Qt::Key_F9);
-  QTest::qWait(200);
+  // The dialog runs inside the event handling of this wait.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !opened.isEmpty(); }, kDeadlineMs));
   EXPECT_EQ(opened, "Parvek3 排行榜");
   EXPECT_EQ(parent, &window);
 }
@@ -704,7 +741,7 @@ class HelpTest : public WindowTest {
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler("file", &catcher, "open");
     Action(MenuId::Help)->trigger();
-    QTest::qWait(20);
+    HandleQueuedEvents();
     QDesktopServices::unsetUrlHandler("file");
     return catcher.opened;
   }

@@ -1,0 +1,96 @@
+# Sourced by the tests that run the real game on an X server of their own.
+# start_x_server starts Xvfb and sets DISPLAY; start_game ARGS... starts the
+# game (SDL's dummy sound device, so that the music runs) on the folder
+# $data and sets $game; wait_for_window sets $window, $width and $height
+# once the main window is mapped; screenshot FILE takes the window. What was
+# started is stopped and $work removed on exit. Without the X tools the test
+# is skipped (tests/support/skip.sh).
+# Needs: $tesmo, the game; optional: $display_number.
+source "$(dirname "${BASH_SOURCE[0]}")/../support/skip.sh"
+for tool in Xvfb xwininfo import convert; do
+  command -v "$tool" >/dev/null || skip_because "$tool is missing (install xvfb, x11-utils and imagemagick)"
+done
+
+# In sanitizer builds, leaks inside system libraries are not the game's.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lsan.supp"
+
+# Deadlines, generous for a loaded machine; every wait polls every 100 ms.
+server_seconds=10
+window_seconds=30
+end_seconds=30
+
+work=$(mktemp -d)
+data=$work/data
+server=
+game=
+cleanup() {
+  if [ -n "$game" ]; then kill -KILL "$game" 2>/dev/null || true; fi
+  if [ -n "$server" ]; then kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "$1"
+  exit 1
+}
+
+# Runs COMMAND every 100 ms until it succeeds; fails after SECONDS.
+poll() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.1
+  done
+}
+
+# -noreset: otherwise the server resets when its last client leaves, and the
+# next client's connection is refused. -displayfd: the server writes its
+# display number there once it takes connections.
+start_x_server() {
+  Xvfb ${display_number:+":$display_number"} -displayfd 3 -noreset -nolisten tcp -screen 0 "${1:-1024x768x24}" \
+    3>"$work/display" 2>"$work/server.log" &
+  server=$!
+  poll "$server_seconds" server_ready || fail "the X server did not start within $server_seconds s"
+  export DISPLAY=":$(head -1 "$work/display")"
+}
+server_ready() {
+  kill -0 "$server" 2>/dev/null || fail "the X server ended: $(tail -3 "$work/server.log")"
+  [ -s "$work/display" ]
+}
+
+# The game must reach the X server whatever platform the caller's
+# environment names.
+game_command=(env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy "$tesmo" --data-dir "$data")
+start_game() {
+  "${game_command[@]}" "$@" &
+  game=$!
+}
+
+# The main window is the top-level window with the program's caption; it
+# counts once it is mapped.
+window=
+window_shown() {
+  kill -0 "$game" 2>/dev/null || fail "the game ended before its window was shown"
+  window=$(xwininfo -root -tree | awk '$2 == "\"ParvekV3.0\":" { print $1; exit }')
+  [ -n "$window" ] && xwininfo -id "$window" | grep -q "Map State: IsViewable"
+}
+wait_for_window() {
+  poll "$window_seconds" window_shown || fail "no window within $window_seconds s"
+  read -r width height < <(xwininfo -id "$window" | awk '/^  Width:/ { w = $2 } /^  Height:/ { h = $2 } END { print w, h }')
+}
+
+screenshot() {
+  import -window "$window" "$1" 2>/dev/null
+}
+
+# The first row of the client area under the menu bar, and its height, from
+# the window's right edge in the picture FILE: the menu bar's right end is
+# not black, the client area's right margin is, from the client area's first
+# row to the window's bottom. Prints "-1 0" when there is no such run.
+black_right_edge() {
+  convert "$1" -crop "1x$height+$((width - 1))+0" txt:- |
+    awk -F'[,:]' 'NR > 1 { if ($0 ~ /#000000/) { if (top == "") top = $2; n++ } else if (top != "") { n = -1; exit } }
+                  END { print (top == "" ? -1 : top), n + 0 }'
+}
