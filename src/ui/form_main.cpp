@@ -15,7 +15,7 @@
 #include <QUrl>
 
 #include "core/audio/music.h"
-#include "core/audio/sound.h"
+#include "core/audio/sound_switch.h"
 #include "core/game.h"
 #include "core/input/pointer_input.h"
 #include "core/session/menu_commands.h"
@@ -61,7 +61,7 @@ std::optional<MenuId> StartItem(const GameStart& start) {
   switch (start.role) {
     case GameStart::Role::Single: return StartItem(start.difficultyIndex, kSinglePlayer);
     case GameStart::Role::Host: return StartItem(start.difficultyIndex, kNetworkCoop);
-    default: return MenuId::Net1;
+    default: return MenuId::NetJoin;
   }
 }
 

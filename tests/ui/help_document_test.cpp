@@ -108,7 +108,7 @@ TEST_F(ShippedManualTest, NamesEveryMenuItemAndItsKey) {
   const MenuModel menus;
   for (std::size_t i = 0; i < static_cast<std::size_t>(MenuId::Count); ++i) {
     const auto id = static_cast<MenuId>(i);
-    if (id == MenuId::Test || id == MenuId::Test2 || menus[id].caption == "-") continue;
+    if (id == MenuId::HiddenTest || id == MenuId::HiddenTest2 || menus[id].caption == "-") continue;
     // The access key shows in brackets, as the menu bar shows it.
     const QString caption = QString::fromStdString(menus[id].caption).remove('&');
     EXPECT_TRUE(page.contains(caption)) << caption.toStdString();

@@ -179,19 +179,19 @@ TEST_F(WindowTest, TheMenuBarMirrorsTheModel) {
   };
   check("after the load");
   // With Advance 0 only Easy can be chosen; the test items stay hidden.
-  for (MenuId id : {MenuId::Diff0Normal, MenuId::Diff1Hard, MenuId::Diff2Normal, MenuId::Tip, MenuId::QuitGame})
+  for (MenuId id : {MenuId::Diff0Normal, MenuId::Diff1Hard, MenuId::Diff2Normal, MenuId::Hint, MenuId::QuitGame})
     EXPECT_FALSE(Action(id)->isEnabled()) << static_cast<int>(id);
   EXPECT_TRUE(Action(MenuId::Diff0Easy)->isEnabled());
-  EXPECT_FALSE(Action(MenuId::Test)->isVisible());
+  EXPECT_FALSE(Action(MenuId::HiddenTest)->isVisible());
 
-  g.menus[MenuId::Tip].caption = HintCaption(3);
-  g.menus[MenuId::Tip].enabled = true;
+  g.menus[MenuId::Hint].caption = HintCaption(3);
+  g.menus[MenuId::Hint].enabled = true;
   g.menus[MenuId::Music].checked = true;
-  g.menus[MenuId::Test2].visible = true;
+  g.menus[MenuId::HiddenTest2].visible = true;
   window.MenusChanged();
   check("after a change");
-  EXPECT_EQ(Action(MenuId::Tip)->text(), "提示:剩 3 次");
-  EXPECT_TRUE(Action(MenuId::Tip)->isEnabled());
+  EXPECT_EQ(Action(MenuId::Hint)->text(), "提示:剩 3 次");
+  EXPECT_TRUE(Action(MenuId::Hint)->isEnabled());
 }
 
 TEST_F(WindowTest, ItemsUnderADisabledMenuAreDisabledWithTheirShortcuts) {
@@ -209,7 +209,7 @@ TEST_F(WindowTest, ShortcutKeysBelongToTheirItems) {
     const char* keys;
   } cases[] = {
       {MenuId::Diff0Easy, "F1"}, {MenuId::Diff0Normal, "F2"}, {MenuId::Diff0Hard, "F3"},
-      {MenuId::Tip, "F5"},       {MenuId::Reflesh, "F6"},     {MenuId::Pause, "F7"},
+      {MenuId::Hint, "F5"},       {MenuId::Reshuffle, "F6"},     {MenuId::Pause, "F7"},
       {MenuId::Record, "F9"},    {MenuId::QuitGame, "F12"},   {MenuId::Diff1Easy, ""},
       {MenuId::Diff2Easy, ""},   {MenuId::Exit, ""},
   };
@@ -315,7 +315,7 @@ TEST_F(WindowTest, F1StartsAnEasyGameAndF12GivesItUp) {
   DuringGame([&] { QTest::keyClick(&window, Qt::Key_F1); },
              [&] {
                typeDuring = g.session.gameType;
-               tipDuring = Action(MenuId::Tip)->isEnabled();
+               tipDuring = Action(MenuId::Hint)->isEnabled();
                gameMenuDuring = Action(MenuId::GameType0)->isEnabled();
                QTest::keyClick(&window, Qt::Key_F12);
              });

@@ -34,8 +34,8 @@ TEST_F(CommandsTest, TheLastHintMarksAPairAndDisablesTheCommand) {
   EXPECT_EQ(g.hintPair.x1, 1);
   EXPECT_EQ(g.hintPair.x2, 2);
   EXPECT_EQ(g.session.hintsLeft, 0);
-  EXPECT_EQ(g.menus[MenuId::Tip].caption, "提示:剩 0 次");
-  EXPECT_FALSE(g.menus[MenuId::Tip].enabled);
+  EXPECT_EQ(g.menus[MenuId::Hint].caption, "提示:剩 0 次");
+  EXPECT_FALSE(g.menus[MenuId::Hint].enabled);
   EXPECT_EQ(world.sounds, std::vector<Effect>{Effect::Hint});
   EXPECT_EQ(world.calls.back(), "DrawMjCard");
   HintCommand(g);  // none left: nothing more is marked
@@ -66,7 +66,7 @@ TEST_F(CommandsTest, NetworkHintsAreDecidedByTheHost) {
   HintCommand(g);
   EXPECT_EQ(world.sent.back(), "Tip,1,1,1,2,1*&^");
   EXPECT_EQ(g.session.hintsLeft, 1);              // restored until the host answers
-  EXPECT_EQ(g.menus[MenuId::Tip].caption, "提示:剩 0 次");  // the caption keeps the lowered count
+  EXPECT_EQ(g.menus[MenuId::Hint].caption, "提示:剩 0 次");  // the caption keeps the lowered count
   EXPECT_EQ(g.hintPair.x1, -1);
 
   g.session.isHost = true;
@@ -74,7 +74,7 @@ TEST_F(CommandsTest, NetworkHintsAreDecidedByTheHost) {
   world.sent.clear();
   HintCommand(g);  // a guest's request with no hints left on the host
   EXPECT_TRUE(world.sent.empty());
-  EXPECT_EQ(g.menus[MenuId::Tip].caption, "提示:剩 0 次");
+  EXPECT_EQ(g.menus[MenuId::Hint].caption, "提示:剩 0 次");
 }
 
 TEST_F(CommandsTest, AReshuffleCostsALifeAndEndsTheGameWithoutOne) {

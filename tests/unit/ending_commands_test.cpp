@@ -49,9 +49,9 @@ TEST_F(EndingCommandsTest, ACommandThatEndsAGameWithPointsAsksFirst) {
       {"GiveUpDeclined", MenuId::QuitGame, 2, 17242, {}, true, false, nullptr},
       {"GiveUpConfirmed", MenuId::QuitGame, 2, 17242, {true}, true, true, nullptr},
       {"GiveUpWithoutPoints", MenuId::QuitGame, 2, 0, {}, false, true, nullptr},
-      {"LastReshuffleDeclined", MenuId::Reflesh, 0, 300, {}, true, false, nullptr},
-      {"LastReshuffleConfirmed", MenuId::Reflesh, 0, 300, {true}, true, true, "沒有生命可以重新洗牌，遊戲結束。"},
-      {"ReshuffleWithALife", MenuId::Reflesh, 1, 300, {}, false, false, nullptr},
+      {"LastReshuffleDeclined", MenuId::Reshuffle, 0, 300, {}, true, false, nullptr},
+      {"LastReshuffleConfirmed", MenuId::Reshuffle, 0, 300, {true}, true, true, "沒有生命可以重新洗牌，遊戲結束。"},
+      {"ReshuffleWithALife", MenuId::Reshuffle, 1, 300, {}, false, false, nullptr},
   };
   for (const EndingCase& c : cases) {
     SCOPED_TRACE(c.name);

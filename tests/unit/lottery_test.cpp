@@ -95,12 +95,12 @@ TEST_F(LotteryTest, LosingTheLastHintDisablesTheHintCommand) {
   world.randomScript = {0.95f};
   DrawBonusPrize(g, 0, 0);
   EXPECT_EQ(g.session.hintsLeft, -1);
-  EXPECT_EQ(g.menus[MenuId::Tip].caption, "提示:剩 -1 次");
-  EXPECT_FALSE(g.menus[MenuId::Tip].enabled);
+  EXPECT_EQ(g.menus[MenuId::Hint].caption, "提示:剩 -1 次");
+  EXPECT_FALSE(g.menus[MenuId::Hint].enabled);
   world.randomScript = {0.03f};
   DrawBonusPrize(g, 0, 0);
-  EXPECT_EQ(g.menus[MenuId::Tip].caption, "提示:剩 2 次");
-  EXPECT_TRUE(g.menus[MenuId::Tip].enabled);
+  EXPECT_EQ(g.menus[MenuId::Hint].caption, "提示:剩 2 次");
+  EXPECT_TRUE(g.menus[MenuId::Hint].enabled);
 }
 
 TEST_F(LotteryTest, ANetworkDrawIsSentToThePartnerInTheTwoPlayerWording) {

@@ -26,19 +26,19 @@ TEST_F(MenuCommandsTest, EveryItemIsRunByTheCoreOrHandedToTheWindow) {
       {MenuId::Diff0Hard, WindowCommand::None},   {MenuId::GameType1, WindowCommand::None},
       {MenuId::Diff1Easy, WindowCommand::None},   {MenuId::Diff1Normal, WindowCommand::None},
       {MenuId::Diff1Hard, WindowCommand::None},   {MenuId::GameType2, WindowCommand::None},
-      {MenuId::Net0, WindowCommand::None},        {MenuId::Diff2Easy, WindowCommand::None},
+      {MenuId::NetHost, WindowCommand::None},        {MenuId::Diff2Easy, WindowCommand::None},
       {MenuId::Diff2Normal, WindowCommand::None}, {MenuId::Diff2Hard, WindowCommand::None},
-      {MenuId::Net1, WindowCommand::None},        {MenuId::Line1, WindowCommand::None},
-      {MenuId::QuitGame, WindowCommand::None},    {MenuId::Line2, WindowCommand::None},
+      {MenuId::NetJoin, WindowCommand::None},        {MenuId::QuitSeparator, WindowCommand::None},
+      {MenuId::QuitGame, WindowCommand::None},    {MenuId::ExitSeparator, WindowCommand::None},
       {MenuId::Exit, WindowCommand::Exit},        {MenuId::Setup, WindowCommand::None},
-      {MenuId::Tip, WindowCommand::None},         {MenuId::Reflesh, WindowCommand::None},
-      {MenuId::Pause, WindowCommand::None},       {MenuId::Line5, WindowCommand::None},
+      {MenuId::Hint, WindowCommand::None},         {MenuId::Reshuffle, WindowCommand::None},
+      {MenuId::Pause, WindowCommand::None},       {MenuId::SwitchesSeparator, WindowCommand::None},
       {MenuId::Music, WindowCommand::None},       {MenuId::Sound, WindowCommand::None},
       {MenuId::AboutRecord, WindowCommand::None}, {MenuId::Record, WindowCommand::Leaderboard},
-      {MenuId::Line3, WindowCommand::None},       {MenuId::LookOnline, WindowCommand::LookOnline},
+      {MenuId::OnlineSeparator, WindowCommand::None},       {MenuId::LookOnline, WindowCommand::LookOnline},
       {MenuId::About, WindowCommand::None},       {MenuId::Help, WindowCommand::Help},
       {MenuId::Explain, WindowCommand::Explain},  {MenuId::Author, WindowCommand::About},
-      {MenuId::Test2, WindowCommand::None},       {MenuId::Test, WindowCommand::None},
+      {MenuId::HiddenTest2, WindowCommand::None},       {MenuId::HiddenTest, WindowCommand::None},
   };
   static_assert(std::size(cases) == static_cast<std::size_t>(MenuId::Count));
   // A game runs, so that the starts return at once.
@@ -51,7 +51,7 @@ TEST_F(MenuCommandsTest, TheWindowsItemsChangeNothingInTheGame) {
   world.calls.clear();
   const BoardGrid board = g.board.grid;
   for (MenuId id : {MenuId::Exit, MenuId::Record, MenuId::LookOnline, MenuId::Help, MenuId::Explain, MenuId::Author,
-                    MenuId::Test, MenuId::Test2, MenuId::Game}) {
+                    MenuId::HiddenTest, MenuId::HiddenTest2, MenuId::Game}) {
     RunMenuCommand(g, id);
     EXPECT_TRUE(g.board.grid == board) << static_cast<int>(id);
     EXPECT_FALSE(g.session.gameOver) << static_cast<int>(id);
@@ -96,7 +96,7 @@ TEST_F(MenuCommandsTest, EachStartItemPlaysItsGameTypeAtItsDifficulty) {
 
 TEST_F(MenuCommandsTest, TheGuestItemOpensTheConnectionDialogAsTheGuest) {
   g.session.isHost = 1;
-  RunMenuCommand(g, MenuId::Net1);
+  RunMenuCommand(g, MenuId::NetJoin);
   EXPECT_EQ(world.calls, std::vector<std::string>{"ShowConnectionDialog"});
   EXPECT_EQ(g.session.isHost, 0);
   EXPECT_FALSE(g.gameRunning);
@@ -109,8 +109,8 @@ TEST_F(MenuCommandsTest, InPlayItemsRunTheirCommands) {
     Reading read;
     int before, after;
   } cases[] = {
-      {MenuId::Tip, [](const Game& g) { return g.session.hintsLeft; }, 2, 1},
-      {MenuId::Reflesh, [](const Game& g) { return g.session.livesLeft; }, 2, 1},
+      {MenuId::Hint, [](const Game& g) { return g.session.hintsLeft; }, 2, 1},
+      {MenuId::Reshuffle, [](const Game& g) { return g.session.livesLeft; }, 2, 1},
       {MenuId::Pause, [](const Game& g) -> int { return g.session.paused; }, 0, 1},
       {MenuId::QuitGame, [](const Game& g) -> int { return g.session.gameOver; }, 0, 1},
       {MenuId::Sound, [](const Game& g) -> int { return g.soundOn; }, 1, 0},
@@ -139,7 +139,7 @@ TEST_F(MenuCommandsTest, HintReshuffleAndPauseWaitForInputUnderWay) {
   g.session.hintsLeft = 2;
   g.session.livesLeft = 2;
   g.input.busy = true;
-  for (MenuId id : {MenuId::Tip, MenuId::Reflesh, MenuId::Pause}) RunMenuCommand(g, id);
+  for (MenuId id : {MenuId::Hint, MenuId::Reshuffle, MenuId::Pause}) RunMenuCommand(g, id);
   EXPECT_EQ(g.session.hintsLeft, 2);
   EXPECT_EQ(g.session.livesLeft, 2);
   EXPECT_EQ(g.session.paused, 0);

@@ -13,20 +13,20 @@ TEST(MenuModel, EachItemSitsUnderItsMenu) {
   } cases[] = {
       {MenuId::Game, kMenuBar},           {MenuId::Setup, kMenuBar},          {MenuId::AboutRecord, kMenuBar},
       {MenuId::About, kMenuBar},          {MenuId::GameType0, MenuId::Game},  {MenuId::Diff0Easy, MenuId::GameType0},
-      {MenuId::Diff1Hard, MenuId::GameType1}, {MenuId::Net0, MenuId::GameType2}, {MenuId::Diff2Normal, MenuId::Net0},
-      {MenuId::Net1, MenuId::GameType2},  {MenuId::QuitGame, MenuId::Game},   {MenuId::Exit, MenuId::Game},
+      {MenuId::Diff1Hard, MenuId::GameType1}, {MenuId::NetHost, MenuId::GameType2}, {MenuId::Diff2Normal, MenuId::NetHost},
+      {MenuId::NetJoin, MenuId::GameType2},  {MenuId::QuitGame, MenuId::Game},   {MenuId::Exit, MenuId::Game},
       {MenuId::Pause, MenuId::Setup},     {MenuId::Sound, MenuId::Setup},     {MenuId::LookOnline, MenuId::AboutRecord},
-      {MenuId::Author, MenuId::About},    {MenuId::Test, MenuId::About},
+      {MenuId::Author, MenuId::About},    {MenuId::HiddenTest, MenuId::About},
   };
   for (const auto& c : cases) EXPECT_EQ(ParentOf(c.id), c.parent) << static_cast<int>(c.id);
 }
 
 TEST(MenuModel, OnlyMenusHoldItems) {
-  for (MenuId id : {MenuId::Game, MenuId::GameType0, MenuId::GameType1, MenuId::GameType2, MenuId::Net0,
+  for (MenuId id : {MenuId::Game, MenuId::GameType0, MenuId::GameType1, MenuId::GameType2, MenuId::NetHost,
                     MenuId::Setup, MenuId::AboutRecord, MenuId::About})
     EXPECT_TRUE(HoldsItems(id)) << static_cast<int>(id);
-  for (MenuId id : {MenuId::Diff0Easy, MenuId::Net1, MenuId::Line1, MenuId::Exit, MenuId::Tip, MenuId::Record,
-                    MenuId::Test})
+  for (MenuId id : {MenuId::Diff0Easy, MenuId::NetJoin, MenuId::QuitSeparator, MenuId::Exit, MenuId::Hint, MenuId::Record,
+                    MenuId::HiddenTest})
     EXPECT_FALSE(HoldsItems(id)) << static_cast<int>(id);
 }
 
@@ -40,7 +40,7 @@ TEST(MenuModel, ADisabledMenuDisablesEverythingUnderIt) {
       {MenuId::GameType0, MenuId::Diff0Easy, false},  // its menu
       {MenuId::Game, MenuId::Diff0Easy, false},       // a menu further up
       {MenuId::GameType2, MenuId::Diff2Hard, false},  // two menus up
-      {MenuId::Net0, MenuId::Net1, true},             // a sibling menu
+      {MenuId::NetHost, MenuId::NetJoin, true},             // a sibling menu
       {MenuId::GameType1, MenuId::Diff0Easy, true},   // another menu
       {MenuId::Diff0Easy, MenuId::GameType0, true},   // an item does not disable its menu
       {MenuId::Setup, MenuId::Pause, false},

@@ -28,17 +28,17 @@ TEST_F(MenuStatesTest, AdvanceUnlocksTheDifficultiesOfAllThreeGameMenus) {
 }
 
 TEST_F(MenuStatesTest, TheIdleStateOffersGamesButNoInPlayCommands) {
-  g.menus[MenuId::Tip].caption = "提示:剩 3 次";
+  g.menus[MenuId::Hint].caption = "提示:剩 3 次";
   SetInGameMenus(g);
   SetIdleMenus(g);
-  EXPECT_EQ(g.menus[MenuId::Tip].caption, "提示");
+  EXPECT_EQ(g.menus[MenuId::Hint].caption, "提示");
   for (MenuId id : {MenuId::GameType0, MenuId::GameType1, MenuId::GameType2}) EXPECT_TRUE(g.menus[id].enabled);
-  for (MenuId id : {MenuId::Tip, MenuId::Reflesh, MenuId::Pause, MenuId::QuitGame}) EXPECT_FALSE(g.menus[id].enabled);
-  EXPECT_FALSE(g.menus[MenuId::Test].visible);
+  for (MenuId id : {MenuId::Hint, MenuId::Reshuffle, MenuId::Pause, MenuId::QuitGame}) EXPECT_FALSE(g.menus[id].enabled);
+  EXPECT_FALSE(g.menus[MenuId::HiddenTest].visible);
   g.settings.testMode = 1;
   SetIdleMenus(g);
-  EXPECT_TRUE(g.menus[MenuId::Test].visible);
-  EXPECT_TRUE(g.menus[MenuId::Test2].visible);
+  EXPECT_TRUE(g.menus[MenuId::HiddenTest].visible);
+  EXPECT_TRUE(g.menus[MenuId::HiddenTest2].visible);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "core/audio/sound.h"
+#include "core/audio/sound_switch.h"
 #include "core/game.h"
 #include "harness/temp_dir.h"
 #include "harness/test_world.h"

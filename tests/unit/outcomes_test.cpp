@@ -70,8 +70,8 @@ TEST_F(OutcomesTest, TheGuestShowsAClearedLevelOverThePauseScreen) {
   EXPECT_TRUE(world.boxes.empty());
   ASSERT_EQ(world.messages2.size(), 1u);
   EXPECT_EQ(world.messages2[0].rfind("過關成功，請進入第 1 關。", 0), 0u);
-  EXPECT_FALSE(g.menus[MenuId::Tip].enabled);
-  EXPECT_FALSE(g.menus[MenuId::Reflesh].enabled);
+  EXPECT_FALSE(g.menus[MenuId::Hint].enabled);
+  EXPECT_FALSE(g.menus[MenuId::Reshuffle].enabled);
   EXPECT_EQ(world.calls,
             (std::vector<std::string>{"PrepareLevelBackground", "DrawBar", "DisableBoard", "ShowPauseScreen"}));
   EXPECT_FALSE(g.session.levelRunning);

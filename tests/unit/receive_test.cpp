@@ -69,8 +69,8 @@ TEST_F(ReceiveTest, TheShortSendDiffLeavesTheClockAlone) {
   EXPECT_EQ(g.session.livesLeft, 4);
   EXPECT_EQ(g.session.hintsLeft, 5);
   EXPECT_EQ(g.session.elapsedMs, 9001);  // read as a whole number
-  EXPECT_EQ(g.menus[MenuId::Tip].caption, "提示:剩 5 次");
-  EXPECT_TRUE(g.menus[MenuId::Tip].enabled);
+  EXPECT_EQ(g.menus[MenuId::Hint].caption, "提示:剩 5 次");
+  EXPECT_TRUE(g.menus[MenuId::Hint].enabled);
 }
 
 TEST_F(ReceiveTest, ABadFieldSkipsOnlyItsOwnStep) {
@@ -122,7 +122,7 @@ TEST_F(ReceiveTest, AWholeTransferMakesTheGuestsBoardTheHosts) {
   EXPECT_EQ(g.score2(), 1200);
   EXPECT_EQ(g.session.tilesLeft, 84 - 6);  // counted from the cells received
   EXPECT_TRUE(g.session.peerReady);
-  EXPECT_TRUE(g.menus[MenuId::Reflesh].enabled);
+  EXPECT_TRUE(g.menus[MenuId::Reshuffle].enabled);
   EXPECT_NE(std::find(world.calls.begin(), world.calls.end(), "HideMessage2"), world.calls.end());
   EXPECT_EQ(world.calls.back(), "DrawMjCard");
 }

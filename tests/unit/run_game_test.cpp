@@ -66,7 +66,7 @@ TEST_F(RunGameTest, ClearingTheFirstLevelAwardsTheBonusAndStartsTheNext) {
   EXPECT_EQ(std::count(world.calls.begin(), world.calls.end(), "PrepareLevelBackground"), 2);
   EXPECT_EQ(world.calls.back(), "ShowTitleScreen");
   EXPECT_TRUE(g.menus[MenuId::GameType0].enabled);
-  EXPECT_FALSE(g.menus[MenuId::Tip].enabled);
+  EXPECT_FALSE(g.menus[MenuId::Hint].enabled);
   EXPECT_FALSE(g.menus[MenuId::QuitGame].enabled);
 }
 
@@ -245,10 +245,10 @@ TEST_F(RunGameTest, APausedGameTakesNoHintAndNoReshuffle) {
   world.At(1000, [&] {
     PauseCommand(g);
     callsAtPause = world.calls.size();
-    tipOpen = g.menus[MenuId::Tip].enabled;
-    refleshOpen = g.menus[MenuId::Reflesh].enabled;
-    RunMenuCommand(g, MenuId::Tip);
-    RunMenuCommand(g, MenuId::Reflesh);
+    tipOpen = g.menus[MenuId::Hint].enabled;
+    refleshOpen = g.menus[MenuId::Reshuffle].enabled;
+    RunMenuCommand(g, MenuId::Hint);
+    RunMenuCommand(g, MenuId::Reshuffle);
   });
   std::vector<std::string> callsWhilePaused;
   world.At(2000, [&] {
@@ -271,9 +271,9 @@ TEST_F(RunGameTest, AGameStartedPausedOffersNoHintUntilItResumes) {
   bool tipAtStart = true;
   bool tipAfterResume = false;
   world.At(world.tick + 500, [&] {
-    tipAtStart = g.menus[MenuId::Tip].enabled || g.menus[MenuId::Reflesh].enabled;
+    tipAtStart = g.menus[MenuId::Hint].enabled || g.menus[MenuId::Reshuffle].enabled;
     PauseCommand(g);
-    tipAfterResume = g.menus[MenuId::Tip].enabled && g.menus[MenuId::Reflesh].enabled;
+    tipAfterResume = g.menus[MenuId::Hint].enabled && g.menus[MenuId::Reshuffle].enabled;
   });
   Quit(world.tick + 1000);
   RunGame(g, kSinglePlayer);

@@ -33,7 +33,7 @@ TEST(Send, AFailedSendFallsBackToSinglePlayOnce) {
   g.session.gameType = kNetworkCoop;
   g.session.isHost = false;
   g.session.peerReady = false;
-  g.menus[MenuId::Tip].enabled = false;
+  g.menus[MenuId::Hint].enabled = false;
   world.sendFails = true;
   sendCnData(g, PressMessage{1, 231, 130});
   EXPECT_EQ(world.sounds, std::vector<Effect>{Effect::LinkLost});
@@ -45,7 +45,7 @@ TEST(Send, AFailedSendFallsBackToSinglePlayOnce) {
   EXPECT_TRUE(g.session.peerReady);
   EXPECT_FALSE(g.menus[MenuId::GameType0].enabled);
   EXPECT_FALSE(g.menus[MenuId::GameType2].enabled);
-  EXPECT_TRUE(g.menus[MenuId::Tip].enabled);
+  EXPECT_TRUE(g.menus[MenuId::Hint].enabled);
   EXPECT_TRUE(g.menus[MenuId::QuitGame].enabled);
   EXPECT_EQ(world.calls, (std::vector<std::string>{"MessageBox Parvek", "HideCursor"}));
 }

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "core/audio/sound.h"
+#include "core/audio/sound_switch.h"
 #include "support/game_fixture.h"
 
 namespace parvek {
@@ -18,14 +18,14 @@ TEST_F(SessionLifetimeTest, TheLoadShowsTheTitleWithAFreshSessionAndIdleMenus) {
   g.session.paused = 1;
   g.player1.tileFrameStyle = 3;
   g.menus[MenuId::GameType0].enabled = false;
-  g.menus[MenuId::Tip].enabled = true;
+  g.menus[MenuId::Hint].enabled = true;
   LoadSession(g);
   EXPECT_EQ(world.calls, std::vector<std::string>{"ShowTitleScreen"});
   EXPECT_FALSE(g.scoreQualified);
   EXPECT_EQ(g.session.paused, 0);
   EXPECT_EQ(g.player1.tileFrameStyle, 0);
   EXPECT_TRUE(g.menus[MenuId::GameType0].enabled);
-  EXPECT_FALSE(g.menus[MenuId::Tip].enabled);
+  EXPECT_FALSE(g.menus[MenuId::Hint].enabled);
 }
 
 TEST_F(SessionLifetimeTest, TheCloseEndsTheGameThenStopsTheMusicAndRemovesItsFile) {

@@ -81,8 +81,8 @@ void Handle(Game& g, const BoardEndMessage&) {
   if (!g.net.cellsReceived.all()) return;
   g.screen.HideMessage2();
   g.screen.SetBoardEnabled(true);
-  g.menus[MenuId::Tip].enabled = true;
-  g.menus[MenuId::Reflesh].enabled = true;
+  g.menus[MenuId::Hint].enabled = true;
+  g.menus[MenuId::Reshuffle].enabled = true;
   g.screen.MenusChanged();
   // The board's own count replaces the full board that SetupLevel assumed, so
   // a transfer in mid-level leaves a board that still ends when it is empty.

@@ -25,8 +25,8 @@ void HintCommand(Game& g) {
   // A hint would show the board over the pause picture.
   if (s.paused) return;
   if (s.hintsLeft <= 0) {
-    g.menus[MenuId::Tip].caption = HintCaption(0);
-    g.menus[MenuId::Tip].enabled = false;
+    g.menus[MenuId::Hint].caption = HintCaption(0);
+    g.menus[MenuId::Hint].enabled = false;
     g.screen.MenusChanged();
     return;
   }

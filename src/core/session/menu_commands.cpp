@@ -1,7 +1,7 @@
 #include "core/session/menu_commands.h"
 
 #include "core/audio/music.h"
-#include "core/audio/sound.h"
+#include "core/audio/sound_switch.h"
 #include "core/game.h"
 #include "core/input/held_input.h"
 #include "core/net/link_commands.h"
@@ -38,10 +38,10 @@ WindowCommand RunMenuCommand(Game& g, MenuId id) {
     return WindowCommand::None;
   }
   switch (id) {
-    case MenuId::Net1: StartGuestJoin(g); break;
+    case MenuId::NetJoin: StartGuestJoin(g); break;
     case MenuId::QuitGame: GiveUpCommand(g); break;
-    case MenuId::Tip: RunInOrder(g, [&g] { HintCommand(g); }); break;
-    case MenuId::Reflesh: ReshuffleMenuCommand(g); break;
+    case MenuId::Hint: RunInOrder(g, [&g] { HintCommand(g); }); break;
+    case MenuId::Reshuffle: ReshuffleMenuCommand(g); break;
     case MenuId::Pause: RunInOrder(g, [&g] { PauseCommand(g); }); break;
     case MenuId::Music: MusicCommand(g); break;
     case MenuId::Sound: SoundCommand(g); break;

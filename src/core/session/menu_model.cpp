@@ -22,32 +22,32 @@ constexpr Design kDesign[] = {
     {MenuId::Diff1Normal, MenuId::GameType1, "Normal", ""},
     {MenuId::Diff1Hard, MenuId::GameType1, "Hard", ""},
     {MenuId::GameType2, MenuId::Game, "2人網路連線合作(&P)", ""},
-    {MenuId::Net0, MenuId::GameType2, "Server端", ""},
-    {MenuId::Diff2Easy, MenuId::Net0, "Easy", ""},
-    {MenuId::Diff2Normal, MenuId::Net0, "Normal", ""},
-    {MenuId::Diff2Hard, MenuId::Net0, "Hard", ""},
-    {MenuId::Net1, MenuId::GameType2, "Client端", ""},
-    {MenuId::Line1, MenuId::Game, "-", ""},
+    {MenuId::NetHost, MenuId::GameType2, "Server端", ""},
+    {MenuId::Diff2Easy, MenuId::NetHost, "Easy", ""},
+    {MenuId::Diff2Normal, MenuId::NetHost, "Normal", ""},
+    {MenuId::Diff2Hard, MenuId::NetHost, "Hard", ""},
+    {MenuId::NetJoin, MenuId::GameType2, "Client端", ""},
+    {MenuId::QuitSeparator, MenuId::Game, "-", ""},
     {MenuId::QuitGame, MenuId::Game, "放棄(&Q)", "F12"},
-    {MenuId::Line2, MenuId::Game, "-", ""},
+    {MenuId::ExitSeparator, MenuId::Game, "-", ""},
     {MenuId::Exit, MenuId::Game, "結束離開(&X)", ""},
     {MenuId::Setup, kMenuBar, "設定(&S)", ""},
-    {MenuId::Tip, MenuId::Setup, "提示", "F5"},
-    {MenuId::Reflesh, MenuId::Setup, "重新洗牌(&R)", "F6"},
+    {MenuId::Hint, MenuId::Setup, "提示", "F5"},
+    {MenuId::Reshuffle, MenuId::Setup, "重新洗牌(&R)", "F6"},
     {MenuId::Pause, MenuId::Setup, "暫停(&P)", "F7"},
-    {MenuId::Line5, MenuId::Setup, "-", ""},
+    {MenuId::SwitchesSeparator, MenuId::Setup, "-", ""},
     {MenuId::Music, MenuId::Setup, "音樂開關(&M)", ""},
     {MenuId::Sound, MenuId::Setup, "音效開關(&S)", ""},
     {MenuId::AboutRecord, kMenuBar, "成績記錄(&R)", ""},
     {MenuId::Record, MenuId::AboutRecord, "查看榜單(&S)", "F9"},
-    {MenuId::Line3, MenuId::AboutRecord, "-", ""},
+    {MenuId::OnlineSeparator, MenuId::AboutRecord, "-", ""},
     {MenuId::LookOnline, MenuId::AboutRecord, "觀看網路排行榜(&L)", ""},
     {MenuId::About, kMenuBar, "關於(&A)", ""},
     {MenuId::Help, MenuId::About, "遊戲文字說明(&P)", ""},
     {MenuId::Explain, MenuId::About, "遊戲圖片說明(&P)", ""},
     {MenuId::Author, MenuId::About, "關於(&A)", ""},
-    {MenuId::Test2, MenuId::About, "Test2", ""},
-    {MenuId::Test, MenuId::About, "Test", ""},
+    {MenuId::HiddenTest2, MenuId::About, "Test2", ""},
+    {MenuId::HiddenTest, MenuId::About, "Test", ""},
 };
 static_assert(std::size(kDesign) == static_cast<std::size_t>(MenuId::Count));
 
@@ -76,8 +76,8 @@ MenuModel::MenuModel() {
     item.caption = d.caption;
     item.shortcut = d.shortcut;
   }
-  (*this)[MenuId::Test2].visible = false;
-  (*this)[MenuId::Test].visible = false;
+  (*this)[MenuId::HiddenTest2].visible = false;
+  (*this)[MenuId::HiddenTest].visible = false;
 }
 
 bool MenuModel::EffectivelyEnabled(MenuId id) const {

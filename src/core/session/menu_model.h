@@ -12,11 +12,11 @@ enum class MenuId : std::size_t {
   Game,
   GameType0, Diff0Easy, Diff0Normal, Diff0Hard,
   GameType1, Diff1Easy, Diff1Normal, Diff1Hard,
-  GameType2, Net0, Diff2Easy, Diff2Normal, Diff2Hard, Net1,
-  Line1, QuitGame, Line2, Exit,
-  Setup, Tip, Reflesh, Pause, Line5, Music, Sound,
-  AboutRecord, Record, Line3, LookOnline,
-  About, Help, Explain, Author, Test2, Test,
+  GameType2, NetHost, Diff2Easy, Diff2Normal, Diff2Hard, NetJoin,
+  QuitSeparator, QuitGame, ExitSeparator, Exit,
+  Setup, Hint, Reshuffle, Pause, SwitchesSeparator, Music, Sound,
+  AboutRecord, Record, OnlineSeparator, LookOnline,
+  About, Help, Explain, Author, HiddenTest2, HiddenTest,
   Count
 };
 

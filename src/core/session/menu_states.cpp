@@ -6,7 +6,7 @@ namespace parvek {
 namespace {
 
 constexpr MenuId kGameMenus[] = {MenuId::GameType0, MenuId::GameType1, MenuId::GameType2};
-constexpr MenuId kInPlayCommands[] = {MenuId::Tip, MenuId::Reflesh, MenuId::Pause, MenuId::QuitGame};
+constexpr MenuId kInPlayCommands[] = {MenuId::Hint, MenuId::Reshuffle, MenuId::Pause, MenuId::QuitGame};
 
 void SetGameMenus(Game& g, bool inGame) {
   for (MenuId id : kGameMenus) g.menus[id].enabled = !inGame;
@@ -14,8 +14,8 @@ void SetGameMenus(Game& g, bool inGame) {
   // A paused game takes no hint and no reshuffle: either would show the
   // board and spend a count while the clock stands.
   if (g.session.paused) {
-    g.menus[MenuId::Tip].enabled = false;
-    g.menus[MenuId::Reflesh].enabled = false;
+    g.menus[MenuId::Hint].enabled = false;
+    g.menus[MenuId::Reshuffle].enabled = false;
   }
 }
 
@@ -30,11 +30,11 @@ void EnableDifficultiesByAdvance(Game& g) {
 }
 
 void SetIdleMenus(Game& g) {
-  g.menus[MenuId::Tip].caption = "提示";
+  g.menus[MenuId::Hint].caption = "提示";
   SetGameMenus(g, false);
   const bool test = g.settings.testMode == 1;
-  g.menus[MenuId::Test2].visible = test;
-  g.menus[MenuId::Test].visible = test;
+  g.menus[MenuId::HiddenTest2].visible = test;
+  g.menus[MenuId::HiddenTest].visible = test;
   EnableDifficultiesByAdvance(g);
 }
 
@@ -49,7 +49,7 @@ void SetEndOfGameMenus(Game& g) {
 }
 
 void ShowHintsLeft(Game& g) {
-  MenuItem& tip = g.menus[MenuId::Tip];
+  MenuItem& tip = g.menus[MenuId::Hint];
   tip.caption = HintCaption(g.session.hintsLeft);
   tip.enabled = g.session.hintsLeft > 0 && !g.session.paused;
   g.screen.MenusChanged();
@@ -57,8 +57,8 @@ void ShowHintsLeft(Game& g) {
 
 void SetPausedMenus(Game& g) {
   const bool open = !g.session.paused && g.gameRunning;
-  g.menus[MenuId::Tip].enabled = open && g.session.hintsLeft > 0;
-  g.menus[MenuId::Reflesh].enabled = open;
+  g.menus[MenuId::Hint].enabled = open && g.session.hintsLeft > 0;
+  g.menus[MenuId::Reshuffle].enabled = open;
   g.screen.MenusChanged();
 }
 

@@ -61,8 +61,8 @@ void IntermediateLevelCleared(Game& g) {
                            "剩餘時間、生命值和關數依照比例，可以獲得 " + std::to_string(d) + " 分。";
   if (IsNetworkGuest(g)) {
     g.screen.SetBoardEnabled(false);
-    g.menus[MenuId::Tip].enabled = false;
-    g.menus[MenuId::Reflesh].enabled = false;
+    g.menus[MenuId::Hint].enabled = false;
+    g.menus[MenuId::Reshuffle].enabled = false;
     g.screen.MenusChanged();
     g.screen.ShowPauseScreen();
     g.screen.ShowMessage2(text);
@@ -127,8 +127,8 @@ void LevelCleared(Game& g) {
   AddCount(g.session.level, 1);
   AddCount(g.session.livesLeft, 1);
   AddCount(g.session.hintsLeft, 1);
-  g.menus[MenuId::Tip].enabled = true;
-  g.menus[MenuId::Tip].caption = HintCaption(g.session.hintsLeft);
+  g.menus[MenuId::Hint].enabled = true;
+  g.menus[MenuId::Hint].caption = HintCaption(g.session.hintsLeft);
   g.screen.MenusChanged();
   if (g.session.level < 11)
     IntermediateLevelCleared(g);

@@ -29,7 +29,7 @@ void StartOfGame(Game& g, int16_t gameType) {
   s.hintsLeft = p.hints;
   s.livesLeft = p.lives;
   s.gameOver = false;
-  g.menus[MenuId::Tip].caption = HintCaption(s.hintsLeft);
+  g.menus[MenuId::Hint].caption = HintCaption(s.hintsLeft);
   SetInGameMenus(g);
   ClearSelection(g, Selection::Player1);
   ClearSelection(g, Selection::Player2);

@@ -56,8 +56,8 @@ Form_Connection::Form_Connection(Game& g, NetworkLink& link, QWidget* parent)
   playerNameBox_ = Place(new QLineEdit(QString::fromStdString(g_.player1.name), this), "txtPlayerName", 8, 48,
                          kColumnWidth, 22);
   auto* frame1 = Place(new QGroupBox("連線方法", this), "Frame1", 8, 76, kColumnWidth, 62);
-  op1_[0] = Place(new QRadioButton("加入某主機", frame1), "Op1(0)", 12, 18, 140, 18);
-  op1_[1] = Place(new QRadioButton("等待加入", frame1), "Op1(1)", 12, 38, 140, 18);
+  joinOption_ = Place(new QRadioButton("加入某主機", frame1), "Op1(0)", 12, 18, 140, 18);
+  waitOption_ = Place(new QRadioButton("等待加入", frame1), "Op1(1)", 12, 38, 140, 18);
   Place(new QLabel("請輸入主機IP：", this), "labServerIP", 8, 144, kColumnWidth, 16);
   addressBox_ = Place(new QLineEdit(localIp, this), "txtServerIP", 8, 162, kColumnWidth, 22);
   Place(new QLabel("連線Port：", this), "labServerPort", 8, 194, 70, 16);
@@ -67,23 +67,23 @@ Form_Connection::Form_Connection(Game& g, NetworkLink& link, QWidget* parent)
   connectButton_ = Place(new QPushButton("連線", this), "cmdOK", 8, 222, 76, 26);
   auto* leaveButton = Place(new QPushButton("離開", this), "cmdExit", 94, 222, 76, 26);
 
-  frame2_ = Place(new QGroupBox(this), "Frame2", 8, 0, kColumnWidth, 248);
-  frame2_->setAutoFillBackground(true);
-  stateLabel_ = Place(new QLabel(frame2_), "labState", 8, 24, kColumnWidth - 16, 150);
+  statusPanel_ = Place(new QGroupBox(this), "Frame2", 8, 0, kColumnWidth, 248);
+  statusPanel_->setAutoFillBackground(true);
+  stateLabel_ = Place(new QLabel(statusPanel_), "labState", 8, 24, kColumnWidth - 16, 150);
   stateLabel_->setFont(MingFont(12));
   stateLabel_->setWordWrap(true);
   stateLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  cancelButton_ = Place(new QPushButton("取消", frame2_), "cmdCancel", 43, 200, 76, 26);
-  frame2_->hide();
+  cancelButton_ = Place(new QPushButton("取消", statusPanel_), "cmdCancel", 43, 200, 76, 26);
+  statusPanel_->hide();
 
   // The menu chose the role; it cannot be changed here.
   const bool host = g_.session.isHost;
-  op1_[host ? 1 : 0]->setChecked(true);
-  op1_[0]->setEnabled(false);
-  op1_[1]->setEnabled(false);
-  Op1_Click();
+  (host ? waitOption_ : joinOption_)->setChecked(true);
+  joinOption_->setEnabled(false);
+  waitOption_->setEnabled(false);
+  RoleChosen();
 
-  connect(connectButton_, &QPushButton::clicked, this, &Form_Connection::cmdOK_Click);
+  connect(connectButton_, &QPushButton::clicked, this, &Form_Connection::ConnectClicked);
   connect(leaveButton, &QPushButton::clicked, this, &Form_Connection::CloseLinkAndLeave);
   connect(cancelButton_, &QPushButton::clicked, this, &Form_Connection::CloseLinkAndLeave);
   connect(&link_, &NetworkLink::linkFailed, this, &Form_Connection::ShowState);
@@ -92,8 +92,8 @@ Form_Connection::Form_Connection(Game& g, NetworkLink& link, QWidget* parent)
 
 Form_Connection::~Form_Connection() { link_.TakeGuests(false); }
 
-void Form_Connection::Op1_Click() {
-  const bool guest = op1_[0]->isChecked();
+void Form_Connection::RoleChosen() {
+  const bool guest = joinOption_->isChecked();
   addressBox_->setEnabled(guest);
   if (guest) addressBox_->setText(NetworkLink::LocalAddress());
   SetBoxColour(addressBox_, guest ? QColor(255, 255, 255) : QColor(146, 146, 146));
@@ -102,16 +102,16 @@ void Form_Connection::Op1_Click() {
 void Form_Connection::ConnectAtOnce(const QString& address, const QString& port) {
   if (!address.isEmpty()) addressBox_->setText(address);
   if (!port.isEmpty()) portBox_->setText(port);
-  cmdOK_Click();
+  ConnectClicked();
 }
 
-void Form_Connection::cmdOK_Click() {
+void Form_Connection::ConnectClicked() {
   if (playerNameBox_->text().isEmpty()) return Refuse("請輸入姓名.");
   if (addressBox_->text().isEmpty()) return Refuse("請輸入主機IP.");
   g_.player1.name = playerNameBox_->text().toStdString();
   const std::optional<quint16> port = PortNumber(portBox_->text());
   if (!port) return Refuse("連線Port必須是1到65535之間的數字.");
-  if (op1_[0]->isChecked()) {
+  if (joinOption_->isChecked()) {
     ShowState("正在連接主機中，請稍後…");
     link_.Connect(addressBox_->text().trimmed(), *port);
     return;
@@ -128,8 +128,8 @@ void Form_Connection::Refuse(const QString& text) {
 
 void Form_Connection::ShowState(const QString& text) {
   stateLabel_->setText(text);
-  frame2_->show();
-  frame2_->raise();
+  statusPanel_->show();
+  statusPanel_->raise();
 }
 
 void Form_Connection::CloseLinkAndLeave() {
@@ -138,7 +138,7 @@ void Form_Connection::CloseLinkAndLeave() {
 }
 
 void Form_Connection::reject() {
-  if (op1_[0]->isChecked()) link_.Close();
+  if (joinOption_->isChecked()) link_.Close();
   QDialog::reject();
 }
 

@@ -40,12 +40,12 @@ class Form_Connection : public QDialog {
   QLineEdit* serverPortBox() const { return portBox_; }
   QPushButton* okButton() const { return connectButton_; }
   QPushButton* cancelButton() const { return cancelButton_; }
-  QGroupBox* statusPanel() const { return frame2_; }
+  QGroupBox* statusPanel() const { return statusPanel_; }
   QLabel* stateLabel() const { return stateLabel_; }
 
  private:
-  void Op1_Click();
-  void cmdOK_Click();
+  void RoleChosen();
+  void ConnectClicked();
   // 離開 and 取消: the link is closed and the dialog with it.
   void CloseLinkAndLeave();
   void Refuse(const QString& text);
@@ -54,11 +54,12 @@ class Form_Connection : public QDialog {
   Game& g_;
   NetworkLink& link_;
   QLineEdit* playerNameBox_ = nullptr;
-  QRadioButton* op1_[2] = {};
+  QRadioButton* joinOption_ = nullptr;
+  QRadioButton* waitOption_ = nullptr;
   QLineEdit* addressBox_ = nullptr;
   QLineEdit* portBox_ = nullptr;
   QPushButton* connectButton_ = nullptr;
-  QGroupBox* frame2_ = nullptr;
+  QGroupBox* statusPanel_ = nullptr;
   QLabel* stateLabel_ = nullptr;
   QPushButton* cancelButton_ = nullptr;
 };

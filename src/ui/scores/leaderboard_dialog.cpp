@@ -47,23 +47,23 @@ LeaderboardDialog::LeaderboardDialog(Game& g, const OnlineAccess& online, QWidge
   setObjectName("frmScore2");
   SetUpScoreDialog(*this, "Parvek3 排行榜", kOuterSize);
 
-  lvwScore_ = ScoreList(this);
-  cboDiff_ = new QComboBox(this);
-  cboDiff_->setObjectName("cboDiff");
-  for (const char* item : kDifficultyItems) cboDiff_->addItem(item);
-  cboDiff_->setGeometry(40, 16, 121, cboDiff_->sizeHint().height());
+  scoreList_ = ScoreList(this);
+  difficultyList_ = new QComboBox(this);
+  difficultyList_->setObjectName("cboDiff");
+  for (const char* item : kDifficultyItems) difficultyList_->addItem(item);
+  difficultyList_->setGeometry(40, 16, 121, difficultyList_->sizeHint().height());
 
   QPushButton* clear = SmallButton(this, "cmdClearScore", "清除所有分數(&D)", 328, 16, {100, 33});
   uploadButton_ = SmallButton(this, "cmdUpdateScore", "上傳現在的分數(&U)", 80, 344, {116, 33});
   QPushButton* close = SmallButton(this, "cmdClose", "關閉(&C)", 248, 344, {116, 33});
   SmallButton(this, "cmdPlayAgain", "再玩一次(&A)", 344, 344, {100, 33})->hide();
 
-  connect(cboDiff_, &QComboBox::activated, this, &LeaderboardDialog::FillList);
+  connect(difficultyList_, &QComboBox::activated, this, &LeaderboardDialog::FillList);
   connect(clear, &QPushButton::clicked, this, &LeaderboardDialog::ClearScores);
   connect(uploadButton_, &QPushButton::clicked, this, &LeaderboardDialog::Upload);
   connect(close, &QPushButton::clicked, this, &QDialog::reject);
 
-  cboDiff_->setCurrentIndex(LeaderboardOpeningItem(g.session.difficultyIndex));
+  difficultyList_->setCurrentIndex(LeaderboardOpeningItem(g.session.difficultyIndex));
   FillList();
   const LeaderboardCommands commands = OpenLeaderboardCommands(g);
   uploadButton_->setEnabled(commands.upload);
@@ -71,8 +71,8 @@ LeaderboardDialog::LeaderboardDialog(Game& g, const OnlineAccess& online, QWidge
 }
 
 void LeaderboardDialog::FillList() {
-  lvwScore_->clear();
-  const auto rows = LeaderboardRows(g_.scoreTables[cboDiff_->currentIndex()]);
+  scoreList_->clear();
+  const auto rows = LeaderboardRows(g_.scoreTables[difficultyList_->currentIndex()]);
   if (!rows) {
     ResetScoreTables(g_);
     ShowProgramMessage(this,
@@ -81,12 +81,12 @@ void LeaderboardDialog::FillList() {
     return;
   }
   for (const LeaderboardRow& row : *rows) {
-    auto* item = new QTreeWidgetItem(lvwScore_);
+    auto* item = new QTreeWidgetItem(scoreList_);
     const std::string* texts[] = {&row.place, &row.score, &row.name, &row.level, &row.gameType};
     for (int c = 0; c < 5; ++c) item->setText(c, QString::fromStdString(*texts[c]));
-    if (!row.score.empty()) lvwScore_->scrollToItem(item);
+    if (!row.score.empty()) scoreList_->scrollToItem(item);
   }
-  QTreeWidgetItem* first = lvwScore_->topLevelItem(0);
+  QTreeWidgetItem* first = scoreList_->topLevelItem(0);
   QFont bold = font();
   bold.setBold(true);
   for (int c = 0; c < 5; ++c) {

@@ -23,8 +23,8 @@ class LeaderboardDialog : public QDialog {
 
   Game& g_;
   const OnlineAccess& online_;
-  QComboBox* cboDiff_;
-  QTreeWidget* lvwScore_;
+  QComboBox* difficultyList_;
+  QTreeWidget* scoreList_;
   QPushButton* uploadButton_;
 };
 

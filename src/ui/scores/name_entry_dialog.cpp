@@ -56,15 +56,15 @@ NameEntryDialog::NameEntryDialog(Game& g, const OnlineAccess& online, QWidget* p
 
   Label(this, "lab2", "性別(Gender)", 69);
   const GenderOption gender = GenderOptionFor(p.gender);
-  opt1_ = Option(this, "opt1", "男(Male)", 192, 81, gender == GenderOption::Male);
-  opt2_ = Option(this, "opt2", "女(Female)", 280, 97, gender == GenderOption::Female);
+  maleOption_ = Option(this, "opt1", "男(Male)", 192, 81, gender == GenderOption::Male);
+  femaleOption_ = Option(this, "opt2", "女(Female)", 280, 97, gender == GenderOption::Female);
 
   Label(this, "lab3", "年齡(Age)", 109);
-  cboAge_ = new QComboBox(this);
-  cboAge_->setObjectName("cboAge");
-  for (const char* item : kAgeItems) cboAge_->addItem(item);
-  cboAge_->setCurrentIndex(AgeItemForCode(p.ageCode));
-  cboAge_->setGeometry(192, 104, 113, cboAge_->sizeHint().height());
+  ageList_ = new QComboBox(this);
+  ageList_->setObjectName("cboAge");
+  for (const char* item : kAgeItems) ageList_->addItem(item);
+  ageList_->setCurrentIndex(AgeItemForCode(p.ageCode));
+  ageList_->setGeometry(192, 104, 113, ageList_->sizeHint().height());
 
   Label(this, "lab4", "電子郵件(Email)", 149);
   emailBox_ = TextBox(this, "txtEmail", 144, 100, p.email);
@@ -86,8 +86,8 @@ void NameEntryDialog::Confirm() {
   }
   NameEntryForm form;
   form.name = nameBox_->text().toStdString();
-  form.gender = opt1_->isChecked() ? GenderOption::Male : opt2_->isChecked() ? GenderOption::Female : GenderOption::None;
-  form.ageItem = cboAge_->currentIndex();
+  form.gender = maleOption_->isChecked() ? GenderOption::Male : femaleOption_->isChecked() ? GenderOption::Female : GenderOption::None;
+  form.ageItem = ageList_->currentIndex();
   form.email = emailBox_->text().toStdString();
   form.memo = memoBox_->text().toStdString();
   ConfirmNameEntry(g_, form);

@@ -24,9 +24,9 @@ class NameEntryDialog : public QDialog {
   Game& g_;
   const OnlineAccess& online_;
   QLineEdit* nameBox_;
-  QRadioButton* opt1_;
-  QRadioButton* opt2_;
-  QComboBox* cboAge_;
+  QRadioButton* maleOption_;
+  QRadioButton* femaleOption_;
+  QComboBox* ageList_;
   QLineEdit* emailBox_;
   QLineEdit* memoBox_;
 };

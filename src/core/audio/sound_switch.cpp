@@ -1,4 +1,4 @@
-#include "core/audio/sound.h"
+#include "core/audio/sound_switch.h"
 
 #include "core/audio/flip_setting.h"
 #include "core/audio/music.h"
