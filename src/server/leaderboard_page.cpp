@@ -9,6 +9,10 @@ namespace {
 
 QString Escaped(const QString& text) { return text.toHtmlEscaped(); }
 
+// A player's text, escaped and isolated: whatever direction marks it holds
+// end with it and cannot reorder the rest of the row.
+QString Isolated(const QString& text) { return "<bdi>" + Escaped(text) + "</bdi>"; }
+
 constexpr const char* kStyle = R"(
 :root{color-scheme:light;--ink:#2b2118;--muted:#7a6a58;--paper:#fffaf0;--line:#eadcc4;--accent:#b3261e;--gold:#f4c542}
 *{box-sizing:border-box}
@@ -67,14 +71,14 @@ QString TabLinks(Difficulty shown, const QUrlQuery& query) {
 }
 
 QString RowHtml(int rank, const LeaderboardRow& row) {
-  const QString memo = row.memo.isEmpty() ? QString() : "<span class=\"memo\">" + Escaped(row.memo) + "</span>";
+  const QString memo = row.memo.isEmpty() ? QString() : "<span class=\"memo\">" + Isolated(row.memo) + "</span>";
   const QString level = QStringLiteral("第 %1 關").arg(row.level);
   const QString when = UploadTimeText(row.uploadedAtMs);
   return QStringLiteral(
              "<tr%1><td class=\"rank\"><span>%2</span></td><td class=\"name\">%3%4"
              "<span class=\"phone\">%5 · %6 · %7</span></td><td class=\"score\">%8</td>"
              "<td class=\"level wide\">%5</td><td class=\"type wide\">%6</td><td class=\"when wide\">%7</td></tr>\n")
-      .arg(rank == 1 ? QStringLiteral(" class=\"first\"") : QString(), QString::number(rank), Escaped(row.name), memo, level,
+      .arg(rank == 1 ? QStringLiteral(" class=\"first\"") : QString(), QString::number(rank), Isolated(row.name), memo, level,
            Escaped(row.gameType), when, ScoreText(row.score));
 }
 
