@@ -90,7 +90,7 @@ void LeaderboardHttpServer::Serve(const QHttpServerRequest& request, QHttpServer
   // its line in the log.
   if (log_) {
     const QByteArray line = RequestLogLine(QDateTime::currentDateTimeUtc(), r.client, r.method, r.path, reply.status,
-                                           static_cast<double>(timer.nsecsElapsed()) / 1e6);
+                                           static_cast<double>(timer.nsecsElapsed()) / 1e6, reply.reason);
     std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), log_);
   }
   response.write(std::move(responder));

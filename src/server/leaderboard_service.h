@@ -19,8 +19,11 @@ namespace parvek {
 
 class LeaderboardService {
  public:
-  // `clockMs` gives the wall-clock time in milliseconds since the epoch.
-  LeaderboardService(ScoreStore& store, int uploadsPerMinute, std::function<int64_t()> clockMs);
+  // `clockMs` gives the wall-clock time in milliseconds since the epoch;
+  // `noteFault` receives a line for the operator whenever the store starts
+  // failing (with the driver's words) or works again.
+  LeaderboardService(ScoreStore& store, int uploadsPerMinute, std::function<int64_t()> clockMs,
+                     std::function<void(const QString&)> noteFault = {});
 
   Reply Upload(const QByteArray& body, const QString& client);
   Reply Page(const QUrlQuery& query);
@@ -30,7 +33,7 @@ class LeaderboardService {
  private:
   struct Board {
     std::vector<LeaderboardRow> rows;
-    bool loaded = false;
+    bool loaded = false;  // the rows are there, maybe no longer fresh
     int64_t loadedAtMs = 0;
     // Answers made from the rows, kept until the rows change.
     QHash<int, QByteArray> json;      // by row limit
@@ -38,8 +41,16 @@ class LeaderboardService {
   };
   bool Fresh(const Board& board, int64_t nowMs);
   // The best rows of `d`, read again after a while because another server
-  // may share the database; nothing when the store failed.
+  // may share the database; the rows read last while the store fails, and
+  // nothing when it never answered.
   const std::vector<LeaderboardRow>* Best(Difficulty d);
+  // Whether uploads can be stored: what the last write found, written again
+  // by the health check when that is a second old.
+  StoreFault UploadsFault();
+  // Remembers what the last write found, and tells the operator when that
+  // changes.
+  void Noted(StoreFault fault, int64_t nowMs);
+  Reply StoreFailed();
   // Puts a stored entry among the best rows; its rank when it is there.
   std::optional<int> Place(const ScoreEntry& entry, int64_t uploadedAtMs);
 
@@ -47,7 +58,11 @@ class LeaderboardService {
   UploadRateLimiter limiter_;
   RepeatFilter repeats_;
   std::function<int64_t()> clockMs_;
+  std::function<void(const QString&)> noteFault_;
   std::array<Board, 3> boards_;
+  StoreFault writeFault_ = StoreFault::None;
+  int64_t writtenAtMs_ = 0;
+  bool written_ = false;
 };
 
 }  // namespace parvek

@@ -40,7 +40,9 @@ int main(int argc, char* argv[]) {
   if (const QString* error = std::get_if<QString>(&opened)) return Fail("cannot open the database: " + *error);
   const std::unique_ptr<parvek::ScoreStore> store = std::move(std::get<0>(opened));
 
-  parvek::LeaderboardService service(*store, o.uploadsPerMinute, [] { return QDateTime::currentMSecsSinceEpoch(); });
+  parvek::LeaderboardService service(
+      *store, o.uploadsPerMinute, [] { return QDateTime::currentMSecsSinceEpoch(); },
+      [](const QString& note) { std::fprintf(stderr, "parvek-leaderboard: %s\n", qPrintable(note)); });
   parvek::LeaderboardHttpServer server(service, o.trustForwardedFor, stdout);
   const std::optional<quint16> port = server.Listen(o.address, o.port);
   if (!port) return Fail(QStringLiteral("cannot listen on port %1").arg(o.port));

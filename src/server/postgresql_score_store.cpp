@@ -7,6 +7,22 @@
 #include "server/sql_score_store.h"
 
 namespace parvek {
+namespace {
+
+// By the SQLSTATE; an error without one never reached the server.
+StoreFault PostgresqlFault(const QSqlError& error) {
+  const QString state = error.nativeErrorCode();
+  if (state.isEmpty() || state.startsWith("08") || state.startsWith("57P")) return StoreFault::Unreachable;
+  if (state == "53100") return StoreFault::DiskFull;
+  if (state == "25006") return StoreFault::ReadOnly;
+  if (state == "55P03" || state == "57014" || state == "40P01") return StoreFault::Busy;
+  return StoreFault::Failed;
+}
+
+// A database host that does not answer is given up on after this long.
+constexpr const char* kConnectTimeout = "connect_timeout=3";
+
+}  // namespace
 
 std::variant<std::unique_ptr<ScoreStore>, QString> OpenPostgresqlStore(const QString& url) {
   const QUrl u(url, QUrl::StrictMode);
@@ -21,8 +37,11 @@ std::variant<std::unique_ptr<ScoreStore>, QString> OpenPostgresqlStore(const QSt
   // Anything after "?" goes to libpq as it stands: sslmode=require, ...
   QStringList options;
   for (const auto& [key, value] : QUrlQuery(u).queryItems(QUrl::FullyDecoded)) options << key + "=" + value;
+  if (!QUrlQuery(u).hasQueryItem(QStringLiteral("connect_timeout"))) options << kConnectTimeout;
   db.setConnectOptions(options.join(';'));
-  return OpenSqlStore(db, {QStringLiteral("BIGSERIAL PRIMARY KEY"), {}});
+  // The server speaks for itself in its log: no notices of tables already there.
+  return OpenSqlStore(db, {QStringLiteral("BIGSERIAL PRIMARY KEY"), {QStringLiteral("SET client_min_messages = warning")},
+                           PostgresqlFault});
 }
 
 }  // namespace parvek

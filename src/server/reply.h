@@ -11,6 +11,9 @@ struct Reply {
   QByteArray contentType;
   QByteArray body;
   std::vector<std::pair<QByteArray, QByteArray>> headers;
+  // Why the server could not do what was asked, for the request's log line
+  // (one word of FaultKey's); empty otherwise.
+  QByteArray reason;
 };
 
 }  // namespace parvek

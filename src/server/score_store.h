@@ -4,12 +4,24 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <variant>
 #include <vector>
 
 #include "server/score_entry.h"
 
 namespace parvek {
+
+// Why the store failed, in words that may be shown to anyone: the driver's
+// own text stays in the server's log.
+enum class StoreFault { None, Unreachable, DiskFull, ReadOnly, Busy, Failed };
+
+// "ok", "database-unreachable", "disk-full", "read-only", "database-busy",
+// "database-error".
+const char* FaultKey(StoreFault fault);
+
+// When each entry was stored and its Fingerprint, oldest first.
+using StoredFingerprints = std::vector<std::pair<int64_t, QByteArray>>;
 
 class ScoreStore {
  public:
@@ -19,7 +31,15 @@ class ScoreStore {
   // The best `limit` rows of a difficulty: higher scores first, then the
   // earlier upload. Nothing on a failure (see lastError).
   virtual std::optional<std::vector<LeaderboardRow>> Top(Difficulty difficulty, int limit) = 0;
+  // The entries stored at `sinceMs` or later; nothing on a failure.
+  virtual std::optional<StoredFingerprints> StoredSince(int64_t sinceMs) = 0;
+  // Writes and commits a row of its own, so that a full disk or a database
+  // that refuses writes shows before an upload meets it; false when it could
+  // not.
+  virtual bool Probe(int64_t nowMs) = 0;
+  // The driver's words for the last failure, for the operator's log.
   virtual QString lastError() const = 0;
+  virtual StoreFault lastFault() const = 0;
 };
 
 // Opens (creating or migrating the schema) the SQLite database in `dataDir`,

@@ -101,6 +101,21 @@ TEST_F(LeaderboardServiceTest, TheSameUploadWithinAMinuteIsStoredOnce) {
   EXPECT_EQ(Names().size(), 2);
 }
 
+TEST_F(LeaderboardServiceTest, ARepeatAfterARestartIsStillStoredOnce) {
+  EXPECT_EQ(Post(Upload("甲", 300)).status, 201);
+  service_.reset();
+  store_.reset();
+  auto reopened = ReopenStore(Engine::Sqlite, dir_);
+  ASSERT_TRUE(std::holds_alternative<std::unique_ptr<ScoreStore>>(reopened));
+  store_ = std::move(std::get<0>(reopened));
+  now_ += 30000;
+  service_ = std::make_unique<LeaderboardService>(*store_, 10, [this] { return now_; });
+  EXPECT_EQ(Post(Upload("甲", 300)).status, 200);
+  now_ += 30000;
+  EXPECT_EQ(Post(Upload("甲", 300)).status, 201);
+  EXPECT_EQ(Names().size(), 2);
+}
+
 TEST_F(LeaderboardServiceTest, TooManyUploadsFromOneAddressAreRefusedForAMinute) {
   for (int i = 0; i < 10; ++i) ASSERT_EQ(Post(Upload(QString("p%1").arg(i), i)).status, 201) << i;
   const Reply refused = Post(Upload("p10", 10));
@@ -160,7 +175,7 @@ TEST_F(LeaderboardServiceTest, ErrorsAnswerWithTheJsonBody) {
   }
   const Reply wrongMethod = Call("GET", "/scores");
   EXPECT_EQ(wrongMethod.headers, (std::vector<std::pair<QByteArray, QByteArray>>{{"Allow", "POST"}}));
-  EXPECT_EQ(Json(Call("GET", "/health"))["status"].toString(), "ok");
+  EXPECT_EQ(Json(Call("GET", "/health")), (QJsonObject{{"status", "ok"}, {"uploads", "ok"}}));
 }
 
 TEST_F(LeaderboardServiceTest, OnlyTheBestHundredAreListedAndRanked) {
