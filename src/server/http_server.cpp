@@ -4,6 +4,7 @@
 #include <QHttpServerResponse>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <memory>
 
 #include "server/request_log.h"
 
@@ -82,18 +83,21 @@ void LeaderboardHttpServer::Serve(const QHttpServerRequest& request, QHttpServer
   timer.start();
   const QUrl url = request.url();
   const Request r{MethodName(request.method()), url.path(), request.query(), request.body(), ClientOf(request)};
-  const Reply reply = Route(service_, r);
-  QHttpServerResponse response(reply.contentType, reply.body,
-                               static_cast<QHttpServerResponse::StatusCode>(reply.status));
-  for (const auto& [name, value] : reply.headers) response.addHeader(name, value);
-  // Logged before the answer goes out, so that whoever has the answer finds
-  // its line in the log.
-  if (log_) {
-    const QByteArray line = RequestLogLine(QDateTime::currentDateTimeUtc(), r.client, r.method, r.path, reply.status,
-                                           static_cast<double>(timer.nsecsElapsed()) / 1e6, reply.reason);
-    std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), log_);
-  }
-  response.write(std::move(responder));
+  // An upload is answered once it is stored with the others that came with it.
+  auto waiting = std::make_shared<QHttpServerResponder>(std::move(responder));
+  Route(service_, r, [this, waiting, timer, method = r.method, path = r.path, client = r.client](const Reply& reply) {
+    QHttpServerResponse response(reply.contentType, reply.body,
+                                 static_cast<QHttpServerResponse::StatusCode>(reply.status));
+    for (const auto& [name, value] : reply.headers) response.addHeader(name, value);
+    // Logged before the answer goes out, so that whoever has the answer finds
+    // its line in the log.
+    if (log_) {
+      const QByteArray line = RequestLogLine(QDateTime::currentDateTimeUtc(), client, method, path, reply.status,
+                                             static_cast<double>(timer.nsecsElapsed()) / 1e6, reply.reason);
+      std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), log_);
+    }
+    response.write(std::move(*waiting));
+  });
 }
 
 }  // namespace parvek

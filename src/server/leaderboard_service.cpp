@@ -17,11 +17,20 @@ constexpr qsizetype kMostCachedPages = 32;
 // How long what a write found stands for the health check.
 constexpr int64_t kWriteCheckLifetimeMs = 1000;
 
+Reply RepeatReply() {
+  return AcceptedReply(200, QStringLiteral("這筆分數剛才已經上傳過了，排行榜上只會記一次。"), std::nullopt);
+}
+
 }  // namespace
 
 LeaderboardService::LeaderboardService(ScoreStore& store, int uploadsPerMinute, std::function<int64_t()> clockMs,
-                                       std::function<void(const QString&)> noteFault)
-    : store_(store), limiter_(uploadsPerMinute), clockMs_(std::move(clockMs)), noteFault_(std::move(noteFault)) {
+                                       std::function<void(const QString&)> noteFault,
+                                       std::function<void(std::function<void()>)> later)
+    : store_(store),
+      limiter_(uploadsPerMinute),
+      clockMs_(std::move(clockMs)),
+      noteFault_(std::move(noteFault)),
+      later_(std::move(later)) {
   // A restarted server still knows the uploads of the last minute.
   const int64_t now = clockMs_();
   for (const auto& [at, fingerprint] : store_.StoredSince(now - kLimitWindowMs).value_or(StoredFingerprints{}))
@@ -52,29 +61,52 @@ StoreFault LeaderboardService::UploadsFault() {
   return writeFault_;
 }
 
-Reply LeaderboardService::Upload(const QByteArray& body, const QString& client) {
+void LeaderboardService::Upload(const QByteArray& body, const QString& client, const Answer& answer) {
   const int64_t now = clockMs_();
   if (!limiter_.Allow(client, now)) {
     Reply r = ErrorReply(429, QStringLiteral("上傳太頻繁了，請過一分鐘再試。"));
     r.headers.emplace_back("Retry-After", QByteArray::number(kLimitWindowMs / 1000));
-    return r;
+    return answer(std::move(r));
   }
   auto checked = ValidateUpload(body);
-  if (const auto* refusal = std::get_if<Refusal>(&checked)) return ErrorReply(refusal->status, refusal->description);
+  if (const auto* refusal = std::get_if<Refusal>(&checked))
+    return answer(ErrorReply(refusal->status, refusal->description));
   const ScoreEntry& entry = std::get<ScoreEntry>(checked);
   const QByteArray fingerprint = Fingerprint(entry);
-  if (repeats_.Seen(fingerprint, now))
-    return AcceptedReply(200, QStringLiteral("這筆分數剛才已經上傳過了，排行榜上只會記一次。"), std::nullopt);
-  if (!store_.Add(entry, now)) {
-    Noted(store_.lastFault(), now);
-    return StoreFailed();
+  if (repeats_.Seen(fingerprint, now)) return answer(RepeatReply());
+  const bool repeat = std::any_of(waiting_.begin(), waiting_.end(),
+                                  [&](const Waiting& w) { return w.fingerprint == fingerprint; });
+  waiting_.push_back({{entry, now}, fingerprint, repeat, answer});
+  if (waiting_.size() > 1) return;
+  if (later_)
+    later_([this] { StoreWaiting(); });
+  else
+    StoreWaiting();
+}
+
+void LeaderboardService::StoreWaiting() {
+  std::vector<Waiting> batch;
+  batch.swap(waiting_);
+  std::vector<NewEntry> entries;
+  for (const Waiting& w : batch)
+    if (!w.repeat) entries.push_back(w.stored);
+  const bool stored = store_.AddAll(entries);
+  const int64_t now = clockMs_();
+  Noted(stored ? StoreFault::None : store_.lastFault(), now);
+  for (const Waiting& w : batch) {
+    if (!stored) {
+      w.answer(StoreFailed());
+    } else if (w.repeat) {
+      w.answer(RepeatReply());
+    } else {
+      repeats_.Remember(w.fingerprint, w.stored.uploadedAtMs);
+      const ScoreEntry& e = w.stored.entry;
+      const std::optional<int> rank = Place(e, w.stored.uploadedAtMs);
+      const QString where = rank ? QStringLiteral("目前在「%1」排第 %2 名！").arg(DifficultyTitle(e.difficulty)).arg(*rank)
+                                 : QStringLiteral("繼續加油，下次擠進前 %1 名！").arg(kLeaderboardRows);
+      w.answer(AcceptedReply(201, QStringLiteral("分數已上傳到網路排行榜，") + where, rank));
+    }
   }
-  Noted(StoreFault::None, now);
-  repeats_.Remember(fingerprint, now);
-  const std::optional<int> rank = Place(entry, now);
-  const QString where = rank ? QStringLiteral("目前在「%1」排第 %2 名！").arg(DifficultyTitle(entry.difficulty)).arg(*rank)
-                             : QStringLiteral("繼續加油，下次擠進前 %1 名！").arg(kLeaderboardRows);
-  return AcceptedReply(201, QStringLiteral("分數已上傳到網路排行榜，") + where, rank);
 }
 
 Reply LeaderboardService::Page(const QUrlQuery& query) {

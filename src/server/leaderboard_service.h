@@ -21,11 +21,15 @@ class LeaderboardService {
  public:
   // `clockMs` gives the wall-clock time in milliseconds since the epoch;
   // `noteFault` receives a line for the operator whenever the store starts
-  // failing (with the driver's words) or works again.
+  // failing (with the driver's words) or works again; `later` runs a call
+  // once the requests that arrived with this one are in, and the uploads
+  // waiting for it are stored in one commit (without it each is stored at
+  // once).
   LeaderboardService(ScoreStore& store, int uploadsPerMinute, std::function<int64_t()> clockMs,
-                     std::function<void(const QString&)> noteFault = {});
+                     std::function<void(const QString&)> noteFault = {},
+                     std::function<void(std::function<void()>)> later = {});
 
-  Reply Upload(const QByteArray& body, const QString& client);
+  void Upload(const QByteArray& body, const QString& client, const Answer& answer);
   Reply Page(const QUrlQuery& query);
   Reply Rows(const QUrlQuery& query);
   Reply Health();
@@ -51,6 +55,8 @@ class LeaderboardService {
   // changes.
   void Noted(StoreFault fault, int64_t nowMs);
   Reply StoreFailed();
+  // Stores the uploads waiting and answers them.
+  void StoreWaiting();
   // Puts a stored entry among the best rows; its rank when it is there.
   std::optional<int> Place(const ScoreEntry& entry, int64_t uploadedAtMs);
 
@@ -59,6 +65,14 @@ class LeaderboardService {
   RepeatFilter repeats_;
   std::function<int64_t()> clockMs_;
   std::function<void(const QString&)> noteFault_;
+  std::function<void(std::function<void()>)> later_;
+  struct Waiting {
+    NewEntry stored;
+    QByteArray fingerprint;
+    bool repeat;  // the same as one waiting before it
+    Answer answer;
+  };
+  std::vector<Waiting> waiting_;
   std::array<Board, 3> boards_;
   StoreFault writeFault_ = StoreFault::None;
   int64_t writtenAtMs_ = 0;

@@ -42,7 +42,10 @@ int main(int argc, char* argv[]) {
 
   parvek::LeaderboardService service(
       *store, o.uploadsPerMinute, [] { return QDateTime::currentMSecsSinceEpoch(); },
-      [](const QString& note) { std::fprintf(stderr, "parvek-leaderboard: %s\n", qPrintable(note)); });
+      [](const QString& note) { std::fprintf(stderr, "parvek-leaderboard: %s\n", qPrintable(note)); },
+      // After the requests that have come in: the uploads among them share
+      // one commit, and so one wait for the disk.
+      [&app](std::function<void()> call) { QMetaObject::invokeMethod(&app, std::move(call), Qt::QueuedConnection); });
   parvek::LeaderboardHttpServer server(service, o.trustForwardedFor, stdout);
   const std::optional<quint16> port = server.Listen(o.address, o.port);
   if (!port) return Fail(QStringLiteral("cannot listen on port %1").arg(o.port));

@@ -1,6 +1,7 @@
 #pragma once
 // An HTTP answer, apart from the transport that sends it.
 #include <QByteArray>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -15,5 +16,8 @@ struct Reply {
   // (one word of FaultKey's); empty otherwise.
   QByteArray reason;
 };
+
+// Receives the answer to a request, at once or once its upload is stored.
+using Answer = std::function<void(Reply)>;
 
 }  // namespace parvek

@@ -23,11 +23,18 @@ const char* FaultKey(StoreFault fault);
 // When each entry was stored and its Fingerprint, oldest first.
 using StoredFingerprints = std::vector<std::pair<int64_t, QByteArray>>;
 
+struct NewEntry {
+  ScoreEntry entry;
+  int64_t uploadedAtMs = 0;
+};
+
 class ScoreStore {
  public:
   virtual ~ScoreStore() = default;
-  // Stores the entry for good before it returns; false when it could not.
-  virtual bool Add(const ScoreEntry& entry, int64_t uploadedAtMs) = 0;
+  // Stores the entries for good, in one commit, before it returns; false,
+  // with none of them stored, when it could not.
+  virtual bool AddAll(const std::vector<NewEntry>& entries) = 0;
+  bool Add(const ScoreEntry& entry, int64_t uploadedAtMs) { return AddAll({{entry, uploadedAtMs}}); }
   // The best `limit` rows of a difficulty: higher scores first, then the
   // earlier upload. Nothing on a failure (see lastError).
   virtual std::optional<std::vector<LeaderboardRow>> Top(Difficulty difficulty, int limit) = 0;

@@ -150,14 +150,27 @@ bool SqlScoreStore::Connected() {
   return false;
 }
 
-bool SqlScoreStore::Add(const ScoreEntry& e, int64_t uploadedAtMs) {
-  if (!Connected()) return false;
-  const QVariant values[] = {QVariant::fromValue<qlonglong>(uploadedAtMs),
+bool SqlScoreStore::Insert(const NewEntry& n) {
+  const ScoreEntry& e = n.entry;
+  const QVariant values[] = {QVariant::fromValue<qlonglong>(n.uploadedAtMs),
                              Text(e.category), Text(e.product), Text(e.major), Text(e.minor), Text(e.name), e.score,
                              Text(e.gender), Text(e.ageLabel), Text(e.email), Text(e.memo), DifficultyKey(e.difficulty),
                              e.level, e.playCount, Text(e.gameType), QString::fromLatin1(Fingerprint(e).toHex())};
   for (int i = 0; i < static_cast<int>(std::size(values)); ++i) insert_.bindValue(i, values[i]);
-  if (!insert_.exec()) return Fail(insert_);
+  return insert_.exec() || Fail(insert_);
+}
+
+bool SqlScoreStore::AddAll(const std::vector<NewEntry>& entries) {
+  if (!Connected()) return false;
+  // By statements of its own: Qt's commit() drops the engine's error code,
+  // which tells a full disk from the rest.
+  if (!Exec(QStringLiteral("BEGIN"))) return false;
+  bool stored = true;
+  for (const NewEntry& e : entries) stored = stored && Insert(e);
+  if (!stored || !Exec(QStringLiteral("COMMIT"))) {
+    QSqlQuery(QSqlDatabase::database(connectionName_, false)).exec(QStringLiteral("ROLLBACK"));
+    return false;
+  }
   lastFault_ = StoreFault::None;
   return true;
 }

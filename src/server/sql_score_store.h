@@ -29,7 +29,7 @@ class SqlScoreStore : public ScoreStore {
   // newest version and prepares the statements.
   bool Open();
 
-  bool Add(const ScoreEntry& entry, int64_t uploadedAtMs) override;
+  bool AddAll(const std::vector<NewEntry>& entries) override;
   std::optional<std::vector<LeaderboardRow>> Top(Difficulty difficulty, int limit) override;
   std::optional<StoredFingerprints> StoredSince(int64_t sinceMs) override;
   bool Probe(int64_t nowMs) override;
@@ -48,6 +48,7 @@ class SqlScoreStore : public ScoreStore {
   void ForgetStatements();
   bool Fail(const QSqlError& error);
   bool Fail(const QSqlQuery& query);
+  bool Insert(const NewEntry& e);
   bool Exec(const QString& statement);
   int SchemaVersion();
 
