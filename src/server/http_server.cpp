@@ -4,12 +4,18 @@
 #include <QHttpServerResponse>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <memory>
 
 #include "server/request_log.h"
 
 namespace parvek {
 namespace {
+
+// On stopping, how often the server looks whether every answer is out, and
+// how long it waits at most.
+constexpr int kStopCheckMs = 10;
+constexpr qint64 kLongestStopMs = 5000;
 
 QByteArray MethodName(QHttpServerRequest::Method m) {
   switch (m) {
@@ -66,7 +72,38 @@ std::optional<quint16> LeaderboardHttpServer::Listen(const QHostAddress& address
     return std::nullopt;
   }
   http_.bind(server);
+  listeners_.push_back(server);
   return server->serverPort();
+}
+
+bool LeaderboardHttpServer::AllAnswered() const {
+  if (!service_.Idle()) return false;
+  for (const QTcpServer* listener : listeners_) {
+    for (const QTcpSocket* socket : listener->findChildren<QTcpSocket*>()) {
+      // Bytes still to read are a request not yet answered; bytes still to
+      // write, an answer not yet sent.
+      if (socket->state() == QAbstractSocket::ConnectedState && (socket->bytesAvailable() > 0 || socket->bytesToWrite() > 0))
+        return false;
+    }
+  }
+  return true;
+}
+
+void LeaderboardHttpServer::Stop(std::function<void()> done) {
+  for (QTcpServer* listener : listeners_) listener->close();
+  auto* check = new QTimer(&http_);
+  QElapsedTimer waited;
+  waited.start();
+  QObject::connect(check, &QTimer::timeout, [this, check, waited, done = std::move(done)] {
+    if (!AllAnswered() && waited.elapsed() < kLongestStopMs) return;
+    check->stop();
+    // Closed from this end after the last answer: the clients see the
+    // connection end, not a reset.
+    for (QTcpServer* listener : listeners_)
+      for (QTcpSocket* socket : listener->findChildren<QTcpSocket*>()) socket->disconnectFromHost();
+    done();
+  });
+  check->start(kStopCheckMs);
 }
 
 QString LeaderboardHttpServer::ClientOf(const QHttpServerRequest& request) const {

@@ -2,8 +2,11 @@
 // The API on Qt HttpServer: every request goes through Route and is logged.
 #include <QHostAddress>
 #include <QHttpServer>
+#include <QTcpServer>
 #include <cstdio>
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "server/http_routes.h"
 
@@ -17,7 +20,13 @@ class LeaderboardHttpServer {
   // The port listened on, or nothing when it cannot be taken.
   std::optional<quint16> Listen(const QHostAddress& address, quint16 port);
 
+  // Takes no more connections, answers every request that has come in, and
+  // calls `done` once the answers are out (or after a few seconds at most).
+  void Stop(std::function<void()> done);
+
  private:
+  bool AllAnswered() const;
+
   void Serve(const QHttpServerRequest& request, QHttpServerResponder&& responder);
   QString ClientOf(const QHttpServerRequest& request) const;
 
@@ -25,6 +34,7 @@ class LeaderboardHttpServer {
   bool trustForwardedFor_;
   std::FILE* log_;
   QHttpServer http_;
+  std::vector<QTcpServer*> listeners_;
 };
 
 }  // namespace parvek

@@ -33,6 +33,8 @@ class LeaderboardService {
   Reply Page(const QUrlQuery& query);
   Reply Rows(const QUrlQuery& query);
   Reply Health();
+  // Whether no upload waits for its commit.
+  bool Idle() const { return waiting_.empty(); }
 
  private:
   struct Board {

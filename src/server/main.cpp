@@ -49,9 +49,9 @@ int main(int argc, char* argv[]) {
   parvek::LeaderboardHttpServer server(service, o.trustForwardedFor, stdout);
   const std::optional<quint16> port = server.Listen(o.address, o.port);
   if (!port) return Fail(QStringLiteral("cannot listen on port %1").arg(o.port));
-  // The request under way is answered first: each is handled whole within
-  // one turn of the loop.
-  if (!parvek::OnSignals(&app, {SIGTERM, SIGINT}, [] { QCoreApplication::quit(); }))
+  // Every request that has come in is answered, and its upload stored,
+  // before the server ends.
+  if (!parvek::OnSignals(&app, {SIGTERM, SIGINT}, [&server] { server.Stop([] { QCoreApplication::quit(); }); }))
     return Fail("cannot handle SIGTERM");
 
   const QString where = o.databaseUrl.isEmpty() ? "SQLite in " + o.dataDir : QStringLiteral("PostgreSQL");
