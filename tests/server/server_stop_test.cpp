@@ -2,11 +2,6 @@
 // logs as stored reaches its client, and is in the database afterwards.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
@@ -16,30 +11,12 @@
 #include <memory>
 #include <vector>
 
+#include "server_calls.h"
 #include "server_process.h"
 #include "store_engines.h"
 
 namespace parvek {
 namespace {
-
-QByteArray Upload(const QString& name) {
-  const QJsonObject o{{"category", "益智"}, {"product", "Q7N"},        {"major", "3"},     {"minor", "0"},
-                      {"name", name},       {"score", 100},            {"gender", "male"}, {"ageLabel", "noChoose"},
-                      {"email", ""},        {"memo", ""},              {"difficulty", "hard"}, {"level", "5"},
-                      {"playCount", "1"},   {"gameTypeText", "單人"}};
-  return QJsonDocument(o).toJson(QJsonDocument::Compact);
-}
-
-// Runs the event loop until `condition` holds; false after `deadlineMs`.
-bool ProcessUntil(const std::function<bool()>& condition, int deadlineMs) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!condition()) {
-    if (timer.elapsed() > deadlineMs) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
-  return true;
-}
 
 TEST(ServerStopTest, EveryUploadLoggedAsStoredReachesItsClientAndIsKept) {
   TempDir dir;
@@ -61,7 +38,7 @@ TEST(ServerStopTest, EveryUploadLoggedAsStoredReachesItsClientAndIsKept) {
     const QString name = QStringLiteral("停止%1").arg(i);
     QNetworkRequest request(QUrl(server->url() + "/scores"));
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
-    QNetworkReply* reply = managers[i % managers.size()]->post(request, Upload(name));
+    QNetworkReply* reply = managers[i % managers.size()]->post(request, GameUploadBody(name));
     QObject::connect(reply, &QNetworkReply::finished, [&, reply, name] {
       if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 201) answered.insert(name);
       ++finished;

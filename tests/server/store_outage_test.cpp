@@ -18,11 +18,10 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStandardPaths>
-#include <QThread>
 #include <QUrl>
-#include <functional>
 
 #include "needed_parts.h"
+#include "server_calls.h"
 #include "server_process.h"
 #include "store_engines.h"
 
@@ -33,24 +32,6 @@ struct Answer {
   int status = 0;
   QByteArray body;
 };
-
-QByteArray Upload(const QString& name) {
-  const QJsonObject o{{"category", "益智"}, {"product", "Q7N"},     {"major", "3"},      {"minor", "0"},
-                      {"name", name},       {"score", 100},         {"gender", "male"},  {"ageLabel", "noChoose"},
-                      {"email", ""},        {"memo", ""},           {"difficulty", "hard"}, {"level", "5"},
-                      {"playCount", "1"},   {"gameTypeText", "單人"}};
-  return QJsonDocument(o).toJson(QJsonDocument::Compact);
-}
-
-bool WaitFor(const std::function<bool()>& condition, int deadlineMs) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!condition()) {
-    if (timer.elapsed() > deadlineMs) return false;
-    QThread::msleep(20);
-  }
-  return true;
-}
 
 // Runs a command to its end; its exit code, or -1 when it could not run.
 int RunToEnd(const QString& program, const QStringList& arguments, QByteArray* output = nullptr) {
@@ -112,10 +93,10 @@ TEST_F(StoreOutageTest, APostgresqlRestartOrAnEndedBackendIsRiddenOutAndServedAg
   ASSERT_TRUE(std::holds_alternative<std::unique_ptr<ScoreStore>>(OpenEmptyStore(Engine::Postgresql, dir_)));
   server_ = std::make_unique<ServerProcess>(QStringList{"--database", PostgresqlTestUrl(), "--uploads-per-minute", "0"});
   ASSERT_TRUE(server_->started());
-  ASSERT_EQ(Call("POST", "/scores", Upload("停機前")).status, 201);
+  ASSERT_EQ(Call("POST", "/scores", GameUploadBody("停機前")).status, 201);
 
   ASSERT_EQ(RunToEnd("pg_ctlcluster", {cluster[0], cluster[1], "stop", "--", "-m", "fast"}), 0);
-  const Answer refused = Call("POST", "/scores", Upload("停機中"));
+  const Answer refused = Call("POST", "/scores", GameUploadBody("停機中"));
   EXPECT_EQ(refused.status, 503);
   EXPECT_TRUE(QString::fromUtf8(refused.body).contains("稍後再試")) << refused.body.constData();
   EXPECT_TRUE(server_->Output().contains("POST /scores 503")) << server_->Output().toStdString();
@@ -129,9 +110,9 @@ TEST_F(StoreOutageTest, APostgresqlRestartOrAnEndedBackendIsRiddenOutAndServedAg
   ASSERT_EQ(RunToEnd("pg_ctlcluster", {cluster[0], cluster[1], "start"}), 0);
   QElapsedTimer back;
   back.start();
-  ASSERT_TRUE(WaitFor([this] { return Healthy(); }, 60000)) << Health()["uploads"].toString().toStdString();
+  ASSERT_TRUE(ProcessUntil([this] { return Healthy(); }, 60000)) << Health()["uploads"].toString().toStdString();
   std::printf("served again %lld ms after the database came back\n", static_cast<long long>(back.elapsed()));
-  EXPECT_EQ(Call("POST", "/scores", Upload("重啟後")).status, 201);
+  EXPECT_EQ(Call("POST", "/scores", GameUploadBody("重啟後")).status, 201);
 
   // The database ends every backend of the test's user: the next call
   // connects again and is answered.
@@ -166,20 +147,20 @@ TEST_F(StoreOutageTest, AFullDiskRefusesUploadsWithItsReasonAndLeavesTheRowsOnSh
       QStringList{"unshare", "--mount", "--propagation", "private", "--", "sh", "-c",
                   "mount -t tmpfs -o size=256k parvek-full \"$0\" && exec \"$@\"", data});
   ASSERT_TRUE(server_->started());
-  ASSERT_EQ(Call("POST", "/scores", Upload("第一")).status, 201);
+  ASSERT_EQ(Call("POST", "/scores", GameUploadBody("第一")).status, 201);
   ExpectHealthSays("ok");
 
   Answer refused;
   for (int i = 0; i < 5000 && refused.status != 503; ++i) {
-    refused = Call("POST", "/scores", Upload(QStringLiteral("填滿%1").arg(i)));
+    refused = Call("POST", "/scores", GameUploadBody(QStringLiteral("填滿%1").arg(i)));
     ASSERT_TRUE(refused.status == 201 || refused.status == 503) << refused.status;
   }
   ASSERT_EQ(refused.status, 503);
   EXPECT_TRUE(QString::fromUtf8(refused.body).contains("稍後再試")) << refused.body.constData();
-  EXPECT_TRUE(WaitFor([this] { return server_->Output().contains("POST /scores 503"); }, 30000));
+  EXPECT_TRUE(ProcessUntil([this] { return server_->Output().contains("POST /scores 503"); }, 30000));
   EXPECT_TRUE(server_->Output().contains("ms disk-full")) << server_->Output().toStdString();
   // Once the health check's own write is due again, it meets the full disk too.
-  EXPECT_TRUE(WaitFor([this] { return Health()["uploads"].toString() == "disk-full"; }, 30000));
+  EXPECT_TRUE(ProcessUntil([this] { return Health()["uploads"].toString() == "disk-full"; }, 30000));
   ExpectHealthSays("disk-full");
   const Answer rows = Call("GET", "/api/leaderboard?difficulty=hard");
   EXPECT_EQ(rows.status, 200);
