@@ -34,20 +34,24 @@ QByteArray MethodName(QHttpServerRequest::Method m) {
 
 // Answers go out at once: with Nagle's algorithm the tail of a page larger
 // than a few segments waits for the client's delayed acknowledgement (40 ms).
+// Each connection is admitted by the guard first.
 class LowDelayTcpServer : public QTcpServer {
  public:
-  using QTcpServer::QTcpServer;
+  LowDelayTcpServer(ConnectionGuard& guard, QObject* parent) : QTcpServer(parent), guard_(guard) {}
 
  protected:
   void incomingConnection(qintptr descriptor) override {
     auto* socket = new QTcpSocket(this);
-    if (!socket->setSocketDescriptor(descriptor)) {
+    if (!socket->setSocketDescriptor(descriptor) || !guard_.Admit(socket)) {
       delete socket;
       return;
     }
     socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     addPendingConnection(socket);
   }
+
+ private:
+  ConnectionGuard& guard_;
 };
 
 QString AddressText(const QHostAddress& address) {
@@ -66,7 +70,7 @@ LeaderboardHttpServer::LeaderboardHttpServer(LeaderboardService& service, bool t
 }
 
 std::optional<quint16> LeaderboardHttpServer::Listen(const QHostAddress& address, quint16 port) {
-  auto* server = new LowDelayTcpServer(&http_);
+  auto* server = new LowDelayTcpServer(guard_, &http_);
   if (!server->listen(address, port)) {
     delete server;
     return std::nullopt;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "server/connection_guard.h"
 #include "server/http_routes.h"
 
 namespace parvek {
@@ -33,6 +34,7 @@ class LeaderboardHttpServer {
   LeaderboardService& service_;
   bool trustForwardedFor_;
   std::FILE* log_;
+  ConnectionGuard guard_{ConnectionLimits{}};
   QHttpServer http_;
   std::vector<QTcpServer*> listeners_;
 };
