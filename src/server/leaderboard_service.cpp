@@ -44,7 +44,7 @@ Reply LeaderboardService::StoreFailed() {
 }
 
 void LeaderboardService::Noted(StoreFault fault, int64_t nowMs) {
-  if (noteFault_ && written_ && fault != writeFault_) {
+  if (noteFault_ && fault != writeFault_) {
     noteFault_(fault == StoreFault::None ? QStringLiteral("the database stores uploads again")
                                          : QStringLiteral("the database cannot store uploads (%1): %2")
                                                .arg(QLatin1String(FaultKey(fault)), store_.lastError().simplified()));

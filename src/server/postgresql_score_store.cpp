@@ -21,6 +21,7 @@ StoreFault PostgresqlFault(const QSqlError& error) {
 
 // A database host that does not answer is given up on after this long.
 constexpr const char* kConnectTimeout = "connect_timeout=3";
+constexpr int kStatementTimeoutMs = 5000;
 
 }  // namespace
 
@@ -39,8 +40,12 @@ std::variant<std::unique_ptr<ScoreStore>, QString> OpenPostgresqlStore(const QSt
   for (const auto& [key, value] : QUrlQuery(u).queryItems(QUrl::FullyDecoded)) options << key + "=" + value;
   if (!QUrlQuery(u).hasQueryItem(QStringLiteral("connect_timeout"))) options << kConnectTimeout;
   db.setConnectOptions(options.join(';'));
-  // The server speaks for itself in its log: no notices of tables already there.
-  return OpenSqlStore(db, {QStringLiteral("BIGSERIAL PRIMARY KEY"), {QStringLiteral("SET client_min_messages = warning")},
+  // The server speaks for itself in its log: no notices of tables already
+  // there. A statement held up (a lock, a stalled backend) gives up well
+  // within the game's 15 s, and its upload is rolled back, not stored late.
+  return OpenSqlStore(db, {QStringLiteral("BIGSERIAL PRIMARY KEY"),
+                           {QStringLiteral("SET client_min_messages = warning"),
+                            QStringLiteral("SET statement_timeout = %1").arg(kStatementTimeoutMs)},
                            PostgresqlFault});
 }
 

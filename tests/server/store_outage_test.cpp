@@ -19,6 +19,7 @@
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QUrl>
+#include <QUrlQuery>
 
 #include "needed_parts.h"
 #include "server_calls.h"
@@ -134,6 +135,34 @@ TEST_F(StoreOutageTest, APostgresqlRestartOrAnEndedBackendIsRiddenOutAndServedAg
   ExpectHealthSays("ok");
   const Answer after = Call("GET", "/api/leaderboard?difficulty=hard");
   EXPECT_TRUE(QString::fromUtf8(after.body).contains("重啟後")) << after.body.constData();
+}
+
+// A table locked by someone else: the upload is refused while the lock is
+// still held (the game waits 15 s), and is not stored when it goes.
+TEST_F(StoreOutageTest, AnUploadHeldUpByALockIsRefusedInTimeAndNotStoredLater) {
+  PARVEK_NEED(!PostgresqlTestUrl().isEmpty(), "PARVEK_TEST_POSTGRESQL_URL is not set (scripts/with_postgresql.sh)");
+  ASSERT_TRUE(std::holds_alternative<std::unique_ptr<ScoreStore>>(OpenEmptyStore(Engine::Postgresql, dir_)));
+  server_ = std::make_unique<ServerProcess>(QStringList{"--database", PostgresqlTestUrl(), "--uploads-per-minute", "0"});
+  ASSERT_TRUE(server_->started());
+  QSqlDatabase locker = QSqlDatabase::addDatabase("QPSQL", "parvek-test-lock");
+  const QUrl url(PostgresqlTestUrl());
+  locker.setHostName(url.host());
+  locker.setPort(url.port(5432));
+  locker.setUserName(url.userName());
+  locker.setPassword(url.password());
+  locker.setDatabaseName(url.path().mid(1));
+  locker.setConnectOptions("options=" + QUrlQuery(url).queryItemValue("options", QUrl::FullyDecoded));
+  ASSERT_TRUE(locker.open());
+  ASSERT_TRUE(locker.transaction());
+  ASSERT_TRUE(QSqlQuery(locker).exec("LOCK TABLE scores IN ACCESS EXCLUSIVE MODE"));
+  const Answer held = Call("POST", "/scores", GameUploadBody("被鎖住"));
+  EXPECT_EQ(held.status, 503);
+  locker.rollback();
+  locker.close();
+  locker = QSqlDatabase();
+  QSqlDatabase::removeDatabase("parvek-test-lock");
+  ASSERT_TRUE(ProcessUntil([this] { return Healthy(); }, 30000));
+  EXPECT_FALSE(QString::fromUtf8(Call("GET", "/api/leaderboard?difficulty=hard").body).contains("被鎖住"));
 }
 
 TEST_F(StoreOutageTest, AFullDiskRefusesUploadsWithItsReasonAndLeavesTheRowsOnShow) {
