@@ -1,5 +1,7 @@
 #include "server/connection_guard.h"
 
+#include "server/json_api.h"
+
 #include <vector>
 
 namespace parvek {
@@ -13,6 +15,18 @@ bool AsksToClose(const QByteArray& head) {
   const QByteArray requestLine = lower.left(lineEnd);
   if (lower.contains("\nconnection: close") || lower.contains("\nconnection:close")) return true;
   return requestLine.contains("http/1.0") && !lower.contains("keep-alive");
+}
+
+// Whether the first line of `head`, once it is all there, reads as a request
+// line: a method in capitals, a target, and HTTP/1.x.
+bool LooksLikeARequest(const QByteArray& head) {
+  const qsizetype lineEnd = head.indexOf('\n');
+  if (lineEnd < 0) return true;  // not all there yet
+  const QList<QByteArray> parts = head.left(lineEnd).trimmed().split(' ');
+  if (parts.size() != 3 || parts[0].isEmpty() || !parts[2].startsWith("HTTP/1.")) return false;
+  for (char c : parts[0])
+    if (c < 'A' || c > 'Z') return false;
+  return !parts[1].isEmpty();
 }
 
 }  // namespace
@@ -50,11 +64,23 @@ void ConnectionGuard::Received(Watched& w) {
   if (!w.requestStarted.isValid()) {
     w.requestStarted.start();
     w.requestBytes = 0;
-    w.closeAfterAnswer = AsksToClose(w.socket->peek(limits_.requestBytes));
+    const QByteArray head = w.socket->peek(limits_.requestBytes);
+    if (!LooksLikeARequest(head)) return RefuseGarbage(*w.socket);
+    w.closeAfterAnswer = AsksToClose(head);
   }
   w.requestBytes += w.socket->bytesAvailable();
   // Refused as the bytes arrive, before the HTTP server holds any more.
   if (w.requestBytes > limits_.requestBytes) w.socket->abort();
+}
+
+// The HTTP server would close the connection without a word: the client is
+// told, and the bytes are taken away before the HTTP server reads them.
+void ConnectionGuard::RefuseGarbage(QTcpSocket& socket) {
+  const Reply r = ErrorReply(400, QStringLiteral("無法解讀這個請求。"));
+  socket.readAll();
+  socket.write("HTTP/1.1 400 Bad Request\r\nContent-Type: " + r.contentType +
+               "\r\nContent-Length: " + QByteArray::number(r.body.size()) + "\r\nConnection: close\r\n\r\n" + r.body);
+  socket.disconnectFromHost();
 }
 
 void ConnectionGuard::Answered(Watched& w) {

@@ -3,8 +3,9 @@
 // itself: how many in all and per client address, how long a connection may
 // sit idle and a request take to come in and be answered, how many bytes a
 // request may send, and the connection closed after an answer when the client
-// asked so (Connection: close, HTTP/1.0). It watches each socket beside the
-// HTTP server, which reads and answers as before.
+// asked so (Connection: close, HTTP/1.0), and a 400 to what is no HTTP
+// request. It watches each socket beside the HTTP server, which reads and
+// answers as before.
 #include <QElapsedTimer>
 #include <QHash>
 #include <QHostAddress>
@@ -43,6 +44,7 @@ class ConnectionGuard : public QObject {
     bool closeAfterAnswer = false;
   };
   void Received(Watched& w);
+  void RefuseGarbage(QTcpSocket& socket);
   void Answered(Watched& w);
   void Sweep();
   void Forget(QTcpSocket* socket);

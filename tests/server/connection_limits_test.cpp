@@ -1,5 +1,6 @@
-// The real server against clients that hold on: a connection that asks to be
-// closed is closed after its answer, an idle or half-sent one after its
+// The real server against clients that hold on or send garbage: what is no
+// request is answered 400, a connection that asks to be closed is closed
+// after its answer, an idle or half-sent one after its
 // time-out, a request that grows past its limit as it arrives, and the
 // connections of one address past their cap; the server serves others
 // throughout.
@@ -58,6 +59,20 @@ TEST_F(ConnectionLimitsTest, AClientThatAsksIsAnsweredAndThenClosed) {
     EXPECT_TRUE(ProcessUntil([&] { return (answer += socket->readAll()).contains("\"status\""); }, 30000)) << why;
     EXPECT_TRUE(ClosedBy(*socket, 30000)) << why;
   }
+}
+
+TEST_F(ConnectionLimitsTest, WhatIsNoHttpRequestIsAnswered400AndClosed) {
+  const QByteArray cases[] = {"garbage\r\n\r\n", "GET\r\n\r\n", "get /health HTTP/1.1\r\n\r\n",
+                              "GET /health SMTP/1.0\r\n\r\n", QByteArray("\x16\x03\x01\x00\xa5\x01\n", 7)};
+  for (const QByteArray& request : cases) {
+    auto socket = Connect();
+    socket->write(request);
+    QByteArray answer;
+    EXPECT_TRUE(ProcessUntil([&] { return (answer += socket->readAll()).contains("}"); }, 30000)) << request.toHex().constData();
+    EXPECT_TRUE(answer.startsWith("HTTP/1.1 400 ")) << answer.constData();
+    EXPECT_TRUE(ClosedBy(*socket, 30000)) << request.toHex().constData();
+  }
+  ExpectServed();
 }
 
 TEST_F(ConnectionLimitsTest, IdleAndHalfSentConnectionsEndAfterTheirTimeOut) {
