@@ -8,27 +8,28 @@ namespace {
 struct Route {
   const char* path;
   const char* method;
-  Reply (*handle)(LeaderboardService&, const Request&);
+  void (*handle)(LeaderboardService&, const Request&, const Answer&);
 };
 
 const Route kRoutes[] = {
-    {"/scores", "POST", [](LeaderboardService& s, const Request& r) { return s.Upload(r.body, r.client); }},
-    {"/leaderboard", "GET", [](LeaderboardService& s, const Request& r) { return s.Page(r.query); }},
-    {"/api/leaderboard", "GET", [](LeaderboardService& s, const Request& r) { return s.Rows(r.query); }},
-    {"/health", "GET", [](LeaderboardService& s, const Request&) { return s.Health(); }},
+    {"/scores", "POST",
+     [](LeaderboardService& s, const Request& r, const Answer& a) { s.Upload(r.body, r.client, a); }},
+    {"/leaderboard", "GET", [](LeaderboardService& s, const Request& r, const Answer& a) { a(s.Page(r.query)); }},
+    {"/api/leaderboard", "GET", [](LeaderboardService& s, const Request& r, const Answer& a) { a(s.Rows(r.query)); }},
+    {"/health", "GET", [](LeaderboardService& s, const Request&, const Answer& a) { a(s.Health()); }},
 };
 
 }  // namespace
 
-Reply Route(LeaderboardService& service, const Request& request) {
+void Route(LeaderboardService& service, const Request& request, const Answer& answer) {
   for (const auto& route : kRoutes) {
     if (request.path != QLatin1String(route.path)) continue;
-    if (request.method == route.method) return route.handle(service, request);
+    if (request.method == route.method) return route.handle(service, request, answer);
     Reply r = ErrorReply(405, QStringLiteral("這個網址不接受 %1 方法。").arg(QString::fromLatin1(request.method)));
     r.headers.emplace_back("Allow", route.method);
-    return r;
+    return answer(std::move(r));
   }
-  return ErrorReply(404, QStringLiteral("找不到這個網址。"));
+  answer(ErrorReply(404, QStringLiteral("找不到這個網址。")));
 }
 
 }  // namespace parvek

@@ -19,6 +19,6 @@ struct Request {
   QString client;  // the client's address
 };
 
-Reply Route(LeaderboardService& service, const Request& request);
+void Route(LeaderboardService& service, const Request& request, const Answer& answer);
 
 }  // namespace parvek

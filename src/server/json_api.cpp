@@ -7,7 +7,7 @@
 namespace parvek {
 
 Reply JsonReply(int status, const QJsonObject& body) {
-  return {status, "application/json; charset=utf-8", QJsonDocument(body).toJson(QJsonDocument::Compact), {}};
+  return {status, "application/json; charset=utf-8", QJsonDocument(body).toJson(QJsonDocument::Compact), {}, {}};
 }
 
 Reply ErrorReply(int status, const QString& description) {

@@ -9,6 +9,10 @@ namespace {
 
 QString Escaped(const QString& text) { return text.toHtmlEscaped(); }
 
+// A player's text, escaped and isolated: whatever direction marks it holds
+// end with it and cannot reorder the rest of the row.
+QString Isolated(const QString& text) { return "<bdi>" + Escaped(text) + "</bdi>"; }
+
 constexpr const char* kStyle = R"(
 :root{color-scheme:light;--ink:#2b2118;--muted:#7a6a58;--paper:#fffaf0;--line:#eadcc4;--accent:#b3261e;--gold:#f4c542}
 *{box-sizing:border-box}
@@ -67,7 +71,7 @@ QString TabLinks(Difficulty shown, const QUrlQuery& query) {
 }
 
 QString RowHtml(int rank, const LeaderboardRow& row) {
-  const QString memo = row.memo.isEmpty() ? QString() : "<span class=\"memo\">" + Escaped(row.memo) + "</span>";
+  const QString memo = row.memo.isEmpty() ? QString() : "<span class=\"memo\">" + Isolated(row.memo) + "</span>";
   // The game counts its levels from 0, as its status strip and messages do;
   // 11 is a game that cleared all eleven.
   const QString level = row.level >= 11 ? QStringLiteral("全部過關") : QStringLiteral("第 %1 關").arg(row.level);
@@ -76,7 +80,7 @@ QString RowHtml(int rank, const LeaderboardRow& row) {
              "<tr%1><td class=\"rank\"><span>%2</span></td><td class=\"name\">%3%4"
              "<span class=\"phone\">%5 · %6 · %7</span></td><td class=\"score\">%8</td>"
              "<td class=\"level wide\">%5</td><td class=\"type wide\">%6</td><td class=\"when wide\">%7</td></tr>\n")
-      .arg(rank == 1 ? QStringLiteral(" class=\"first\"") : QString(), QString::number(rank), Escaped(row.name), memo, level,
+      .arg(rank == 1 ? QStringLiteral(" class=\"first\"") : QString(), QString::number(rank), Isolated(row.name), memo, level,
            Escaped(row.gameType), when, ScoreText(row.score));
 }
 

@@ -1,6 +1,5 @@
 #include "server/leaderboard_service.h"
 
-#include <QCryptographicHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
@@ -15,40 +14,99 @@ namespace {
 constexpr int64_t kBestRowsLifetimeMs = 1000;
 constexpr qsizetype kMostCachedPages = 32;
 
-// The same entry uploaded again has the same fingerprint, whoever sends it.
-QByteArray Fingerprint(const ScoreEntry& e) {
-  const QStringList fields = {e.category, e.product, e.major, e.minor, e.name, QString::number(e.score, 'g', 17),
-                              e.gender, e.ageLabel, e.email, e.memo, DifficultyKey(e.difficulty),
-                              QString::number(e.level), QString::number(e.playCount), e.gameType};
-  return QCryptographicHash::hash(fields.join(QChar(0x1F)).toUtf8(), QCryptographicHash::Sha256);
-}
+// How long what a write found stands for the health check.
+constexpr int64_t kWriteCheckLifetimeMs = 1000;
 
-Reply StoreFailed() { return ErrorReply(503, QStringLiteral("網路排行榜暫時無法使用，請稍後再試。")); }
+Reply RepeatReply() {
+  return AcceptedReply(200, QStringLiteral("這筆分數剛才已經上傳過了，排行榜上只會記一次。"), std::nullopt);
+}
 
 }  // namespace
 
-LeaderboardService::LeaderboardService(ScoreStore& store, int uploadsPerMinute, std::function<int64_t()> clockMs)
-    : store_(store), limiter_(uploadsPerMinute), clockMs_(std::move(clockMs)) {}
+LeaderboardService::LeaderboardService(ScoreStore& store, int uploadsPerMinute, std::function<int64_t()> clockMs,
+                                       std::function<void(const QString&)> noteFault,
+                                       std::function<void(std::function<void()>)> later)
+    : store_(store),
+      limiter_(uploadsPerMinute),
+      clockMs_(std::move(clockMs)),
+      noteFault_(std::move(noteFault)),
+      later_(std::move(later)) {
+  // A restarted server still knows the uploads of the last minute.
+  const int64_t now = clockMs_();
+  for (const auto& [at, fingerprint] : store_.StoredSince(now - kLimitWindowMs).value_or(StoredFingerprints{}))
+    repeats_.Remember(fingerprint, at);
+}
 
-Reply LeaderboardService::Upload(const QByteArray& body, const QString& client) {
+Reply LeaderboardService::StoreFailed() {
+  Reply r = ErrorReply(503, QStringLiteral("網路排行榜暫時無法使用，請稍後再試。"));
+  r.reason = FaultKey(store_.lastFault());
+  return r;
+}
+
+void LeaderboardService::Noted(StoreFault fault, int64_t nowMs) {
+  if (noteFault_ && fault != writeFault_) {
+    noteFault_(fault == StoreFault::None ? QStringLiteral("the database stores uploads again")
+                                         : QStringLiteral("the database cannot store uploads (%1): %2")
+                                               .arg(QLatin1String(FaultKey(fault)), store_.lastError().simplified()));
+  }
+  writeFault_ = fault;
+  writtenAtMs_ = nowMs;
+  written_ = true;
+}
+
+StoreFault LeaderboardService::UploadsFault() {
+  const int64_t now = clockMs_();
+  if (!written_ || now < writtenAtMs_ || now - writtenAtMs_ >= kWriteCheckLifetimeMs)
+    Noted(store_.Probe(now) ? StoreFault::None : store_.lastFault(), now);
+  return writeFault_;
+}
+
+void LeaderboardService::Upload(const QByteArray& body, const QString& client, const Answer& answer) {
   const int64_t now = clockMs_();
   if (!limiter_.Allow(client, now)) {
     Reply r = ErrorReply(429, QStringLiteral("上傳太頻繁了，請過一分鐘再試。"));
     r.headers.emplace_back("Retry-After", QByteArray::number(kLimitWindowMs / 1000));
-    return r;
+    return answer(std::move(r));
   }
   auto checked = ValidateUpload(body);
-  if (const auto* refusal = std::get_if<Refusal>(&checked)) return ErrorReply(refusal->status, refusal->description);
+  if (const auto* refusal = std::get_if<Refusal>(&checked))
+    return answer(ErrorReply(refusal->status, refusal->description));
   const ScoreEntry& entry = std::get<ScoreEntry>(checked);
   const QByteArray fingerprint = Fingerprint(entry);
-  if (repeats_.Seen(fingerprint, now))
-    return AcceptedReply(200, QStringLiteral("這筆分數剛才已經上傳過了，排行榜上只會記一次。"), std::nullopt);
-  if (!store_.Add(entry, now)) return StoreFailed();
-  repeats_.Remember(fingerprint, now);
-  const std::optional<int> rank = Place(entry, now);
-  const QString where = rank ? QStringLiteral("目前在「%1」排第 %2 名！").arg(DifficultyTitle(entry.difficulty)).arg(*rank)
-                             : QStringLiteral("繼續加油，下次擠進前 %1 名！").arg(kLeaderboardRows);
-  return AcceptedReply(201, QStringLiteral("分數已上傳到網路排行榜，") + where, rank);
+  if (repeats_.Seen(fingerprint, now)) return answer(RepeatReply());
+  const bool repeat = std::any_of(waiting_.begin(), waiting_.end(),
+                                  [&](const Waiting& w) { return w.fingerprint == fingerprint; });
+  waiting_.push_back({{entry, now}, fingerprint, repeat, answer});
+  if (waiting_.size() > 1) return;
+  if (later_)
+    later_([this] { StoreWaiting(); });
+  else
+    StoreWaiting();
+}
+
+void LeaderboardService::StoreWaiting() {
+  std::vector<Waiting> batch;
+  batch.swap(waiting_);
+  std::vector<NewEntry> entries;
+  for (const Waiting& w : batch)
+    if (!w.repeat) entries.push_back(w.stored);
+  const bool stored = store_.AddAll(entries);
+  const int64_t now = clockMs_();
+  Noted(stored ? StoreFault::None : store_.lastFault(), now);
+  for (const Waiting& w : batch) {
+    if (!stored) {
+      w.answer(StoreFailed());
+    } else if (w.repeat) {
+      w.answer(RepeatReply());
+    } else {
+      repeats_.Remember(w.fingerprint, w.stored.uploadedAtMs);
+      const ScoreEntry& e = w.stored.entry;
+      const std::optional<int> rank = Place(e, w.stored.uploadedAtMs);
+      const QString where = rank ? QStringLiteral("目前在「%1」排第 %2 名！").arg(DifficultyTitle(e.difficulty)).arg(*rank)
+                                 : QStringLiteral("繼續加油，下次擠進前 %1 名！").arg(kLeaderboardRows);
+      w.answer(AcceptedReply(201, QStringLiteral("分數已上傳到網路排行榜，") + where, rank));
+    }
+  }
 }
 
 Reply LeaderboardService::Page(const QUrlQuery& query) {
@@ -65,7 +123,7 @@ Reply LeaderboardService::Page(const QUrlQuery& query) {
     if (board.pages.size() >= kMostCachedPages) board.pages.clear();
     cached = board.pages.insert(key, RenderLeaderboardPage(shown, *rows, query));
   }
-  Reply r{200, "text/html; charset=utf-8", *cached, {}};
+  Reply r{200, "text/html; charset=utf-8", *cached, {}, {}};
   // The page changes with every upload.
   r.headers.emplace_back("Cache-Control", "no-cache");
   return r;
@@ -89,13 +147,15 @@ Reply LeaderboardService::Rows(const QUrlQuery& query) {
     const std::vector<LeaderboardRow> shown(rows->begin(), rows->begin() + std::min<size_t>(rows->size(), limit));
     cached = board.json.insert(limit, LeaderboardJson(*difficulty, shown));
   }
-  return {200, "application/json; charset=utf-8", *cached, {}};
+  return {200, "application/json; charset=utf-8", *cached, {}, {}};
 }
 
 Reply LeaderboardService::Health() {
-  for (Difficulty d : kDifficulties)
-    if (!Best(d)) return JsonReply(503, {{"status", "unavailable"}, {"error", store_.lastError()}});
-  return JsonReply(200, {{"status", "ok"}});
+  const StoreFault uploads = UploadsFault();
+  if (uploads == StoreFault::None) return JsonReply(200, {{"status", "ok"}, {"uploads", FaultKey(uploads)}});
+  Reply r = JsonReply(503, {{"status", "unavailable"}, {"uploads", FaultKey(uploads)}});
+  r.reason = FaultKey(uploads);
+  return r;
 }
 
 bool LeaderboardService::Fresh(const Board& board, int64_t nowMs) {
@@ -107,10 +167,7 @@ const std::vector<LeaderboardRow>* LeaderboardService::Best(Difficulty d) {
   const int64_t now = clockMs_();
   if (Fresh(board, now)) return &board.rows;
   std::optional<std::vector<LeaderboardRow>> rows = store_.Top(d, kLeaderboardRows);
-  if (!rows) {
-    board.loaded = false;
-    return nullptr;
-  }
+  if (!rows) return board.loaded ? &board.rows : nullptr;
   board = Board{std::move(*rows), true, now, {}, {}};
   return &board.rows;
 }
@@ -122,7 +179,6 @@ std::optional<int> LeaderboardService::Place(const ScoreEntry& e, int64_t upload
   const LeaderboardRow row{e.name, e.score, e.level, e.gameType, e.memo, uploadedAtMs};
   if (!Fresh(board, clockMs_())) {
     // Read again, the new row among them.
-    board.loaded = false;
     const std::vector<LeaderboardRow>* best = Best(e.difficulty);
     if (!best) return std::nullopt;
     const auto found = std::find(best->begin(), best->end(), row);

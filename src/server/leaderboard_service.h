@@ -19,18 +19,27 @@ namespace parvek {
 
 class LeaderboardService {
  public:
-  // `clockMs` gives the wall-clock time in milliseconds since the epoch.
-  LeaderboardService(ScoreStore& store, int uploadsPerMinute, std::function<int64_t()> clockMs);
+  // `clockMs` gives the wall-clock time in milliseconds since the epoch;
+  // `noteFault` receives a line for the operator whenever the store starts
+  // failing (with the driver's words) or works again; `later` runs a call
+  // once the requests that arrived with this one are in, and the uploads
+  // waiting for it are stored in one commit (without it each is stored at
+  // once).
+  LeaderboardService(ScoreStore& store, int uploadsPerMinute, std::function<int64_t()> clockMs,
+                     std::function<void(const QString&)> noteFault = {},
+                     std::function<void(std::function<void()>)> later = {});
 
-  Reply Upload(const QByteArray& body, const QString& client);
+  void Upload(const QByteArray& body, const QString& client, const Answer& answer);
   Reply Page(const QUrlQuery& query);
   Reply Rows(const QUrlQuery& query);
   Reply Health();
+  // Whether no upload waits for its commit.
+  bool Idle() const { return waiting_.empty(); }
 
  private:
   struct Board {
     std::vector<LeaderboardRow> rows;
-    bool loaded = false;
+    bool loaded = false;  // the rows are there, maybe no longer fresh
     int64_t loadedAtMs = 0;
     // Answers made from the rows, kept until the rows change.
     QHash<int, QByteArray> json;      // by row limit
@@ -38,8 +47,18 @@ class LeaderboardService {
   };
   bool Fresh(const Board& board, int64_t nowMs);
   // The best rows of `d`, read again after a while because another server
-  // may share the database; nothing when the store failed.
+  // may share the database; the rows read last while the store fails, and
+  // nothing when it never answered.
   const std::vector<LeaderboardRow>* Best(Difficulty d);
+  // Whether uploads can be stored: what the last write found, written again
+  // by the health check when that is a second old.
+  StoreFault UploadsFault();
+  // Remembers what the last write found, and tells the operator when that
+  // changes.
+  void Noted(StoreFault fault, int64_t nowMs);
+  Reply StoreFailed();
+  // Stores the uploads waiting and answers them.
+  void StoreWaiting();
   // Puts a stored entry among the best rows; its rank when it is there.
   std::optional<int> Place(const ScoreEntry& entry, int64_t uploadedAtMs);
 
@@ -47,7 +66,19 @@ class LeaderboardService {
   UploadRateLimiter limiter_;
   RepeatFilter repeats_;
   std::function<int64_t()> clockMs_;
+  std::function<void(const QString&)> noteFault_;
+  std::function<void(std::function<void()>)> later_;
+  struct Waiting {
+    NewEntry stored;
+    QByteArray fingerprint;
+    bool repeat;  // the same as one waiting before it
+    Answer answer;
+  };
+  std::vector<Waiting> waiting_;
   std::array<Board, 3> boards_;
+  StoreFault writeFault_ = StoreFault::None;
+  int64_t writtenAtMs_ = 0;
+  bool written_ = false;
 };
 
 }  // namespace parvek

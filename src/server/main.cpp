@@ -40,13 +40,18 @@ int main(int argc, char* argv[]) {
   if (const QString* error = std::get_if<QString>(&opened)) return Fail("cannot open the database: " + *error);
   const std::unique_ptr<parvek::ScoreStore> store = std::move(std::get<0>(opened));
 
-  parvek::LeaderboardService service(*store, o.uploadsPerMinute, [] { return QDateTime::currentMSecsSinceEpoch(); });
+  parvek::LeaderboardService service(
+      *store, o.uploadsPerMinute, [] { return QDateTime::currentMSecsSinceEpoch(); },
+      [](const QString& note) { std::fprintf(stderr, "parvek-leaderboard: %s\n", qPrintable(note)); },
+      // After the requests that have come in: the uploads among them share
+      // one commit, and so one wait for the disk.
+      [&app](std::function<void()> call) { QMetaObject::invokeMethod(&app, std::move(call), Qt::QueuedConnection); });
   parvek::LeaderboardHttpServer server(service, o.trustForwardedFor, stdout);
   const std::optional<quint16> port = server.Listen(o.address, o.port);
   if (!port) return Fail(QStringLiteral("cannot listen on port %1").arg(o.port));
-  // The request under way is answered first: each is handled whole within
-  // one turn of the loop.
-  if (!parvek::OnSignals(&app, {SIGTERM, SIGINT}, [] { QCoreApplication::quit(); }))
+  // Every request that has come in is answered, and its upload stored,
+  // before the server ends.
+  if (!parvek::OnSignals(&app, {SIGTERM, SIGINT}, [&server] { server.Stop([] { QCoreApplication::quit(); }); }))
     return Fail("cannot handle SIGTERM");
 
   const QString where = o.databaseUrl.isEmpty() ? "SQLite in " + o.dataDir : QStringLiteral("PostgreSQL");

@@ -1,6 +1,7 @@
 #pragma once
 // An HTTP answer, apart from the transport that sends it.
 #include <QByteArray>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -11,6 +12,12 @@ struct Reply {
   QByteArray contentType;
   QByteArray body;
   std::vector<std::pair<QByteArray, QByteArray>> headers;
+  // Why the server could not do what was asked, for the request's log line
+  // (one word of FaultKey's); empty otherwise.
+  QByteArray reason;
 };
+
+// Receives the answer to a request, at once or once its upload is stored.
+using Answer = std::function<void(Reply)>;
 
 }  // namespace parvek

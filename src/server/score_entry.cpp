@@ -1,5 +1,8 @@
 #include "server/score_entry.h"
 
+#include <QCryptographicHash>
+#include <QStringList>
+
 namespace parvek {
 
 QString DifficultyKey(Difficulty d) {
@@ -15,6 +18,13 @@ std::optional<Difficulty> DifficultyFromText(const QString& text) {
   for (Difficulty d : kDifficulties)
     if (text.compare(DifficultyKey(d), Qt::CaseInsensitive) == 0) return d;
   return std::nullopt;
+}
+
+QByteArray Fingerprint(const ScoreEntry& e) {
+  const QStringList fields = {e.category, e.product, e.major, e.minor, e.name, QString::number(e.score, 'g', 17),
+                              e.gender, e.ageLabel, e.email, e.memo, DifficultyKey(e.difficulty),
+                              QString::number(e.level), QString::number(e.playCount), e.gameType};
+  return QCryptographicHash::hash(fields.join(QChar(0x1F)).toUtf8(), QCryptographicHash::Sha256);
 }
 
 }  // namespace parvek

@@ -1,5 +1,6 @@
 #pragma once
 // One accepted upload, and one row of a leaderboard as it is shown.
+#include <QByteArray>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -33,6 +34,10 @@ struct ScoreEntry {
 
   bool operator==(const ScoreEntry&) const = default;
 };
+
+// The same entry uploaded again has the same fingerprint, whoever sends it:
+// 32 bytes.
+QByteArray Fingerprint(const ScoreEntry& entry);
 
 // The rows a leaderboard shows at most.
 inline constexpr int kLeaderboardRows = 100;

@@ -4,6 +4,7 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -11,15 +12,41 @@
 
 namespace parvek {
 
+// Why the store failed, in words that may be shown to anyone: the driver's
+// own text stays in the server's log.
+enum class StoreFault { None, Unreachable, DiskFull, ReadOnly, Busy, Failed };
+
+// "ok", "database-unreachable", "disk-full", "read-only", "database-busy",
+// "database-error".
+const char* FaultKey(StoreFault fault);
+
+// When each entry was stored and its Fingerprint, oldest first.
+using StoredFingerprints = std::vector<std::pair<int64_t, QByteArray>>;
+
+struct NewEntry {
+  ScoreEntry entry;
+  int64_t uploadedAtMs = 0;
+};
+
 class ScoreStore {
  public:
   virtual ~ScoreStore() = default;
-  // Stores the entry for good before it returns; false when it could not.
-  virtual bool Add(const ScoreEntry& entry, int64_t uploadedAtMs) = 0;
+  // Stores the entries for good, in one commit, before it returns; false,
+  // with none of them stored, when it could not.
+  virtual bool AddAll(const std::vector<NewEntry>& entries) = 0;
+  bool Add(const ScoreEntry& entry, int64_t uploadedAtMs) { return AddAll({{entry, uploadedAtMs}}); }
   // The best `limit` rows of a difficulty: higher scores first, then the
   // earlier upload. Nothing on a failure (see lastError).
   virtual std::optional<std::vector<LeaderboardRow>> Top(Difficulty difficulty, int limit) = 0;
+  // The entries stored at `sinceMs` or later; nothing on a failure.
+  virtual std::optional<StoredFingerprints> StoredSince(int64_t sinceMs) = 0;
+  // Writes and commits a row of its own, so that a full disk or a database
+  // that refuses writes shows before an upload meets it; false when it could
+  // not.
+  virtual bool Probe(int64_t nowMs) = 0;
+  // The driver's words for the last failure, for the operator's log.
   virtual QString lastError() const = 0;
+  virtual StoreFault lastFault() const = 0;
 };
 
 // Opens (creating or migrating the schema) the SQLite database in `dataDir`,

@@ -2,13 +2,14 @@
 
 #include <QSqlError>
 #include <QVariant>
+#include <algorithm>
 
 namespace parvek {
 namespace {
 
 constexpr const char* kInsert =
     "INSERT INTO scores (uploaded_at, category, product, major, minor, name, score, gender, age_label, email, memo,"
-    " difficulty, level, play_count, game_type) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+    " difficulty, level, play_count, game_type, fingerprint) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
 constexpr const char* kTop =
     "SELECT name, score, level, game_type, memo, uploaded_at FROM scores WHERE difficulty = ?"
     " ORDER BY score DESC, uploaded_at ASC, id ASC LIMIT ?";
@@ -28,30 +29,66 @@ QStringList Migration(int version, const SqlDialect& dialect) {
                   .arg(dialect.autoIdColumn),
               // The leaderboard's order, so a page reads its rows from the index.
               QStringLiteral("CREATE INDEX scores_rank ON scores (difficulty, score DESC, uploaded_at, id)")};
+    case 2:
+      // One row the health check writes, as an upload would.
+      return {QStringLiteral("CREATE TABLE health_probe (checked_at BIGINT NOT NULL)"),
+              QStringLiteral("INSERT INTO health_probe (checked_at) VALUES (0)")};
+    case 3:
+      // What tells a repeated upload from a new one after a restart.
+      return {QStringLiteral("ALTER TABLE scores ADD COLUMN fingerprint TEXT NOT NULL DEFAULT ''"),
+              QStringLiteral("CREATE INDEX scores_recent ON scores (uploaded_at)")};
   }
   return {};
 }
-constexpr int kNewestSchema = 1;
+constexpr int kNewestSchema = 3;
 
 // Qt binds a null QString as SQL NULL; an empty text is still a text.
 QString Text(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
 
+// A lost connection is tried again at once, then after waits that double up
+// to a second: a database back from a restart is in use within a second.
+constexpr qint64 kFirstRetryMs = 50;
+constexpr qint64 kLongestRetryMs = 1000;
+
 }  // namespace
 
+const char* FaultKey(StoreFault fault) {
+  switch (fault) {
+    case StoreFault::None: return "ok";
+    case StoreFault::Unreachable: return "database-unreachable";
+    case StoreFault::DiskFull: return "disk-full";
+    case StoreFault::ReadOnly: return "read-only";
+    case StoreFault::Busy: return "database-busy";
+    case StoreFault::Failed: return "database-error";
+  }
+  return "database-error";
+}
+
 SqlScoreStore::SqlScoreStore(const QString& connectionName, SqlDialect dialect)
-    : connectionName_(connectionName), dialect_(dialect) {}
+    : connectionName_(connectionName), dialect_(std::move(dialect)) {}
 
 SqlScoreStore::~SqlScoreStore() {
-  insert_ = QSqlQuery();
-  top_ = QSqlQuery();
+  ForgetStatements();
   QSqlDatabase::database(connectionName_, false).close();
   QSqlDatabase::removeDatabase(connectionName_);
 }
 
-bool SqlScoreStore::Fail(const QSqlQuery& query) {
-  lastError_ = query.lastError().text();
+void SqlScoreStore::ForgetStatements() {
+  insert_ = QSqlQuery();
+  top_ = QSqlQuery();
+}
+
+bool SqlScoreStore::Fail(const QSqlError& error) {
+  lastError_ = error.text();
+  lastFault_ = dialect_.faultOf(error);
+  if (lastFault_ == StoreFault::Unreachable && connected_) {
+    connected_ = false;
+    retryAt_.setRemainingTime(0);
+  }
   return false;
 }
+
+bool SqlScoreStore::Fail(const QSqlQuery& query) { return Fail(query.lastError()); }
 
 bool SqlScoreStore::Exec(const QString& statement) {
   QSqlQuery q(QSqlDatabase::database(connectionName_, false));
@@ -64,38 +101,81 @@ int SqlScoreStore::SchemaVersion() {
   return q.value(0).toInt();
 }
 
-bool SqlScoreStore::Migrate() {
+bool SqlScoreStore::Open() {
+  ForgetStatements();
   QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
-  if (!Exec(QStringLiteral("CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)"))) return false;
-  for (int version = SchemaVersion() + 1; version <= kNewestSchema; ++version) {
-    if (!db.transaction()) return Fail(QSqlQuery(db));
-    bool ok = true;
-    for (const QString& statement : Migration(version, dialect_)) ok = ok && Exec(statement);
-    ok = ok && Exec(QStringLiteral("DELETE FROM schema_version")) &&
-         Exec(QStringLiteral("INSERT INTO schema_version (version) VALUES (%1)").arg(version));
-    if (!ok || !db.commit()) {
-      db.rollback();
-      return false;
-    }
-  }
+  db.close();
+  if (!db.open()) return Fail(db.lastError());
+  for (const QString& statement : dialect_.onConnect)
+    if (!Exec(statement)) return false;
+  if (!Migrate()) return false;
   insert_ = QSqlQuery(db);
   top_ = QSqlQuery(db);
   top_.setForwardOnly(true);
   if (!insert_.prepare(QLatin1String(kInsert))) return Fail(insert_);
   if (!top_.prepare(QLatin1String(kTop))) return Fail(top_);
+  connected_ = true;
+  lastFault_ = StoreFault::None;
   return true;
 }
 
-bool SqlScoreStore::Add(const ScoreEntry& e, int64_t uploadedAtMs) {
-  const QVariant values[] = {QVariant::fromValue<qlonglong>(uploadedAtMs),
+bool SqlScoreStore::Migrate() {
+  QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
+  if (!Exec(QStringLiteral("CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)"))) return false;
+  for (int version = SchemaVersion() + 1; version <= kNewestSchema; ++version) {
+    if (!db.transaction()) return Fail(db.lastError());
+    bool ok = true;
+    for (const QString& statement : Migration(version, dialect_)) ok = ok && Exec(statement);
+    ok = ok && Exec(QStringLiteral("DELETE FROM schema_version")) &&
+         Exec(QStringLiteral("INSERT INTO schema_version (version) VALUES (%1)").arg(version));
+    if (!ok || !db.commit()) {
+      if (ok) Fail(db.lastError());
+      db.rollback();
+      return false;
+    }
+  }
+  return true;
+}
+
+bool SqlScoreStore::Connected() {
+  if (connected_) return true;
+  if (!retryAt_.hasExpired()) return false;
+  if (Open()) {
+    retryWaitMs_ = 0;
+    return true;
+  }
+  connected_ = false;
+  retryWaitMs_ = std::clamp(retryWaitMs_ * 2, kFirstRetryMs, kLongestRetryMs);
+  retryAt_.setRemainingTime(retryWaitMs_);
+  return false;
+}
+
+bool SqlScoreStore::Insert(const NewEntry& n) {
+  const ScoreEntry& e = n.entry;
+  const QVariant values[] = {QVariant::fromValue<qlonglong>(n.uploadedAtMs),
                              Text(e.category), Text(e.product), Text(e.major), Text(e.minor), Text(e.name), e.score,
                              Text(e.gender), Text(e.ageLabel), Text(e.email), Text(e.memo), DifficultyKey(e.difficulty),
-                             e.level, e.playCount, Text(e.gameType)};
+                             e.level, e.playCount, Text(e.gameType), QString::fromLatin1(Fingerprint(e).toHex())};
   for (int i = 0; i < static_cast<int>(std::size(values)); ++i) insert_.bindValue(i, values[i]);
   return insert_.exec() || Fail(insert_);
 }
 
-std::optional<std::vector<LeaderboardRow>> SqlScoreStore::Top(Difficulty difficulty, int limit) {
+bool SqlScoreStore::AddAll(const std::vector<NewEntry>& entries) {
+  if (!Connected()) return false;
+  // By statements of its own: Qt's commit() drops the engine's error code,
+  // which tells a full disk from the rest.
+  if (!Exec(QStringLiteral("BEGIN"))) return false;
+  bool stored = true;
+  for (const NewEntry& e : entries) stored = stored && Insert(e);
+  if (!stored || !Exec(QStringLiteral("COMMIT"))) {
+    QSqlQuery(QSqlDatabase::database(connectionName_, false)).exec(QStringLiteral("ROLLBACK"));
+    return false;
+  }
+  lastFault_ = StoreFault::None;
+  return true;
+}
+
+std::optional<std::vector<LeaderboardRow>> SqlScoreStore::ReadTop(Difficulty difficulty, int limit) {
   top_.bindValue(0, DifficultyKey(difficulty));
   top_.bindValue(1, limit);
   if (!top_.exec()) {
@@ -111,24 +191,56 @@ std::optional<std::vector<LeaderboardRow>> SqlScoreStore::Top(Difficulty difficu
   return rows;
 }
 
+template <typename Call>
+auto SqlScoreStore::Repeatable(Call call) -> decltype(call()) {
+  if (!Connected()) return {};
+  auto done = call();
+  // A connection found dead is made again at once and the call repeated on
+  // the new one: reads and the probe change nothing when done twice.
+  if (!done && !connected_ && Connected()) done = call();
+  if (done) lastFault_ = StoreFault::None;
+  return done;
+}
+
+std::optional<std::vector<LeaderboardRow>> SqlScoreStore::Top(Difficulty difficulty, int limit) {
+  return Repeatable([&] { return ReadTop(difficulty, limit); });
+}
+
+std::optional<StoredFingerprints> SqlScoreStore::StoredSince(int64_t sinceMs) {
+  return Repeatable([&]() -> std::optional<StoredFingerprints> {
+    QSqlQuery q(QSqlDatabase::database(connectionName_, false));
+    q.setForwardOnly(true);
+    if (!q.prepare(QStringLiteral("SELECT uploaded_at, fingerprint FROM scores WHERE uploaded_at >= ?"
+                                  " ORDER BY uploaded_at, id"))) {
+      Fail(q);
+      return std::nullopt;
+    }
+    q.bindValue(0, QVariant::fromValue<qlonglong>(sinceMs));
+    if (!q.exec()) {
+      Fail(q);
+      return std::nullopt;
+    }
+    StoredFingerprints stored;
+    while (q.next()) stored.emplace_back(q.value(0).toLongLong(), QByteArray::fromHex(q.value(1).toByteArray()));
+    return stored;
+  });
+}
+
+bool SqlScoreStore::Probe(int64_t nowMs) {
+  return Repeatable([&] {
+    QSqlQuery q(QSqlDatabase::database(connectionName_, false));
+    if (!q.prepare(QStringLiteral("UPDATE health_probe SET checked_at = ?"))) return Fail(q);
+    q.bindValue(0, QVariant::fromValue<qlonglong>(nowMs));
+    return q.exec() || Fail(q);
+  });
+}
+
 std::variant<std::unique_ptr<ScoreStore>, QString> OpenSqlStore(QSqlDatabase db, SqlDialect dialect) {
   const QString name = db.connectionName();
-  QString error;
-  if (!db.open()) {
-    error = db.lastError().text();
-  } else {
-    QSqlQuery setUp(db);
-    for (const QString& statement : dialect.onConnect)
-      if (error.isEmpty() && !setUp.exec(statement)) error = setUp.lastError().text();
-  }
   // The store reaches the connection by its name and removes it at its end.
   db = QSqlDatabase();
-  if (!error.isEmpty()) {
-    QSqlDatabase::removeDatabase(name);
-    return error;
-  }
   auto store = std::make_unique<SqlScoreStore>(name, std::move(dialect));
-  if (!store->Migrate()) return store->lastError();
+  if (!store->Open()) return store->lastError();
   return std::unique_ptr<ScoreStore>(std::move(store));
 }
 

@@ -2,10 +2,12 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStringDecoder>
 #include <QStringList>
 #include <cmath>
 #include <optional>
 
+#include "core/online/online_score.h"
 #include "core/scores/score_bound.h"
 
 namespace parvek {
@@ -20,10 +22,12 @@ struct TextField {
   QStringList allowed;
 };
 
-const TextField kCategory{"category", "類別", 20, {}};
-const TextField kProduct{"product", "產品", 20, {}};
+const TextField kCategory{"category", "類別", 20, {QString::fromUtf8(kOnlineCategory)}};
+const TextField kProduct{"product", "產品", 20, {QString::fromUtf8(kOnlineProduct)}};
 const TextField kMajor{"major", "主版本", 10, {}};
 const TextField kMinor{"minor", "次版本", 10, {}};
+// The largest major or minor version number taken.
+constexpr int kLargestVersion = 999;
 const TextField kName{"name", "名字", 50, {}};
 const TextField kGender{"gender", "性別", 10, {"male", "female", "noChoose"}};
 const TextField kAgeLabel{
@@ -45,6 +49,48 @@ bool HasControlCharacter(const QString& text) {
   return false;
 }
 
+// Embeddings, overrides and isolates: shown on the page they would turn the
+// text after them around.
+bool HasDirectionControl(const QString& text) {
+  for (QChar c : text)
+    if ((c.unicode() >= 0x202A && c.unicode() <= 0x202E) || (c.unicode() >= 0x2066 && c.unicode() <= 0x2069)) return true;
+  return false;
+}
+
+// The four hexadecimal digits of a \u escape at `at`, or -1.
+int EscapedUnit(const QByteArray& body, qsizetype at) {
+  if (at + 6 > body.size() || body[at] != '\\' || body[at + 1] != 'u') return -1;
+  bool ok = false;
+  const int unit = body.mid(at + 2, 4).toInt(&ok, 16);
+  return ok ? unit : -1;
+}
+
+bool IsHighSurrogate(int unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool IsLowSurrogate(int unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
+// Text that is not UTF-8, or a \u escape of half a surrogate pair: the JSON
+// reader would take another character in its place.
+bool HasInvalidCharacter(const QByteArray& body) {
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  const QString decoded = utf8(body);
+  if (utf8.hasError()) return true;
+  for (qsizetype i = 0; i < body.size(); ++i) {
+    if (body[i] != '\\') continue;
+    const int unit = EscapedUnit(body, i);
+    if (unit < 0) {
+      ++i;  // another escape, such as \\, is two bytes
+      continue;
+    }
+    if (IsLowSurrogate(unit)) return true;
+    if (IsHighSurrogate(unit)) {
+      if (!IsLowSurrogate(EscapedUnit(body, i + 6))) return true;
+      i += 6;
+    }
+    i += 5;
+  }
+  return false;
+}
+
 // Counted in characters as the player typed them, not in UTF-16 units.
 qsizetype CharacterCount(const QString& text) { return text.toUcs4().size(); }
 
@@ -56,6 +102,7 @@ std::variant<QString, Refusal> ReadText(const QJsonObject& o, const TextField& f
   if (CharacterCount(text) > f.maxChars)
     return Refuse(QStringLiteral("%1太長了，最多 %2 個字。").arg(Named(f)).arg(f.maxChars));
   if (HasControlCharacter(text)) return Refuse(QStringLiteral("%1含有不能使用的控制字元。").arg(Named(f)));
+  if (HasDirectionControl(text)) return Refuse(QStringLiteral("%1含有不能使用的文字方向控制字元。").arg(Named(f)));
   if (!f.allowed.isEmpty() && !f.allowed.contains(text))
     return Refuse(QStringLiteral("%1必須是 %2 其中之一。").arg(Named(f), f.allowed.join(QStringLiteral("、"))));
   return text;
@@ -111,6 +158,7 @@ std::optional<Refusal> CheckScore(const QJsonValue& v, const ScoreEntry& e) {
 std::variant<ScoreEntry, Refusal> ValidateUpload(const QByteArray& body) {
   if (body.size() > kMaxUploadBytes)
     return Refusal{413, QStringLiteral("上傳的資料太大了，最多 %1 位元組。").arg(kMaxUploadBytes)};
+  if (HasInvalidCharacter(body)) return Refuse(QStringLiteral("上傳的資料含有無效的字元。"));
   QJsonParseError error{};
   const QJsonDocument doc = QJsonDocument::fromJson(body, &error);
   if (error.error != QJsonParseError::NoError || !doc.isObject())
@@ -134,6 +182,12 @@ std::variant<ScoreEntry, Refusal> ValidateUpload(const QByteArray& body) {
   const QString playCount = read.Text(kPlayCount);
   e.gameType = read.Text(kGameType);
   if (read.refusal()) return *read.refusal();
+
+  for (const auto& [text, field] : {std::pair{e.major, &kMajor}, std::pair{e.minor, &kMinor}}) {
+    const auto number = ReadDecimal(text);
+    if (!number || *number > kLargestVersion)
+      return Refuse(QStringLiteral("%1必須是 0 到 %2 的整數。").arg(Named(*field)).arg(kLargestVersion));
+  }
 
   const auto d = DifficultyFromText(difficulty);
   if (!d) return Refuse(QStringLiteral("%1必須是 easy、normal 或 hard 其中之一。").arg(Named(kDifficultyField)));

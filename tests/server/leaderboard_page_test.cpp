@@ -45,6 +45,15 @@ TEST(LeaderboardPageTest, RowsKeepTheirOrderAndOnlyTheFirstIsSetApart) {
   EXPECT_TRUE(html.contains("雙人合作"));
 }
 
+// Rows stored before such characters were refused cannot reorder their row:
+// each player's text is isolated.
+TEST(LeaderboardPageTest, APlayersTextCannotTurnTheRestOfItsRowAround) {
+  const QString reversed = QString("甲") + QChar(0x202E) + "321";
+  const std::vector<LeaderboardRow> rows = {{reversed, 900, 11, "單人", reversed, 0}};
+  const QString html = QString::fromUtf8(RenderLeaderboardPage(Difficulty::Easy, rows, {}));
+  EXPECT_EQ(html.count("<bdi>" + reversed + "</bdi>"), 2) << html.toStdString();
+}
+
 TEST(LeaderboardPageTest, ScoresReadAsNumbers) {
   const std::pair<double, const char*> cases[] = {{0, "0"}, {12345, "12,345"}, {37.5, "37.5"}, {1234567.25, "1,234,567.25"}};
   for (const auto& [score, text] : cases) EXPECT_EQ(ScoreText(score), text) << score;

@@ -35,7 +35,14 @@ class LeaderboardServiceTest : public ::testing::Test {
   }
   Reply Call(const QByteArray& method, const QString& path, const QString& query = {}, const QByteArray& body = {},
              const QString& client = "192.0.2.1") {
-    return Route(*service_, {method, path, QUrlQuery(query), body, client});
+    Reply reply;
+    bool answered = false;
+    Route(*service_, {method, path, QUrlQuery(query), body, client}, [&](Reply r) {
+      reply = std::move(r);
+      answered = true;
+    });
+    EXPECT_TRUE(answered) << path.toStdString();
+    return reply;
   }
   Reply Post(const QByteArray& body, const QString& client = "192.0.2.1") {
     return Call("POST", "/scores", {}, body, client);
@@ -101,6 +108,40 @@ TEST_F(LeaderboardServiceTest, TheSameUploadWithinAMinuteIsStoredOnce) {
   EXPECT_EQ(Names().size(), 2);
 }
 
+TEST_F(LeaderboardServiceTest, ARepeatAfterARestartIsStillStoredOnce) {
+  EXPECT_EQ(Post(Upload("甲", 300)).status, 201);
+  service_.reset();
+  store_.reset();
+  auto reopened = ReopenStore(Engine::Sqlite, dir_);
+  ASSERT_TRUE(std::holds_alternative<std::unique_ptr<ScoreStore>>(reopened));
+  store_ = std::move(std::get<0>(reopened));
+  now_ += 30000;
+  service_ = std::make_unique<LeaderboardService>(*store_, 10, [this] { return now_; });
+  EXPECT_EQ(Post(Upload("甲", 300)).status, 200);
+  now_ += 30000;
+  EXPECT_EQ(Post(Upload("甲", 300)).status, 201);
+  EXPECT_EQ(Names().size(), 2);
+}
+
+// Uploads that arrive together wait for one commit, and none is answered
+// before it; the same one twice among them is stored once.
+TEST_F(LeaderboardServiceTest, UploadsThatArriveTogetherAreStoredInOneCommitAndAnsweredAfterIt) {
+  std::vector<std::function<void()>> held;
+  service_ = std::make_unique<LeaderboardService>(
+      *store_, 10, [this] { return now_; }, nullptr, [&held](std::function<void()> call) { held.push_back(call); });
+  std::vector<int> statuses;
+  const QByteArray bodies[] = {Upload("甲", 300), Upload("乙", 200), Upload("甲", 300)};
+  for (const QByteArray& body : bodies)
+    service_->Upload(body, "192.0.2.1", [&](const Reply& r) { statuses.push_back(r.status); });
+  EXPECT_TRUE(statuses.empty());
+  ASSERT_EQ(held.size(), 1u);
+  held.front()();
+  EXPECT_EQ(statuses, (std::vector<int>{201, 201, 200}));
+  const auto rows = store_->Top(Difficulty::Hard, kLeaderboardRows);
+  ASSERT_TRUE(rows.has_value());
+  EXPECT_EQ(rows->size(), 2u);
+}
+
 TEST_F(LeaderboardServiceTest, TooManyUploadsFromOneAddressAreRefusedForAMinute) {
   for (int i = 0; i < 10; ++i) ASSERT_EQ(Post(Upload(QString("p%1").arg(i), i)).status, 201) << i;
   const Reply refused = Post(Upload("p10", 10));
@@ -160,7 +201,7 @@ TEST_F(LeaderboardServiceTest, ErrorsAnswerWithTheJsonBody) {
   }
   const Reply wrongMethod = Call("GET", "/scores");
   EXPECT_EQ(wrongMethod.headers, (std::vector<std::pair<QByteArray, QByteArray>>{{"Allow", "POST"}}));
-  EXPECT_EQ(Json(Call("GET", "/health"))["status"].toString(), "ok");
+  EXPECT_EQ(Json(Call("GET", "/health")), (QJsonObject{{"status", "ok"}, {"uploads", "ok"}}));
 }
 
 TEST_F(LeaderboardServiceTest, OnlyTheBestHundredAreListedAndRanked) {

@@ -4,9 +4,11 @@
 
 namespace parvek {
 
-ServerProcess::ServerProcess(const QStringList& arguments) {
+ServerProcess::ServerProcess(const QStringList& arguments, const QStringList& wrapper) {
   process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  process_.start(PARVEK_LEADERBOARD_BIN, QStringList{"--listen", "127.0.0.1", "--port", "0"} + arguments);
+  const QStringList command =
+      wrapper + QStringList{PARVEK_LEADERBOARD_BIN, "--listen", "127.0.0.1", "--port", "0"} + arguments;
+  process_.start(command.first(), command.mid(1));
   const QRegularExpression listening("listening on port (\\d+)");
   while (process_.waitForReadyRead(10000)) {
     output_ += process_.readAllStandardOutput();

@@ -9,8 +9,9 @@ namespace parvek {
 class ServerProcess {
  public:
   // Starts the server with `arguments` (--listen 127.0.0.1 --port 0 added)
-  // and waits until it says which port it took.
-  explicit ServerProcess(const QStringList& arguments);
+  // and waits until it says which port it took; through `wrapper` (a
+  // command that ends by running the rest of its arguments) when one is given.
+  explicit ServerProcess(const QStringList& arguments, const QStringList& wrapper = {});
   ~ServerProcess();
 
   bool started() const { return port_ != 0; }

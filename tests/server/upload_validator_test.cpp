@@ -94,6 +94,15 @@ TEST(UploadValidatorTest, RefusesBadFieldsWithAChineseDescription) {
       {"play count beyond an int", "playCount", "9999999999", "遊戲次數"},
       {"negative score", "score", -1, "負數"},
       {"score beyond the level's bound", "score", ScoreBound("hard", 7) + 1, "第 7 關"},
+      {"another category", "category", "休閒", "「類別」"},
+      {"another product", "product", "Q7N2", "「產品」"},
+      {"a major version in words", "major", "three", "「主版本」"},
+      {"a minor version too large", "minor", "1000", "「次版本」"},
+      {"a signed major version", "major", "-3", "「主版本」"},
+      {"a right-to-left override", "name", QString("abc") + QChar(0x202E) + "def", "文字方向"},
+      {"a left-to-right embedding", "memo", QString(QChar(0x202A)) + "x", "文字方向"},
+      {"a right-to-left isolate", "name", QString(QChar(0x2067)) + "x", "文字方向"},
+      {"a pop directional isolate", "memo", QString("x") + QChar(0x2069), "文字方向"},
   };
   for (const Refused& c : cases) {
     QJsonObject o = GameUpload();
@@ -128,6 +137,13 @@ TEST(UploadValidatorTest, RefusesBodiesThatAreNotOneSmallJsonObject) {
       // taken for one.
       {"an infinite score", QByteArray(Body(GameUpload())).replace("12345", "1e400"), 400, "JSON"},
       {"a NaN score", QByteArray(Body(GameUpload())).replace("12345", "NaN"), 400, "JSON"},
+      // Decoders would put another character in place of these.
+      {"a lone high surrogate", QByteArray(Body(GameUpload())).replace("加油", "\\ud800"), 400, "無效的字元"},
+      {"a lone low surrogate", QByteArray(Body(GameUpload())).replace("加油", "a\\udc00b"), 400, "無效的字元"},
+      {"surrogates the wrong way round", QByteArray(Body(GameUpload())).replace("加油", "\\ude00\\ud83d"), 400,
+       "無效的字元"},
+      {"a surrogate in UTF-8", QByteArray(Body(GameUpload())).replace("加油", "\xed\xa0\x80"), 400, "無效的字元"},
+      {"bytes that are not UTF-8", QByteArray(Body(GameUpload())).replace("加油", "\xff\xfe"), 400, "無效的字元"},
   };
   for (const Case& c : cases) {
     const auto result = ValidateUpload(c.body);
@@ -136,6 +152,13 @@ TEST(UploadValidatorTest, RefusesBodiesThatAreNotOneSmallJsonObject) {
     EXPECT_TRUE(std::get<Refusal>(result).description.contains(QString::fromUtf8(c.inDescription)))
         << c.why << ": " << std::get<Refusal>(result).description.toStdString();
   }
+}
+
+TEST(UploadValidatorTest, EscapedCharactersAreTakenAsTheyStand) {
+  const QByteArray body = QByteArray(Body(GameUpload())).replace("加油", "\\ud83d\\ude00 \\\\ud800 \\u00e9");
+  const auto result = ValidateUpload(body);
+  ASSERT_TRUE(std::holds_alternative<ScoreEntry>(result)) << std::get<Refusal>(result).description.toStdString();
+  EXPECT_EQ(std::get<ScoreEntry>(result).memo, QString::fromUtf8("😀 \\ud800 é"));
 }
 
 TEST(UploadValidatorTest, AScoreAtTheBoundOfItsLevelIsTaken) {
