@@ -44,7 +44,7 @@ field Version "${version}-1"
 field Architecture amd64
 field Section games
 field Depends fonts-arphic-uming
-field Depends fonts-dejavu-core
+field Depends fonts-dejavu-extra
 field Depends libqt6gui6
 field Depends libsdl2-mixer
 field Recommends "timgm6mb-soundfont | fluid-soundfont-gm"

@@ -51,7 +51,7 @@ TEST_F(NameEntryDialogTest, EveryControlAtItsPlaceWithItsCaption) {
       {"lab1", {24, 29, 161, 17}, "名稱(Name)"},   {"lab2", {24, 69, 161, 17}, "性別(Gender)"},
       {"lab3", {24, 109, 161, 17}, "年齡(Age)"},   {"lab4", {24, 149, 161, 17}, "電子郵件(Email)"},
       {"lab5", {24, 189, 161, 17}, "感言(Message)"}, {"txtName", {192, 24, 184, 28}, ""},
-      {"opt1", {192, 64, 81, 25}, "男(Male)"},     {"opt2", {280, 64, 97, 25}, "女(Female)"},
+      {"opt1", {192, 64, 88, 25}, "男(Male)"},     {"opt2", {284, 64, 110, 25}, "女(Female)"},
       {"txtEmail", {192, 144, 184, 28}, ""},       {"txtMemo", {192, 184, 184, 28}, ""},
       {"Cmd_OK", {96, 240, 89, 33}, "確定(&Y)"},   {"cmdExit", {224, 240, 89, 33}, "不紀錄(&N)"},
   };
@@ -99,6 +99,15 @@ TEST_F(NameEntryDialogTest, LatinTextIsSansAndChineseIsMing) {
   };
   EXPECT_EQ(families(0, 2), QStringList{"ar pl uming tw"});
   EXPECT_EQ(families(2, 8), QStringList{QString(kLatinSans).toLower()});
+  // And every caption stands whole in its control.
+  for (const char* name : {"lab1", "lab2", "lab3", "lab4", "lab5"}) {
+    auto* each = Find<QLabel>(d, name);
+    EXPECT_LE(each->fontMetrics().horizontalAdvance(each->text()), each->width()) << name;
+  }
+  for (const char* name : {"opt1", "opt2"}) {
+    auto* option = Find<QRadioButton>(d, name);
+    EXPECT_LE(option->sizeHint().width(), option->width()) << name;
+  }
 }
 
 TEST_F(NameEntryDialogTest, ShowsThePlayersProfile) {

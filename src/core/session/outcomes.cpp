@@ -78,7 +78,8 @@ void FinalLevelCleared(Game& g) {
   g.score() += d;
   g.score2() += d;
   TakeBetterScore(g);
-  ShowCounters(g);
+  // The strip is not drawn again: it has no eleventh level to show, its box
+  // gives the total, and the strip is cleared with the end of the game.
   PlayEffect(g, Effect::GrandFanfare);
   const std::string text = std::string("真是厲害!!恭喜完成此難度的所有關卡!!") + kCrLf +
                            "剩餘時間、生命值和關數依照比例，可以獲得 " + std::to_string(d) + " 分。" + kCrLf +

@@ -11,7 +11,7 @@ namespace parvek {
 
 // The sans-serif font the dialogs' Latin letters are drawn in: the Ming
 // font's own Latin letters are hard to read ("l" looks like "1").
-inline constexpr const char* kLatinSans = "DejaVu Sans";
+inline constexpr const char* kLatinSans = "DejaVu Sans Condensed";
 
 // "新細明體" at `points` for Chinese, the program mapping the family to an
 // installed Ming font; Latin letters and digits come from kLatinSans.

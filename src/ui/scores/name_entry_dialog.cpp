@@ -56,8 +56,10 @@ NameEntryDialog::NameEntryDialog(Game& g, const OnlineAccess& online, QWidget* p
 
   Label(this, "lab2", "性別(Gender)", 69);
   const GenderOption gender = GenderOptionFor(p.gender);
-  maleOption_ = Option(this, "opt1", "男(Male)", 192, 81, gender == GenderOption::Male);
-  femaleOption_ = Option(this, "opt2", "女(Female)", 280, 97, gender == GenderOption::Female);
+  // A little wider than the design's 81 and 97 pixels: the sans-serif Latin
+  // letters need it to show whole.
+  maleOption_ = Option(this, "opt1", "男(Male)", 192, 88, gender == GenderOption::Male);
+  femaleOption_ = Option(this, "opt2", "女(Female)", 284, 110, gender == GenderOption::Female);
 
   Label(this, "lab3", "年齡(Age)", 109);
   ageList_ = new QComboBox(this);
