@@ -2,17 +2,16 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QMessageBox>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QNetworkAccessManager>
 #include <QScreen>
-#include <QUrl>
 
 #include "core/audio/music.h"
 #include "core/audio/sound.h"
@@ -24,6 +23,7 @@
 #include "ui/key_codes.h"
 #include "ui/menu_bar_mirror.h"
 #include "ui/online/online_commands.h"
+#include "ui/online/program_message.h"
 #include "ui/partner_cursor.h"
 #include "ui/picture_box.h"
 #include "ui/scores/score_windows.h"
@@ -54,15 +54,6 @@ QLabel* CreateMessageLabel(QWidget* surface, int top, double points, QColor colo
   label->setAttribute(Qt::WA_TransparentForMouseEvents);
   label->hide();
   return label;
-}
-
-// The menu item a start from the command line stands for.
-std::optional<MenuId> StartItem(const GameStart& start) {
-  switch (start.role) {
-    case GameStart::Role::Single: return StartItem(start.difficultyIndex, kSinglePlayer);
-    case GameStart::Role::Host: return StartItem(start.difficultyIndex, kNetworkCoop);
-    default: return MenuId::Net1;
-  }
 }
 
 }  // namespace
@@ -189,10 +180,14 @@ void Form_Main::OnMenu(MenuId id) {
       if (!waits_.ended()) LookOnline(online_, this);
       return;
     case WindowCommand::Help: {
-      // The desktop's viewer for the document, its browser for our manual;
-      // nothing to open, or nothing that opens it, says nothing.
+      // The desktop's viewer for the document, its browser for our manual.
       const QString document = HelpDocumentPath(QDir::currentPath(), setup_.programDir, setup_.installedDataDir);
-      if (!document.isEmpty()) QDesktopServices::openUrl(QUrl::fromLocalFile(document));
+      OpenHelpDocument(document, this, [this](const QString& text) {
+        QMessageBox box(QMessageBox::Warning, kProgramTitle, text, QMessageBox::Ok, this);
+        // The path can be copied.
+        box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+        RunModal(box);
+      });
       return;
     }
     case WindowCommand::Explain: {
@@ -215,14 +210,14 @@ void Form_Main::OnMenu(MenuId id) {
 }
 
 bool Form_Main::CanStart(const GameStart& start) const {
-  const std::optional<MenuId> item = StartItem(start);
+  const std::optional<MenuId> item = StartMenuItem(start);
   return game_ && item && game().menus[*item].enabled;
 }
 
 void Form_Main::StartGame(const GameStart& start) {
   if (!CanStart(start)) return;
   if (start.role != GameStart::Role::Single) networkStart_ = start;
-  OnMenu(*StartItem(start));
+  OnMenu(*StartMenuItem(start));
   networkStart_.reset();
 }
 

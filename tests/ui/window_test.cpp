@@ -8,7 +8,6 @@
 #include <QAction>
 #include <QBuffer>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -36,9 +35,11 @@
 #include "harness/test_world.h"
 #include "ui/chinese_text.h"
 #include "ui/form_main.h"
+#include "ui/help_document.h"
 #include "ui/menu_bar_mirror.h"
 #include "ui/picture_box.h"
 #include "ui/test_pictures.h"
+#include "scores_ui/support/modal_answers.h"
 
 namespace parvek {
 namespace {
@@ -631,51 +632,76 @@ TEST_F(WindowTest, AGuestFromTheCommandLinePlaysTheBoardTheHostSends) {
   EXPECT_TRUE(fromGuest.startsWith("Connection,0,Guest,,*&^"));
 }
 
-class UrlCatcher : public QObject {
-  Q_OBJECT
-
- public:
-  QUrl opened;
-
- public slots:
-  void open(const QUrl& url) { opened = url; }
-};
-
-// The help command run in a folder of the test's own, with what the desktop
-// was asked to open.
+// The help command run in a folder of the test's own, with a desktop opener
+// of the test's own first on PATH: it writes down what it was asked to open
+// and ends with the status the test gives it.
 class HelpTest : public WindowTest {
  protected:
-  HelpTest() : previousFolder(QDir::currentPath()) { QDir::setCurrent(current.path()); }
-  ~HelpTest() override { QDir::setCurrent(previousFolder); }
+  HelpTest() : previousFolder(QDir::currentPath()), previousPath(qgetenv("PATH")) {
+    QDir::setCurrent(current.path());
+    qputenv("PATH", opener.path().toLocal8Bit() + ":" + previousPath);
+  }
+  ~HelpTest() override {
+    QDir::setCurrent(previousFolder);
+    qputenv("PATH", previousPath);
+  }
   static void Touch(const QString& path) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   }
-  QUrl OpenedByHelp() {
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler("file", &catcher, "open");
+  // What the opener was asked to open; it ends with `status`.
+  QString OpenedByHelp(int status = 0) {
+    const QString record = opener.filePath("opened");
+    QFile script(opener.filePath(kDesktopOpener));
+    EXPECT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(QString("#!/bin/sh\nprintf %s \"$1\" > %1.part && mv %1.part %1\nexit %2\n")
+                     .arg(record)
+                     .arg(status)
+                     .toLocal8Bit());
+    script.close();
+    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     Action(MenuId::Help)->trigger();
-    QTest::qWait(20);
-    QDesktopServices::unsetUrlHandler("file");
-    return catcher.opened;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(record); }, 20000));
+    QFile opened(record);
+    opened.open(QIODevice::ReadOnly);
+    return QString::fromLocal8Bit(opened.readAll());
   }
 
   QTemporaryDir current;
+  QTemporaryDir opener;
   QString previousFolder;
+  QByteArray previousPath;
 };
 
 TEST_F(HelpTest, HelpOpensTheDocumentInTheCurrentFolder) {
   Touch(current.filePath("Tesmo30.chm"));
   Touch(dir.filePath("parvek-manual.html"));
-  EXPECT_EQ(OpenedByHelp(), QUrl::fromLocalFile(current.filePath("Tesmo30.chm")));
+  EXPECT_EQ(OpenedByHelp(), current.filePath("Tesmo30.chm"));
 }
 
 TEST_F(HelpTest, HelpOpensOurManualBesideTheProgramWithoutTheDocument) {
   Touch(dir.filePath("parvek-manual.html"));
-  EXPECT_EQ(OpenedByHelp(), QUrl::fromLocalFile(dir.filePath("parvek-manual.html")));
+  EXPECT_EQ(OpenedByHelp(), dir.filePath("parvek-manual.html"));
+  // Nothing is said when the desktop opened it.
+  EXPECT_FALSE(QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 300));
+}
+
+TEST_F(HelpTest, ADesktopThatCannotOpenTheManualIsSaidWithItsPath) {
+  Touch(dir.filePath("parvek-manual.html"));
+  ModalAnswers answers;
+  BoxSeen seen;
+  answers.ExpectBox([&seen](QMessageBox* box) {
+    seen = Seen(box);
+    ModalAnswers::Press(box->button(QMessageBox::Ok));
+  });
+  // xdg-open's status when no program could open the file.
+  EXPECT_EQ(OpenedByHelp(3), dir.filePath("parvek-manual.html"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return answers.AllAnswered(); }, 20000));
+  EXPECT_TRUE(answers.unexpected.isEmpty());
+  EXPECT_EQ(seen.title, "Parvek");
+  EXPECT_TRUE(seen.text.contains(dir.filePath("parvek-manual.html"))) << seen.text.toStdString();
 }
 
 }  // namespace
 }  // namespace parvek
 
-#include "window_test.moc"
