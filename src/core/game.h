@@ -49,6 +49,8 @@ struct Game : Roles {
   // Settings and switches.
   SettingsFile settingsFile;
   Settings settings;
+  // A failed save has been told, and no save has worked since.
+  bool saveFailureTold = false;
   bool soundOn = false;
   AudioState audio;
 

@@ -184,7 +184,6 @@ int RunProgram(QApplication& app, Sound& sound, const CommandLine& options) {
   Form_Main window(std::move(pictures), sound);
   Game game(window.roles());
   game.scoreFile.path = files.scoreFilePath;
-  OpenScoreFile(game);
   game.settingsFile = {files.baseName, files.settingsFilePath};
   LoadSettings(game);
   if (options.playerName) game.player1.name = *options.playerName;
@@ -192,6 +191,9 @@ int RunProgram(QApplication& app, Sound& sound, const CommandLine& options) {
                      QString::fromStdString(files.dataDir), options.leaderboardUrl});
   splash.reset();
   window.show();
+  // After the load, so that a score file that cannot be made is told over the
+  // window, with the music already playing.
+  OpenScoreFile(game);
   instance.OnRaiseAsked([&window] {
     window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
     window.raise();

@@ -71,12 +71,6 @@ class SdlAudioTest : public ::testing::Test {
     return r;
   }
 
-  std::string WriteFile(const std::string& name, std::string_view bytes) {
-    const std::string path = (temp_.path() / name).string();
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path;
-  }
-
   // A MIDI file of one short track (under 128 bytes), 96 ticks a quarter.
   static std::string OneTrackMidi(const std::string& track) {
     return "MThd\x00\x00\x00\x06\x00\x00\x00\x01\x00\x60"s + "MTrk\x00\x00\x00"s + static_cast<char>(track.size()) +
@@ -132,8 +126,8 @@ TEST_F(SdlAudioTest, TheLoudestEffectAndTheLoudestTrackTogetherStayUnderFullScal
   SDL_Delay(3000);
   const Recording effect = Listen();
   Open(SystemSoundFonts());
-  const std::string path = WriteFile("Q7N30.MID", MidiTrackBytes(108));
-  ASSERT_TRUE(audio_->OpenMusic(path));
+  const std::string midi(MidiTrackBytes(108));
+  ASSERT_TRUE(audio_->OpenMusic(midi));
   audio_->PlayMusic();
   ASSERT_EQ(audio_->MusicStatus(), MusicState::Playing);
   SDL_Delay(3000);
@@ -143,12 +137,12 @@ TEST_F(SdlAudioTest, TheLoudestEffectAndTheLoudestTrackTogetherStayUnderFullScal
 }
 
 TEST_F(SdlAudioTest, WithoutASoundFontTheMusicIsUnavailableAndEffectsStillPlay) {
-  const std::string path = WriteFile("Q7N30.MID", MidiTrackBytes(113));
+  const std::string midi(MidiTrackBytes(113));
   const std::vector<std::string> noFonts[] = {{}, {(temp_.path() / "missing.sf2").string()}};
   for (const std::vector<std::string>& fonts : noFonts) {
     Open(fonts);
     EXPECT_FALSE(audio_->CanPlayMusic());
-    EXPECT_FALSE(audio_->OpenMusic(path));
+    EXPECT_FALSE(audio_->OpenMusic(midi));
     audio_->PlayMusic();
     EXPECT_EQ(audio_->MusicStatus(), MusicState::None);
   }
@@ -164,14 +158,14 @@ TEST_F(SdlAudioTest, UnknownEffectsPlayNothing) {
 }
 
 TEST_F(SdlAudioTest, TheMusicPlayerOpensPlaysAnswersAndCloses) {
-  const std::string path = WriteFile("Q7N30.MID", MidiTrackBytes(113));
+  const std::string midi(MidiTrackBytes(113));
   EXPECT_EQ(audio_->MusicStatus(), MusicState::None);
   audio_->CloseMusic();
   EXPECT_EQ(audio_->MusicStatus(), MusicState::None);
 
-  EXPECT_TRUE(audio_->OpenMusic(path));
+  EXPECT_TRUE(audio_->OpenMusic(midi));
   EXPECT_EQ(audio_->MusicStatus(), MusicState::Stopped);
-  EXPECT_FALSE(audio_->OpenMusic(path));
+  EXPECT_FALSE(audio_->OpenMusic(midi));
 
   audio_->PlayMusic();
   EXPECT_EQ(audio_->MusicStatus(), MusicState::Playing);
@@ -188,8 +182,8 @@ TEST_F(SdlAudioTest, TheMusicPlayerOpensPlaysAnswersAndCloses) {
 TEST_F(SdlAudioTest, ATrackIsStoppedOnceItsOwnLengthHasPlayed) {
   // One short note and the end 0.3 s in, at 120 bpm and 96 ticks a quarter.
   const std::string track = "\x00\xC0\x00\x00\x90\x3C\x60\x39\x80\x3C\x00\x00\xFF\x2F\x00"s;
-  const std::string path = WriteFile("short.mid", OneTrackMidi(track));
-  ASSERT_TRUE(audio_->OpenMusic(path));
+  const std::string midi(OneTrackMidi(track));
+  ASSERT_TRUE(audio_->OpenMusic(midi));
   audio_->PlayMusic();
   ASSERT_EQ(audio_->MusicStatus(), MusicState::Playing);
   SDL_Delay(600);
@@ -199,9 +193,9 @@ TEST_F(SdlAudioTest, ATrackIsStoppedOnceItsOwnLengthHasPlayed) {
 // A track loads on a thread of its own: closing it, or opening the next,
 // while it loads or just after it has started leaves one track at most.
 TEST_F(SdlAudioTest, TracksClosedWhileTheyLoadLeaveNothingPlaying) {
-  const std::string path = WriteFile("Q7N30.MID", MidiTrackBytes(113));
+  const std::string midi(MidiTrackBytes(113));
   for (int i = 0; i < 8; ++i) {
-    ASSERT_TRUE(audio_->OpenMusic(path));
+    ASSERT_TRUE(audio_->OpenMusic(midi));
     if (i % 2) audio_->PlayMusic();
     audio_->CloseMusic();
     EXPECT_EQ(audio_->MusicStatus(), MusicState::None);
@@ -219,17 +213,17 @@ TEST_F(SdlAudioTest, TracksClosedWhileTheyLoadLeaveNothingPlaying) {
 TEST_F(SdlAudioTest, EveryTrackAfterTheFirstStartsAtOnce) {
   // Half a second without a note, to have the SoundFont loaded.
   const std::string silence = "\x00\xC0\x00\x81\x40\xFF\x2F\x00"s;
-  const std::string silent = WriteFile("silent.mid", OneTrackMidi(silence));
+  const std::string silent(OneTrackMidi(silence));
   ASSERT_TRUE(audio_->OpenMusic(silent));
   audio_->PlayMusic();
   SDL_Delay(1500);
   audio_->CloseMusic();
 
-  const std::string path = WriteFile("Q7N30.MID", MidiTrackBytes(108));
+  const std::string midi(MidiTrackBytes(108));
   constexpr int kTracks = 10;
   constexpr int kTrackMs = 60;
   for (int i = 0; i < kTracks; ++i) {
-    ASSERT_TRUE(audio_->OpenMusic(path));
+    ASSERT_TRUE(audio_->OpenMusic(midi));
     audio_->PlayMusic();
     SDL_Delay(kTrackMs);
     audio_->CloseMusic();
@@ -239,13 +233,9 @@ TEST_F(SdlAudioTest, EveryTrackAfterTheFirstStartsAtOnce) {
   EXPECT_GT(Listen().loudFrames, kTracks * kTrackMs * 44100 / 1000 / 3);
 }
 
-TEST_F(SdlAudioTest, OpenRefusesMissingAndForeignFiles) {
-  const std::string cases[] = {
-      (temp_.path() / "missing.mid").string(),
-      WriteFile("effect.mid", EffectBytes(203)),
-      WriteFile("empty.mid", ""),
-  };
-  for (const std::string& path : cases) EXPECT_FALSE(audio_->OpenMusic(path)) << path;
+TEST_F(SdlAudioTest, OpenRefusesWhatIsNoMidiFile) {
+  const std::string cases[] = {std::string(EffectBytes(203)), ""};
+  for (const std::string& bytes : cases) EXPECT_FALSE(audio_->OpenMusic(bytes)) << bytes.size();
   audio_->PlayMusic();
   EXPECT_EQ(audio_->MusicStatus(), MusicState::None);
 }
@@ -256,10 +246,7 @@ TEST(SdlAudioWithoutDeviceTest, EverythingIsAbsentAndQuiet) {
   EXPECT_FALSE(audio.HasSoundDevice());
   EXPECT_FALSE(audio.CanPlayMusic());
   audio.PlaySoundEffect(Effect::Match);
-  TempDir temp;
-  const std::string path = (temp.path() / "a.mid").string();
-  std::ofstream(path, std::ios::binary) << MidiTrackBytes(101);
-  EXPECT_FALSE(audio.OpenMusic(path));
+  EXPECT_FALSE(audio.OpenMusic(MidiTrackBytes(101)));
   audio.PlayMusic();
   EXPECT_EQ(audio.MusicStatus(), MusicState::None);
   EXPECT_FALSE(audio.MidiResource(101).empty());

@@ -22,7 +22,6 @@ done
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(cd "$(dirname "$0")" && pwd)/lsan.supp"
 
 # Deadlines, generous for a loaded machine; every wait polls every 100 ms.
-server_seconds=10
 window_seconds=30
 end_seconds=10
 # The window's client area; Qt draws the menu bar inside the X window, and
@@ -30,44 +29,9 @@ end_seconds=10
 client_width=768
 client_height=600
 
-work=$(mktemp -d)
+# shellcheck source=x_server.sh
+source "$(dirname "$0")/x_server.sh"
 data=$work/data
-server=
-game=
-cleanup() {
-  if [ -n "$game" ]; then kill -KILL "$game" 2>/dev/null || true; fi
-  if [ -n "$server" ]; then kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "$1"
-  exit 1
-}
-
-# Runs COMMAND every 100 ms until it succeeds; fails after SECONDS.
-poll() {
-  local tries=$(($1 * 10))
-  shift
-  until "$@"; do
-    ((--tries > 0)) || return 1
-    sleep 0.1
-  done
-}
-
-# -noreset: otherwise the server resets when its last client leaves, and the
-# next client's connection is refused. -displayfd: the server writes its
-# display number there once it takes connections.
-Xvfb ${display_number:+":$display_number"} -displayfd 3 -noreset -nolisten tcp -screen 0 1024x768x24 \
-  3>"$work/display" 2>"$work/server.log" &
-server=$!
-server_ready() {
-  kill -0 "$server" 2>/dev/null || fail "the X server ended: $(tail -3 "$work/server.log")"
-  [ -s "$work/display" ]
-}
-poll "$server_seconds" server_ready || fail "the X server did not start within $server_seconds s"
-export DISPLAY=":$(head -1 "$work/display")"
 
 # The game must reach the X server whatever platform the caller's
 # environment names.

@@ -511,8 +511,8 @@ class RecordingSound : public NullSound {
   bool HasSoundDevice() override { return true; }
   bool CanPlayMusic() override { return true; }
   std::string_view MidiResource(int16_t) override { return "MThd"; }
-  bool OpenMusic(const std::string& path) override {
-    commands.push_back("open " + path);
+  bool OpenMusic(std::string_view midi) override {
+    commands.push_back("open " + std::string(midi));
     return true;
   }
   void PlayMusic() override { commands.push_back("play"); }

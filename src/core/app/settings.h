@@ -4,6 +4,7 @@
 // are UTF-8 here and CP950 in the file.
 #include <cstdint>
 #include <string>
+#include <system_error>
 
 namespace parvek {
 
@@ -30,9 +31,12 @@ struct Settings {
 std::string ReadSetting(const std::string& section, const std::string& key, const std::string& file);
 // Creates the file, section or key as needed; replaces an existing value. The
 // file is rewritten through a temporary file, so a failed write leaves the old
-// file whole. Returns false when the write failed.
-bool WriteSetting(const std::string& section, const std::string& key, const std::string& value,
-                  const std::string& file);
+// file whole. Returns why the write failed; no error when it worked.
+std::error_code WriteSetting(const std::string& section, const std::string& key, const std::string& value,
+                             const std::string& file);
+// Writes one key of the program's settings file; a failure is told to the
+// player (SaveFailed) and the value in memory keeps the change.
+void StoreSetting(Game& g, const std::string& key, const std::string& value);
 
 // Reads the fifteen keys into the player profiles and `settings`, with their
 // defaults.
