@@ -87,7 +87,8 @@ bool SingleInstance::AskFirstToRaise(int ms) const {
 
 QString AlreadyRunningText() {
   return "Parvek 已經在執行中，但沒有回應。\n"
-         "同一個資料夾只能開一個 Parvek；要再開一個，請用另一個資料夾（--data-dir）。";
+         "同一個資料夾只能開一個 Parvek；\n"
+         "要再開一個，請加上 --data-dir 指定另一個資料夾。";
 }
 
 }  // namespace parvek

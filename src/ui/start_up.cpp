@@ -164,6 +164,10 @@ int RunProgram(QApplication& app, Sound& sound, const CommandLine& options) {
   const FileLocations files =
       LocateFiles(QCoreApplication::applicationFilePath().toStdString(), options.dataDir, ProcessEnvironment);
   CreateDataDir(files);
+  // Before any box, so that its button speaks Chinese too.
+  QGuiApplication::setDesktopFileName("org.parvek.Parvek");
+  InstallFontSubstitutes();
+  InstallQtTranslation(app);
   SingleInstance instance(QString::fromStdString(files.dataDir), QString::fromStdString(files.baseName));
   if (instance.anotherRuns()) {
     if (instance.AskFirstToRaise(kFirstAnswerMs)) return EXIT_SUCCESS;
@@ -171,9 +175,6 @@ int RunProgram(QApplication& app, Sound& sound, const CommandLine& options) {
     return EXIT_FAILURE;
   }
 
-  QGuiApplication::setDesktopFileName("org.parvek.Parvek");
-  InstallFontSubstitutes();
-  InstallQtTranslation(app);
   // A screen of twice the usual pixel density (or more) gets the pictures
   // drawn at 2x; Qt keeps every position in the window's own pixels.
   Pictures pictures = LoadPictures(app.devicePixelRatio() > 1 ? sprites::kHighDensity : 1);
