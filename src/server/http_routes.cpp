@@ -1,5 +1,6 @@
 #include "server/http_routes.h"
 
+#include "server/favicon.h"
 #include "server/json_api.h"
 
 namespace parvek {
@@ -16,6 +17,7 @@ const Route kRoutes[] = {
     {"/leaderboard", "GET", [](LeaderboardService& s, const Request& r) { return s.Page(r.query); }},
     {"/api/leaderboard", "GET", [](LeaderboardService& s, const Request& r) { return s.Rows(r.query); }},
     {"/health", "GET", [](LeaderboardService& s, const Request&) { return s.Health(); }},
+    {"/favicon.ico", "GET", [](LeaderboardService&, const Request&) { return FaviconReply(); }},
 };
 
 }  // namespace
