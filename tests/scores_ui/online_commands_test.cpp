@@ -1,5 +1,7 @@
 #include "ui/online/online_commands.h"
 
+#include <QApplication>
+#include <QProgressDialog>
 #include <QUrlQuery>
 
 #include "scores_ui/support/score_window_fixture.h"
@@ -35,6 +37,24 @@ TEST_F(OnlineCommandsTest, AHostWaitsWhileAnUploadIsUnderWay) {
   answers_.ExpectBox([](QMessageBox* box) { ModalAnswers::Press(box->button(QMessageBox::Ok)); });
   EXPECT_TRUE(UploadAndShowOnline(online_, MakeScoreUpload(game_), "easy", nullptr));
   EXPECT_EQ(stateDuring, OnlineState::Uploading);
+}
+
+// The server holds its answer: meanwhile the player sees that the upload is
+// under way, and afterwards the notice is gone.
+TEST_F(OnlineCommandsTest, AnUploadThatWaitsShowsThatItIsUnderWay) {
+  auto noticeShown = [] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      const auto* notice = qobject_cast<QProgressDialog*>(w);
+      if (notice && notice->isVisible() && notice->labelText().contains("正在上傳分數")) return true;
+    }
+    return false;
+  };
+  bool shownDuring = false;
+  server_.onRequest = [&] { shownDuring = noticeShown(); };
+  answers_.ExpectBox([](QMessageBox* box) { ModalAnswers::Press(box->button(QMessageBox::Ok)); });
+  EXPECT_TRUE(UploadAndShowOnline(online_, MakeScoreUpload(game_), "easy", nullptr));
+  EXPECT_TRUE(shownDuring);
+  EXPECT_FALSE(noticeShown());
 }
 
 }  // namespace
