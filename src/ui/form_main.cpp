@@ -13,6 +13,7 @@
 #include <QNetworkAccessManager>
 #include <QScreen>
 
+#include "core/app/settings.h"
 #include "core/audio/music.h"
 #include "core/audio/sound.h"
 #include "core/game.h"
@@ -22,6 +23,7 @@
 #include "ui/help_document.h"
 #include "ui/key_codes.h"
 #include "ui/menu_bar_mirror.h"
+#include "ui/online/leaderboard_server_dialog.h"
 #include "ui/online/online_commands.h"
 #include "ui/online/program_message.h"
 #include "ui/partner_cursor.h"
@@ -54,6 +56,14 @@ QLabel* CreateMessageLabel(QWidget* surface, int top, double points, QColor colo
   label->setAttribute(Qt::WA_TransparentForMouseEvents);
   label->hide();
   return label;
+}
+
+// The command line and the environment override the server saved in the
+// settings.
+std::optional<std::string> LeaderboardServer(const std::optional<std::string>& override, const std::string& saved) {
+  if (override) return override;
+  if (saved.empty()) return std::nullopt;
+  return saved;
 }
 
 }  // namespace
@@ -119,7 +129,7 @@ Roles Form_Main::roles() { return {clock_, random_, *this, *this, *this, sound_,
 void Form_Main::Load(Game& g, Setup setup) {
   game_ = &g;
   setup_ = std::move(setup);
-  online_.baseUrl = setup_.leaderboardUrl;
+  online_.baseUrl = LeaderboardServer(setup_.leaderboardUrl, g.settings.leaderboardUrl);
   online_.transfer = new QNetworkAccessManager(this);
   link_->Attach(g);
   setWindowTitle(kCaption);
@@ -179,6 +189,14 @@ void Form_Main::OnMenu(MenuId id) {
     case WindowCommand::LookOnline:
       if (!waits_.ended()) LookOnline(online_, this);
       return;
+    case WindowCommand::LeaderboardServer: {
+      LeaderboardServerDialog dialog(game().settings.leaderboardUrl, setup_.leaderboardUrl, *online_.transfer, this);
+      if (RunModal(dialog) != QDialog::Accepted) return;
+      game().settings.leaderboardUrl = dialog.address();
+      StoreSetting(game(), kLeaderboardUrlKey, dialog.address());
+      online_.baseUrl = LeaderboardServer(setup_.leaderboardUrl, game().settings.leaderboardUrl);
+      return;
+    }
     case WindowCommand::Help: {
       // The desktop's viewer for the document, its browser for our manual.
       const QString document = HelpDocumentPath(QDir::currentPath(), setup_.programDir, setup_.installedDataDir);

@@ -34,6 +34,7 @@ TEST_F(MenuCommandsTest, EveryItemIsRunByTheCoreOrHandedToTheWindow) {
       {MenuId::Tip, WindowCommand::None},         {MenuId::Reflesh, WindowCommand::None},
       {MenuId::Pause, WindowCommand::None},       {MenuId::Line5, WindowCommand::None},
       {MenuId::Music, WindowCommand::None},       {MenuId::Sound, WindowCommand::None},
+      {MenuId::LeaderboardServer, WindowCommand::LeaderboardServer},
       {MenuId::AboutRecord, WindowCommand::None}, {MenuId::Record, WindowCommand::Leaderboard},
       {MenuId::Line3, WindowCommand::None},       {MenuId::LookOnline, WindowCommand::LookOnline},
       {MenuId::About, WindowCommand::None},       {MenuId::Help, WindowCommand::Help},

@@ -208,6 +208,12 @@ TEST_F(SettingsTest, LoadsEveryKeyOfItsOwnSection) {
   EXPECT_EQ(s.playCount, 37);
   EXPECT_EQ(s.musicSetting, 0);
   EXPECT_EQ(s.soundSetting, 0);
+  // A file of the old program has no leaderboard server: none is set.
+  EXPECT_EQ(s.leaderboardUrl, "");
+
+  WriteSetting("TesmoV3.0", kLeaderboardUrlKey, "http://192.0.2.7:8080", path_);
+  LoadSettings(game_);
+  EXPECT_EQ(game_.settings.leaderboardUrl, "http://192.0.2.7:8080");
 }
 
 TEST_F(SettingsTest, EmptyTextTakesTheDefault) {

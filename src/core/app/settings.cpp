@@ -92,6 +92,7 @@ void LoadSettings(Game& g) {
   for (const auto& s : kNumberSettings) {
     g.settings.*s.field = ReadNumber(ReadSetting(f.section, s.key, f.path)).value_or(defaults.*s.field);
   }
+  g.settings.leaderboardUrl = ReadSetting(f.section, kLeaderboardUrlKey, f.path);
 }
 
 void CountPlay(Game& g) {

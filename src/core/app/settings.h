@@ -23,7 +23,12 @@ struct Settings {
   int16_t playCount = 0;
   int16_t musicSetting = 1;
   int16_t soundSetting = 1;
+  // The online leaderboard's server, set in its dialog: a key of our own,
+  // which older settings files lack (empty: none).
+  std::string leaderboardUrl;
 };
+
+inline constexpr const char* kLeaderboardUrlKey = "LeaderboardUrl";
 
 // At most 510 bytes of the stored value, cut before a character that would not
 // fit whole; the empty text when the file, section or key is missing. Section
@@ -39,7 +44,7 @@ std::error_code WriteSetting(const std::string& section, const std::string& key,
 void StoreSetting(Game& g, const std::string& key, const std::string& value);
 
 // Reads the fifteen keys into the player profiles and `settings`, with their
-// defaults.
+// defaults, and then the leaderboard's server.
 void LoadSettings(Game& g);
 // Counts one more game started and writes the count.
 void CountPlay(Game& g);

@@ -14,7 +14,7 @@ enum class MenuId : std::size_t {
   GameType1, Diff1Easy, Diff1Normal, Diff1Hard,
   GameType2, Net0, Diff2Easy, Diff2Normal, Diff2Hard, Net1,
   Line1, QuitGame, Line2, Exit,
-  Setup, Tip, Reflesh, Pause, Line5, Music, Sound,
+  Setup, Tip, Reflesh, Pause, Line5, Music, Sound, LeaderboardServer,
   AboutRecord, Record, Line3, LookOnline,
   About, Help, Explain, Author, Test2, Test,
   Count
