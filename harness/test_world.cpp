@@ -75,8 +75,8 @@ std::string_view TestWorld::MidiResource(int16_t id) {
   return it == midiTracks.end() ? std::string_view() : std::string_view(it->second);
 }
 
-bool TestWorld::OpenMusic(const std::string& path) {
-  musicCalls.push_back("open " + path);
+bool TestWorld::OpenMusic(std::string_view midi) {
+  musicCalls.push_back("open " + std::string(midi));
   return true;
 }
 

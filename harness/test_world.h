@@ -99,10 +99,10 @@ class TestWorld : public Clock,
   bool HasSoundDevice() override { return soundDevice; }
   bool CanPlayMusic() override { return soundDevice && soundFont; }
   std::string_view MidiResource(int16_t id) override;
-  // The music player's calls are recorded by name ("open PATH", "play",
+  // The music player's calls are recorded by name ("open BYTES", "play",
   // "status", "close"); every open succeeds, and the status is the next
   // scripted state, or Playing when none is left.
-  bool OpenMusic(const std::string& path) override;
+  bool OpenMusic(std::string_view midi) override;
   void PlayMusic() override { musicCalls.push_back("play"); }
   MusicState MusicStatus() override;
   void CloseMusic() override { musicCalls.push_back("close"); }

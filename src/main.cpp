@@ -6,9 +6,8 @@
 #include "ui/start_up.h"
 
 int main(int argc, char* argv[]) {
-  const std::optional<std::string> playerName = parvek::TakeNameOption(argc, argv);
-  parvek::AnswerTextOptions(argc, argv);
+  const parvek::CommandLine commandLine = parvek::CheckCommandLine(argc, argv);
   QApplication app(argc, argv);
   parvek::SdlAudio audio(parvek::SystemSoundFonts());
-  return parvek::RunProgram(app, audio, playerName);
+  return parvek::RunProgram(app, audio, commandLine);
 }

@@ -3,36 +3,16 @@
 #include <SDL.h>
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
 #include "audio/midi_file.h"
 
 namespace parvek {
-namespace {
 
-// Far beyond any track of ours; keeps a wrong path from filling memory.
-constexpr std::streamoff kMaxFileBytes = 16 << 20;
-
-bool ReadWhole(const std::string& path, std::string& bytes) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) return false;
-  const std::streamoff size = in.tellg();
-  if (size < 0 || size > kMaxFileBytes) return false;
-  in.seekg(0);
-  bytes.assign(std::istreambuf_iterator<char>(in), {});
-  return static_cast<std::streamoff>(bytes.size()) == size;
-}
-
-}  // namespace
-
-bool MediaPlayer::Open(const std::string& path) {
+bool MediaPlayer::Open(std::string_view midi) {
   if (!available_ || open_) return false;
-  std::string bytes;
-  if (!ReadWhole(path, bytes)) return false;
-  const auto summary = ReadMidiSummary(bytes);
+  const auto summary = ReadMidiSummary(midi);
   if (!summary) return false;
-  bytes_ = std::move(bytes);
+  bytes_ = std::string(midi);
   open_ = true;
   playAsked_ = false;
   lengthMs_ = static_cast<uint64_t>(std::ceil(summary->seconds * 1000));

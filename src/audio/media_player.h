@@ -25,10 +25,10 @@ class MediaPlayer {
   MediaPlayer(const MediaPlayer&) = delete;
   MediaPlayer& operator=(const MediaPlayer&) = delete;
 
-  // False when the music cannot play, while a file is open, or when the
-  // file cannot be read whole or is no MIDI file. Should the SoundFont then
-  // fail to load, the file counts as closed.
-  bool Open(const std::string& path);
+  // Takes a copy of the MIDI file's bytes. False when the music cannot play,
+  // while a file is open, or when the bytes are no MIDI file. Should the
+  // SoundFont then fail to load, the file counts as closed.
+  bool Open(std::string_view midi);
   // Plays the open file from its start, at once or as soon as the SoundFont
   // has loaded; nothing happens when none is open.
   void Play();

@@ -31,7 +31,7 @@ class SdlAudio : public Sound {
   // A device and a SoundFont: without either, no music can play.
   bool CanPlayMusic() override { return !soundFont_.empty(); }
   std::string_view MidiResource(int16_t id) override;
-  bool OpenMusic(const std::string& path) override { return media_.Open(path); }
+  bool OpenMusic(std::string_view midi) override { return media_.Open(midi); }
   void PlayMusic() override { media_.Play(); }
   MusicState MusicStatus() override { return media_.Status(); }
   void CloseMusic() override { media_.Close(); }

@@ -62,6 +62,8 @@ struct Game : GameModalWindows, Roles {
   // Settings and switches.
   SettingsFile settingsFile;
   Settings settings;
+  // A failed save has been told, and no save has worked since.
+  bool saveFailureTold = false;
   bool soundOn = false;
   AudioState audio;
 

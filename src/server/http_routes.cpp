@@ -1,5 +1,6 @@
 #include "server/http_routes.h"
 
+#include "server/favicon.h"
 #include "server/json_api.h"
 
 namespace parvek {
@@ -17,6 +18,7 @@ const Route kRoutes[] = {
     {"/leaderboard", "GET", [](LeaderboardService& s, const Request& r, const Answer& a) { a(s.Page(r.query)); }},
     {"/api/leaderboard", "GET", [](LeaderboardService& s, const Request& r, const Answer& a) { a(s.Rows(r.query)); }},
     {"/health", "GET", [](LeaderboardService& s, const Request&, const Answer& a) { a(s.Health()); }},
+    {"/favicon.ico", "GET", [](LeaderboardService&, const Request&, const Answer& a) { a(FaviconReply()); }},
 };
 
 }  // namespace

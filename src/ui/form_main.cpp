@@ -2,18 +2,18 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QMessageBox>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QNetworkAccessManager>
 #include <QScreen>
-#include <QUrl>
 
+#include "core/app/settings.h"
 #include "core/audio/music.h"
 #include "core/audio/sound_switch.h"
 #include "core/game.h"
@@ -23,7 +23,9 @@
 #include "ui/help_document.h"
 #include "ui/key_codes.h"
 #include "ui/menu_bar_mirror.h"
+#include "ui/online/leaderboard_server_dialog.h"
 #include "ui/online/online_commands.h"
+#include "ui/online/program_message.h"
 #include "ui/partner_cursor.h"
 #include "ui/picture_box.h"
 #include "ui/scores/score_windows.h"
@@ -56,13 +58,12 @@ QLabel* CreateMessageLabel(QWidget* surface, int top, double points, QColor colo
   return label;
 }
 
-// The menu item a start from the command line stands for.
-std::optional<MenuId> StartItem(const GameStart& start) {
-  switch (start.role) {
-    case GameStart::Role::Single: return StartItem(start.difficultyIndex, kSinglePlayer);
-    case GameStart::Role::Host: return StartItem(start.difficultyIndex, kNetworkCoop);
-    default: return MenuId::NetJoin;
-  }
+// The command line and the environment override the server saved in the
+// settings.
+std::optional<std::string> LeaderboardServer(const std::optional<std::string>& override, const std::string& saved) {
+  if (override) return override;
+  if (saved.empty()) return std::nullopt;
+  return saved;
 }
 
 }  // namespace
@@ -128,7 +129,7 @@ Roles Form_Main::roles() { return {clock_, random_, *this, *this, *this, sound_,
 void Form_Main::Load(Game& g, Setup setup) {
   game_ = &g;
   setup_ = std::move(setup);
-  online_.baseUrl = setup_.leaderboardUrl;
+  online_.baseUrl = LeaderboardServer(setup_.leaderboardUrl, g.settings.leaderboardUrl);
   online_.transfer = new QNetworkAccessManager(this);
   link_->Attach(g);
   setWindowTitle(kCaption);
@@ -188,11 +189,23 @@ void Form_Main::OnMenu(MenuId id) {
     case WindowCommand::LookOnline:
       if (!waits_.ended()) LookOnline(online_, this);
       return;
+    case WindowCommand::LeaderboardServer: {
+      LeaderboardServerDialog dialog(game().settings.leaderboardUrl, setup_.leaderboardUrl, *online_.transfer, this);
+      if (RunModal(dialog) != QDialog::Accepted) return;
+      game().settings.leaderboardUrl = dialog.address();
+      StoreSetting(game(), kLeaderboardUrlKey, dialog.address());
+      online_.baseUrl = LeaderboardServer(setup_.leaderboardUrl, game().settings.leaderboardUrl);
+      return;
+    }
     case WindowCommand::Help: {
-      // The desktop's viewer for the document, its browser for our manual;
-      // nothing to open, or nothing that opens it, says nothing.
+      // The desktop's viewer for the document, its browser for our manual.
       const QString document = HelpDocumentPath(QDir::currentPath(), setup_.programDir, setup_.installedDataDir);
-      if (!document.isEmpty()) QDesktopServices::openUrl(QUrl::fromLocalFile(document));
+      OpenHelpDocument(document, this, [this](const QString& text) {
+        QMessageBox box(QMessageBox::Warning, kProgramTitle, text, QMessageBox::Ok, this);
+        // The path can be copied.
+        box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+        RunModal(box);
+      });
       return;
     }
     case WindowCommand::Explain: {
@@ -217,14 +230,14 @@ void Form_Main::OnMenu(MenuId id) {
 }
 
 bool Form_Main::CanStart(const GameStart& start) const {
-  const std::optional<MenuId> item = StartItem(start);
+  const std::optional<MenuId> item = StartMenuItem(start);
   return game_ && item && game().menus[*item].enabled;
 }
 
 void Form_Main::StartGame(const GameStart& start) {
   if (!CanStart(start)) return;
   if (start.role != GameStart::Role::Single) networkStart_ = start;
-  OnMenu(*StartItem(start));
+  OnMenu(*StartMenuItem(start));
   networkStart_.reset();
 }
 

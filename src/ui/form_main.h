@@ -49,8 +49,9 @@ class Form_Main : public QMainWindow,
 
   // What the window is told at its load: the level packs and the manual are
   // looked for beside the program, then in the installed data folder; the
-  // music file goes to the data folder; the online leaderboard is at its
-  // URL, if any.
+  // music file goes to the data folder; the online leaderboard is at the URL
+  // the command line or the environment gives, else at the one saved in the
+  // settings.
   struct Setup {
     QString programDir;
     QString installedDataDir;

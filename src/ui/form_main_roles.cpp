@@ -46,10 +46,12 @@ void Form_Main::Draw_Line() {
   const bool wasEnabled = boardSurface_->isEnabled();
   const bool hadFocus = boardSurface_->hasFocus();
   boardSurface_->setEnabled(false);
+  // Before the refresh, which serves events: a level picture that comes in
+  // then must not paint the board over the path.
+  boardShown_ = false;
   PaintPath(boardSurface_->image(), boardBackground_, game(), pictures_.tiles);
   // On the screen for the whole wait, not from the first paint inside it.
   boardSurface_->RefreshNow();
-  boardShown_ = false;
   WaitYielding(100);
   boardSurface_->setEnabled(wasEnabled);
   if (hadFocus) boardSurface_->setFocus();

@@ -2,6 +2,9 @@
 
 #include <QStringList>
 
+#include "core/session/game_session.h"
+#include "core/session/menu_commands.h"
+
 namespace parvek {
 namespace {
 
@@ -29,6 +32,14 @@ void SplitHostAndPort(const QString& text, GameStart& start) {
   start.address = text;
 }
 
+// A port is a whole number from 1 to 65535; no port keeps the dialog's.
+bool PortInRange(const QString& port) {
+  if (port.isEmpty()) return true;
+  bool ok = false;
+  const uint number = port.toUInt(&ok, 10);
+  return ok && number >= 1 && number <= 65535;
+}
+
 }  // namespace
 
 std::optional<GameStart> ReadGameStart(bool host, const QStringList& extra, const QString& play, const QString& join,
@@ -45,6 +56,7 @@ std::optional<GameStart> ReadGameStart(bool host, const QStringList& extra, cons
     start.role = GameStart::Role::Guest;
     SplitHostAndPort(join, start);
     if (start.address.isEmpty()) return fail("--join needs a host.");
+    if (!PortInRange(start.port)) return fail("--join takes a port from 1 to 65535, not " + start.port);
     return start;
   }
   if (!host && play.isEmpty()) return std::nullopt;
@@ -55,7 +67,16 @@ std::optional<GameStart> ReadGameStart(bool host, const QStringList& extra, cons
   start.role = host ? GameStart::Role::Host : GameStart::Role::Single;
   start.difficultyIndex = *index;
   if (!extra.isEmpty()) start.port = extra.first();
+  if (!PortInRange(start.port)) return fail("--host takes a port from 1 to 65535, not " + start.port);
   return start;
+}
+
+std::optional<MenuId> StartMenuItem(const GameStart& start) {
+  switch (start.role) {
+    case GameStart::Role::Single: return StartItem(start.difficultyIndex, kSinglePlayer);
+    case GameStart::Role::Host: return StartItem(start.difficultyIndex, kNetworkCoop);
+    default: return MenuId::NetJoin;
+  }
 }
 
 }  // namespace parvek

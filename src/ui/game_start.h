@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/session/menu_model.h"
+
 namespace parvek {
 
 struct GameStart {
@@ -16,8 +18,12 @@ struct GameStart {
 
 // Reads the options: `host` is whether --host was given, `extra` the words
 // left after the options (the host's port, if any). Nothing is asked for:
-// no value. Contradictions and unknown words: `error` says why.
+// no value. Contradictions, unknown words and ports outside 1 to 65535:
+// `error` says why.
 std::optional<GameStart> ReadGameStart(bool host, const QStringList& extra, const QString& play, const QString& join,
                                        QString* error);
+
+// The menu item whose command the start stands for.
+std::optional<MenuId> StartMenuItem(const GameStart& start);
 
 }  // namespace parvek

@@ -2,16 +2,52 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
+#include <QTimer>
 
 #include "ui/shipped_files.h"
 
 namespace parvek {
+namespace {
+
+QString NoViewerText(const QString& document) {
+  return QString("桌面沒有程式能打開遊戲說明。\n請用瀏覽器打開這個檔案：\n%1").arg(QDir::toNativeSeparators(document));
+}
+
+}  // namespace
 
 QString HelpDocumentPath(const QString& currentDir, const QString& programDir, const QString& installedDir) {
   const QString document = QDir(currentDir).absoluteFilePath(kHelpDocumentName);
   if (QFileInfo(document).isFile()) return document;
   const QString manual = ShippedFilePath(kManualFileName, programDir, installedDir);
   return manual.isEmpty() ? manual : QFileInfo(manual).absoluteFilePath();
+}
+
+QProcess* OpenHelpDocument(const QString& document, QObject* owner, std::function<void(const QString&)> tell,
+                           const QString& opener) {
+  if (document.isEmpty()) {
+    // After the menu's event, as the opener's answer would come.
+    QTimer::singleShot(0, owner, [tell] { tell(QString("找不到遊戲說明檔 %1。").arg(kManualFileName)); });
+    return nullptr;
+  }
+  auto* process = new QProcess(owner);
+  process->setProcessChannelMode(QProcess::ForwardedChannels);
+  auto failed = [process, tell, document] {
+    process->deleteLater();
+    tell(NoViewerText(document));
+  };
+  QObject::connect(process, &QProcess::errorOccurred, process, [process, failed](QProcess::ProcessError error) {
+    if (error == QProcess::FailedToStart) failed();
+  });
+  QObject::connect(process, &QProcess::finished, process, [process, failed](int code, QProcess::ExitStatus status) {
+    if (status == QProcess::NormalExit && code == 0) {
+      process->deleteLater();
+    } else {
+      failed();
+    }
+  });
+  process->start(opener, {document});
+  return process;
 }
 
 }  // namespace parvek

@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
-#include <csignal>
+#include <QFileInfo>
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,10 +20,14 @@
 #include "core/game.h"
 #include "core/online/online_score.h"
 #include "core/pictures/sprite_layout.h"
+#include "core/roles/null_roles.h"
+#include "core/session/menu_states.h"
 #include "core/scores/score_file.h"
 #include "ui/chinese_text.h"
 #include "ui/form_main.h"
 #include "ui/game_start.h"
+#include "ui/online/leaderboard_http.h"
+#include "ui/online/program_message.h"
 #include "ui/render/pictures.h"
 #include "ui/single_instance.h"
 #include "ui/small_windows.h"
@@ -29,64 +35,45 @@
 namespace parvek {
 namespace {
 
-// The exit status of a start the menus do not allow yet; bad options end
-// with EXIT_FAILURE.
-constexpr int kGameRefused = 2;
+// Every argument refused, and a game the menus do not allow yet.
+constexpr int kArgumentRefused = 2;
+// How long a second start waits for the first to answer: the first may
+// still be loading.
+constexpr int kFirstAnswerMs = 5000;
 
-struct Options {
-  std::optional<std::string> dataDir;
-  std::optional<std::string> leaderboardUrl;
-  std::optional<GameStart> start;
-};
-
-// --data-dir DIR, --leaderboard URL, --name NAME, --version and a game
-// (--play LEVEL, --host [PORT] --play LEVEL, --join HOST[:PORT]); anything
-// else ends the program with a usage message.
-Options ReadCommandLine(const QCoreApplication& app) {
-  QCoreApplication::setApplicationVersion(PARVEK_VERSION);
-  QCommandLineParser parser;
-  parser.setApplicationDescription("Parvek, a tile-pairing puzzle game");
-  parser.addHelpOption();
-  parser.addVersionOption();
-  const QCommandLineOption dataDir("data-dir", "Keep settings and scores in DIR.", "DIR");
-  const QCommandLineOption leaderboard("leaderboard", "The online leaderboard's server.", "URL");
-  // Taken out before the parser runs; listed for --help.
-  const QCommandLineOption name("name", "Play as NAME in this run.", "NAME");
-  const QCommandLineOption host("host", "Host a network game, listening on PORT (default 13967).");
-  const QCommandLineOption play("play", "Start a game at once: easy, normal or hard (with --host: the hosted game's).",
-                                "LEVEL");
-  const QCommandLineOption join("join", "Join the network game hosted at HOST (port 13967 unless given).",
-                                "HOST[:PORT]");
-  parser.addOptions({dataDir, leaderboard, name, host, play, join});
-  parser.addPositionalArgument("PORT", "With --host: the port to listen on.", "[PORT]");
-  parser.process(app);
-  Options options;
-  if (parser.isSet(dataDir)) options.dataDir = QDir(parser.value(dataDir)).absolutePath().toStdString();
-  QString error;
-  options.start = ReadGameStart(parser.isSet(host), parser.positionalArguments(), parser.value(play),
-                                parser.value(join), &error);
-  if (!error.isEmpty()) {
-    // As the parser itself ends on a bad option.
-    std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(error));
-    std::exit(EXIT_FAILURE);
-  }
-  std::vector<std::string> arguments;
-  for (const QString& a : QCoreApplication::arguments()) arguments.push_back(a.toStdString());
-  options.leaderboardUrl = LeaderboardUrl(arguments, ProcessEnvironment);
-  return options;
+[[noreturn]] void Refuse(const QString& why) {
+  std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(why));
+  std::exit(kArgumentRefused);
 }
 
-}  // namespace
+// Qt's own options, which QApplication takes out of the arguments itself
+// (with one dash or two); whether each takes a value.
+struct QtOption {
+  const char* name;
+  bool takesValue;
+};
+constexpr QtOption kQtOptions[] = {
+    {"platform", true}, {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
+    {"qwindowgeometry", true}, {"qwindowicon", true}, {"qwindowtitle", true}, {"session", true},
+    {"display", true}, {"geometry", true}, {"style", true}, {"stylesheet", true},
+    {"reverse", false}, {"widgetcount", false},
+};
 
-void AnswerTextOptions(int argc, char** argv) {
-  const bool textOnly = std::any_of(argv + 1, argv + argc, [](const char* arg) {
-    const std::string_view a = arg;
-    return a == "--version" || a == "-v" || a == "--help" || a == "-h" || a == "--help-all";
-  });
-  if (!textOnly) return;
-  QCoreApplication app(argc, argv);
-  // The parser prints the text and ends the program.
-  ReadCommandLine(app);
+QStringList WithoutQtOptions(const QStringList& arguments) {
+  QStringList kept;
+  for (qsizetype i = 0; i < arguments.size(); ++i) {
+    const QString& arg = arguments[i];
+    const QString name = arg.startsWith("--") ? arg.mid(2) : arg.mid(1);
+    const auto qt = std::find_if(std::begin(kQtOptions), std::end(kQtOptions), [&](const QtOption& o) {
+      return arg.startsWith('-') && (name == QLatin1String(o.name) || (o.takesValue && name.startsWith(QString(o.name) + "=")));
+    });
+    if (qt == std::end(kQtOptions)) {
+      kept.push_back(arg);
+    } else if (qt->takesValue && !name.contains('=')) {
+      ++i;
+    }
+  }
+  return kept;
 }
 
 std::optional<std::string> TakeNameOption(int& argc, char** argv) {
@@ -107,17 +94,87 @@ std::optional<std::string> TakeNameOption(int& argc, char** argv) {
   return name;
 }
 
-int RunProgram(QApplication& app, Sound& sound, const std::optional<std::string>& playerName) {
-  const Options options = ReadCommandLine(app);
+// Whether the start's menu item is open with the saved settings, as the
+// window's load will leave it.
+bool MenuItemOpen(const FileLocations& files, const GameStart& start) {
+  NullRoles nobody;
+  const auto g = std::make_unique<Game>(nobody);
+  g->settingsFile = {files.baseName, files.settingsFilePath};
+  LoadSettings(*g);
+  SetIdleMenus(*g);
+  const std::optional<MenuId> item = StartMenuItem(start);
+  return item && g->menus[*item].enabled;
+}
+
+}  // namespace
+
+CommandLine CheckCommandLine(int& argc, char** argv) {
+  CommandLine line;
+  line.playerName = TakeNameOption(argc, argv);
+  // For the program's name and path only; the window's application comes later.
+  const QCoreApplication app(argc, argv);
+  QCoreApplication::setApplicationVersion(PARVEK_VERSION);
+  QCommandLineParser parser;
+  parser.setApplicationDescription("Parvek, a tile-pairing puzzle game");
+  const QCommandLineOption help = parser.addHelpOption();
+  const QCommandLineOption version = parser.addVersionOption();
+  const QCommandLineOption dataDir("data-dir", "Keep settings and scores in DIR.", "DIR");
+  const QCommandLineOption leaderboard("leaderboard", "The online leaderboard's server.", "URL");
+  // Taken out before the parser runs; listed for --help.
+  const QCommandLineOption name("name", "Play as NAME in this run.", "NAME");
+  const QCommandLineOption host("host", "Host a network game, listening on PORT (default 13967).");
+  const QCommandLineOption play("play", "Start a game at once: easy, normal or hard (with --host: the hosted game's).",
+                                "LEVEL");
+  const QCommandLineOption join("join", "Join the network game hosted at HOST (port 13967 unless given).",
+                                "HOST[:PORT]");
+  parser.addOptions({dataDir, leaderboard, name, host, play, join});
+  parser.addPositionalArgument("PORT", "With --host: the port to listen on.", "[PORT]");
+  if (!parser.parse(WithoutQtOptions(QCoreApplication::arguments()))) Refuse(parser.errorText());
+  if (parser.isSet(help) || parser.isSet("help-all")) parser.showHelp(EXIT_SUCCESS);
+  if (parser.isSet(version)) parser.showVersion();
+
+  if (parser.isSet(dataDir)) {
+    const QString dir = parser.value(dataDir);
+    if (dir.isEmpty()) Refuse("--data-dir needs a folder.");
+    if (QFileInfo::exists(dir) && !QFileInfo(dir).isDir()) Refuse("--data-dir: " + dir + " is not a folder.");
+    line.dataDir = QDir(dir).absolutePath().toStdString();
+  }
+  // An empty address turns the online leaderboard off.
+  const QString server = parser.value(leaderboard);
+  if (!server.isEmpty() && !LeaderboardBase(server.toStdString())) {
+    Refuse("--leaderboard takes an http or https address with a host, not " + server);
+  }
+  std::vector<std::string> arguments;
+  for (const QString& a : QCoreApplication::arguments()) arguments.push_back(a.toStdString());
+  line.leaderboardUrl = LeaderboardUrl(arguments, ProcessEnvironment);
+
+  QString error;
+  line.start = ReadGameStart(parser.isSet(host), parser.positionalArguments(), parser.value(play),
+                             parser.value(join), &error);
+  if (!error.isEmpty()) Refuse(error);
+  const FileLocations files =
+      LocateFiles(QCoreApplication::applicationFilePath().toStdString(), line.dataDir, ProcessEnvironment);
+  if (line.start && !MenuItemOpen(files, *line.start)) {
+    Refuse("This game cannot be started yet: its menu item is not open.");
+  }
+  return line;
+}
+
+int RunProgram(QApplication& app, Sound& sound, const CommandLine& options) {
   const FileLocations files =
       LocateFiles(QCoreApplication::applicationFilePath().toStdString(), options.dataDir, ProcessEnvironment);
   CreateDataDir(files);
-  const SingleInstance instance(QString::fromStdString(files.dataDir), QString::fromStdString(files.baseName));
-  if (instance.anotherRuns()) return 0;
-
+  // Before any box, so that its button speaks Chinese too.
   QGuiApplication::setDesktopFileName("org.parvek.Parvek");
   InstallFontSubstitutes();
   InstallQtTranslation(app);
+  SingleInstance instance(QString::fromStdString(files.dataDir), QString::fromStdString(files.baseName));
+  if (instance.anotherRuns()) {
+    if (instance.AskFirstToRaise(kFirstAnswerMs)) return EXIT_SUCCESS;
+    ShowProgramMessage(nullptr, AlreadyRunningText().toStdString());
+    return EXIT_FAILURE;
+  }
+
   // A screen of twice the usual pixel density (or more) gets the pictures
   // drawn at 2x; Qt keeps every position in the window's own pixels.
   Pictures pictures = LoadPictures(app.devicePixelRatio() > 1 ? sprites::kHighDensity : 1);
@@ -128,21 +185,21 @@ int RunProgram(QApplication& app, Sound& sound, const std::optional<std::string>
   Form_Main window(std::move(pictures), sound);
   Game game(window.roles());
   game.scoreFile.path = files.scoreFilePath;
-  OpenScoreFile(game);
   game.settingsFile = {files.baseName, files.settingsFilePath};
   LoadSettings(game);
-  if (playerName) game.player1.name = *playerName;
+  if (options.playerName) game.player1.name = *options.playerName;
   window.Load(game, {QCoreApplication::applicationDirPath(), PARVEK_INSTALLED_DATA_DIR,
                      QString::fromStdString(files.dataDir), options.leaderboardUrl});
-  if (options.start && !window.CanStart(*options.start)) {
-    std::fprintf(stderr, "%s: This game cannot be started yet: its menu item is not open.\n",
-                 qPrintable(QCoreApplication::applicationName()));
-    // The close sequence removes the music file the load wrote.
-    window.close();
-    return kGameRefused;
-  }
   splash.reset();
   window.show();
+  // After the load, so that a score file that cannot be made is told over the
+  // window, with the music already playing.
+  OpenScoreFile(game);
+  instance.OnRaiseAsked([&window] {
+    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    window.raise();
+    window.activateWindow();
+  });
   // A terminal's Ctrl+C, kill and the end of the session close the window like
   // its close box, so that the close sequence stops the music and removes its
   // file.

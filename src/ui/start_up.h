@@ -3,28 +3,37 @@
 #include <optional>
 #include <string>
 
+#include "ui/game_start.h"
+
 class QApplication;
 
 namespace parvek {
 
 class Sound;
 
-// --version and --help print their text and end the program here, before
-// any window system is needed (so they work without a display); any other
-// command line returns.
-void AnswerTextOptions(int argc, char** argv);
+// What the command line asks for, every argument checked.
+struct CommandLine {
+  std::optional<std::string> dataDir;
+  // From --leaderboard or the environment, which override the saved server.
+  std::optional<std::string> leaderboardUrl;
+  std::optional<GameStart> start;
+  // Replaces the saved name for this run.
+  std::optional<std::string> playerName;
+};
 
-// Takes --name NAME (or --name=NAME) out of the arguments before Qt reads
-// them: Qt would take it as the window's class name.
-std::optional<std::string> TakeNameOption(int& argc, char** argv);
+// Reads and checks every argument before anything needs a window system, so
+// that each works, or is refused, without a display: --version and --help
+// print their text and end the program with status 0; an option not
+// understood, a value out of its range, or a game whose menu item is not open
+// yet ends it with its own message and status 2. Takes --name NAME (or
+// --name=NAME) out of the arguments: Qt would take it as the window's class
+// name.
+CommandLine CheckCommandLine(int& argc, char** argv);
 
-// Reads the command line (--data-dir DIR, --leaderboard URL, a network
-// game), makes sure
-// this is the only instance on the data folder, shows the splash, loads the
-// scores and the settings, loads and shows the main window, and serves events
-// until the window has closed. Returns the exit status.
-// The game plays its sound through `sound`; `playerName` replaces the saved
-// name for this run.
-int RunProgram(QApplication& app, Sound& sound, const std::optional<std::string>& playerName);
+// Makes sure this is the only instance on the data folder, shows the splash,
+// loads the scores and the settings, loads and shows the main window, and
+// serves events until the window has closed. Returns the exit status. The
+// game plays its sound through `sound`.
+int RunProgram(QApplication& app, Sound& sound, const CommandLine& commandLine);
 
 }  // namespace parvek

@@ -222,8 +222,8 @@ TEST_F(SdlAudioTest, TheLoudestEffectOverTheLoudestBarOfTheLoudestTrackStaysUnde
   constexpr uint32_t kTicksPerBar = 4 * 480;
   constexpr int kTrackPeakMs = 3880;  // from the start of the 21st bar, at 65 beats a minute
   constexpr int kEffectPeakMs = 2266;
-  const std::string path = WriteFile("Q7N30.MID", MidiFromTick(MidiTrackBytes(108), 20 * kTicksPerBar));
-  ASSERT_TRUE(audio_->OpenMusic(path));
+  const std::string midi = MidiFromTick(MidiTrackBytes(108), 20 * kTicksPerBar);
+  ASSERT_TRUE(audio_->OpenMusic(midi));
   audio_->PlayMusic();
   ASSERT_TRUE(WaitFor([&] { return Peek().firstSound >= 0; }));
   const int64_t musicStart = Peek().firstSound;
@@ -238,7 +238,7 @@ TEST_F(SdlAudioTest, TheLoudestEffectOverTheLoudestBarOfTheLoudestTrackStaysUnde
 }
 
 TEST_F(SdlAudioTest, WithoutASoundFontTheMusicIsUnavailableAndEffectsStillPlay) {
-  const std::string path = WriteFile("Q7N30.MID", MidiTrackBytes(113));
+  const std::string midi(MidiTrackBytes(113));
   // A SoundFont cut short, and a file of another kind.
   const std::string damaged = WriteFile("damaged.sf2", "RIFF\x00\x00\x10\x00sfbkLIST"s);
   const std::string foreign = WriteFile("foreign.sf2", "not a SoundFont");
@@ -247,7 +247,7 @@ TEST_F(SdlAudioTest, WithoutASoundFontTheMusicIsUnavailableAndEffectsStillPlay) 
   for (const std::vector<std::string>& fonts : noFonts) {
     Open(fonts);
     EXPECT_FALSE(audio_->CanPlayMusic());
-    EXPECT_FALSE(audio_->OpenMusic(path));
+    EXPECT_FALSE(audio_->OpenMusic(midi));
     audio_->PlayMusic();
     EXPECT_EQ(audio_->MusicStatus(), MusicState::None);
   }
@@ -263,14 +263,14 @@ TEST_F(SdlAudioTest, UnknownEffectsPlayNothing) {
 }
 
 TEST_F(SdlAudioTest, TheMusicPlayerOpensPlaysAnswersAndCloses) {
-  const std::string path = WriteFile("Q7N30.MID", MidiTrackBytes(113));
+  const std::string midi(MidiTrackBytes(113));
   EXPECT_EQ(audio_->MusicStatus(), MusicState::None);
   audio_->CloseMusic();
   EXPECT_EQ(audio_->MusicStatus(), MusicState::None);
 
-  EXPECT_TRUE(audio_->OpenMusic(path));
+  EXPECT_TRUE(audio_->OpenMusic(midi));
   EXPECT_EQ(audio_->MusicStatus(), MusicState::Stopped);
-  EXPECT_FALSE(audio_->OpenMusic(path));
+  EXPECT_FALSE(audio_->OpenMusic(midi));
 
   audio_->PlayMusic();
   EXPECT_EQ(audio_->MusicStatus(), MusicState::Playing);
@@ -285,28 +285,29 @@ TEST_F(SdlAudioTest, TheMusicPlayerOpensPlaysAnswersAndCloses) {
 }
 
 TEST_F(SdlAudioTest, ATrackIsStoppedOnceItsOwnLengthHasPlayed) {
-  // One short note and the end 0.3 s in, at 120 bpm and 96 ticks a quarter.
+  // One short note and the end 57 ticks in, at 120 bpm and 96 ticks a quarter.
   const std::string track = "\x00\xC0\x00\x00\x90\x3C\x60\x39\x80\x3C\x00\x00\xFF\x2F\x00"s;
-  const std::string path = WriteFile("short.mid", OneTrackMidi(track));
-  ASSERT_TRUE(audio_->OpenMusic(path));
+  const std::string midi(OneTrackMidi(track));
+  ASSERT_TRUE(audio_->OpenMusic(midi));
   const uint64_t playedAt = SDL_GetTicks64();
   audio_->PlayMusic();
   ASSERT_EQ(audio_->MusicStatus(), MusicState::Playing);
   ASSERT_TRUE(WaitFor([&] { return audio_->MusicStatus() != MusicState::Playing; }));
   const uint64_t stoppedAfter = SDL_GetTicks64() - playedAt;
   EXPECT_EQ(audio_->MusicStatus(), MusicState::Stopped);
-  // Its notes ring out for seconds after that.
-  EXPECT_GE(stoppedAfter, 300U);
+  // Its notes ring out for seconds after that. The end is 57 ticks in:
+  // 0.297 s.
+  EXPECT_GE(stoppedAfter, 297U);
   EXPECT_LT(stoppedAfter, 2500U);
 }
 
 // A track loads on a thread of its own: closing it, or opening the next,
 // while it loads or just after it has started leaves one track at most.
 TEST_F(SdlAudioTest, TracksClosedWhileTheyLoadLeaveNothingPlaying) {
-  const std::string path = WriteFile("Q7N30.MID", MidiTrackBytes(113));
+  const std::string midi(MidiTrackBytes(113));
   const SoundFontLoadWatch load;
   for (int i = 0; i < 8; ++i) {
-    ASSERT_TRUE(audio_->OpenMusic(path));
+    ASSERT_TRUE(audio_->OpenMusic(midi));
     if (i % 2) audio_->PlayMusic();
     audio_->CloseMusic();
     EXPECT_EQ(audio_->MusicStatus(), MusicState::None);
@@ -324,8 +325,8 @@ TEST_F(SdlAudioTest, TracksClosedWhileTheyLoadLeaveNothingPlaying) {
 // nothing would be heard.
 TEST_F(SdlAudioTest, EveryTrackAfterTheFirstStartsAtOnce) {
   // The first track, until it is heard: the SoundFont has loaded.
-  const std::string path = WriteFile("Q7N30.MID", MidiTrackBytes(108));
-  ASSERT_TRUE(audio_->OpenMusic(path));
+  const std::string midi(MidiTrackBytes(108));
+  ASSERT_TRUE(audio_->OpenMusic(midi));
   audio_->PlayMusic();
   ASSERT_TRUE(WaitFor([&] { return Peek().loudFrames > 0; }));
   audio_->CloseMusic();
@@ -334,7 +335,7 @@ TEST_F(SdlAudioTest, EveryTrackAfterTheFirstStartsAtOnce) {
   constexpr int kTracks = 10;
   constexpr int kTrackMs = 60;
   for (int i = 0; i < kTracks; ++i) {
-    ASSERT_TRUE(audio_->OpenMusic(path));
+    ASSERT_TRUE(audio_->OpenMusic(midi));
     audio_->PlayMusic();
     Record(kTrackMs);
     audio_->CloseMusic();
@@ -344,13 +345,9 @@ TEST_F(SdlAudioTest, EveryTrackAfterTheFirstStartsAtOnce) {
   EXPECT_GT(Listen().loudFrames - heardBefore, kTracks * kTrackMs * kFramesPerMs / 3);
 }
 
-TEST_F(SdlAudioTest, OpenRefusesMissingAndForeignFiles) {
-  const std::string cases[] = {
-      (temp_.path() / "missing.mid").string(),
-      WriteFile("effect.mid", EffectBytes(203)),
-      WriteFile("empty.mid", ""),
-  };
-  for (const std::string& path : cases) EXPECT_FALSE(audio_->OpenMusic(path)) << path;
+TEST_F(SdlAudioTest, OpenRefusesWhatIsNoMidiFile) {
+  const std::string cases[] = {std::string(EffectBytes(203)), ""};
+  for (const std::string& bytes : cases) EXPECT_FALSE(audio_->OpenMusic(bytes)) << bytes.size();
   audio_->PlayMusic();
   EXPECT_EQ(audio_->MusicStatus(), MusicState::None);
 }
@@ -361,10 +358,7 @@ TEST(SdlAudioWithoutDeviceTest, EverythingIsAbsentAndQuiet) {
   EXPECT_FALSE(audio.HasSoundDevice());
   EXPECT_FALSE(audio.CanPlayMusic());
   audio.PlaySoundEffect(Effect::Match);
-  TempDir temp;
-  const std::string path = (temp.path() / "a.mid").string();
-  std::ofstream(path, std::ios::binary) << MidiTrackBytes(101);
-  EXPECT_FALSE(audio.OpenMusic(path));
+  EXPECT_FALSE(audio.OpenMusic(MidiTrackBytes(101)));
   audio.PlayMusic();
   EXPECT_EQ(audio.MusicStatus(), MusicState::None);
   EXPECT_FALSE(audio.MidiResource(101).empty());

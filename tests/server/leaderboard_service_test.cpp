@@ -204,6 +204,13 @@ TEST_F(LeaderboardServiceTest, ErrorsAnswerWithTheJsonBody) {
   EXPECT_EQ(Json(Call("GET", "/health")), (QJsonObject{{"status", "ok"}, {"uploads", "ok"}}));
 }
 
+TEST_F(LeaderboardServiceTest, ThePageHasTheGamesIcon) {
+  const Reply icon = Call("GET", "/favicon.ico");
+  EXPECT_EQ(icon.status, 200);
+  EXPECT_EQ(icon.contentType, "image/png");
+  EXPECT_TRUE(icon.body.startsWith("\x89PNG\r\n\x1a\n"));
+}
+
 TEST_F(LeaderboardServiceTest, OnlyTheBestHundredAreListedAndRanked) {
   for (int i = 0; i < 105; ++i) {
     const Reply r = Post(Upload(QString("p%1").arg(i), 1000 - i), QString("10.0.0.%1").arg(i));

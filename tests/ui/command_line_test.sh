@@ -1,22 +1,26 @@
 #!/bin/sh
-# The game's command line as a user meets it: --version and --help (also
-# without a display), a difficulty word it does not know, and a difficulty
-# whose menu item is not open yet, each with its exit status and message.
+# The game's command line as a user meets it, without a display: --version
+# and --help print their texts; every argument the game refuses (a word it
+# does not know, a port out of range, a leaderboard address that is none, a
+# difficulty whose menu item is not open yet) ends it with its own message and
+# status 2 before any window is needed.
 #   command_line_test.sh TESMO VERSION
 set -u
 tesmo=$1
 version=$2
-data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
-export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
+work=$(mktemp -d)
+data=$work/data
+trap 'rm -rf "$work"' EXIT
+export SDL_AUDIODRIVER=dummy
 failures=0
 
-# expect STATUS TEXT -- ARGUMENTS: the game ends with STATUS and prints TEXT.
+# expect STATUS TEXT -- ARGUMENTS: the game, started where no window can open,
+# ends with STATUS and prints TEXT.
 expect() {
   want_status=$1
   want_text=$2
   shift 3
-  output=$("$tesmo" --data-dir "$data" "$@" 2>&1)
+  output=$(env -u WAYLAND_DISPLAY DISPLAY= QT_QPA_PLATFORM=xcb "$tesmo" --data-dir "$data" "$@" 2>&1)
   status=$?
   if [ "$status" -ne "$want_status" ] || ! printf '%s\n' "$output" | grep -qF -- "$want_text"; then
     echo "FAIL: $*: status $status (want $want_status), output: $output (want: $want_text)"
@@ -24,17 +28,21 @@ expect() {
   fi
 }
 
+touch "$work/file"
 expect 0 "Tesmo $version" -- --version
-# Without a display, where a window could not open, the texts still print.
-for option in --version --help; do
-  output=$(env -u WAYLAND_DISPLAY DISPLAY= QT_QPA_PLATFORM=xcb "$tesmo" "$option" 2>&1)
-  status=$?
-  if [ "$status" -ne 0 ] || ! printf '%s\n' "$output" | grep -qF -- "Tesmo"; then
-    echo "FAIL: $option without a display: status $status, output: $output"
-    failures=$((failures + 1))
-  fi
-done
-expect 1 "--play takes easy, normal or hard, not expert" -- --play expert
+expect 0 "Tesmo $version" -- -v
+expect 0 "--data-dir" -- --help
+expect 2 "--play takes easy, normal or hard, not medium" -- --play medium
+expect 2 "Unknown option 'colour'" -- --colour
+expect 2 "Missing value after '--play'" -- --play
+expect 2 "Unexpected argument: extra" -- extra
+expect 2 "--host takes a port from 1 to 65535, not 70000" -- --host 70000
+expect 2 "--join takes a port from 1 to 65535, not 0" -- --join example.org:0
+expect 2 "--host and --join cannot be used together" -- --host --join example.org
+expect 2 "--leaderboard takes an http or https address with a host, not ftp://example.org" -- --leaderboard ftp://example.org
+expect 2 "is not a folder" -- --data-dir "$work/file"
 expect 2 "This game cannot be started yet" -- --play hard
 expect 2 "This game cannot be started yet" -- --host --play normal
+# Qt's own options are Qt's to judge: the game's check lets them by.
+expect 2 "--play takes easy, normal or hard, not medium" -- -style fusion --platform=xcb --play medium
 [ "$failures" -eq 0 ]

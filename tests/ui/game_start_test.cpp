@@ -22,7 +22,7 @@ TEST(GameStart, PlayHostAndJoinOptionsAreRead) {
       {false, {}, "HARD", "", Role::Single, 2, "", ""},
       {true, {}, "", "", Role::Host, 0, "", ""},
       {true, {"5000"}, "hard", "", Role::Host, 2, "", "5000"},
-      {true, {"abc"}, "Normal", "", Role::Host, 1, "", "abc"},  // the dialog judges the port
+      {true, {"65535"}, "Normal", "", Role::Host, 1, "", "65535"},
       {false, {}, "", "example.org", Role::Guest, 0, "example.org", ""},
       {false, {}, "", "10.0.0.7:5000", Role::Guest, 0, "10.0.0.7", "5000"},
       {false, {}, "", "[::1]:5000", Role::Guest, 0, "::1", "5000"},
@@ -49,6 +49,8 @@ TEST(GameStart, NothingOrNonsenseStartsNoGame) {
       {false, {}, "", "", false},       {true, {}, "", "h", true},         {true, {"1", "2"}, "", "", true},
       {true, {}, "expert", "", true},   {false, {"5000"}, "", "", true},  {false, {}, "expert", "", true},
       {false, {}, "", ":5000", true},   {false, {}, "easy", "h", true},   {false, {"5000"}, "easy", "", true},
+      {true, {"abc"}, "", "", true},    {true, {"0"}, "", "", true},      {true, {"65536"}, "", "", true},
+      {false, {}, "", "h:x", true},     {false, {}, "", "[::1]:0", true},
   };
   for (const auto& c : cases) {
     QString error;

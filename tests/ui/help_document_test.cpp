@@ -5,6 +5,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPointer>
+#include <QProcess>
+#include <QTest>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTemporaryDir>
@@ -65,6 +68,58 @@ TEST(HelpDocumentPathTest, ARelativeFolderGivesAnAbsolutePath) {
   QFile(program.filePath(kManualFileName)).open(QIODevice::WriteOnly);
   const QString relative = QDir::current().relativeFilePath(program.path());
   EXPECT_EQ(HelpDocumentPath(program.path(), relative, QString()), program.filePath(kManualFileName));
+}
+
+// The desktop's opener as a script that ends with `status`; "" for none.
+struct OpenerCase {
+  const char* name;
+  const char* status;  // "" for an opener that cannot start
+  bool told;
+};
+
+void PrintTo(const OpenerCase& c, std::ostream* os) { *os << c.name; }
+
+class OpenHelpTest : public ::testing::TestWithParam<OpenerCase> {};
+
+TEST_P(OpenHelpTest, ThePlayerIsToldTheManualsPathWhenTheDesktopCannotOpenIt) {
+  const OpenerCase& c = GetParam();
+  QTemporaryDir dir;
+  const QString manual = dir.filePath(kManualFileName);
+  QFile(manual).open(QIODevice::WriteOnly);
+  QString opener = dir.filePath("no-such-opener");
+  if (*c.status) {
+    opener = dir.filePath("opener");
+    QFile script(opener);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(QByteArray("#!/bin/sh\n[ -f \"$1\" ] && exit ") + c.status + "\nexit 9\n");
+    script.close();
+    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+  }
+  QObject owner;
+  QStringList told;
+  const QPointer<QProcess> process =
+      OpenHelpDocument(manual, &owner, [&told](const QString& text) { told.push_back(text); }, opener);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return process.isNull(); }, 20000));
+  ASSERT_EQ(told.size(), c.told ? 1 : 0);
+  if (c.told) {
+    EXPECT_TRUE(told[0].contains(manual)) << told[0].toStdString();
+    EXPECT_TRUE(told[0].contains("瀏覽器"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Openers, OpenHelpTest,
+                         ::testing::Values(OpenerCase{"Opened", "0", false},
+                                           OpenerCase{"NoOpener", "", true},
+                                           // xdg-open: no viewer found (3), or it failed to start (4)
+                                           OpenerCase{"NoViewer", "3", true}, OpenerCase{"ViewerRefused", "4", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(OpenHelpDocumentTest, NoManualAtAllIsSaid) {
+  QObject owner;
+  QString told;
+  EXPECT_EQ(OpenHelpDocument(QString(), &owner, [&told](const QString& text) { told = text; }), nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !told.isEmpty(); }, 20000));
+  EXPECT_TRUE(told.contains(kManualFileName));
 }
 
 // The manual the build puts beside the level packs.

@@ -8,7 +8,6 @@
 #include <QAction>
 #include <QBuffer>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -38,9 +37,11 @@
 #include "harness/test_world.h"
 #include "ui/chinese_text.h"
 #include "ui/form_main.h"
+#include "ui/help_document.h"
 #include "ui/menu_bar_mirror.h"
 #include "ui/picture_box.h"
 #include "ui/test_pictures.h"
+#include "scores_ui/support/modal_answers.h"
 
 namespace parvek {
 namespace {
@@ -238,15 +239,22 @@ TEST_F(WindowTest, APointerPressChoosesTheTileUnderIt) {
 TEST_F(WindowTest, APairIsShownWithItsPathThenRemoved) {
   StartLevel();
   g.session.elapsedMs = 30000;
-  bool enabledDuringPath = true;
+  // The path's wait serves timers: the watch looks at the board while the
+  // path is shown, however late the second press comes on a busy machine.
+  bool disabledDuringPath = false;
   QRgb pathPixel = 0;
-  QTimer::singleShot(50, &window, [&] {
-    enabledDuringPath = Board()->isEnabled();
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, &window, [&] {
+    // The second choice stands until the pair's path has been shown.
+    if (disabledDuringPath || g.secondPick.x < 0 || Board()->isEnabled()) return;
+    disabledDuringPath = true;
     pathPixel = Board()->image().pixel(181, 75);
   });
+  watch.start(5);
   QTest::mouseClick(Board(), Qt::LeftButton, {}, QPoint(161, 75));
   QTest::mouseClick(Board(), Qt::LeftButton, {}, QPoint(201, 75));
-  EXPECT_FALSE(enabledDuringPath);
+  watch.stop();
+  EXPECT_TRUE(disabledDuringPath);
   EXPECT_EQ(pathPixel, qRgb(255, 255, 0));
   EXPECT_TRUE(Board()->isEnabled());
   EXPECT_FALSE(g.board.grid[1][1].present);
@@ -591,8 +599,8 @@ class RecordingSound : public NullSound {
   bool HasSoundDevice() override { return true; }
   bool CanPlayMusic() override { return true; }
   std::string_view MidiResource(int16_t) override { return "MThd"; }
-  bool OpenMusic(const std::string& path) override {
-    commands.push_back("open " + path);
+  bool OpenMusic(std::string_view midi) override {
+    commands.push_back("open " + std::string(midi));
     return true;
   }
   void PlayMusic() override { commands.push_back("play"); }
@@ -717,51 +725,76 @@ TEST_F(WindowTest, AGuestFromTheCommandLinePlaysTheBoardTheHostSends) {
   EXPECT_TRUE(fromGuest.startsWith("Connection,0,Guest,,*&^"));
 }
 
-class UrlCatcher : public QObject {
-  Q_OBJECT
-
- public:
-  QUrl opened;
-
- public slots:
-  void open(const QUrl& url) { opened = url; }
-};
-
-// The help command run in a folder of the test's own, with what the desktop
-// was asked to open.
+// The help command run in a folder of the test's own, with a desktop opener
+// of the test's own first on PATH: it writes down what it was asked to open
+// and ends with the status the test gives it.
 class HelpTest : public WindowTest {
  protected:
-  HelpTest() : previousFolder(QDir::currentPath()) { QDir::setCurrent(current.path()); }
-  ~HelpTest() override { QDir::setCurrent(previousFolder); }
+  HelpTest() : previousFolder(QDir::currentPath()), previousPath(qgetenv("PATH")) {
+    QDir::setCurrent(current.path());
+    qputenv("PATH", opener.path().toLocal8Bit() + ":" + previousPath);
+  }
+  ~HelpTest() override {
+    QDir::setCurrent(previousFolder);
+    qputenv("PATH", previousPath);
+  }
   static void Touch(const QString& path) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   }
-  QUrl OpenedByHelp() {
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler("file", &catcher, "open");
+  // What the opener was asked to open; it ends with `status`.
+  QString OpenedByHelp(int status = 0) {
+    const QString record = opener.filePath("opened");
+    QFile script(opener.filePath(kDesktopOpener));
+    EXPECT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(QString("#!/bin/sh\nprintf %s \"$1\" > %1.part && mv %1.part %1\nexit %2\n")
+                     .arg(record)
+                     .arg(status)
+                     .toLocal8Bit());
+    script.close();
+    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     Action(MenuId::Help)->trigger();
-    HandleQueuedEvents();
-    QDesktopServices::unsetUrlHandler("file");
-    return catcher.opened;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(record); }, 20000));
+    QFile opened(record);
+    opened.open(QIODevice::ReadOnly);
+    return QString::fromLocal8Bit(opened.readAll());
   }
 
   QTemporaryDir current;
+  QTemporaryDir opener;
   QString previousFolder;
+  QByteArray previousPath;
 };
 
 TEST_F(HelpTest, HelpOpensTheDocumentInTheCurrentFolder) {
   Touch(current.filePath("Tesmo30.chm"));
   Touch(dir.filePath("parvek-manual.html"));
-  EXPECT_EQ(OpenedByHelp(), QUrl::fromLocalFile(current.filePath("Tesmo30.chm")));
+  EXPECT_EQ(OpenedByHelp(), current.filePath("Tesmo30.chm"));
 }
 
 TEST_F(HelpTest, HelpOpensOurManualBesideTheProgramWithoutTheDocument) {
   Touch(dir.filePath("parvek-manual.html"));
-  EXPECT_EQ(OpenedByHelp(), QUrl::fromLocalFile(dir.filePath("parvek-manual.html")));
+  EXPECT_EQ(OpenedByHelp(), dir.filePath("parvek-manual.html"));
+  // Nothing is said when the desktop opened it.
+  EXPECT_FALSE(QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 300));
+}
+
+TEST_F(HelpTest, ADesktopThatCannotOpenTheManualIsSaidWithItsPath) {
+  Touch(dir.filePath("parvek-manual.html"));
+  ModalAnswers answers;
+  BoxSeen seen;
+  answers.ExpectBox([&seen](QMessageBox* box) {
+    seen = Seen(box);
+    ModalAnswers::Press(box->button(QMessageBox::Ok));
+  });
+  // xdg-open's status when no program could open the file.
+  EXPECT_EQ(OpenedByHelp(3), dir.filePath("parvek-manual.html"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return answers.AllAnswered(); }, 20000));
+  EXPECT_TRUE(answers.unexpected.isEmpty());
+  EXPECT_EQ(seen.title, "Parvek");
+  EXPECT_TRUE(seen.text.contains(dir.filePath("parvek-manual.html"))) << seen.text.toStdString();
 }
 
 }  // namespace
 }  // namespace parvek
 
-#include "window_test.moc"

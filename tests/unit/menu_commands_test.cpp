@@ -34,6 +34,7 @@ TEST_F(MenuCommandsTest, EveryItemIsRunByTheCoreOrHandedToTheWindow) {
       {MenuId::Hint, WindowCommand::None},         {MenuId::Reshuffle, WindowCommand::None},
       {MenuId::Pause, WindowCommand::None},       {MenuId::SwitchesSeparator, WindowCommand::None},
       {MenuId::Music, WindowCommand::None},       {MenuId::Sound, WindowCommand::None},
+      {MenuId::LeaderboardServer, WindowCommand::LeaderboardServer},
       {MenuId::AboutRecord, WindowCommand::None}, {MenuId::Record, WindowCommand::Leaderboard},
       {MenuId::OnlineSeparator, WindowCommand::None},       {MenuId::LookOnline, WindowCommand::LookOnline},
       {MenuId::About, WindowCommand::None},       {MenuId::Help, WindowCommand::Help},

@@ -38,7 +38,8 @@ class MusicTest : public ::testing::Test {
   std::string Setting(const std::string& key) const {
     return ReadSetting("TesmoV3.0", key, game_.settingsFile.path);
   }
-  Commands StartCommands() const { return {"close", "open " + musicPath_, "play"}; }
+  // The player is handed the track itself ("track N" in the test world).
+  static Commands StartCommands(int id) { return {"close", "open track " + std::to_string(id), "play"}; }
   Commands TakeCommands() { return std::exchange(world_.musicCalls, {}); }
 
   TempDir temp_;
@@ -51,7 +52,7 @@ TEST_F(MusicTest, LoadWithMusicOnPlaysATrackFromAllSeventeen) {
   Load(1, 1, 0.99f);
   EXPECT_EQ(game_.audio.musicTrackId, 117);
   EXPECT_EQ(MusicFile(), "track 117");
-  EXPECT_EQ(TakeCommands(), StartCommands());
+  EXPECT_EQ(TakeCommands(), StartCommands(117));
   EXPECT_EQ(world_.reseeds, 1);
   EXPECT_TRUE(world_.musicTimer);
   EXPECT_TRUE(game_.audio.musicPlaying);
@@ -74,7 +75,7 @@ TEST_F(MusicTest, LoadWithSettingsOffStaysQuietUntilSwitchedOn) {
   MusicCommand(game_);
   EXPECT_EQ(game_.audio.musicTrackId, 109);
   EXPECT_EQ(MusicFile(), "track 109");
-  EXPECT_EQ(TakeCommands(), (Commands{"close", "close", "open " + musicPath_, "play"}));
+  EXPECT_EQ(TakeCommands(), (Commands{"close", "close", "open track 109", "play"}));
   EXPECT_TRUE(world_.musicTimer);
   EXPECT_EQ(Setting("Music"), "1");
 }
@@ -150,12 +151,37 @@ TEST_F(MusicTest, PollStartsTheNextTrackFromTheFirstEightOnlyWhenTheTrackHasEnde
     Commands expected = {"status"};
     if (c.ended) {
       expected.push_back("close");
-      for (const std::string& command : StartCommands()) expected.push_back(command);
+      for (const std::string& command : StartCommands(108)) expected.push_back(command);
     }
     EXPECT_EQ(TakeCommands(), expected);
     EXPECT_EQ(game_.audio.musicTrackId, c.ended ? 108 : 109);
     EXPECT_EQ(MusicFile(), c.ended ? "track 108" : "track 109");
   }
+}
+
+// A read-only or full data folder: no music file, and the music plays all
+// the same, at load, after a track and after the switch.
+TEST_F(MusicTest, MusicPlaysFromMemoryWhenItsFileCannotBeWritten) {
+  const std::string folder = (temp_.path() / "missing").string();
+  musicPath_ = folder + "/" + kMusicFileName;
+  game_.settings.musicSetting = 1;
+  game_.settings.soundSetting = 1;
+  world_.randomScript = {0.99f, 0.5f, 0.0f};
+  InitSound(game_, folder);
+  EXPECT_EQ(TakeCommands(), StartCommands(117));
+  EXPECT_TRUE(game_.audio.musicPlaying);
+  EXPECT_TRUE(world_.musicTimer);
+
+  world_.musicStates.push_back(MusicState::Stopped);
+  PollMusic(game_);
+  Commands expected = {"status", "close"};
+  for (const std::string& command : StartCommands(105)) expected.push_back(command);
+  EXPECT_EQ(TakeCommands(), expected);
+
+  MusicCommand(game_);
+  MusicCommand(game_);
+  EXPECT_EQ(TakeCommands(), (Commands{"close", "close", "close", "open track 101", "play"}));
+  EXPECT_FALSE(fs::exists(musicPath_));
 }
 
 TEST_F(MusicTest, PollAfterAFailedWriteFindsNoEndedTrack) {

@@ -37,7 +37,7 @@ class SettingsTest : public ::testing::Test {
   }
   std::string Read(const std::string& key) const { return ReadSetting(kSection, key, path_); }
   bool Write(const std::string& key, const std::string& value) const {
-    return WriteSetting(kSection, key, value, path_);
+    return !WriteSetting(kSection, key, value, path_);
   }
   size_t FilesInDir() const { return static_cast<size_t>(std::distance(fs::directory_iterator(dir_), {})); }
 
@@ -130,7 +130,7 @@ TEST_F(SettingsTest, AFailedWriteLeavesTheOldFileWhole) {
 TEST_F(SettingsTest, WritesToAPlaceThatCannotHoldTheFileFail) {
   std::ofstream(dir_ / "plain") << "a file, not a folder";
   const fs::path places[] = {dir_ / "missing" / "TesmoV3.0.tmp", dir_ / "plain" / "TesmoV3.0.tmp"};
-  for (const auto& place : places) EXPECT_FALSE(WriteSetting(kSection, "UserName", "Ann", place)) << place;
+  for (const auto& place : places) EXPECT_TRUE(WriteSetting(kSection, "UserName", "Ann", place)) << place;
 
   fs::remove(path_);
   fs::create_directories(fs::path(path_) / "inside");
@@ -208,6 +208,12 @@ TEST_F(SettingsTest, LoadsEveryKeyOfItsOwnSection) {
   EXPECT_EQ(s.playCount, 37);
   EXPECT_EQ(s.musicSetting, 0);
   EXPECT_EQ(s.soundSetting, 0);
+  // A file of the old program has no leaderboard server: none is set.
+  EXPECT_EQ(s.leaderboardUrl, "");
+
+  WriteSetting("TesmoV3.0", kLeaderboardUrlKey, "http://192.0.2.7:8080", path_);
+  LoadSettings(game_);
+  EXPECT_EQ(game_.settings.leaderboardUrl, "http://192.0.2.7:8080");
 }
 
 TEST_F(SettingsTest, EmptyTextTakesTheDefault) {

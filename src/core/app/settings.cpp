@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 
+#include "core/app/save_failure.h"
 #include "core/app/settings_file.h"
 #include "core/game.h"
 #include "core/support/cp950.h"
@@ -66,15 +67,19 @@ std::string ReadSetting(const std::string& section, const std::string& key, cons
   return Cp950ToUtf8(CutValue(value, kValueLimit));
 }
 
-bool WriteSetting(const std::string& section, const std::string& key, const std::string& value,
-                  const std::string& file) {
+std::error_code WriteSetting(const std::string& section, const std::string& key, const std::string& value,
+                             const std::string& file) {
   // A file that exists but cannot be read is left alone rather than replaced
   // by one holding this key only.
   const auto bytes = ReadFileBytes(file);
-  if (!bytes) return false;
+  if (!bytes) return std::make_error_code(std::errc::io_error);
   ProfileText profile = ParseProfile(*bytes);
   SetProfileValue(profile, Utf8ToCp950(section), Utf8ToCp950(key), Utf8ToCp950(value));
   return ReplaceFileBytes(file, FormatProfile(profile));
+}
+
+void StoreSetting(Game& g, const std::string& key, const std::string& value) {
+  NoteSave(g, g.settingsFile.path, WriteSetting(g.settingsFile.section, key, value, g.settingsFile.path));
 }
 
 void LoadSettings(Game& g) {
@@ -87,13 +92,13 @@ void LoadSettings(Game& g) {
   for (const auto& s : kNumberSettings) {
     g.settings.*s.field = ReadNumber(ReadSetting(f.section, s.key, f.path)).value_or(defaults.*s.field);
   }
+  g.settings.leaderboardUrl = ReadSetting(f.section, kLeaderboardUrlKey, f.path);
 }
 
 void CountPlay(Game& g) {
   int16_t& count = g.settings.playCount;
   if (count < std::numeric_limits<int16_t>::max()) ++count;
-  // As everywhere, a failed write leaves only the value in memory changed.
-  WriteSetting(g.settingsFile.section, "PlayCount", std::to_string(count), g.settingsFile.path);
+  StoreSetting(g, "PlayCount", std::to_string(count));
 }
 
 }  // namespace parvek

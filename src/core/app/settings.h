@@ -4,6 +4,7 @@
 // are UTF-8 here and CP950 in the file.
 #include <cstdint>
 #include <string>
+#include <system_error>
 
 namespace parvek {
 
@@ -22,7 +23,12 @@ struct Settings {
   int16_t playCount = 0;
   int16_t musicSetting = 1;
   int16_t soundSetting = 1;
+  // The online leaderboard's server, set in its dialog: a key of our own,
+  // which older settings files lack (empty: none).
+  std::string leaderboardUrl;
 };
+
+inline constexpr const char* kLeaderboardUrlKey = "LeaderboardUrl";
 
 // At most 510 bytes of the stored value, cut before a character that would not
 // fit whole; the empty text when the file, section or key is missing. Section
@@ -30,12 +36,15 @@ struct Settings {
 std::string ReadSetting(const std::string& section, const std::string& key, const std::string& file);
 // Creates the file, section or key as needed; replaces an existing value. The
 // file is rewritten through a temporary file, so a failed write leaves the old
-// file whole. Returns false when the write failed.
-bool WriteSetting(const std::string& section, const std::string& key, const std::string& value,
-                  const std::string& file);
+// file whole. Returns why the write failed; no error when it worked.
+std::error_code WriteSetting(const std::string& section, const std::string& key, const std::string& value,
+                             const std::string& file);
+// Writes one key of the program's settings file; a failure is told to the
+// player (SaveFailed) and the value in memory keeps the change.
+void StoreSetting(Game& g, const std::string& key, const std::string& value);
 
 // Reads the fifteen keys into the player profiles and `settings`, with their
-// defaults.
+// defaults, and then the leaderboard's server.
 void LoadSettings(Game& g);
 // Counts one more game started and writes the count.
 void CountPlay(Game& g);

@@ -13,7 +13,7 @@ namespace parvek {
 inline void FlipSetting(Game& g, int16_t Settings::*field, const char* key) {
   int16_t& value = g.settings.*field;
   value = value == 0 ? 1 : 0;
-  WriteSetting(g.settingsFile.section, key, std::to_string(value), g.settingsFile.path);
+  StoreSetting(g, key, std::to_string(value));
 }
 
 }  // namespace parvek

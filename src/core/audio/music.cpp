@@ -39,23 +39,33 @@ void SetMusicPlaying(Game& g, bool playing) {
   g.screen.MenusChanged();
 }
 
-// Draws a track, writes it over the music file and plays it.
+// Writes the track over the music file where the folder allows, and plays it
+// from memory whether or not the file could be written. False when the
+// program carries no such track.
+bool PlayTrack(Game& g, int16_t id) {
+  ExtractResource(g, id, g.audio.musicFilePath);
+  if (g.sound.MidiResource(id).empty()) return false;
+  StartMusic(g, id);
+  return true;
+}
+
+// Draws a track and plays it.
 void PlayNewTrack(Game& g, int count) {
   g.audio.musicTrackId = DrawTrack(g, count);
   DeleteMusicFile(g.audio.musicFilePath);
-  if (ExtractResource(g, g.audio.musicTrackId, g.audio.musicFilePath)) StartMusic(g, g.audio.musicFilePath);
+  PlayTrack(g, g.audio.musicTrackId);
 }
 
 }  // namespace
 
 bool ExtractResource(Game& g, int16_t id, const std::string& path) {
   const std::string_view bytes = g.sound.MidiResource(id);
-  return !bytes.empty() && ReplaceFileBytes(path, bytes);
+  return !bytes.empty() && !ReplaceFileBytes(path, bytes);
 }
 
-void StartMusic(Game& g, const std::string& path) {
+void StartMusic(Game& g, int16_t id) {
   CloseMusic(g);
-  g.sound.OpenMusic(path);
+  g.sound.OpenMusic(g.sound.MidiResource(id));
   g.sound.PlayMusic();
 }
 
@@ -64,11 +74,10 @@ void StartMusicAtLoad(Game& g, const std::string& dataDir) {
   if (g.settings.musicSetting != 1) return;
   g.random.Reseed();
   g.audio.musicTrackId = DrawTrack(g, kAllTracks);
-  if (!ExtractResource(g, g.audio.musicTrackId, g.audio.musicFilePath)) {
+  if (!PlayTrack(g, g.audio.musicTrackId)) {
     SetMusicPlaying(g, false);
     return;
   }
-  StartMusic(g, g.audio.musicFilePath);
   SetMusicTimer(g, true);
   SetMusicPlaying(g, true);
 }

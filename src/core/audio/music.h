@@ -1,7 +1,8 @@
 #pragma once
-// Background music: MIDI tracks 101 to 117, written one at a time to a
-// temporary file and played by the sound output's music player; a 100 ms
-// timer starts the next track when one ends.
+// Background music: MIDI tracks 101 to 117, played one at a time from memory
+// by the sound output's music player, and written to a temporary file as
+// well where the data folder allows; a 100 ms timer starts the next track
+// when one ends.
 #include <cstdint>
 #include <string>
 
@@ -16,8 +17,8 @@ inline constexpr const char* kMusicFileName = "Q7N30.MID";
 // track does not exist or the file cannot be written whole.
 bool ExtractResource(Game& g, int16_t id, const std::string& path);
 
-// Plays the file at `path` from its start; whether it opened is not checked.
-void StartMusic(Game& g, const std::string& path);
+// Plays track `id` from its start; whether it opened is not checked.
+void StartMusic(Game& g, int16_t id);
 
 // Load steps with a sound device: fixes the music file path in `dataDir` and,
 // when the music setting is on, starts a track drawn from all seventeen.

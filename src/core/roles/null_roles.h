@@ -72,7 +72,7 @@ class NullSound : public Sound {
   bool HasSoundDevice() override { return false; }
   bool CanPlayMusic() override { return false; }
   std::string_view MidiResource(int16_t) override { return {}; }
-  bool OpenMusic(const std::string&) override { return false; }
+  bool OpenMusic(std::string_view) override { return false; }
   void PlayMusic() override {}
   MusicState MusicStatus() override { return MusicState::None; }
   void CloseMusic() override {}

@@ -28,9 +28,10 @@ class Sound {
   // The bytes of the MIDI track carried under `id`; empty when there is none.
   virtual std::string_view MidiResource(int16_t id) = 0;
 
-  // The music player: one file at a time. Opening while a file is open
-  // fails; playing or closing with nothing open does nothing.
-  virtual bool OpenMusic(const std::string& path) = 0;
+  // The music player: one MIDI file at a time, played from its bytes.
+  // Opening while one is open fails; playing or closing with nothing open
+  // does nothing.
+  virtual bool OpenMusic(std::string_view midi) = 0;
   virtual void PlayMusic() = 0;
   virtual MusicState MusicStatus() = 0;
   virtual void CloseMusic() = 0;

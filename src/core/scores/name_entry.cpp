@@ -73,12 +73,11 @@ void ConfirmNameEntry(Game& g, const NameEntryForm& form) {
   p.email = form.email;
   p.memo = form.memo;
 
-  const SettingsFile& f = g.settingsFile;
-  WriteSetting(f.section, "UserName", p.name, f.path);
-  WriteSetting(f.section, "UserType", p.gender, f.path);
-  WriteSetting(f.section, "UserAge", p.ageCode, f.path);
-  WriteSetting(f.section, "UserEmail", p.email, f.path);
-  WriteSetting(f.section, "UserMemo", p.memo, f.path);
+  StoreSetting(g, "UserName", p.name);
+  StoreSetting(g, "UserType", p.gender);
+  StoreSetting(g, "UserAge", p.ageCode);
+  StoreSetting(g, "UserEmail", p.email);
+  StoreSetting(g, "UserMemo", p.memo);
 
   const int16_t d = g.session.difficultyIndex;
   if (d >= 0 && d < kScoreTableCount) InsertScore(g.scoreTables[d], p);

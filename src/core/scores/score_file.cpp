@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/app/save_failure.h"
 #include "core/game.h"
 #include "core/scores/score_record_codec.h"
 #include "core/support/file_bytes.h"
@@ -42,6 +43,10 @@ void ResetScoreTables(Game& g) {
   SaveScoreFile(g);
 }
 
-bool SaveScoreFile(Game& g) { return ReplaceFileBytes(g.scoreFile.path, EncodeScoreTables(g.scoreTables)); }
+std::error_code SaveScoreFile(Game& g) {
+  const std::error_code error = ReplaceFileBytes(g.scoreFile.path, EncodeScoreTables(g.scoreTables));
+  NoteSave(g, g.scoreFile.path, error);
+  return error;
+}
 
 }  // namespace parvek

@@ -1,8 +1,10 @@
 #pragma once
 // The score file: loading it, starting the tables afresh and saving them. The
 // file is written whole through a temporary file, so it is always either the
-// old file or the new one. Failures to read or write are not reported to the
-// player; the tables in memory stay as they are.
+// old file or the new one. A failure to write is told to the player
+// (SaveFailed); the tables in memory stay as they are.
+#include <system_error>
+
 namespace parvek {
 
 struct Game;
@@ -21,7 +23,7 @@ bool LoadScoreFile(Game& g);
 // other fields keep what they held), then saves.
 void ResetScoreTables(Game& g);
 
-// Writes all three tables; false when the write failed.
-bool SaveScoreFile(Game& g);
+// Writes all three tables; why the write failed, if it did.
+std::error_code SaveScoreFile(Game& g);
 
 }  // namespace parvek

@@ -48,6 +48,7 @@ WindowCommand RunMenuCommand(Game& g, MenuId id) {
     case MenuId::Exit: return WindowCommand::Exit;
     case MenuId::Record: return WindowCommand::Leaderboard;
     case MenuId::LookOnline: return WindowCommand::LookOnline;
+    case MenuId::LeaderboardServer: return WindowCommand::LeaderboardServer;
     case MenuId::Help: return WindowCommand::Help;
     case MenuId::Explain: return WindowCommand::Explain;
     case MenuId::Author: return WindowCommand::About;

@@ -18,6 +18,7 @@ enum class WindowCommand {
   About,        // the author window
   Leaderboard,  // the local leaderboard window
   LookOnline,   // the online leaderboard in the browser
+  LeaderboardServer,  // the dialog that sets the online leaderboard's server
   Exit,         // close the main window
 };
 

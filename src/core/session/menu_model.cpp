@@ -38,6 +38,7 @@ constexpr Design kDesign[] = {
     {MenuId::SwitchesSeparator, MenuId::Setup, "-", ""},
     {MenuId::Music, MenuId::Setup, "音樂開關(&M)", ""},
     {MenuId::Sound, MenuId::Setup, "音效開關(&S)", ""},
+    {MenuId::LeaderboardServer, MenuId::Setup, "網路排行榜伺服器(&L)...", ""},
     {MenuId::AboutRecord, kMenuBar, "成績記錄(&R)", ""},
     {MenuId::Record, MenuId::AboutRecord, "查看榜單(&S)", "F9"},
     {MenuId::OnlineSeparator, MenuId::AboutRecord, "-", ""},

@@ -14,7 +14,7 @@ enum class MenuId : std::size_t {
   GameType1, Diff1Easy, Diff1Normal, Diff1Hard,
   GameType2, NetHost, Diff2Easy, Diff2Normal, Diff2Hard, NetJoin,
   QuitSeparator, QuitGame, ExitSeparator, Exit,
-  Setup, Hint, Reshuffle, Pause, SwitchesSeparator, Music, Sound,
+  Setup, Hint, Reshuffle, Pause, SwitchesSeparator, Music, Sound, LeaderboardServer,
   AboutRecord, Record, OnlineSeparator, LookOnline,
   About, Help, Explain, Author, HiddenTest2, HiddenTest,
   Count

@@ -90,8 +90,7 @@ void FinalLevelCleared(Game& g) {
   const int16_t index = g.session.difficultyIndex;
   const int16_t unlockLevel = static_cast<int16_t>(std::clamp<int>(index + 1, 1, 3));
   if (index == 2) PlayEffect(g, Effect::GrandFanfare);
-  if (unlockLevel > g.settings.advance)
-    WriteSetting(g.settingsFile.section, "Advance", std::to_string(unlockLevel), g.settingsFile.path);
+  if (unlockLevel > g.settings.advance) StoreSetting(g, "Advance", std::to_string(unlockLevel));
   g.dialogs.ShowMessageBox(UnlockText(index), "提示", icon);
   g.settings.advance = std::max(g.settings.advance, unlockLevel);
   EnableDifficultiesByAdvance(g);

@@ -33,6 +33,7 @@ bool WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t n = ::write(fd, bytes.data(), bytes.size());
     if (n < 0 && errno == EINTR) continue;
+    if (n == 0) errno = ENOSPC;
     if (n <= 0) return false;
     bytes.remove_prefix(static_cast<std::size_t>(n));
   }
@@ -41,15 +42,17 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 }  // namespace
 
-bool ReplaceFileBytes(const std::string& path, std::string_view bytes) {
+std::error_code ReplaceFileBytes(const std::string& path, std::string_view bytes) {
+  const auto lastError = [] { return std::error_code(errno, std::generic_category()); };
   std::string temp = path + ".XXXXXX";
   const int fd = ::mkstemp(temp.data());
-  if (fd < 0) return false;
-  bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  ok = ::close(fd) == 0 && ok;
-  ok = ok && std::rename(temp.c_str(), path.c_str()) == 0;
-  if (!ok) ::unlink(temp.c_str());
-  return ok;
+  if (fd < 0) return lastError();
+  std::error_code error;
+  if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) error = lastError();
+  if (::close(fd) != 0 && !error) error = lastError();
+  if (!error && std::rename(temp.c_str(), path.c_str()) != 0) error = lastError();
+  if (error) ::unlink(temp.c_str());
+  return error;
 }
 
 }  // namespace parvek

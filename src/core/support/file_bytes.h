@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace parvek {
 
@@ -11,8 +12,9 @@ namespace parvek {
 std::optional<std::string> ReadFileBytes(const std::string& path);
 
 // Writes a new file beside `path` and renames it over the old one, so the
-// file on disk is always either the old one or the new one, whole. Returns
-// false (and leaves the old file) when any step fails.
-bool ReplaceFileBytes(const std::string& path, std::string_view bytes);
+// file on disk is always either the old one or the new one, whole. When any
+// step fails it leaves the old file and returns why (a read-only or full
+// folder, say); no error when the file was replaced.
+std::error_code ReplaceFileBytes(const std::string& path, std::string_view bytes);
 
 }  // namespace parvek

@@ -41,6 +41,8 @@ std::optional<QUrl> LeaderboardBase(const std::string& baseUrl) {
 
 QUrl UploadUrl(const QUrl& base) { return WithPath(base, "/scores"); }
 
+QUrl HealthUrl(const QUrl& base) { return WithPath(base, "/health"); }
+
 QUrl LeaderboardPageUrl(const QUrl& base, const LeaderboardQuery& query) {
   QUrl url = WithPath(base, "/leaderboard");
   QUrlQuery items;

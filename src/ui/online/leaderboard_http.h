@@ -15,6 +15,8 @@ std::optional<QUrl> LeaderboardBase(const std::string& baseUrl);
 
 // POST {base}/scores
 QUrl UploadUrl(const QUrl& base);
+// GET {base}/health
+QUrl HealthUrl(const QUrl& base);
 // GET {base}/leaderboard?category=..&product=..&major=..&minor=..&difficulty=..
 // (&extra=.. when it is not empty): the page a browser shows.
 QUrl LeaderboardPageUrl(const QUrl& base, const LeaderboardQuery& query);

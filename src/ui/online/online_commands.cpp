@@ -1,5 +1,7 @@
 #include "ui/online/online_commands.h"
 
+#include <QProgressDialog>
+
 #include "ui/online/online_score_service.h"
 #include "ui/online/program_message.h"
 
@@ -29,7 +31,17 @@ bool UploadAndShowOnline(const OnlineAccess& access, const ScoreUpload& upload, 
   OnlineScoreService service(access);
   int32_t code = 0;
   std::string description;
-  if (service.UploadScore(code, description, upload) != 1) {
+  int16_t uploaded = 0;
+  {
+    // The server may take up to 15 s to answer: the player sees meanwhile
+    // that the upload is under way.
+    QProgressDialog notice("正在上傳分數到網路排行榜，請稍候…", QString(), 0, 0, parent);
+    notice.setWindowTitle(kProgramTitle);
+    notice.setMinimumDuration(0);
+    notice.show();
+    uploaded = service.UploadScore(code, description, upload);
+  }
+  if (uploaded != 1) {
     if (code == kCodeDescriptionOnly) {
       ShowProgramMessage(parent, description);
     } else {

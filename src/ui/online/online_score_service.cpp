@@ -51,7 +51,7 @@ std::optional<QUrl> OnlineScoreService::Base(int32_t& code, std::string& descrip
   if (!access_.baseUrl) {
     code = kCodeDescriptionOnly;
     description = std::string("沒有設定網路排行榜伺服器，無法") + what +
-                  "。\n(請用 --leaderboard 網址 或環境變數 PARVEK_LEADERBOARD_URL 設定伺服器.)";
+                  "。\n(請在「設定」→「網路排行榜伺服器」設定伺服器，或用 --leaderboard 網址 或環境變數 PARVEK_LEADERBOARD_URL.)";
     return std::nullopt;
   }
   auto base = LeaderboardBase(*access_.baseUrl);
