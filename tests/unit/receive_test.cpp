@@ -24,6 +24,7 @@ class ReceiveTest : public GameFixture {
   ReceiveTest() {
     g.session.gameType = kNetworkCoop;
     g.session.isHost = false;  // a guest unless a test says otherwise
+    world.linkOpen = true;
   }
   void Feed(std::string_view bytes) { OnDataArrival(g, bytes); }
 };

@@ -526,6 +526,26 @@ TEST_F(RunGameTest, AHostThatLeavesEndsTheGuestsWaitOnce) {
   EXPECT_EQ(g.session.tilesLeft, 112);
 }
 
+// The host's board came in, then the link closed, before the guest's game
+// began: the close was reported while no game ran, so the game finds it.
+TEST_F(RunGameTest, ALinkClosedBeforeTheGuestsGameBeganEndsNetworkPlayOnce) {
+  AGuestToWaitForABoard();
+  TestWorld hostPort;
+  Game host(hostPort);
+  SetDifficulty(host, 1);
+  DealLevel(host);
+  SendBoard(host);
+  OnDataArrival(g, hostPort.SentStream());
+  ASSERT_TRUE(g.session.peerReady);
+  world.linkOpen = false;
+  world.At(3000, [this] { g.session.gameOver = true; });
+  RunGame(g, kNetworkCoop);
+  ASSERT_EQ(world.boxes.size(), 1u);
+  EXPECT_EQ(world.boxes[0].text, "連線已經中斷,目前狀態變成單人過關模式.");
+  EXPECT_EQ(g.session.gameType, kSinglePlayer);
+  EXPECT_EQ(g.session.tilesLeft, 112);
+}
+
 // A guest that falls back in a handler while it waits for a board (the
 // socket reports the link lost, or the host says goodbye) plays alone on a
 // board of its own, after one message: not on the transfer it had begun,

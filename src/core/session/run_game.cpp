@@ -62,6 +62,11 @@ void WaitForHostBoard(Game& g) {
       FallBackToSingle(g, kGuestWaitTooLongText);
     }
   } while (!g.session.peerReady && !g.session.gameOver);
+  // A link that closed after the board came in but before this game began
+  // was reported to nobody (no game was running): found here, it ends
+  // network play as a close in play does.
+  if (g.session.gameType == kNetworkCoop && !g.session.gameOver && !g.link.IsLinkOpen())
+    FallBackToSingle(g, kLinkLostText);
   g.session.peerReady = false;
   if (g.session.gameType != kNetworkCoop && !g.session.gameOver) DealLevel(g);
 }
