@@ -14,6 +14,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include "server/upload_validator.h"
+
 namespace parvek {
 
 struct ConnectionLimits {
@@ -22,8 +24,8 @@ struct ConnectionLimits {
   qint64 idleMs = 10000;
   // From a request's first byte to its answer.
   qint64 requestMs = 10000;
-  // A request's head (8 KiB) and its largest body (4 KiB).
-  qint64 requestBytes = 8192 + 4096;
+  // A request's head (8 KiB) and its largest body, an upload's.
+  qint64 requestBytes = 8192 + kMaxUploadBytes;
 };
 
 class ConnectionGuard : public QObject {

@@ -230,8 +230,7 @@ void Form_Main::OnMenu(MenuId id) {
 }
 
 bool Form_Main::CanStart(const GameStart& start) const {
-  const std::optional<MenuId> item = StartMenuItem(start);
-  return game_ && item && game().menus[*item].enabled;
+  return game_ && StartItemOpen(game().menus, start);
 }
 
 void Form_Main::StartGame(const GameStart& start) {

@@ -79,4 +79,9 @@ std::optional<MenuId> StartMenuItem(const GameStart& start) {
   }
 }
 
+bool StartItemOpen(const MenuModel& menus, const GameStart& start) {
+  const std::optional<MenuId> item = StartMenuItem(start);
+  return item && menus[*item].enabled;
+}
+
 }  // namespace parvek

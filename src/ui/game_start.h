@@ -25,5 +25,8 @@ std::optional<GameStart> ReadGameStart(bool host, const QStringList& extra, cons
 
 // The menu item whose command the start stands for.
 std::optional<MenuId> StartMenuItem(const GameStart& start);
+// Whether that item is open in `menus`: a start the menus do not allow yet
+// is not made.
+bool StartItemOpen(const MenuModel& menus, const GameStart& start);
 
 }  // namespace parvek

@@ -102,8 +102,7 @@ bool MenuItemOpen(const FileLocations& files, const GameStart& start) {
   g->settingsFile = {files.baseName, files.settingsFilePath};
   LoadSettings(*g);
   SetIdleMenus(*g);
-  const std::optional<MenuId> item = StartMenuItem(start);
-  return item && g->menus[*item].enabled;
+  return StartItemOpen(g->menus, start);
 }
 
 }  // namespace

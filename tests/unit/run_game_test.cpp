@@ -34,6 +34,13 @@ class RunGameTest : public GameFixture {
     world.linkOpen = true;
     world.yieldMs = 10;
   }
+  // One box for the lost link, then single play on a normal board of its own.
+  void ExpectPlaysAloneAfterOneLoss() {
+    ASSERT_EQ(world.boxes.size(), 1u);
+    EXPECT_EQ(world.boxes[0].text, "連線已經中斷,目前狀態變成單人過關模式.");
+    EXPECT_EQ(g.session.gameType, kSinglePlayer);
+    EXPECT_EQ(g.session.tilesLeft, 112);
+  }
   int Count(Effect id) const { return static_cast<int>(std::count(world.sounds.begin(), world.sounds.end(), id)); }
   // An easy single game given up while paused: the pause outlives it.
   void QuitASingleGameWhilePaused() {
@@ -520,10 +527,7 @@ TEST_F(RunGameTest, AHostThatLeavesEndsTheGuestsWaitOnce) {
   world.At(500, [this] { world.linkOpen = false; });
   world.At(3000, [this] { g.session.gameOver = true; });
   RunGame(g, kNetworkCoop);
-  ASSERT_EQ(world.boxes.size(), 1u);
-  EXPECT_EQ(world.boxes[0].text, "連線已經中斷,目前狀態變成單人過關模式.");
-  EXPECT_EQ(g.session.gameType, kSinglePlayer);
-  EXPECT_EQ(g.session.tilesLeft, 112);
+  ExpectPlaysAloneAfterOneLoss();
 }
 
 // The host's board came in, then the link closed, before the guest's game
@@ -540,10 +544,7 @@ TEST_F(RunGameTest, ALinkClosedBeforeTheGuestsGameBeganEndsNetworkPlayOnce) {
   world.linkOpen = false;
   world.At(3000, [this] { g.session.gameOver = true; });
   RunGame(g, kNetworkCoop);
-  ASSERT_EQ(world.boxes.size(), 1u);
-  EXPECT_EQ(world.boxes[0].text, "連線已經中斷,目前狀態變成單人過關模式.");
-  EXPECT_EQ(g.session.gameType, kSinglePlayer);
-  EXPECT_EQ(g.session.tilesLeft, 112);
+  ExpectPlaysAloneAfterOneLoss();
 }
 
 // A guest that falls back in a handler while it waits for a board (the

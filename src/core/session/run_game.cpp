@@ -121,7 +121,7 @@ void PlayLevel(Game& g) {
       g.session.elapsedMs = g.session.elapsedMs + static_cast<float>((reading - lastTick) - (stood - lastStood));
       lastTick = reading;
       lastStood = stood;
-      if (s.levelRunning && !s.gameOver) g.screen.DrawBar();
+      ShowCounters(g);
       if (g.session.elapsedMs >= s.timeLimit * 1000.0f) s.state = kTimeUp;
       Dispatch(g);
       // The outcome decides whether the level is over. Then a guest handles

@@ -14,7 +14,7 @@ namespace parvek {
 namespace {
 
 constexpr int kTimeBarWidth = 300;
-constexpr int kDigitWidth = 15;
+constexpr int kDigitWidth = sprites::DigitRect(0).w;
 constexpr int kScoreEdgeGap = 10;
 
 class StripPainter {
@@ -23,12 +23,13 @@ class StripPainter {
 
   void Sprite(int x, int y, sprites::Rect r) { p_.drawImage(QPoint(x, y), sheet_, SheetRect(sheet_, r)); }
 
-  // A number's decimal text, the i-th character (from 1) at x0 + 15i. Any
+  // A number's decimal text, the i-th character (from 1) one digit's width
+  // apart from x0 on. Any
   // character that is not a digit shows as 0.
   void Number(int x0, int y, const std::string& text) {
     int x = x0;
     for (char ch : text) {
-      x += 15;
+      x += kDigitWidth;
       Sprite(x, y, sprites::DigitRect(ch >= '0' && ch <= '9' ? ch - '0' : 0));
     }
   }
