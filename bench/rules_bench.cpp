@@ -53,7 +53,7 @@ void WithSpread(benchmark::internal::Benchmark* b) {
 }
 
 void Hard(Game& g) {
-  g.session.difficulty = "hard";
+  g.session.difficulty = Difficulty::Hard;
   g.board.cols = 16;
   g.board.rows = 9;
 }
@@ -85,7 +85,7 @@ BENCHMARK(BM_FindPathNoPathOpenBoard)->Apply(WithSpread);
 void BM_HasAnyMoveFullHardBoard(benchmark::State& state) {
   BenchWorld world(2);
   Game g(world);
-  g.session.difficulty = "hard";
+  g.session.difficulty = Difficulty::Hard;
   DealLevel(g);
   AllocationCounter count(state);
   for (auto _ : state) benchmark::DoNotOptimize(HasAnyMove(g));
@@ -97,7 +97,7 @@ BENCHMARK(BM_HasAnyMoveFullHardBoard)->Apply(WithSpread);
 BoardGrid SlowestDeadlockedHardBoard() {
   BenchWorld world(3);
   Game g(world);
-  g.session.difficulty = "hard";
+  g.session.difficulty = Difficulty::Hard;
   BoardGrid slowest{};
   double slowestSeconds = -1;
   for (int game = 0; game < 300; ++game) {
@@ -148,7 +148,7 @@ BENCHMARK(BM_HasAnyMoveDeadlockedHardBoard)->Apply(WithSpread);
 void BM_DealLevelHard(benchmark::State& state) {
   BenchWorld world(5);
   Game g(world);
-  g.session.difficulty = "hard";
+  g.session.difficulty = Difficulty::Hard;
   for (auto _ : state) DealLevel(g);
 }
 BENCHMARK(BM_DealLevelHard)->Apply(WithSpread)->Unit(benchmark::kMicrosecond);
@@ -158,7 +158,7 @@ BENCHMARK(BM_DealLevelHard)->Apply(WithSpread)->Unit(benchmark::kMicrosecond);
 void BM_ApplyLevelShiftLevel10(benchmark::State& state) {
   BenchWorld world(6);
   Game g(world);
-  g.session.difficulty = "hard";
+  g.session.difficulty = Difficulty::Hard;
   DealLevel(g);
   g.board.grid[5][3].present = false;
   g.board.grid[12][7].present = false;

@@ -24,7 +24,7 @@ class HardBoardWindow {
     window_.Load(g_, {dir_.path(), QString(), dir_.path(), std::nullopt});
     window_.show();
     SetDifficulty(g_, 2);
-    g_.session.gameType = kSinglePlayer;
+    g_.session.gameType = GameType::Single;
     DealLevel(g_);
     g_.session.levelRunning = true;
     g_.firstPick = {1, 1};

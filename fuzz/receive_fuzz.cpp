@@ -29,9 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   FuzzWorld world;
   parvek::Game g(world);
-  g.session.difficulty = "easy";
+  g.session.difficulty = Difficulty::Easy;
   parvek::DealLevel(g);
-  g.session.gameType = parvek::kNetworkCoop;
+  g.session.gameType = parvek::GameType::NetworkCoop;
   g.session.isHost = data[0] & 1;
   g.session.livesLeft = 3;
   g.session.hintsLeft = 3;

@@ -93,7 +93,7 @@ void LayGrid(Game& g, const std::vector<std::vector<std::string>>& rows) {
   ClearSelection(g, Selection::Player2);
   ClearSelection(g, Selection::Hint);
   g.session.levelRunning = true;
-  g.session.state = kPlaying;
+  g.session.state = SessionState::Playing;
 }
 
 class ScriptRun {
@@ -136,7 +136,7 @@ class ScriptRun {
     if (cmd == "elapsed") return Arity(w, 1), void(game_->session.elapsedMs = Real(w[1]));
     if (cmd == "lives") return Arity(w, 1), void(s.livesLeft = static_cast<int16_t>(Integer(w[1], -32768, 32767)));
     if (cmd == "hints") return Arity(w, 1), void(s.hintsLeft = static_cast<int16_t>(Integer(w[1], -32768, 32767)));
-    if (cmd == "gametype") return Arity(w, 1), void(s.gameType = static_cast<int16_t>(Integer(w[1], -32768, 32767)));
+    if (cmd == "gametype") return Arity(w, 1), void(s.gameType = static_cast<GameType>(Integer(w[1], -32768, 32767)));
     if (cmd == "random") return Arity(w, 1), SetRandom(w[1]);
     if (cmd == "grid") return Arity(w, 0), ReadGrid();
     if (cmd == "path") return Path(w);
@@ -159,9 +159,8 @@ class ScriptRun {
     world_.random = 0.5f;
     game_ = std::make_unique<Game>(world_);
     GameSession& s = game_->session;
-    s.difficulty = w[1];
-    s.difficultyIndex = static_cast<int16_t>(w[1] == "easy" ? 0 : w[1] == "normal" ? 1 : 2);
-    const DifficultyParameters p = ParametersFor(w[1]);
+    s.difficulty = *DifficultyFromWord(w[1]);
+    const DifficultyParameters p = ParametersFor(s.difficulty);
     game_->board.cols = p.cols;
     game_->board.rows = p.rows;
     s.timeLimit = p.timeLimit;
@@ -261,7 +260,7 @@ class ScriptRun {
       Check(expected == actual ? FloatText(actual) : w[2], FloatText(actual));
     };
     if (what == "tiles") return whole(g.session.tilesLeft);
-    if (what == "state") return whole(g.session.state);
+    if (what == "state") return whole(static_cast<int16_t>(g.session.state));
     if (what == "lives") return whole(g.session.livesLeft);
     if (what == "hints") return whole(g.session.hintsLeft);
     if (what == "score") return real(g.score());

@@ -14,7 +14,7 @@
 namespace parvek {
 namespace {
 
-void PressCell(Game& g, int c, int r) { PointerDown(g, 1, CellCentreX(g, c), CellCentreY(g, r), 0); }
+void PressCell(Game& g, int c, int r) { PointerDown(g, PointerButton::Primary, CellCentreX(g, c), CellCentreY(g, r), 0); }
 
 }  // namespace
 
@@ -28,7 +28,7 @@ bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
 }
 
 bool OpenCoopGame(Endpoint& host, Endpoint& guest) {
-  host.Post([](Game& g, LoopbackWorld&) { StartHostGame(g, 0); });
+  host.Post([](Game& g, LoopbackWorld&) { StartHostGame(g, Difficulty::Easy); });
   const auto listening = [&host] { return host.Call([](Game&, LoopbackWorld& p) { return p.ListeningPort(); }); };
   if (!WaitUntil([&] { return listening() != 0; })) return false;
   guest.Post([port = listening()](Game& g, LoopbackWorld& p) {
@@ -76,7 +76,7 @@ bool PlayPairTogether(Endpoint& presser, Endpoint& host, Endpoint& guest, std::c
 bool TakesAPairAlone(Endpoint& side) {
   if (!WaitUntil([&] {
         const SideState s = StateOf(side);
-        return s.readyForPress && s.session.gameType == kSinglePlayer;
+        return s.readyForPress && s.session.gameType == GameType::Single;
       }))
     return false;
   const int16_t tilesBefore = StateOf(side).session.tilesLeft;

@@ -26,7 +26,7 @@ SideState StateOf(Endpoint& side) {
     s.gameRunning = g.gameRunning;
     s.linkOpen = world.IsLinkOpen();
     s.readyForPress = g.gameRunning && world.boardEnabled && g.session.levelRunning &&
-                      g.session.state == kPlaying && !g.session.gameOver && g.session.tilesLeft > 0 && !g.input.busy &&
+                      g.session.state == SessionState::Playing && !g.session.gameOver && g.session.tilesLeft > 0 && !g.input.busy &&
                       !g.net.receiving;
     for (const TestWorld::Box& box : world.boxes) s.boxes.push_back(box.text);
     return s;
@@ -55,8 +55,8 @@ int BoxesWith(const SideState& side, const std::string& text) {
 }
 
 std::ostream& operator<<(std::ostream& out, const SideState& s) {
-  out << "[level " << s.session.level << ", tiles " << s.session.tilesLeft << ", state " << s.session.state
-      << ", gameType " << s.session.gameType << ", isHost " << s.session.isHost << ", peerReady " << s.session.peerReady
+  out << "[level " << s.session.level << ", tiles " << s.session.tilesLeft << ", state " << static_cast<int>(s.session.state)
+      << ", gameType " << static_cast<int>(s.session.gameType) << ", isHost " << s.session.isHost << ", peerReady " << s.session.peerReady
       << ", lives " << s.session.livesLeft << ", hints " << s.session.hintsLeft << ", scores " << s.score << "/"
       << s.score2 << ", running " << s.gameRunning << ", link " << s.linkOpen << ", ready " << s.readyForPress << ", boxes";
   for (const std::string& box : s.boxes) out << " \"" << box << "\"";

@@ -3,7 +3,13 @@
 namespace parvek {
 
 void PlayEffect(Game& g, Effect effect) {
-  if (g.soundOn) g.sound.PlaySoundEffect(effect);
+  if (g.settings.sound) g.sound.PlaySoundEffect(effect);
+}
+
+void ShowSwitches(Game& g) {
+  g.menus[MenuId::Sound].checked = g.settings.sound;
+  g.menus[MenuId::Music].checked = g.settings.music;
+  g.screen.MenusChanged();
 }
 
 void ShowCounters(Game& g) {

@@ -57,14 +57,12 @@ struct Game : GameModalWindows, Roles {
   ScoreRecord player2;
   float& score() { return player1.score; }
   float& score2() { return player2.score; }
-  float prizeNumber = 0;
 
   // Settings and switches.
   SettingsFile settingsFile;
   Settings settings;
   // A failed save has been told, and no save has worked since.
   bool saveFailureTold = false;
-  bool soundOn = false;
   AudioState audio;
 
   MenuModel menus;
@@ -95,6 +93,9 @@ struct Game : GameModalWindows, Roles {
 
 // Plays an effect when sound effects are on.
 void PlayEffect(Game& g, Effect effect);
+
+// The menu's check marks show the music and sound switches.
+void ShowSwitches(Game& g);
 
 // A counter on the status strip (level, lives, hints, a score) has changed:
 // the strip shows it at once while a level runs, paused or not.

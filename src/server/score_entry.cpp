@@ -5,14 +5,7 @@
 
 namespace parvek {
 
-QString DifficultyKey(Difficulty d) {
-  switch (d) {
-    case Difficulty::Easy: return QStringLiteral("easy");
-    case Difficulty::Normal: return QStringLiteral("normal");
-    case Difficulty::Hard: return QStringLiteral("hard");
-  }
-  return {};
-}
+QString DifficultyKey(Difficulty d) { return QString::fromLatin1(DifficultyWord(d)); }
 
 std::optional<Difficulty> DifficultyFromText(const QString& text) {
   for (Difficulty d : kDifficulties)

@@ -5,12 +5,11 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/session/vocabulary.h"
+
 namespace parvek {
 
-// The difficulties a leaderboard is kept for, in the order of its tabs.
-enum class Difficulty { Easy, Normal, Hard };
-inline constexpr Difficulty kDifficulties[] = {Difficulty::Easy, Difficulty::Normal, Difficulty::Hard};
-
+// A leaderboard is kept for each of the game's difficulties, in their order.
 // "easy", "normal", "hard".
 QString DifficultyKey(Difficulty d);
 // The key in any case ("Normal", "HARD"); nothing for any other text.

@@ -9,6 +9,7 @@
 
 #include "core/online/online_score.h"
 #include "core/scores/score_bound.h"
+#include "core/session/vocabulary.h"
 
 namespace parvek {
 namespace {
@@ -22,6 +23,16 @@ struct TextField {
   QStringList allowed;
 };
 
+// The game's own words, with `first` and `last` around them when given.
+template <size_t N>
+QStringList Words(const std::array<const char*, N>& words, const char* first = nullptr, const char* last = nullptr) {
+  QStringList list;
+  if (first) list << QString::fromUtf8(first);
+  for (const char* w : words) list << QString::fromUtf8(w);
+  if (last) list << QString::fromUtf8(last);
+  return list;
+}
+
 const TextField kCategory{"category", "類別", 20, {QString::fromUtf8(kOnlineCategory)}};
 const TextField kProduct{"product", "產品", 20, {QString::fromUtf8(kOnlineProduct)}};
 const TextField kMajor{"major", "主版本", 10, {}};
@@ -29,15 +40,14 @@ const TextField kMinor{"minor", "次版本", 10, {}};
 // The largest major or minor version number taken.
 constexpr int kLargestVersion = 999;
 const TextField kName{"name", "名字", 50, {}};
-const TextField kGender{"gender", "性別", 10, {"male", "female", "noChoose"}};
-const TextField kAgeLabel{
-    "ageLabel", "年齡", 10, {"noChoose", "未滿 18 歲", "18 ~ 25", "26 ~ 30", "31 ~ 35", "36 ~ 40", "41 歲以上"}};
+const TextField kGender{"gender", "性別", 10, Words(kGenderWords, nullptr, kNoChoiceWord)};
+const TextField kAgeLabel{"ageLabel", "年齡", 10, Words(kAgeWords, kNoChoiceWord)};
 const TextField kEmail{"email", "電子郵件", 100, {}};
 const TextField kMemo{"memo", "留言", 50, {}};
 const TextField kDifficultyField{"difficulty", "難度", 10, {}};
 const TextField kLevel{"level", "關卡", 10, {}};
 const TextField kPlayCount{"playCount", "遊戲次數", 10, {}};
-const TextField kGameType{"gameTypeText", "遊戲類型", 10, {"單人", "雙人合作", "雙人連線"}};
+const TextField kGameType{"gameTypeText", "遊戲類型", 10, Words(kGameTypeWords)};
 
 QString Named(const TextField& f) { return QStringLiteral("「%1」(%2)").arg(QString::fromUtf8(f.label), f.key); }
 
@@ -148,7 +158,7 @@ std::optional<Refusal> CheckScore(const QJsonValue& v, const ScoreEntry& e) {
   if (!v.isDouble()) return Refuse(QStringLiteral("%1應該是數字。").arg(named));
   if (!std::isfinite(e.score)) return Refuse(QStringLiteral("分數必須是有限的數字。"));
   if (e.score < 0) return Refuse(QStringLiteral("分數不可以是負數。"));
-  if (e.score > ScoreBound(DifficultyKey(e.difficulty).toStdString(), static_cast<int16_t>(e.level)))
+  if (e.score > ScoreBound(e.difficulty, static_cast<int16_t>(e.level)))
     return Refuse(QStringLiteral("這個分數比玩到第 %1 關所能得到的最高分數還高，無法接受。").arg(e.level));
   return std::nullopt;
 }

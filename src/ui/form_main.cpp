@@ -155,10 +155,10 @@ void Form_Main::WireInput() {
   boardSurface_->onPress = [this](QMouseEvent* e) {
     if (!game_) return;
     const QPointF at = e->position();
-    PointerDown(game(), ButtonCode(e->button()), static_cast<float>(at.x()), static_cast<float>(at.y()), 0);
+    PointerDown(game(), CoreButton(e->button()), static_cast<float>(at.x()), static_cast<float>(at.y()), 0);
   };
   boardSurface_->onMove = [this](QMouseEvent* e) {
-    if (!game_ || game().session.gameType != kNetworkCoop) return;
+    if (!game_ || game().session.gameType != GameType::NetworkCoop) return;
     const QPointF at = e->position();
     PointerMove(game(), ButtonState(e->buttons()), static_cast<float>(at.x()), static_cast<float>(at.y()), 0);
   };
@@ -167,13 +167,13 @@ void Form_Main::WireInput() {
   partnerCursor_->onPress = [this](QMouseEvent* e) {
     if (!game_) return;
     boardSurface_->setFocus();
-    PointerDown(game(), ButtonCode(e->button()), partnerCursor_->x(), static_cast<float>(partnerCursor_->y() - kBoardSurfaceTop),
+    PointerDown(game(), CoreButton(e->button()), partnerCursor_->x(), static_cast<float>(partnerCursor_->y() - kBoardSurfaceTop),
                 0);
   };
 }
 
 bool Form_Main::KeyForPlayerTwo(QKeyEvent* event) {
-  return game_ && PlayerTwoKeyDown(game(), VirtualKeyCode(event->key()));
+  return game_ && PlayerTwoKeyDown(game(), CoreKey(event->key()));
 }
 
 void Form_Main::keyPressEvent(QKeyEvent* event) {

@@ -101,7 +101,7 @@ void Form_Main::PrepareLevelBackground() {
   boardBackground_.fill(Qt::black);
   const int request = ++levelPictureRequest_;
   levelPictureLoader_.start([this, request, holder = levelPicture_,
-                             pack = LevelPackPath(s.difficultyIndex, setup_.programDir, setup_.installedDataDir),
+                             pack = LevelPackPath(DifficultyIndex(s.difficulty), setup_.programDir, setup_.installedDataDir),
                              level = s.level]() mutable {
     holder.Load(pack, level);
     QMetaObject::invokeMethod(

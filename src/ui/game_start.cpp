@@ -8,13 +8,6 @@
 namespace parvek {
 namespace {
 
-std::optional<int16_t> DifficultyIndex(const QString& play) {
-  const QStringList names = {"easy", "normal", "hard"};
-  const qsizetype index = names.indexOf(play.toLower());
-  if (index < 0) return std::nullopt;
-  return static_cast<int16_t>(index);
-}
-
 // HOST, HOST:PORT, [IPv6] or [IPv6]:PORT; a bare IPv6 address has no port.
 void SplitHostAndPort(const QString& text, GameStart& start) {
   if (text.startsWith('[')) {
@@ -62,10 +55,11 @@ std::optional<GameStart> ReadGameStart(bool host, const QStringList& extra, cons
   if (!host && play.isEmpty()) return std::nullopt;
   if (extra.size() > 1) return fail("--host takes one port: " + extra.join(' '));
   // A host without --play hosts an easy game.
-  const std::optional<int16_t> index = DifficultyIndex(play.isEmpty() ? "easy" : play);
-  if (!index) return fail("--play takes easy, normal or hard, not " + play);
+  const std::optional<Difficulty> difficulty =
+      play.isEmpty() ? Difficulty::Easy : DifficultyFromWord(play.toLower().toStdString());
+  if (!difficulty) return fail("--play takes easy, normal or hard, not " + play);
   start.role = host ? GameStart::Role::Host : GameStart::Role::Single;
-  start.difficultyIndex = *index;
+  start.difficulty = *difficulty;
   if (!extra.isEmpty()) start.port = extra.first();
   if (!PortInRange(start.port)) return fail("--host takes a port from 1 to 65535, not " + start.port);
   return start;
@@ -73,8 +67,8 @@ std::optional<GameStart> ReadGameStart(bool host, const QStringList& extra, cons
 
 std::optional<MenuId> StartMenuItem(const GameStart& start) {
   switch (start.role) {
-    case GameStart::Role::Single: return StartItem(start.difficultyIndex, kSinglePlayer);
-    case GameStart::Role::Host: return StartItem(start.difficultyIndex, kNetworkCoop);
+    case GameStart::Role::Single: return StartItem(start.difficulty, GameType::Single);
+    case GameStart::Role::Host: return StartItem(start.difficulty, GameType::NetworkCoop);
     default: return MenuId::NetJoin;
   }
 }

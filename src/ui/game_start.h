@@ -6,12 +6,13 @@
 #include <optional>
 
 #include "core/session/menu_model.h"
+#include "core/session/vocabulary.h"
 
 namespace parvek {
 
 struct GameStart {
   enum class Role { Single, Host, Guest } role = Role::Single;
-  int16_t difficultyIndex = 0;  // the single player's or the host's
+  Difficulty difficulty = Difficulty::Easy;  // the single player's or the host's
   QString address;              // the guest's host
   QString port;                 // as typed; empty keeps the dialog's
 };

@@ -45,7 +45,7 @@ TEST_P(WholeLevelTest, BothSidesClearAnEasyLevelTogether) {
   guest.Call([](Game& g, LoopbackWorld&) { QuitGameCommand(g); });
   ASSERT_TRUE(WaitUntil([&] {
     const SideState h = StateOf(host);
-    return !StateOf(guest).gameRunning && h.session.gameType == kSinglePlayer && h.gameRunning;
+    return !StateOf(guest).gameRunning && h.session.gameType == GameType::Single && h.gameRunning;
   })) << StateOf(host) << StateOf(guest);
   host.Call([](Game& g, LoopbackWorld&) { QuitGameCommand(g); });
   ASSERT_TRUE(WaitUntil([&] { return !StateOf(host).gameRunning; })) << StateOf(host);

@@ -31,12 +31,12 @@ class LinkCutTest : public ::testing::TestWithParam<CutCase> {
   // at its next press, which is relayed; then a pair still resolves.
   void PlaysOnAlone(Endpoint& side) {
     ASSERT_TRUE(WaitUntil([&] { return StateOf(side).readyForPress; })) << StateOf(side);
-    if (StateOf(side).session.gameType == kNetworkCoop) {
+    if (StateOf(side).session.gameType == GameType::NetworkCoop) {
       ASSERT_TRUE(PressPairOn(side));
     }
     ASSERT_TRUE(WaitUntil([&] {
       const SideState s = StateOf(side);
-      return s.readyForPress && s.session.gameType == kSinglePlayer;
+      return s.readyForPress && s.session.gameType == GameType::Single;
     })) << StateOf(side);
     const int16_t tilesBefore = StateOf(side).session.tilesLeft;
     ASSERT_TRUE(PressPairOn(side)) << StateOf(side);

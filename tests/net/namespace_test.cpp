@@ -79,7 +79,7 @@ class VanishTest : public NamespaceTest, public ::testing::WithParamInterface<Va
   // A side that falls back: one box, single play on a board it can press.
   bool FellBack(Endpoint& side) {
     const SideState s = StateOf(side);
-    return s.session.gameType == kSinglePlayer && s.readyForPress && !s.boxes.empty();
+    return s.session.gameType == GameType::Single && s.readyForPress && !s.boxes.empty();
   }
 };
 

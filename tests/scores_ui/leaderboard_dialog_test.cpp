@@ -110,11 +110,11 @@ TEST_F(LeaderboardDialogTest, TenRowsWithTheFirstBoldAndRed) {
 TEST_F(LeaderboardDialogTest, OpensOnTheGamesDifficulty) {
   const std::pair<int16_t, int> cases[] = {{2, 2}, {1, 1}, {7, 0}};
   for (const auto& [index, item] : cases) {
-    game_.session.difficultyIndex = index;
+    game_.session.difficulty = static_cast<Difficulty>(index);
     LeaderboardDialog d(game_, online_);
     EXPECT_EQ(Find<QComboBox>(d, "cboDiff")->currentIndex(), item) << index;
   }
-  game_.session.difficultyIndex = 2;
+  game_.session.difficulty = Difficulty::Hard;
   LeaderboardDialog d(game_, online_);
   EXPECT_EQ(Row(List(d), 0)[2], "Hard one");
 }
@@ -199,7 +199,7 @@ TEST_F(LeaderboardDialogTest, AFileWithABrokenRecordShowsEveryOtherRecordAndOddN
 
 TEST_F(LeaderboardDialogTest, UploadingSendsTheGameJustPlayedThenShowsItsTable) {
   game_.scoreQualified = true;
-  game_.session.difficulty = "easy";
+  game_.session.difficulty = Difficulty::Easy;
   server_.answer = R"({"description":"上傳成功，第 1 名"})";
   LeaderboardDialog d(game_, online_);
   d.show();

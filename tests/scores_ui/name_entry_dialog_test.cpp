@@ -26,8 +26,8 @@ class NameEntryDialogTest : public ScoreWindowTest {
     game_.player1 = {"Player", 1500, "noChoose", "0", "", "", 52000, 3, 0, ""};
     game_.session.elapsedMs = 52000;
     game_.session.level = 5;
-    game_.session.difficultyIndex = 2;
-    game_.session.difficulty = "hard";
+    game_.session.difficulty = Difficulty::Hard;
+    game_.session.difficulty = Difficulty::Hard;
     game_.scoreQualified = true;
   }
   std::string SettingsBytes() const { return FileBytes(game_.settingsFile.path); }

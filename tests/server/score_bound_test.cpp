@@ -20,20 +20,18 @@
 namespace parvek {
 namespace {
 
-constexpr const char* kDifficulties[] = {"easy", "normal", "hard"};
-
 TEST(ScoreBoundTest, GrowsWithTheLevelAndTheBoardAndIsZeroOutsideTheLevels) {
-  for (const char* difficulty : kDifficulties) {
+  for (Difficulty difficulty : kDifficulties) {
     for (int16_t level = 1; level <= kLastLevelReached; ++level)
       EXPECT_GT(ScoreBound(difficulty, level), ScoreBound(difficulty, static_cast<int16_t>(level - 1)))
-          << difficulty << " " << level;
+          << DifficultyWord(difficulty) << " " << level;
     EXPECT_EQ(ScoreBound(difficulty, -1), 0);
     EXPECT_EQ(ScoreBound(difficulty, 12), 0);
   }
-  EXPECT_LT(ScoreBound("easy", 5), ScoreBound("normal", 5));
-  EXPECT_LT(ScoreBound("normal", 5), ScoreBound("hard", 5));
-  // Any other text plays as easy.
-  EXPECT_EQ(ScoreBound("Hard", 3), ScoreBound("easy", 3));
+  EXPECT_LT(ScoreBound(Difficulty::Easy, 5), ScoreBound(Difficulty::Normal, 5));
+  EXPECT_LT(ScoreBound(Difficulty::Normal, 5), ScoreBound(Difficulty::Hard, 5));
+  // Any other value plays as easy.
+  EXPECT_EQ(ScoreBound(static_cast<Difficulty>(7), 3), ScoreBound(Difficulty::Easy, 3));
 }
 
 // One simulated player: how fast it plays, whether a second player joins,
@@ -41,7 +39,7 @@ TEST(ScoreBoundTest, GrowsWithTheLevelAndTheBoardAndIsZeroOutsideTheLevels) {
 // lean toward the lottery's best prizes.
 struct Player {
   int16_t difficulty;
-  int16_t gameType;
+  GameType gameType;
   uint32_t pairEveryMs;
   uint32_t stopsAtMs;
   double luckyShare;
@@ -51,7 +49,7 @@ Player RandomPlayer(std::mt19937& random) {
   constexpr uint32_t kPaces[] = {100, 200, 400, 1500, 4000};
   Player p{};
   p.difficulty = static_cast<int16_t>(random() % 3);
-  p.gameType = random() % 2 ? kTwoPlayersLocal : kSinglePlayer;
+  p.gameType = random() % 2 ? GameType::TwoPlayersLocal : GameType::Single;
   p.pairEveryMs = kPaces[random() % std::size(kPaces)];
   p.stopsAtMs = random() % 4 == 0 ? static_cast<uint32_t>(random() % 3000000) : UINT32_MAX;
   p.luckyShare = (random() % 3) / 2.0;
@@ -98,11 +96,11 @@ class SimulatedGame {
   // is being resolved or the level is between outcomes.
   void Step() {
     if (g.session.gameOver) return;
-    const bool ready = g.session.levelRunning && g.session.state == kPlaying && g.session.tilesLeft > 0;
+    const bool ready = g.session.levelRunning && g.session.state == SessionState::Playing && g.session.tilesLeft > 0;
     if (ready && !resolving_ && port_.tick < player_.stopsAtMs) {
       ClearSelection(g, Selection::Hint);
       if (const auto pair = FindHintPair(g)) {
-        const bool second = player_.gameType == kTwoPlayersLocal && (++turn_ % 2 == 0);
+        const bool second = player_.gameType == GameType::TwoPlayersLocal && (++turn_ % 2 == 0);
         (second ? g.firstPick2 : g.firstPick) = {static_cast<float>(pair->c1), static_cast<float>(pair->r1)};
         (second ? g.secondPick2 : g.secondPick) = {static_cast<float>(pair->c2), static_cast<float>(pair->r2)};
         resolving_ = true;
@@ -133,9 +131,9 @@ TEST(ScoreBoundTest, NoSimulatedGameEndsAboveTheBoundOfItsLevel) {
     simulated.Play();
     const Game& g = simulated.g;
     ASSERT_TRUE(g.session.gameOver);
-    const double bound = ScoreBound(kDifficulties[player.difficulty], g.session.level);
-    EXPECT_LE(g.player1.score, bound) << "game " << game << ": " << kDifficulties[player.difficulty] << " level "
-                                      << g.session.level << " type " << player.gameType;
+    const double bound = ScoreBound(static_cast<Difficulty>(player.difficulty), g.session.level);
+    EXPECT_LE(g.player1.score, bound) << "game " << game << ": " << player.difficulty << " level "
+                                      << g.session.level << " type " << static_cast<int>(player.gameType);
     closest = std::max(closest, g.player1.score / bound);
     if (g.session.level == kLastLevelReached) ++allCleared;
   }

@@ -93,7 +93,7 @@ TEST(UploadValidatorTest, RefusesBadFieldsWithAChineseDescription) {
       {"play count not a number", "playCount", "many", "遊戲次數"},
       {"play count beyond an int", "playCount", "9999999999", "遊戲次數"},
       {"negative score", "score", -1, "負數"},
-      {"score beyond the level's bound", "score", ScoreBound("hard", 7) + 1, "第 7 關"},
+      {"score beyond the level's bound", "score", ScoreBound(Difficulty::Hard, 7) + 1, "第 7 關"},
       {"another category", "category", "休閒", "「類別」"},
       {"another product", "product", "Q7N2", "「產品」"},
       {"a major version in words", "major", "three", "「主版本」"},
@@ -163,7 +163,7 @@ TEST(UploadValidatorTest, EscapedCharactersAreTakenAsTheyStand) {
 
 TEST(UploadValidatorTest, AScoreAtTheBoundOfItsLevelIsTaken) {
   QJsonObject o = GameUpload();
-  o["score"] = ScoreBound("hard", 7);
+  o["score"] = ScoreBound(Difficulty::Hard, 7);
   EXPECT_TRUE(std::holds_alternative<ScoreEntry>(ValidateUpload(Body(o))));
   o["level"] = "0";
   EXPECT_TRUE(std::holds_alternative<Refusal>(ValidateUpload(Body(o))));

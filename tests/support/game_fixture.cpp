@@ -13,7 +13,7 @@ void GameFixture::ClearBoardNow() {
   for (auto& column : g.board.grid)
     for (BoardCell& cell : column) cell.present = false;
   g.session.tilesLeft = 0;
-  g.session.state = kLevelCleared;
+  g.session.state = SessionState::LevelCleared;
 }
 
 void GameFixture::PlayOnePair() {

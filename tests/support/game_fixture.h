@@ -12,7 +12,7 @@ class GameFixture : public ::testing::Test {
  protected:
   GameFixture() : g(world) {
     g.settingsFile = {"TesmoV3.0", (temp.path() / "TesmoV3.0.tmp").string()};
-    g.soundOn = true;
+    g.settings.sound = true;
   }
   std::string Setting(const std::string& key) const;
   // Empties the board as the last pair would: the driver sees a cleared level.

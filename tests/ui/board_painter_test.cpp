@@ -105,7 +105,7 @@ TEST_F(BoardPainterTest, EachFramesEdgeIsCoveredByItsNeighboursOrShowsBesideAGap
 }
 
 TEST_F(BoardPainterTest, AHardBoardEndsAboveTheStripsBottomOfTheVisibleSurface) {
-  g.session.difficulty = "hard";
+  g.session.difficulty = Difficulty::Hard;
   SetupLevel(g);
   g.player1.tileFrameStyle = 1;
   const QImage board = Board();

@@ -33,7 +33,7 @@ TEST(GameStart, PlayHostAndJoinOptionsAreRead) {
     const auto start = ReadGameStart(c.host, c.extra, c.play, c.join, &error);
     ASSERT_TRUE(start) << c.play.toStdString() << c.join.toStdString() << ": " << error.toStdString();
     EXPECT_EQ(start->role, c.role) << c.play.toStdString() << c.join.toStdString();
-    EXPECT_EQ(start->difficultyIndex, c.difficulty);
+    EXPECT_EQ(DifficultyIndex(start->difficulty), c.difficulty);
     EXPECT_EQ(start->address, c.address);
     EXPECT_EQ(start->port, c.port);
   }

@@ -14,7 +14,7 @@ namespace {
 class StatusBarTest : public ::testing::Test {
  protected:
   StatusBarTest() : g(world), sheet(TestInterfaceSheet()), strip(768, 70, QImage::Format_RGB32) {
-    g.session.difficultyIndex = 0;
+    g.session.difficulty = Difficulty::Easy;
     g.session.level = 0;
     g.session.livesLeft = 2;
     g.session.hintsLeft = 4;
@@ -65,12 +65,12 @@ TEST_F(StatusBarTest, DifficultyNamesHaveTheirOwnPlaces) {
     int x;
   } cases[] = {{0, 70}, {1, 62}, {2, 70}};
   for (const auto& c : cases) {
-    g.session.difficultyIndex = c.index;
+    g.session.difficulty = static_cast<Difficulty>(c.index);
     const QImage s = Strip();
     EXPECT_EQ(s.pixel(c.x + 5, 3), DifficultyNameColour(c.index)) << c.index;
     EXPECT_EQ(s.pixel(c.x - 1, 3), 0xff000000u) << c.index;
   }
-  g.session.difficultyIndex = 3;
+  g.session.difficulty = static_cast<Difficulty>(3);
   EXPECT_EQ(Strip().pixel(75, 10), 0xff000000u);
 }
 
@@ -150,7 +150,7 @@ TEST_F(StatusBarTest, EveryScoreUpToSevenDigitsIsWhole) {
 }
 
 TEST_F(StatusBarTest, TwoLongScoresShareTheirLeftEdge) {
-  g.session.gameType = kTwoPlayersLocal;
+  g.session.gameType = GameType::TwoPlayersLocal;
   g.score() = 1234567;
   g.score2() = 50;
   const QImage s = Strip();
@@ -162,14 +162,14 @@ TEST_F(StatusBarTest, TwoLongScoresShareTheirLeftEdge) {
 TEST_F(StatusBarTest, TwoPlayerGamesShowBothScores) {
   g.score() = 1230;
   g.score2() = -20;
-  for (int16_t type : {kTwoPlayersLocal, kNetworkCoop}) {
+  for (GameType type : {GameType::TwoPlayersLocal, GameType::NetworkCoop}) {
     g.session.gameType = type;
     const QImage s = Strip();
-    EXPECT_EQ(s.pixel(683, 0), DigitColour(1)) << type;
-    EXPECT_EQ(s.pixel(728, 0), DigitColour(0)) << type;
+    EXPECT_EQ(s.pixel(683, 0), DigitColour(1)) << static_cast<int>(type);
+    EXPECT_EQ(s.pixel(728, 0), DigitColour(0)) << static_cast<int>(type);
     // A minus sign is drawn as the digit 0.
-    EXPECT_EQ(s.pixel(683, 30), DigitColour(0)) << type;
-    EXPECT_EQ(s.pixel(698, 30), DigitColour(2)) << type;
+    EXPECT_EQ(s.pixel(683, 30), DigitColour(0)) << static_cast<int>(type);
+    EXPECT_EQ(s.pixel(698, 30), DigitColour(2)) << static_cast<int>(type);
   }
 }
 

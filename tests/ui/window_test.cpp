@@ -79,7 +79,7 @@ class WindowTest : public ::testing::Test {
   QAction* Action(MenuId id) const { return window.menus()->Action(id); }
   PictureBox* Board() const { return window.boardSurface(); }
   // A sorted easy level on the board, ready for input.
-  void StartLevel(int16_t gameType = kSinglePlayer) {
+  void StartLevel(GameType gameType = GameType::Single) {
     SetDifficulty(g, 0);
     g.session.gameType = gameType;
     SetupLevel(g);
@@ -221,8 +221,8 @@ TEST_F(WindowTest, WithoutASoundDeviceTheSwitchesAreGreyAndOff) {
   EXPECT_FALSE(Action(MenuId::Music)->isEnabled());
   EXPECT_FALSE(Action(MenuId::Sound)->isEnabled());
   EXPECT_FALSE(Action(MenuId::Sound)->isChecked());
-  EXPECT_FALSE(g.soundOn);
-  EXPECT_EQ(g.settings.musicSetting, 0);
+  EXPECT_FALSE(g.settings.sound);
+  EXPECT_FALSE(g.settings.music);
 }
 
 TEST_F(WindowTest, APointerPressChoosesTheTileUnderIt) {
@@ -287,12 +287,12 @@ TEST_F(WindowTest, ThePathIsPaintedBeforeItsWaitBegins) {
 }
 
 TEST_F(WindowTest, TheKeyboardMovesPlayerTwosCursorInATwoPlayerGameOnly) {
-  StartLevel(kSinglePlayer);
+  StartLevel(GameType::Single);
   g.gameRunning = true;  // as inside RunGame
   QTest::keyClick(Board(), Qt::Key_Down);
   EXPECT_EQ(window.partnerCursor()->pos(), QPoint(75, 70));
 
-  g.session.gameType = kTwoPlayersLocal;
+  g.session.gameType = GameType::TwoPlayersLocal;
   QTest::keyClick(Board(), Qt::Key_Down);
   EXPECT_EQ(window.partnerCursor()->pos(), QPoint(75, 120));
   // Keys reach the window itself while the board is disabled.
@@ -307,7 +307,7 @@ TEST_F(WindowTest, TheKeyboardMovesPlayerTwosCursorInATwoPlayerGameOnly) {
 }
 
 TEST_F(WindowTest, APressOnTheCursorPictureChoosesTheCellUnderItsCorner) {
-  StartLevel(kTwoPlayersLocal);
+  StartLevel(GameType::TwoPlayersLocal);
   window.SetPartnerCursorVisible(true);
   window.MovePartnerCursor(142, 96);  // the corner over cell (1, 1)
   QTest::mouseClick(window.partnerCursor(), Qt::LeftButton, {}, QPoint(3, 6));  // on the arrow
@@ -318,7 +318,7 @@ TEST_F(WindowTest, APressOnTheCursorPictureChoosesTheCellUnderItsCorner) {
 }
 
 TEST_F(WindowTest, F1StartsAnEasyGameAndF12GivesItUp) {
-  int16_t typeDuring = -1;
+  std::optional<GameType> typeDuring;
   bool tipDuring = false, gameMenuDuring = true;
   DuringGame([&] { QTest::keyClick(&window, Qt::Key_F1); },
              [&] {
@@ -327,7 +327,7 @@ TEST_F(WindowTest, F1StartsAnEasyGameAndF12GivesItUp) {
                gameMenuDuring = Action(MenuId::GameType0)->isEnabled();
                QTest::keyClick(&window, Qt::Key_F12);
              });
-  EXPECT_EQ(typeDuring, kSinglePlayer);
+  EXPECT_EQ(typeDuring, GameType::Single);
   EXPECT_TRUE(tipDuring);
   EXPECT_FALSE(gameMenuDuring);
   EXPECT_TRUE(g.session.gameOver);
@@ -403,12 +403,12 @@ TEST_F(WindowTest, TheCommandLineStartsOnlyAGameWhoseItemIsOpen) {
   for (const auto& c : cases) {
     g.settings.advance = c.advance;
     SetIdleMenus(g);
-    EXPECT_EQ(window.CanStart({c.role, c.difficulty, {}, {}}), c.open)
+    EXPECT_EQ(window.CanStart({c.role, static_cast<Difficulty>(c.difficulty), {}, {}}), c.open)
         << c.advance << " " << static_cast<int>(c.role) << " " << c.difficulty;
   }
   g.settings.advance = 0;
   SetIdleMenus(g);
-  window.StartGame({Role::Single, 2, {}, {}});
+  window.StartGame({Role::Single, Difficulty::Hard, {}, {}});
   HandleQueuedEvents();
   EXPECT_EQ(g.settings.playCount, 0);
 }
@@ -416,16 +416,18 @@ TEST_F(WindowTest, TheCommandLineStartsOnlyAGameWhoseItemIsOpen) {
 TEST_F(WindowTest, TheCommandLinePlaysASingleGameAsF1To3Would) {
   g.settings.advance = 1;
   SetIdleMenus(g);
-  int16_t typeDuring = -1, difficultyDuring = -1, levelRunning = 0;
-  DuringGame([&] { window.StartGame({GameStart::Role::Single, 1, {}, {}}); },
+  std::optional<GameType> typeDuring;
+  std::optional<Difficulty> difficultyDuring;
+  int16_t levelRunning = 0;
+  DuringGame([&] { window.StartGame({GameStart::Role::Single, Difficulty::Normal, {}, {}}); },
              [&] {
                typeDuring = g.session.gameType;
-               difficultyDuring = g.session.difficultyIndex;
+               difficultyDuring = g.session.difficulty;
                levelRunning = g.session.levelRunning;
                QTest::keyClick(&window, Qt::Key_F12);
              });
-  EXPECT_EQ(typeDuring, kSinglePlayer);
-  EXPECT_EQ(difficultyDuring, 1);
+  EXPECT_EQ(typeDuring, GameType::Single);
+  EXPECT_EQ(difficultyDuring, Difficulty::Normal);
   EXPECT_TRUE(levelRunning);
   EXPECT_EQ(g.settings.playCount, 1);
 }
@@ -468,7 +470,7 @@ TEST_F(WindowTest, ClosingDuringAGameEndsTheProgram) {
   bool returned = false;
   DuringGame(
       [&] {
-        StartLocalGame(g, 0, kTwoPlayersLocal);
+        StartLocalGame(g, Difficulty::Easy, GameType::TwoPlayersLocal);
         returned = true;
       },
       [&] { window.close(); });
@@ -637,7 +639,7 @@ class WindowSoundTest : public ::testing::Test {
 TEST_F(WindowSoundTest, MusicPlaysFromTheLoadAndTheNextTrackFollows) {
   EXPECT_TRUE(window.menus()->Action(MenuId::Music)->isChecked());
   EXPECT_TRUE(window.menus()->Action(MenuId::Sound)->isChecked());
-  EXPECT_TRUE(g.soundOn);
+  EXPECT_TRUE(g.settings.sound);
   EXPECT_TRUE(QFile::exists(dir.filePath("Q7N30.MID")));
   EXPECT_EQ(Opened(), 1);
   // The music timer finds the track over.
@@ -650,7 +652,7 @@ TEST_F(WindowSoundTest, TheSwitchesTurnSoundAndMusicOff) {
   HandleQueuedEvents();
   EXPECT_FALSE(window.menus()->Action(MenuId::Sound)->isChecked());
   EXPECT_FALSE(window.menus()->Action(MenuId::Music)->isChecked());
-  EXPECT_FALSE(g.soundOn);
+  EXPECT_FALSE(g.settings.sound);
   EXPECT_EQ(sound.commands.back(), "close");
   const int opened = Opened();
   LetIntervalsPass(kMusicPollMs, 3);
@@ -711,14 +713,14 @@ TEST_F(WindowTest, AGuestFromTheCommandLinePlaysTheBoardTheHostSends) {
   bool sameBoard = false;
   QTimer watch;
   QObject::connect(&watch, &QTimer::timeout, &window, [&] {
-    if (!g.gameRunning || g.session.gameType != kNetworkCoop || !(g.board.grid == host.board.grid)) return;
+    if (!g.gameRunning || g.session.gameType != GameType::NetworkCoop || !(g.board.grid == host.board.grid)) return;
     sameBoard = true;
     watch.stop();
     QuitGameCommand(g);
   });
   watch.start(20);
   g.player1.name = "Guest";
-  window.StartGame({GameStart::Role::Guest, 0, "127.0.0.1", QString::number(listener.serverPort())});
+  window.StartGame({GameStart::Role::Guest, Difficulty::Easy, "127.0.0.1", QString::number(listener.serverPort())});
   ASSERT_TRUE(QTest::qWaitFor([&] { return sameBoard && !g.gameRunning; }, 10000));
   EXPECT_EQ(g.session.tilesLeft, 84);
   ASSERT_TRUE(QTest::qWaitFor([&] { return fromGuest.endsWith("BreakConn,1,,,*&^"); }, 5000));

@@ -11,8 +11,8 @@ namespace {
 class BoardSyncTest : public GameFixture {};
 
 TEST_F(BoardSyncTest, TheWholeArrayTravelsColumnByColumn) {
-  g.session.difficulty = "easy";
-  g.session.difficultyIndex = 0;
+  g.session.difficulty = Difficulty::Easy;
+  g.session.difficulty = Difficulty::Easy;
   g.session.level = 3;
   g.session.livesLeft = 2;
   g.session.hintsLeft = 4;
@@ -34,12 +34,12 @@ TEST_F(BoardSyncTest, TheWholeArrayTravelsColumnByColumn) {
 }
 
 TEST_F(BoardSyncTest, ATransferStopsAtItsFirstFailedSend) {
-  g.session.gameType = kNetworkCoop;
+  g.session.gameType = GameType::NetworkCoop;
   world.sendsBeforeFailure = 10;
   SendBoard(g);
   EXPECT_EQ(world.sent.size(), 10u);
   EXPECT_EQ(world.boxes.size(), 1u);
-  EXPECT_EQ(g.session.gameType, kSinglePlayer);
+  EXPECT_EQ(g.session.gameType, GameType::Single);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ TEST(CellUnderPoint, MapsBoardPixelsToCellsWithTheRingAndRounding) {
   for (const auto& c : cases) {
     TestWorld world;
     Game g(world);
-    g.session.difficulty = c.difficulty;
+    g.session.difficulty = *DifficultyFromWord(c.difficulty);
     SetupLevel(g);
     const auto cell = CellUnderPoint(g, c.x, c.y);
     const std::string where = std::string(c.difficulty) + " " + std::to_string(c.x) + "," + std::to_string(c.y);

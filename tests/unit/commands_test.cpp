@@ -54,7 +54,7 @@ TEST_F(CommandsTest, ASecondHintMarksAnotherPairAndIsSpentEitherWay) {
 }
 
 TEST_F(CommandsTest, NetworkHintsAreDecidedByTheHost) {
-  g.session.gameType = kNetworkCoop;
+  g.session.gameType = GameType::NetworkCoop;
   g.session.isHost = true;
   g.session.hintsLeft = 2;
   HintCommand(g);
@@ -90,7 +90,7 @@ TEST_F(CommandsTest, AReshuffleCostsALifeAndEndsTheGameWithoutOne) {
 }
 
 TEST_F(CommandsTest, NetworkReshufflesAreDecidedByTheHost) {
-  g.session.gameType = kNetworkCoop;
+  g.session.gameType = GameType::NetworkCoop;
   g.session.isHost = false;
   ReshuffleCommand(g);
   EXPECT_EQ(world.sent, std::vector<std::string>{"Reflesh,1,,,*&^"});
@@ -130,7 +130,7 @@ TEST_F(CommandsTest, PauseFollowsTheSessionWhateverTheCaptionSays) {
 }
 
 TEST_F(CommandsTest, NetworkGamesCannotBePaused) {
-  g.session.gameType = kNetworkCoop;
+  g.session.gameType = GameType::NetworkCoop;
   PauseCommand(g);
   EXPECT_FALSE(g.session.paused);
   EXPECT_FALSE(g.menus[MenuId::Pause].enabled);

@@ -61,7 +61,7 @@ std::vector<std::string> PlayHostSide() {
   host.world.At(10, [&] { OnDataArrival(g, "Connection,0," + WireName("小華") + ",,*&^"); });
   for (int step = 1; step < 400; ++step) {
     host.world.At(static_cast<uint32_t>(step * 300), [&g, step] {
-      if (!g.gameRunning || g.session.gameOver || g.session.state != kPlaying) return;
+      if (!g.gameRunning || g.session.gameOver || g.session.state != SessionState::Playing) return;
       if (g.session.level >= 2) return QuitGameCommand(g);
       if (step % 23 == 0) return OnDataArrival(g, "Tip,1,0,0,0,0*&^");
       if (step % 29 == 0) return OnDataArrival(g, "Reflesh,1,,,*&^");
@@ -70,14 +70,14 @@ std::vector<std::string> PlayHostSide() {
       const auto presses = PressesForAPair(g);
       if (presses.empty()) return;
       if (step % 2 == 0) {
-        for (const auto& [x, y] : presses) PointerDown(g, 1, x, y, false);
+        for (const auto& [x, y] : presses) PointerDown(g, PointerButton::Primary, x, y, false);
       } else {
         OnDataArrival(g, PartnerPress(presses[0].first, presses[0].second) +
                              PartnerPress(presses[1].first, presses[1].second));
       }
     });
   }
-  RunGame(g, kNetworkCoop);
+  RunGame(g, GameType::NetworkCoop);
   return host.world.sent;
 }
 
@@ -95,12 +95,12 @@ std::vector<std::string> PlayGuestSide(const std::vector<std::string>& hostSent)
   guest.world.At(100, [&] { OnDataArrival(g, board); });
   for (int step = 1; step < 40; ++step) {
     guest.world.At(static_cast<uint32_t>(500 + step * 300), [&g, step] {
-      if (!g.gameRunning || g.session.gameOver || g.session.state != kPlaying) return;
+      if (!g.gameRunning || g.session.gameOver || g.session.state != SessionState::Playing) return;
       if (step == 30) return QuitGameCommand(g);
       if (step == 5) return HintCommand(g);
       if (step == 9) return ReshuffleCommand(g);
       if (step == 11) return PointerMove(g, 1, 300, 7.25f, false);
-      for (const auto& [x, y] : PressesForAPair(g)) PointerDown(g, 1, x, y, false);
+      for (const auto& [x, y] : PressesForAPair(g)) PointerDown(g, PointerButton::Primary, x, y, false);
     });
   }
   RunGuestGame(g);

@@ -6,6 +6,7 @@
 #include "core/board/rules.h"
 #include "core/game.h"
 #include "core/input/pointer_input.h"
+#include "core/net/wire.h"
 #include "harness/test_world.h"
 
 namespace parvek {
@@ -14,23 +15,23 @@ namespace {
 class CursorKeysTest : public ::testing::Test {
  protected:
   explicit CursorKeysTest(const char* difficulty = "easy") : g(world) {
-    g.session.difficulty = difficulty;
-    g.session.gameType = kTwoPlayersLocal;
+    g.session.difficulty = *DifficultyFromWord(difficulty);
+    g.session.gameType = GameType::TwoPlayersLocal;
     g.gameRunning = true;
     SetupLevel(g);
-    g.soundOn = true;
+    g.settings.sound = true;
     g.session.elapsedMs = 30000;
     world.calls.clear();
   }
   // A key as the window sends it: at the board point under the cursor.
-  void Key(int16_t code) {
-    CursorKeyDown(g, code, g.input.cursorLeft, static_cast<int16_t>(g.input.cursorTop - kBoardSurfaceTop), 0);
+  void Press(Key key) {
+    CursorKeyDown(g, key, g.input.cursorLeft, static_cast<int16_t>(g.input.cursorTop - kBoardSurfaceTop), 0);
   }
   // The cursor's positions after each key.
-  std::vector<std::string> Walk(std::initializer_list<int16_t> keys) {
+  std::vector<std::string> Walk(std::initializer_list<Key> keys) {
     std::vector<std::string> at;
-    for (int16_t k : keys) {
-      Key(k);
+    for (Key k : keys) {
+      Press(k);
       at.push_back(std::to_string(g.input.cursorLeft) + "," + std::to_string(g.input.cursorTop));
     }
     return at;
@@ -51,60 +52,60 @@ class HardBoardCursorTest : public CursorKeysTest {
 };
 
 TEST_F(HardBoardCursorTest, ArrowsStepByCellsWithinFixedLimits) {
-  EXPECT_EQ(Walk({kKeyLeft, kKeyRight, kKeyUp}), (std::vector<std::string>{"75,70", "115,70", "115,120"}));
-  std::vector<std::string> down = Walk({kKeyDown, kKeyDown, kKeyDown, kKeyDown, kKeyDown, kKeyDown, kKeyDown,
-                                        kKeyDown, kKeyDown, kKeyDown});
+  EXPECT_EQ(Walk({Key::Left, Key::Right, Key::Up}), (std::vector<std::string>{"75,70", "115,70", "115,120"}));
+  std::vector<std::string> down = Walk({Key::Down, Key::Down, Key::Down, Key::Down, Key::Down, Key::Down, Key::Down,
+                                        Key::Down, Key::Down, Key::Down});
   EXPECT_EQ(down, (std::vector<std::string>{"115,170", "115,220", "115,270", "115,320", "115,370", "115,420",
                                             "115,470", "115,520", "115,529", "115,529"}));
-  EXPECT_EQ(Walk({kKeyUp, kKeyUp}), (std::vector<std::string>{"115,479", "115,429"}));
-  for (int i = 0; i < 20; ++i) Key(kKeyRight);
+  EXPECT_EQ(Walk({Key::Up, Key::Up}), (std::vector<std::string>{"115,479", "115,429"}));
+  for (int i = 0; i < 20; ++i) Press(Key::Right);
   EXPECT_EQ(g.input.cursorLeft, 675);
   g.input.cursorTop = 160;
-  EXPECT_EQ(Walk({kKeyUp}), std::vector<std::string>{"675,120"});
+  EXPECT_EQ(Walk({Key::Up}), std::vector<std::string>{"675,120"});
   // Each arrow moves the picture and redraws the board.
   world.calls.clear();
-  Key(kKeyLeft);
+  Press(Key::Left);
   EXPECT_EQ(world.calls, (std::vector<std::string>{"MoveCursor 635,120", "DrawMjCard"}));
 }
 
 TEST_F(CursorKeysTest, OtherKeysDoNothing) {
-  for (int16_t code : {0, 13, 27, 65, 41, 36}) Key(code);
+  for (int16_t code : {0, 13, 27, 65, 41, 36}) Press(KeyOfCode(code));
   EXPECT_TRUE(world.calls.empty());
   EXPECT_EQ(g.input.cursorLeft, 75);
   EXPECT_EQ(g.input.cursorTop, 70);
 }
 
 TEST_F(CursorKeysTest, OnAnEasyBoardTheOuterPositionsAreOffTheBoardOrOnTheRing) {
-  Key(kKeyUp);  // 75,120: left of the board
-  Key(kKeySpace);
+  Press(Key::Up);  // 75,120: left of the board
+  Press(Key::Choose);
   EXPECT_TRUE(world.sounds.empty());
-  Key(kKeyRight);  // 115,120: the ring column, which cancels even with nothing chosen
-  Key(kKeySpace);
+  Press(Key::Right);  // 115,120: the ring column, which cancels even with nothing chosen
+  Press(Key::Choose);
   EXPECT_EQ(world.sounds, std::vector<Effect>{Effect::ChoiceDropped});
-  for (int i = 0; i < 7; ++i) Key(kKeyDown);
+  for (int i = 0; i < 7; ++i) Press(Key::Down);
   EXPECT_EQ(g.input.cursorTop, 529);  // below the board
 }
 
 TEST_F(CursorKeysTest, ChooseKeyChoosesCancelsAndCompletesPairs) {
   Over(1, 1);
-  Key(kKeySpace);
+  Press(Key::Choose);
   EXPECT_EQ(g.firstPick2.x, 1);
-  Key(kKeySpace);  // the same tile: cleared without a sound
+  Press(Key::Choose);  // the same tile: cleared without a sound
   EXPECT_EQ(g.firstPick2.x, -1);
   EXPECT_EQ(world.sounds, std::vector<Effect>{Effect::FirstChoice});
 
-  Key(kKeySpace);
+  Press(Key::Choose);
   Over(2, 1);
-  Key(kKeySpace);
+  Press(Key::Choose);
   EXPECT_FALSE(g.board.grid[1][1].present);
   EXPECT_EQ(g.score2(), 10);
   EXPECT_EQ(g.score(), 0);
 
   // The emptied cell cancels a choice, with the cancel sound.
   Over(3, 1);
-  Key(kKeySpace);
+  Press(Key::Choose);
   Over(1, 1);
-  Key(kKeySpace);
+  Press(Key::Choose);
   EXPECT_EQ(g.firstPick2.x, -1);
   EXPECT_EQ(world.sounds, (std::vector<Effect>{Effect::FirstChoice, Effect::FirstChoice, Effect::Match,
                                                Effect::FirstChoice, Effect::ChoiceDropped}));
@@ -115,7 +116,7 @@ TEST_F(CursorKeysTest, AFinishedPairOnHoldIsCancelledByTheChooseKey) {
   g.firstPick2 = {1, 1};
   g.secondPick2 = {2, 1};
   Over(7, 3);
-  Key(kKeySpace);
+  Press(Key::Choose);
   EXPECT_EQ(g.firstPick2.x, -1);
   EXPECT_EQ(g.secondPick2.x, -1);
   EXPECT_TRUE(g.board.grid[1][1].present);
@@ -123,9 +124,9 @@ TEST_F(CursorKeysTest, AFinishedPairOnHoldIsCancelledByTheChooseKey) {
 }
 
 TEST_F(CursorKeysTest, KeysFromThePartnerActTheSameAndSendNothing) {
-  g.session.gameType = kNetworkCoop;
-  CursorKeyDown(g, kKeyDown, 0, 0, 1);
-  CursorKeyDown(g, kKeySpace, static_cast<int16_t>(g.board.originX + 45), 80, 1);
+  g.session.gameType = GameType::NetworkCoop;
+  CursorKeyDown(g, Key::Down, 0, 0, 1);
+  CursorKeyDown(g, Key::Choose, static_cast<int16_t>(g.board.originX + 45), 80, 1);
   EXPECT_EQ(g.input.cursorTop, 120);
   EXPECT_EQ(g.firstPick2.x, 1);
   EXPECT_TRUE(world.sent.empty());
@@ -133,24 +134,24 @@ TEST_F(CursorKeysTest, KeysFromThePartnerActTheSameAndSendNothing) {
 
 TEST_F(CursorKeysTest, OnlyATwoPlayerGameOnThisMachineTakesTheKeyboard) {
   const struct {
-    int16_t gameType;
+    GameType gameType;
     bool taken;
     int16_t topAfter;
-  } cases[] = {{kSinglePlayer, false, 70}, {kTwoPlayersLocal, true, 120}, {kNetworkCoop, false, 70}};
+  } cases[] = {{GameType::Single, false, 70}, {GameType::TwoPlayersLocal, true, 120}, {GameType::NetworkCoop, false, 70}};
   for (const auto& c : cases) {
     g.session.gameType = c.gameType;
     g.input.cursorTop = 70;
-    EXPECT_EQ(PlayerTwoKeyDown(g, kKeyDown), c.taken) << c.gameType;
-    EXPECT_EQ(g.input.cursorTop, c.topAfter) << c.gameType;
+    EXPECT_EQ(PlayerTwoKeyDown(g, Key::Down), c.taken) << static_cast<int>(c.gameType);
+    EXPECT_EQ(g.input.cursorTop, c.topAfter) << static_cast<int>(c.gameType);
   }
 }
 
 TEST_F(CursorKeysTest, PlayerTwosKeysAreTakenButDoNothingWhilePaused) {
   g.session.paused = 1;
-  EXPECT_TRUE(PlayerTwoKeyDown(g, kKeyRight));
+  EXPECT_TRUE(PlayerTwoKeyDown(g, Key::Right));
   EXPECT_EQ(g.input.cursorLeft, 75);
   g.session.paused = 0;
-  EXPECT_TRUE(PlayerTwoKeyDown(g, kKeyRight));
+  EXPECT_TRUE(PlayerTwoKeyDown(g, Key::Right));
   EXPECT_EQ(g.input.cursorLeft, 115);
   EXPECT_EQ(world.calls, (std::vector<std::string>{"MoveCursor 115,70", "DrawMjCard"}));
 }
@@ -172,8 +173,8 @@ TEST_P(KeysWithoutAGameTest, TheOldBoardStaysAsItIs) {
   g.firstPick2 = {1, 1};
   Over(2, 1);
   const BoardGrid before = g.board.grid;
-  for (int16_t code : {kKeySpace, kKeyDown, kKeyRight}) Key(code);
-  CursorKeyDown(g, kKeySpace, static_cast<int16_t>(g.board.originX + 85), 80, 1);
+  for (Key key : {Key::Choose, Key::Down, Key::Right}) Press(key);
+  CursorKeyDown(g, Key::Choose, static_cast<int16_t>(g.board.originX + 85), 80, 1);
   EXPECT_TRUE(g.board.grid == before);
   EXPECT_EQ(g.firstPick2.x, 1);
   EXPECT_EQ(g.secondPick2.x, -1);

@@ -39,7 +39,7 @@ class EndingCommandsTest : public GameFixture {
       ended = g.session.gameOver;
     });
     world.At(20000, [this] { g.session.gameOver = true; });
-    RunGame(g, kSinglePlayer);
+    RunGame(g, GameType::Single);
   }
   bool ended = false;
 };
@@ -82,7 +82,7 @@ TEST_F(EndingCommandsTest, ACommandThatEndsAGameWithPointsAsksFirst) {
 // comes after that pair, and the partner's pair made while it is open is
 // taken at once.
 TEST_F(EndingCommandsTest, TheQuestionDoesNotHoldUpThePartner) {
-  g.session.gameType = kNetworkCoop;
+  g.session.gameType = GameType::NetworkCoop;
   g.session.isHost = true;
   g.gameRunning = true;
   world.linkOpen = true;
@@ -94,16 +94,16 @@ TEST_F(EndingCommandsTest, TheQuestionDoesNotHoldUpThePartner) {
   // nothing is held for after the answer.
   int16_t tilesAfterPartnersPair = 0;
   world.At(300, [&] {
-    PartnerPointerDown(g, 1, CellCentreX(g, 5), CellCentreY(g, 1));
-    PartnerPointerDown(g, 1, CellCentreX(g, 6), CellCentreY(g, 1));
+    PartnerPointerDown(g, PointerButton::Primary, CellCentreX(g, 5), CellCentreY(g, 1));
+    PartnerPointerDown(g, PointerButton::Primary, CellCentreX(g, 6), CellCentreY(g, 1));
     tilesAfterPartnersPair = g.session.tilesLeft;
   });
-  PointerDown(g, 1, CellCentreX(g, 1), CellCentreY(g, 1), false);
-  PointerDown(g, 1, CellCentreX(g, 2), CellCentreY(g, 1), false);
+  PointerDown(g, PointerButton::Primary, CellCentreX(g, 1), CellCentreY(g, 1), false);
+  PointerDown(g, PointerButton::Primary, CellCentreX(g, 2), CellCentreY(g, 1), false);
   ASSERT_EQ(world.questions.size(), 1u);
   EXPECT_EQ(tilesAfterPartnersPair, 80);
   EXPECT_FALSE(g.session.gameOver);
-  EXPECT_EQ(g.session.gameType, kNetworkCoop);
+  EXPECT_EQ(g.session.gameType, GameType::NetworkCoop);
   EXPECT_TRUE(std::none_of(world.sent.begin(), world.sent.end(),
                            [](const std::string& m) { return m.rfind("BreakConn", 0) == 0; }));
 }

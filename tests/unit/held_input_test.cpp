@@ -17,10 +17,10 @@ namespace {
 class HeldInputTest : public ::testing::Test {
  protected:
   HeldInputTest() : g(world) {
-    g.session.gameType = kTwoPlayersLocal;
+    g.session.gameType = GameType::TwoPlayersLocal;
     g.gameRunning = true;
     SetupLevel(g);
-    g.soundOn = true;
+    g.settings.sound = true;
     g.session.elapsedMs = 30000;
   }
   float X(int c) const { return CellCentreX(g, c); }
@@ -28,8 +28,8 @@ class HeldInputTest : public ::testing::Test {
   int16_t KeyX(int c) const { return static_cast<int16_t>(X(c)); }
   int16_t KeyY(int r) const { return static_cast<int16_t>(Y(r)); }
   void PlayerOneMatches() {
-    PointerDown(g, 1, X(1), Y(1), 0);
-    PointerDown(g, 1, X(2), Y(1), 0);
+    PointerDown(g, PointerButton::Primary, X(1), Y(1), 0);
+    PointerDown(g, PointerButton::Primary, X(2), Y(1), 0);
   }
 
   TestWorld world;
@@ -38,7 +38,7 @@ class HeldInputTest : public ::testing::Test {
 
 TEST_F(HeldInputTest, ASecondPairFinishedDuringAResolutionIsResolvedOnceAfterIt) {
   g.firstPick2 = {5, 1};
-  world.At(50, [&] { CursorKeyDown(g, kKeySpace, KeyX(6), KeyY(1), 0); });
+  world.At(50, [&] { CursorKeyDown(g, Key::Choose, KeyX(6), KeyY(1), 0); });
   PlayerOneMatches();
   EXPECT_EQ(g.session.tilesLeft, 80);
   EXPECT_EQ(g.score(), 10);
@@ -50,13 +50,13 @@ TEST_F(HeldInputTest, ASecondPairFinishedDuringAResolutionIsResolvedOnceAfterIt)
 }
 
 TEST_F(HeldInputTest, HeldInputIsAppliedInArrivalOrderAfterTheRemoval) {
-  g.session.gameType = kNetworkCoop;
+  g.session.gameType = GameType::NetworkCoop;
   std::vector<int16_t> firstPick2Columns;
   world.At(50, [&] {
-    PartnerPointerDown(g, 1, X(9), Y(1));  // chooses (9,1)
-    PartnerPointerDown(g, 2, 0, 0);        // cancels it
-    PartnerPointerDown(g, 1, X(1), Y(1));  // the tile being removed: nothing
-    PartnerPointerDown(g, 1, X(4), Y(1));  // chooses (4,1)
+    PartnerPointerDown(g, PointerButton::Primary, X(9), Y(1));  // chooses (9,1)
+    PartnerPointerDown(g, PointerButton::Secondary, 0, 0);        // cancels it
+    PartnerPointerDown(g, PointerButton::Primary, X(1), Y(1));  // the tile being removed: nothing
+    PartnerPointerDown(g, PointerButton::Primary, X(4), Y(1));  // chooses (4,1)
     firstPick2Columns.push_back(static_cast<int16_t>(g.firstPick2.x));
   });
   PlayerOneMatches();
@@ -68,8 +68,8 @@ TEST_F(HeldInputTest, HeldInputIsAppliedInArrivalOrderAfterTheRemoval) {
 }
 
 TEST_F(HeldInputTest, ALocalPressDuringTheResolutionIsRelayedAfterThePressUnderWay) {
-  g.session.gameType = kNetworkCoop;
-  world.At(50, [&] { PointerDown(g, 1, X(7), Y(2), 0); });
+  g.session.gameType = GameType::NetworkCoop;
+  world.At(50, [&] { PointerDown(g, PointerButton::Primary, X(7), Y(2), 0); });
   PlayerOneMatches();
   EXPECT_EQ(g.firstPick.x, 7);
   EXPECT_EQ(world.sent, (std::vector<std::string>{"MouseDown,1,1,161,75*&^", "MouseDown,1,1,201,75*&^",
@@ -81,7 +81,7 @@ TEST_F(HeldInputTest, CommandsWaitForTheResolutionToo) {
   world.At(50, [&] {
     RunInOrder(g, [&] { order.push_back(g.board.grid[1][1].present ? "command during the path" : "command"); });
   });
-  g.session.gameType = kSinglePlayer;
+  g.session.gameType = GameType::Single;
   PlayerOneMatches();
   order.push_back("after");
   RunInOrder(g, [&] { order.push_back("direct"); });

@@ -18,7 +18,7 @@ TEST(LeaderboardRows, PlacesWithoutAScoreShowOnlyTheirNumber) {
   const auto shown = LeaderboardRows(t);
   ASSERT_TRUE(shown);
   const auto& rows = *shown;
-  const LeaderboardRow expected[] = {
+  const ScoreTableRow expected[] = {
       {"1", "12345", "王小明", "10", "單人"},
       {"2", "37.5", "Ann", "3", "雙人合作"},
       {"3", "-20", "Bob", "0", "雙人連線"},
@@ -47,7 +47,7 @@ TEST(LeaderboardRows, ATableWithAScoreThatIsNotANumberCannotBeShown) {
 
 TEST(LeaderboardOpening, ShowsTheSessionsDifficultyOrEasy) {
   const std::pair<int16_t, int> cases[] = {{0, 0}, {1, 1}, {2, 2}, {3, 0}, {-1, 0}};
-  for (const auto& [index, item] : cases) EXPECT_EQ(LeaderboardOpeningItem(index), item) << index;
+  for (const auto& [index, item] : cases) EXPECT_EQ(LeaderboardOpeningItem(static_cast<Difficulty>(index)), item) << index;
 }
 
 TEST(LeaderboardOpening, OffersTheUploadOnceAfterAQualifyingGame) {

@@ -45,7 +45,7 @@ constexpr Outcome kOutcomes[] = {
 class LotteryTest : public ::testing::Test {
  protected:
   LotteryTest() : g(world) {
-    g.soundOn = true;
+    g.settings.sound = true;
     g.session.livesLeft = 1;
     g.session.hintsLeft = 1;
     g.score() = 100;
@@ -60,14 +60,13 @@ TEST_F(LotteryTest, EachRowOfNumbersGivesItsPrize) {
   for (const Outcome& o : kOutcomes) {
     TestWorld p;
     Game game(p);
-    game.soundOn = true;
+    game.settings.sound = true;
     game.session.livesLeft = 1;
     game.session.hintsLeft = 1;
     game.score() = game.score2() = 100;
     game.session.elapsedMs = 10000;
     p.randomScript = {(o.number + 0.5f) / 100};
-    DrawBonusPrize(game, 0, 0);
-    EXPECT_EQ(game.prizeNumber, o.number);
+    EXPECT_EQ(DrawBonusPrize(game, 0, 0), o.number);
     EXPECT_EQ(game.session.livesLeft, o.lives) << o.number;
     EXPECT_EQ(game.session.hintsLeft, o.hints) << o.number;
     EXPECT_EQ(game.score(), o.score) << o.number;
@@ -104,7 +103,7 @@ TEST_F(LotteryTest, LosingTheLastHintDisablesTheHintCommand) {
 }
 
 TEST_F(LotteryTest, ANetworkDrawIsSentToThePartnerInTheTwoPlayerWording) {
-  g.session.gameType = kNetworkCoop;
+  g.session.gameType = GameType::NetworkCoop;
   world.randomScript = {0.375f};
   DrawBonusPrize(g, 0, 0);
   EXPECT_EQ(world.sent, std::vector<std::string>{"extraPrize,37,,,*&^"});
@@ -112,7 +111,7 @@ TEST_F(LotteryTest, ANetworkDrawIsSentToThePartnerInTheTwoPlayerWording) {
 }
 
 TEST_F(LotteryTest, APartnersPrizeIsAppliedWithoutADrawOrAReply) {
-  g.session.gameType = kNetworkCoop;
+  g.session.gameType = GameType::NetworkCoop;
   DrawBonusPrize(g, 1, 15);
   EXPECT_EQ(world.reseeds, 0);
   EXPECT_TRUE(world.sent.empty());
@@ -121,7 +120,7 @@ TEST_F(LotteryTest, APartnersPrizeIsAppliedWithoutADrawOrAReply) {
 }
 
 TEST_F(LotteryTest, APartnersNumberOutsideTheTableChangesNothing) {
-  g.session.gameType = kNetworkCoop;
+  g.session.gameType = GameType::NetworkCoop;
   for (int16_t number : {int16_t{-1}, int16_t{100}, int16_t{32767}}) {
     DrawBonusPrize(g, 1, number);
     EXPECT_EQ(g.session.livesLeft, 1);
@@ -131,7 +130,7 @@ TEST_F(LotteryTest, APartnersNumberOutsideTheTableChangesNothing) {
 }
 
 TEST_F(LotteryTest, TwoPlayersOnOneMachineHearTheOnePlayerWording) {
-  g.session.gameType = kTwoPlayersLocal;
+  g.session.gameType = GameType::TwoPlayersLocal;
   world.randomScript = {0.05f};
   DrawBonusPrize(g, 0, 0);
   EXPECT_EQ(world.messages.at(0), "~~二獎~~,送您生命點數 一 點!");

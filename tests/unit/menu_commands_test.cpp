@@ -65,32 +65,32 @@ TEST_F(MenuCommandsTest, TheWindowsItemsChangeNothingInTheGame) {
 TEST_F(MenuCommandsTest, EachStartItemPlaysItsGameTypeAtItsDifficulty) {
   const struct {
     MenuId id;
-    int16_t gameType;
+    GameType gameType;
     const char* difficulty;
   } cases[] = {
-      {MenuId::Diff0Easy, kSinglePlayer, "easy"},      {MenuId::Diff0Normal, kSinglePlayer, "normal"},
-      {MenuId::Diff0Hard, kSinglePlayer, "hard"},      {MenuId::Diff1Easy, kTwoPlayersLocal, "easy"},
-      {MenuId::Diff1Normal, kTwoPlayersLocal, "normal"}, {MenuId::Diff1Hard, kTwoPlayersLocal, "hard"},
-      {MenuId::Diff2Easy, kNetworkCoop, "easy"},       {MenuId::Diff2Normal, kNetworkCoop, "normal"},
-      {MenuId::Diff2Hard, kNetworkCoop, "hard"},
+      {MenuId::Diff0Easy, GameType::Single, "easy"},      {MenuId::Diff0Normal, GameType::Single, "normal"},
+      {MenuId::Diff0Hard, GameType::Single, "hard"},      {MenuId::Diff1Easy, GameType::TwoPlayersLocal, "easy"},
+      {MenuId::Diff1Normal, GameType::TwoPlayersLocal, "normal"}, {MenuId::Diff1Hard, GameType::TwoPlayersLocal, "hard"},
+      {MenuId::Diff2Easy, GameType::NetworkCoop, "easy"},       {MenuId::Diff2Normal, GameType::NetworkCoop, "normal"},
+      {MenuId::Diff2Hard, GameType::NetworkCoop, "hard"},
   };
   // A guest joins the host at once.
   world.onConnectionDialog = [this] { world.linkOpen = true; };
   int plays = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.difficulty);
-    int16_t typeDuring = -1;
+    std::optional<GameType> typeDuring;
     std::string difficultyDuring;
     world.At(world.tick + 300, [&] {
       typeDuring = g.session.gameType;
-      difficultyDuring = g.session.difficulty;
+      difficultyDuring = DifficultyWord(g.session.difficulty);
       g.session.gameOver = true;
     });
     EXPECT_EQ(RunMenuCommand(g, c.id), WindowCommand::None);
     EXPECT_FALSE(g.gameRunning);  // the whole game ran inside the command
     EXPECT_EQ(typeDuring, c.gameType);
     EXPECT_EQ(difficultyDuring, c.difficulty);
-    EXPECT_EQ(g.session.isHost, c.gameType == kNetworkCoop ? 1 : 0);
+    EXPECT_EQ(g.session.isHost, c.gameType == GameType::NetworkCoop ? 1 : 0);
     EXPECT_EQ(Setting("PlayCount"), std::to_string(++plays));
   }
 }
@@ -114,8 +114,8 @@ TEST_F(MenuCommandsTest, InPlayItemsRunTheirCommands) {
       {MenuId::Reshuffle, [](const Game& g) { return g.session.livesLeft; }, 2, 1},
       {MenuId::Pause, [](const Game& g) -> int { return g.session.paused; }, 0, 1},
       {MenuId::QuitGame, [](const Game& g) -> int { return g.session.gameOver; }, 0, 1},
-      {MenuId::Sound, [](const Game& g) -> int { return g.soundOn; }, 1, 0},
-      {MenuId::Music, [](const Game& g) -> int { return g.audio.musicPlaying; }, 0, 1},
+      {MenuId::Sound, [](const Game& g) -> int { return g.settings.sound; }, 1, 0},
+      {MenuId::Music, [](const Game& g) -> int { return g.settings.music; }, 0, 1},
   };
   for (const auto& c : cases) {
     TestWorld fresh;
@@ -125,7 +125,7 @@ TEST_F(MenuCommandsTest, InPlayItemsRunTheirCommands) {
     game.gameRunning = true;  // as inside RunGame
     game.session.hintsLeft = 2;
     game.session.livesLeft = 2;
-    game.soundOn = true;
+    game.settings.sound = true;
     game.audio.soundDevice = true;
     game.audio.musicAvailable = true;
     game.audio.musicFilePath = (temp.path() / "music.mid").string();
@@ -150,14 +150,15 @@ TEST_F(MenuCommandsTest, HintReshuffleAndPauseWaitForInputUnderWay) {
 TEST(StartItem, NamesTheItemOfEachDifficultyAndGameType) {
   const struct {
     int16_t difficultyIndex;
-    int16_t gameType;
+    GameType gameType;
     std::optional<MenuId> item;
-  } cases[] = {{0, kNetworkCoop, MenuId::Diff2Easy}, {1, kNetworkCoop, MenuId::Diff2Normal},
-               {2, kNetworkCoop, MenuId::Diff2Hard},  {0, kSinglePlayer, MenuId::Diff0Easy},
-               {2, kSinglePlayer, MenuId::Diff0Hard}, {1, kTwoPlayersLocal, MenuId::Diff1Normal},
-               {3, kNetworkCoop, std::nullopt},      {-1, kSinglePlayer, std::nullopt}};
+  } cases[] = {{0, GameType::NetworkCoop, MenuId::Diff2Easy}, {1, GameType::NetworkCoop, MenuId::Diff2Normal},
+               {2, GameType::NetworkCoop, MenuId::Diff2Hard},  {0, GameType::Single, MenuId::Diff0Easy},
+               {2, GameType::Single, MenuId::Diff0Hard}, {1, GameType::TwoPlayersLocal, MenuId::Diff1Normal},
+               {3, GameType::NetworkCoop, std::nullopt},      {-1, GameType::Single, std::nullopt}};
   for (const auto& c : cases)
-    EXPECT_EQ(StartItem(c.difficultyIndex, c.gameType), c.item) << c.difficultyIndex << " " << c.gameType;
+    EXPECT_EQ(StartItem(static_cast<Difficulty>(c.difficultyIndex), c.gameType), c.item)
+        << c.difficultyIndex << " " << static_cast<int>(c.gameType);
 }
 
 }  // namespace

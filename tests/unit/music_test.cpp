@@ -25,10 +25,10 @@ class MusicTest : public ::testing::Test {
   }
 
   // Load with the given settings; with music on, `draw` picks the track.
-  void Load(int16_t music, int16_t sound, float draw = 0.0f) {
-    game_.settings.musicSetting = music;
-    game_.settings.soundSetting = sound;
-    if (music == 1) world_.randomScript.push_back(draw);
+  void Load(bool music, bool sound, float draw = 0.0f) {
+    game_.settings.music = music;
+    game_.settings.sound = sound;
+    if (music) world_.randomScript.push_back(draw);
     InitSound(game_, temp_.path().string());
   }
   std::string MusicFile() const {
@@ -49,26 +49,26 @@ class MusicTest : public ::testing::Test {
 };
 
 TEST_F(MusicTest, LoadWithMusicOnPlaysATrackFromAllSeventeen) {
-  Load(1, 1, 0.99f);
+  Load(true, true, 0.99f);
   EXPECT_EQ(game_.audio.musicTrackId, 117);
   EXPECT_EQ(MusicFile(), "track 117");
   EXPECT_EQ(TakeCommands(), StartCommands(117));
   EXPECT_EQ(world_.reseeds, 1);
   EXPECT_TRUE(world_.musicTimer);
-  EXPECT_TRUE(game_.audio.musicPlaying);
+  EXPECT_TRUE(game_.settings.music);
   EXPECT_TRUE(game_.menus[MenuId::Music].checked);
   EXPECT_TRUE(game_.menus[MenuId::Sound].checked);
-  EXPECT_TRUE(game_.soundOn);
+  EXPECT_TRUE(game_.settings.sound);
 }
 
 TEST_F(MusicTest, LoadWithSettingsOffStaysQuietUntilSwitchedOn) {
-  Load(0, 0);
+  Load(false, false);
   EXPECT_TRUE(TakeCommands().empty());
   EXPECT_FALSE(world_.musicTimer);
   EXPECT_FALSE(game_.menus[MenuId::Music].checked);
   EXPECT_FALSE(game_.menus[MenuId::Sound].checked);
   EXPECT_TRUE(game_.menus[MenuId::Music].enabled);
-  EXPECT_FALSE(game_.soundOn);
+  EXPECT_FALSE(game_.settings.sound);
   EXPECT_FALSE(fs::exists(musicPath_));
 
   world_.randomScript.push_back(0.5f);
@@ -82,10 +82,10 @@ TEST_F(MusicTest, LoadWithSettingsOffStaysQuietUntilSwitchedOn) {
 
 TEST_F(MusicTest, LoadWithoutTheTrackLeavesMusicOff) {
   world_.midiTracks.erase(101);
-  Load(1, 1, 0.0f);
+  Load(true, true, 0.0f);
   EXPECT_TRUE(TakeCommands().empty());
   EXPECT_FALSE(world_.musicTimer);
-  EXPECT_FALSE(game_.audio.musicPlaying);
+  EXPECT_FALSE(game_.settings.music);
   EXPECT_FALSE(game_.menus[MenuId::Music].checked);
   EXPECT_FALSE(fs::exists(musicPath_));
 }
@@ -109,17 +109,17 @@ TEST_F(MusicTest, WithoutADeviceOrASoundFontWhatCannotSoundIsOffAndTheFileKeepsT
     world_.soundDevice = c.device;
     world_.soundFont = c.soundFont;
     world_.sounds.clear();
-    game.settings.musicSetting = 1;
-    game.settings.soundSetting = 1;
+    game.settings.music = true;
+    game.settings.sound = true;
     InitSound(game, temp_.path().string());
     EXPECT_FALSE(game.menus[MenuId::Music].enabled);
     EXPECT_FALSE(game.menus[MenuId::Music].checked);
     EXPECT_EQ(game.menus[MenuId::Sound].enabled, c.effects);
     EXPECT_EQ(game.menus[MenuId::Sound].checked, c.effects);
-    EXPECT_EQ(game.soundOn, c.effects);
-    EXPECT_FALSE(game.audio.musicPlaying);
-    EXPECT_EQ(game.settings.musicSetting, 0);
-    EXPECT_EQ(game.settings.soundSetting, c.effects ? 1 : 0);
+    EXPECT_EQ(game.settings.sound, c.effects);
+    EXPECT_FALSE(game.settings.music);
+    EXPECT_FALSE(game.settings.music);
+    EXPECT_EQ(game.settings.sound, c.effects);
 
     MusicCommand(game);
     PollMusic(game);
@@ -143,7 +143,7 @@ TEST_F(MusicTest, PollStartsTheNextTrackFromTheFirstEightOnlyWhenTheTrackHasEnde
   const Case cases[] = {{MusicState::Playing, false}, {MusicState::None, false}, {MusicState::Stopped, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.state));
-    Load(1, 1, 0.5f);
+    Load(true, true, 0.5f);
     TakeCommands();
     world_.musicStates.push_back(c.state);
     if (c.ended) world_.randomScript.push_back(0.99f);
@@ -164,12 +164,12 @@ TEST_F(MusicTest, PollStartsTheNextTrackFromTheFirstEightOnlyWhenTheTrackHasEnde
 TEST_F(MusicTest, MusicPlaysFromMemoryWhenItsFileCannotBeWritten) {
   const std::string folder = (temp_.path() / "missing").string();
   musicPath_ = folder + "/" + kMusicFileName;
-  game_.settings.musicSetting = 1;
-  game_.settings.soundSetting = 1;
+  game_.settings.music = true;
+  game_.settings.sound = true;
   world_.randomScript = {0.99f, 0.5f, 0.0f};
   InitSound(game_, folder);
   EXPECT_EQ(TakeCommands(), StartCommands(117));
-  EXPECT_TRUE(game_.audio.musicPlaying);
+  EXPECT_TRUE(game_.settings.music);
   EXPECT_TRUE(world_.musicTimer);
 
   world_.musicStates.push_back(MusicState::Stopped);
@@ -185,7 +185,7 @@ TEST_F(MusicTest, MusicPlaysFromMemoryWhenItsFileCannotBeWritten) {
 }
 
 TEST_F(MusicTest, PollAfterAFailedWriteFindsNoEndedTrack) {
-  Load(1, 1, 0.5f);
+  Load(true, true, 0.5f);
   world_.midiTracks.erase(101);
   world_.musicStates = {MusicState::Stopped};
   world_.randomScript.push_back(0.0f);
@@ -197,7 +197,7 @@ TEST_F(MusicTest, PollAfterAFailedWriteFindsNoEndedTrack) {
 }
 
 TEST_F(MusicTest, SwitchingMusicOffAndOnWritesTheSettingAndDrawsFromAll) {
-  Load(1, 1, 0.0f);
+  Load(true, true, 0.0f);
   TakeCommands();
 
   MusicCommand(game_);
@@ -218,7 +218,7 @@ TEST_F(MusicTest, SwitchingMusicOffAndOnWritesTheSettingAndDrawsFromAll) {
 }
 
 TEST_F(MusicTest, SwitchingSoundOffAndOnWritesTheSettingAndSilencesEffects) {
-  Load(0, 1);
+  Load(false, true);
   SoundCommand(game_);
   EXPECT_EQ(Setting("Sound"), "0");
   EXPECT_FALSE(game_.menus[MenuId::Sound].checked);
@@ -234,7 +234,7 @@ TEST_F(MusicTest, SwitchingSoundOffAndOnWritesTheSettingAndSilencesEffects) {
 }
 
 TEST_F(MusicTest, CloseStopsTheMusicAndDeletesTheFile) {
-  Load(1, 1);
+  Load(true, true);
   TakeCommands();
   StopMusicAtClose(game_);
   EXPECT_EQ(TakeCommands(), Commands{"close"});
@@ -243,7 +243,7 @@ TEST_F(MusicTest, CloseStopsTheMusicAndDeletesTheFile) {
 }
 
 TEST_F(MusicTest, CloseAfterMusicWasSwitchedOffStillDeletesTheFile) {
-  Load(1, 1);
+  Load(true, true);
   MusicCommand(game_);
   TakeCommands();
   ASSERT_TRUE(fs::exists(musicPath_));

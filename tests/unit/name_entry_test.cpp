@@ -87,8 +87,8 @@ class ConfirmNameEntryTest : public ::testing::Test {
     game_.settingsFile = {"TesmoV3.0", (temp_.path() / "TesmoV3.0.tmp").string()};
     game_.scoreFile.path = (temp_.path() / "TesmoV3.0.hst").string();
     game_.session.level = 4;
-    game_.session.gameType = kTwoPlayersLocal;
-    game_.session.difficultyIndex = 1;
+    game_.session.gameType = GameType::TwoPlayersLocal;
+    game_.session.difficulty = Difficulty::Normal;
     game_.player1.score = 1500;
     game_.session.elapsedMs = 3000;
     game_.player1.tileFrameStyle = 2;
@@ -127,7 +127,7 @@ TEST_F(ConfirmNameEntryTest, WritesTheProfileInOrderAndEntersTheGame) {
 
 TEST_F(ConfirmNameEntryTest, ALowScoreStillWritesTheProfileAndTheFile) {
   for (ScoreRecord& r : game_.scoreTables[1]) r.score = 2000;
-  game_.session.gameType = 9;
+  game_.session.gameType = static_cast<GameType>(9);
   game_.player1.gameTypeText = "單人";
   ConfirmNameEntry(game_, {"Ann", GenderOption::None, -1, "", ""});
   EXPECT_EQ(game_.player1.gameTypeText, "單人") << "an unknown game type leaves the text";

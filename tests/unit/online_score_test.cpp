@@ -22,7 +22,7 @@ TEST(OnlineScore, AnUploadCarriesTheGameOfPlayerOne) {
   TestWorld world;
   Game g(world);
   g.player1 = {"王小明", 4321.5f, "male", "26", "m@x.tw", "讚", 100, 1, 5, "雙人連線"};
-  g.session.difficulty = "hard";
+  g.session.difficulty = Difficulty::Hard;
   g.settings.playCount = 17;
   const ScoreUpload u = MakeScoreUpload(g);
   EXPECT_EQ(u.from.category, "益智");

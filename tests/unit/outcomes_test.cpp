@@ -33,7 +33,7 @@ TEST(LevelBonus, TimeLivesLevelAndHintsByTheLevelsRow) {
 class OutcomesTest : public GameFixture {
  protected:
   OutcomesTest() {
-    g.session.difficulty = "easy";
+    g.session.difficulty = Difficulty::Easy;
     SetupLevel(g);
     g.session.livesLeft = 2;
   }
@@ -43,16 +43,16 @@ TEST_F(OutcomesTest, ABoardWithoutTilesHasNothingToReshuffle) {
   for (auto& column : g.board.grid)
     for (BoardCell& cell : column) cell.present = false;
   g.session.tilesLeft = 0;
-  g.session.state = kLevelCleared;  // the last pair's outcome is still pending
+  g.session.state = SessionState::LevelCleared;  // the last pair's outcome is still pending
   ReshuffleCommand(g);
   NoMovesLeft(g);
   EXPECT_EQ(g.session.livesLeft, 2);
-  EXPECT_EQ(g.session.state, kLevelCleared);
+  EXPECT_EQ(g.session.state, SessionState::LevelCleared);
   EXPECT_TRUE(world.sounds.empty());
 }
 
 TEST_F(OutcomesTest, TheGuestLosesALifeButKeepsItsBoard) {
-  g.session.gameType = kNetworkCoop;
+  g.session.gameType = GameType::NetworkCoop;
   g.session.isHost = false;
   const BoardGrid before = g.board.grid;
   NoMovesLeft(g);
@@ -62,7 +62,7 @@ TEST_F(OutcomesTest, TheGuestLosesALifeButKeepsItsBoard) {
 }
 
 TEST_F(OutcomesTest, TheGuestShowsAClearedLevelOverThePauseScreen) {
-  g.session.gameType = kNetworkCoop;
+  g.session.gameType = GameType::NetworkCoop;
   g.session.isHost = false;
   g.session.hintsLeft = 3;
   g.session.elapsedMs = 100000;
@@ -78,7 +78,7 @@ TEST_F(OutcomesTest, TheGuestShowsAClearedLevelOverThePauseScreen) {
 }
 
 TEST_F(OutcomesTest, TheNetworkHostShowsAClearedLevelWithoutAnIcon) {
-  g.session.gameType = kNetworkCoop;
+  g.session.gameType = GameType::NetworkCoop;
   g.session.isHost = true;
   LevelCleared(g);
   ASSERT_EQ(world.boxes.size(), 1u);
@@ -86,14 +86,14 @@ TEST_F(OutcomesTest, TheNetworkHostShowsAClearedLevelWithoutAnIcon) {
 }
 
 TEST_F(OutcomesTest, TimeUpAfterTheLevelHasEndedDoesNothing) {
-  g.session.state = kTimeUp;
+  g.session.state = SessionState::TimeUp;
   g.session.levelRunning = false;
   TimeUp(g);
   g.session.levelRunning = true;
   g.session.gameOver = true;
   TimeUp(g);
   EXPECT_TRUE(world.boxes.empty());
-  EXPECT_EQ(g.session.state, kTimeUp);
+  EXPECT_EQ(g.session.state, SessionState::TimeUp);
 }
 
 TEST_F(OutcomesTest, OnlyAScoreAboveTheTenthPlaceIsOffered) {

@@ -17,15 +17,17 @@ class PointerInputTest : public ::testing::Test {
  protected:
   PointerInputTest() : g(world) {
     SetupLevel(g);
-    g.soundOn = true;
+    g.settings.sound = true;
     g.session.elapsedMs = 30000;  // past the lottery's window
     world.calls.clear();
   }
   // The centre of a cell on the board surface.
   float X(int c) const { return CellCentreX(g, c); }
   float Y(int r) const { return CellCentreY(g, r); }
-  void Press(int c, int r, int16_t button = 1) { PointerDown(g, button, X(c), Y(r), 0); }
-  void Partner(int c, int r, int16_t button = 1) { PartnerPointerDown(g, button, X(c), Y(r)); }
+  void Press(int c, int r, PointerButton button = PointerButton::Primary) { PointerDown(g, button, X(c), Y(r), 0); }
+  void Partner(int c, int r, PointerButton button = PointerButton::Primary) {
+    PartnerPointerDown(g, button, X(c), Y(r));
+  }
 
   TestWorld world;
   Game g;
@@ -49,12 +51,12 @@ TEST_F(PointerInputTest, OnlyAnotherButtonCancels) {
   g.board.grid[4][3].present = false;
   Press(4, 3);  // an empty cell leaves the choice
   Press(0, 3);  // so does the ring
-  PointerDown(g, 1, 10, 10, 0);  // and a point off the board
+  PointerDown(g, PointerButton::Primary, 10, 10, 0);  // and a point off the board
   EXPECT_EQ(g.firstPick.x, 3);
-  Press(7, 7, 2);
+  Press(7, 7, PointerButton::Secondary);
   EXPECT_EQ(g.firstPick.x, -1);
   EXPECT_EQ(world.sounds, (std::vector<Effect>{Effect::FirstChoice, Effect::ChoiceDropped}));
-  Press(7, 7, 4);  // nothing chosen: nothing happens
+  Press(7, 7, PointerButton::Middle);  // nothing chosen: nothing happens
   EXPECT_EQ(world.sounds, (std::vector<Effect>{Effect::FirstChoice, Effect::ChoiceDropped}));
 }
 
@@ -86,19 +88,19 @@ TEST_F(PointerInputTest, APressWaitsWhileTheSecondChoiceIsSet) {
 }
 
 TEST_F(PointerInputTest, EveryLocalPressOfANetworkGameIsRelayedAsItCame) {
-  g.session.gameType = kNetworkCoop;
-  PointerDown(g, 1, 231, 130, 0);
-  PointerDown(g, 2, 5.5f, 700, 0);  // off the board, nothing chosen
-  PointerDown(g, 1, 231, 130, 1);   // from the partner: not sent back
+  g.session.gameType = GameType::NetworkCoop;
+  PointerDown(g, PointerButton::Primary, 231, 130, 0);
+  PointerDown(g, PointerButton::Secondary, 5.5f, 700, 0);  // off the board, nothing chosen
+  PointerDown(g, PointerButton::Primary, 231, 130, 1);   // from the partner: not sent back
   EXPECT_EQ(world.sent, (std::vector<std::string>{"MouseDown,1,1,231,130*&^", "MouseDown,1,2,5.5,700*&^"}));
 
-  g.session.gameType = kTwoPlayersLocal;
-  PointerDown(g, 1, 231, 130, 0);
+  g.session.gameType = GameType::TwoPlayersLocal;
+  PointerDown(g, PointerButton::Primary, 231, 130, 0);
   EXPECT_EQ(world.sent.size(), 2u);
 }
 
 TEST_F(PointerInputTest, ThePartnersPressesActOnPlayerTwosChoicesOnly) {
-  g.session.gameType = kNetworkCoop;
+  g.session.gameType = GameType::NetworkCoop;
   Press(1, 1);
   Partner(1, 1);  // both may hold the same tile
   EXPECT_EQ(g.firstPick2.x, 1);
@@ -115,7 +117,7 @@ TEST_F(PointerInputTest, ThePartnersPressesActOnPlayerTwosChoicesOnly) {
   g.firstPick2 = {2, 1};
   Partner(1, 1);
   EXPECT_EQ(g.firstPick2.x, 2);
-  Partner(1, 1, 2);
+  Partner(1, 1, PointerButton::Secondary);
   EXPECT_EQ(g.firstPick2.x, -1);
   EXPECT_EQ(world.sounds.back(), Effect::ChoiceDropped);
 }
@@ -126,7 +128,7 @@ TEST_F(PointerInputTest, PointerMovesMatterInNetworkGamesOnly) {
   EXPECT_TRUE(world.sent.empty());
   EXPECT_TRUE(world.calls.empty());
 
-  g.session.gameType = kNetworkCoop;
+  g.session.gameType = GameType::NetworkCoop;
   PointerMove(g, 1, 100, 130, 0);  // sent in window pixels
   PointerMove(g, 0, 300, 175, 1);  // the partner's pointer, already in window pixels
   EXPECT_EQ(world.sent, std::vector<std::string>{"MouseMove,1,1,100,175*&^"});
@@ -136,11 +138,11 @@ TEST_F(PointerInputTest, PointerMovesMatterInNetworkGamesOnly) {
 }
 
 TEST_F(PointerInputTest, AFailedRelayFallsBackToSinglePlayAfterThePress) {
-  g.session.gameType = kNetworkCoop;
+  g.session.gameType = GameType::NetworkCoop;
   world.sendFails = true;
   Press(3, 2);
   EXPECT_EQ(g.firstPick.x, 3);
-  EXPECT_EQ(g.session.gameType, kSinglePlayer);
+  EXPECT_EQ(g.session.gameType, GameType::Single);
   ASSERT_EQ(world.boxes.size(), 1u);
 }
 

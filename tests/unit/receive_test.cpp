@@ -22,7 +22,7 @@ namespace {
 class ReceiveTest : public GameFixture {
  protected:
   ReceiveTest() {
-    g.session.gameType = kNetworkCoop;
+    g.session.gameType = GameType::NetworkCoop;
     g.session.isHost = false;  // a guest unless a test says otherwise
     world.linkOpen = true;
   }
@@ -61,11 +61,11 @@ TEST_F(ReceiveTest, AMessageThatNeverEndsIsDroppedAsItArrives) {
 TEST_F(ReceiveTest, TheShortSendDiffLeavesTheClockAlone) {
   g.session.elapsedMs = 1234;
   Feed("sendDiff,2,0,0,0*&^");
-  EXPECT_EQ(g.session.difficulty, "hard");
-  EXPECT_EQ(g.session.difficultyIndex, 2);
+  EXPECT_EQ(g.session.difficulty, Difficulty::Hard);
+  EXPECT_EQ(g.session.difficulty, Difficulty::Hard);
   EXPECT_EQ(g.session.elapsedMs, 1234);
   Feed("sendDiff,7,3,4,5,9000.6*&^");  // an unknown difficulty changes neither
-  EXPECT_EQ(g.session.difficulty, "hard");
+  EXPECT_EQ(g.session.difficulty, Difficulty::Hard);
   EXPECT_EQ(g.session.level, 3);
   EXPECT_EQ(g.session.livesLeft, 4);
   EXPECT_EQ(g.session.hintsLeft, 5);
@@ -77,7 +77,7 @@ TEST_F(ReceiveTest, TheShortSendDiffLeavesTheClockAlone) {
 TEST_F(ReceiveTest, ABadFieldSkipsOnlyItsOwnStep) {
   g.session.level = 1;
   Feed("sendDiff,1,x,4,99999,*&^");
-  EXPECT_EQ(g.session.difficulty, "normal");
+  EXPECT_EQ(g.session.difficulty, Difficulty::Normal);
   EXPECT_EQ(g.session.level, 1);
   EXPECT_EQ(g.session.livesLeft, 4);
   EXPECT_EQ(g.session.hintsLeft, 0);  // 99999 is no 16-bit number
@@ -99,10 +99,10 @@ TEST_F(ReceiveTest, CellsAreWrittenOnlyInsideTheArrayWithKnownFacesAndGroups) {
 TEST_F(ReceiveTest, AWholeTransferMakesTheGuestsBoardTheHosts) {
   TestWorld hostPort;
   Game host(hostPort);
-  host.session.difficulty = "hard";
+  host.session.difficulty = Difficulty::Hard;
   DealLevel(host);
-  host.session.difficulty = "easy";
-  host.session.difficultyIndex = 0;
+  host.session.difficulty = Difficulty::Easy;
+  host.session.difficulty = Difficulty::Easy;
   host.session.level = 4;
   DealLevel(host);  // stale hard cells remain beyond the easy board
   for (int c = 1; c <= 6; ++c) host.board.grid[c][3].present = false;
@@ -163,7 +163,7 @@ TEST_F(ReceiveTest, ATransferThatLeavesACellUnwrittenIsNotTaken) {
 
 TEST_F(ReceiveTest, EachSideActsOnlyOnWhatItsPartnersRoleSends) {
   g.session.isHost = true;
-  g.session.difficulty = "easy";
+  g.session.difficulty = Difficulty::Easy;
   SetupLevel(g);
   Feed("sendScore,1200,300,,,*&^StartDataSet,1,17,12,0*&^DataSetMj,1,1,1,0,0,0*&^Tip,2,1,1,2,1*&^");
   EXPECT_EQ(g.score(), 0);
@@ -179,7 +179,7 @@ TEST_F(ReceiveTest, EachSideActsOnlyOnWhatItsPartnersRoleSends) {
 
 TEST_F(ReceiveTest, TheHostAnswersAGuestsRequests) {
   g.session.isHost = true;
-  g.session.difficulty = "easy";
+  g.session.difficulty = Difficulty::Easy;
   DealLevel(g);
   g.session.hintsLeft = 2;
   g.session.livesLeft = 2;
@@ -194,7 +194,7 @@ TEST_F(ReceiveTest, TheHostAnswersAGuestsRequests) {
 }
 
 TEST_F(ReceiveTest, TheGuestFollowsTheHostsHintsAndReshuffles) {
-  g.session.difficulty = "easy";
+  g.session.difficulty = Difficulty::Easy;
   DealLevel(g);
   g.session.hintsLeft = 3;
   g.session.livesLeft = 2;
@@ -249,7 +249,7 @@ struct OutcomeCase {
   int16_t hostLevel, hostLives;  // after the host applied the outcome
   bool newLevel;
 };
-void PrintTo(const OutcomeCase& c, std::ostream* os) { *os << "outcome " << c.outcome; }
+void PrintTo(const OutcomeCase& c, std::ostream* os) { *os << "outcome " << static_cast<int>(c.outcome); }
 
 class OutcomeBeforeBoardTest : public ReceiveTest, public ::testing::WithParamInterface<OutcomeCase> {};
 
@@ -275,7 +275,7 @@ TEST_P(OutcomeBeforeBoardTest, TheGuestAppliesAPairsOutcomeOnceBeforeTheBoardBeh
   float elapsedLater = 0;
   world.At(2000, [&] { elapsedLater = g.session.elapsedMs; });
   world.At(3000, [this] { g.session.gameOver = true; });
-  RunGame(g, kNetworkCoop);
+  RunGame(g, GameType::NetworkCoop);
   EXPECT_EQ(g.session.level, c.hostLevel);
   EXPECT_EQ(g.session.livesLeft, c.hostLives);
   EXPECT_EQ(g.session.tilesLeft, host.session.tilesLeft);
@@ -287,8 +287,8 @@ TEST_P(OutcomeBeforeBoardTest, TheGuestAppliesAPairsOutcomeOnceBeforeTheBoardBeh
 }
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, OutcomeBeforeBoardTest,
-                         ::testing::Values(OutcomeCase{kLevelCleared, 1, 3, true},
-                                           OutcomeCase{kNoMovesLeft, 0, 1, false}));
+                         ::testing::Values(OutcomeCase{SessionState::LevelCleared, 1, 3, true},
+                                           OutcomeCase{SessionState::NoMovesLeft, 0, 1, false}));
 
 TEST_F(ReceiveTest, OfThePartnersPointerMovesWaitingOnlyTheLatestIsShown) {
   auto moves = [this] {
@@ -309,7 +309,7 @@ TEST_F(ReceiveTest, BreakConnEndsNetworkPlay) {
   Feed("BreakConn,1,,,*&^");
   ASSERT_EQ(world.boxes.size(), 1u);
   EXPECT_EQ(world.boxes[0].text, "對方選擇離線,所以連線已經中斷,目前狀態變成單人過關模式.");
-  EXPECT_EQ(g.session.gameType, kSinglePlayer);
+  EXPECT_EQ(g.session.gameType, GameType::Single);
   EXPECT_TRUE(g.session.isHost);
 }
 
@@ -346,12 +346,12 @@ TEST(LinkCommands, TheHostStartsOnlyOnlineAndWithAPartner) {
       world.linkOpen = c.linked;
       world.At(world.tick + 300, [&] { g.session.gameOver = true; });
     };
-    StartHostGame(g, 1);
+    StartHostGame(g, Difficulty::Normal);
     if (*c.box) {
       ASSERT_EQ(world.boxes.size(), 1u);
       EXPECT_EQ(world.boxes[0].text, c.box);
     }
-    EXPECT_EQ(g.session.difficulty, "normal");
+    EXPECT_EQ(g.session.difficulty, Difficulty::Normal);
     EXPECT_EQ(world.sent.size(), c.played ? 238u : 0u);
     EXPECT_EQ(ReadSetting("TesmoV3.0", "PlayCount", g.settingsFile.path), c.played ? "1" : "");
   }
@@ -360,10 +360,10 @@ TEST(LinkCommands, TheHostStartsOnlyOnlineAndWithAPartner) {
 TEST(LinkCommands, QuittingTellsANetworkPartnerOnly) {
   TestWorld world;
   Game g(world);
-  g.session.gameType = kNetworkCoop;
+  g.session.gameType = GameType::NetworkCoop;
   QuitGameCommand(g);
   EXPECT_EQ(world.sent, std::vector<std::string>{"BreakConn,1,,,*&^"});
-  EXPECT_EQ(g.session.gameType, kSinglePlayer);
+  EXPECT_EQ(g.session.gameType, GameType::Single);
   EXPECT_TRUE(g.session.gameOver);
   QuitGameCommand(g);
   EXPECT_EQ(world.sent.size(), 1u);
@@ -373,7 +373,7 @@ TEST(LinkCommands, QuittingTellsANetworkPartnerOnly) {
 TEST(LinkCommands, TheHostGreetsANewGuest) {
   TestWorld world;
   Game g(world);
-  g.session.difficultyIndex = 2;
+  g.session.difficulty = Difficulty::Hard;
   g.player1.name = "Amy";
   HostAccepted(g);
   EXPECT_EQ(world.sent, (std::vector<std::string>{"sendDiff,2,0,0,0*&^", "Connection,1,Amy,,*&^"}));
@@ -398,7 +398,7 @@ TEST_F(ReceiveTest, AGuestWhoseAnswerFailsFallsBackOnceAndPlaysAlone) {
   world.At(world.tick + 300, [this] { g.session.gameOver = true; });
   RunGuestGame(g);
   EXPECT_EQ(world.boxes.size(), 1u);
-  EXPECT_EQ(g.session.gameType, kSinglePlayer);
+  EXPECT_EQ(g.session.gameType, GameType::Single);
   EXPECT_EQ(g.session.tilesLeft, 112);  // a board of its own
 }
 

@@ -21,7 +21,7 @@ namespace {
 
 struct Press {
   int c, r;
-  int16_t button = 1;
+  PointerButton button = PointerButton::Primary;
 };
 
 struct RaceCase {
@@ -39,10 +39,10 @@ class RefereeTest : public ::testing::TestWithParam<RaceCase> {
  protected:
   RefereeTest() : g(world) {
     SetupLevel(g);
-    g.session.gameType = kNetworkCoop;
+    g.session.gameType = GameType::NetworkCoop;
     g.session.elapsedMs = 30000;  // past the lottery's window
   }
-  void Local(int c, int r) { PointerDown(g, 1, CellCentreX(g, c), CellCentreY(g, r), false); }
+  void Local(int c, int r) { PointerDown(g, PointerButton::Primary, CellCentreX(g, c), CellCentreY(g, r), false); }
   void Partner(const Press& p) { PartnerPointerDown(g, p.button, CellCentreX(g, p.c), CellCentreY(g, p.r)); }
   int ScoresSent() const {
     return static_cast<int>(std::count_if(world.sent.begin(), world.sent.end(),
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RaceCase{"TheSamePairTwice", true, 300, {{1, 1}, {2, 1}, {1, 1}, {2, 1}}, 1},
                       RaceCase{"APairOfItsOwn", true, 300, {{3, 1}, {4, 1}}, 0},
                       RaceCase{"ATileThenTheSameTileAgain", true, 300, {{1, 1}, {1, 1}, {2, 1}}, 0},
-                      RaceCase{"CancelledBetweenItsPresses", true, 300, {{1, 1}, {5, 5, 2}, {2, 1}}, 0},
+                      RaceCase{"CancelledBetweenItsPresses", true, 300, {{1, 1}, {5, 5, PointerButton::Secondary}, {2, 1}}, 0},
                       RaceCase{"LongAfterTheHostsPair", true, 6000, {{1, 1}, {2, 1}}, 0},
                       RaceCase{"OnTheGuestsOwnMachine", false, 300, {{1, 1}, {2, 1}}, 0}),
     [](const auto& info) { return info.param.name; });

@@ -27,7 +27,7 @@ class ResolvePicksTest : public ::testing::Test {
   ResolvePicksTest() : g(world) {
     LoadGridText(g, kBoard);
     g.session.elapsedMs = 30000;
-    g.soundOn = true;
+    g.settings.sound = true;
   }
   void Pick(float x1, float y1, float x2, float y2) {
     g.firstPick = {x1, y1};
@@ -87,7 +87,7 @@ TEST_F(ResolvePicksTest, WrongPairsChangeNothingButTheChoicesAndTheHint) {
 
 TEST_F(ResolvePicksTest, AStaleFirstChoiceOfTheRightGroupIsAWrongPair) {
   // Player 2 takes the 03 pair while player 1's first choice rests on it.
-  g.session.gameType = kTwoPlayersLocal;
+  g.session.gameType = GameType::TwoPlayersLocal;
   g.firstPick = {1, 1};
   g.firstPick2 = {1, 1};
   g.secondPick2 = {2, 1};
@@ -105,8 +105,8 @@ TEST_F(ResolvePicksTest, AStaleFirstChoiceOfTheRightGroupIsAWrongPair) {
 }
 
 TEST_F(ResolvePicksTest, PlayerTwosPairScoresToScore2AndIsSilentWithSoundOff) {
-  g.session.gameType = kNetworkCoop;
-  g.soundOn = false;
+  g.session.gameType = GameType::NetworkCoop;
+  g.settings.sound = false;
   g.firstPick2 = {1, 7};
   g.secondPick2 = {12, 7};
   ResolvePicks(g);
@@ -118,9 +118,9 @@ TEST_F(ResolvePicksTest, PlayerTwosPairScoresToScore2AndIsSilentWithSoundOff) {
 }
 
 TEST_F(ResolvePicksTest, MovesLeftKeepTheStateAtPlaying) {
-  g.session.state = kPlaying;
+  g.session.state = SessionState::Playing;
   Pick(1, 7, 12, 7);
-  EXPECT_EQ(g.session.state, kPlaying);
+  EXPECT_EQ(g.session.state, SessionState::Playing);
 }
 
 }  // namespace

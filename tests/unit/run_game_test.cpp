@@ -38,7 +38,7 @@ class RunGameTest : public GameFixture {
   void ExpectPlaysAloneAfterOneLoss() {
     ASSERT_EQ(world.boxes.size(), 1u);
     EXPECT_EQ(world.boxes[0].text, "連線已經中斷,目前狀態變成單人過關模式.");
-    EXPECT_EQ(g.session.gameType, kSinglePlayer);
+    EXPECT_EQ(g.session.gameType, GameType::Single);
     EXPECT_EQ(g.session.tilesLeft, 112);
   }
   int Count(Effect id) const { return static_cast<int>(std::count(world.sounds.begin(), world.sounds.end(), id)); }
@@ -47,7 +47,7 @@ class RunGameTest : public GameFixture {
     SetDifficulty(g, 0);
     world.At(world.tick + 1000, [this] { PauseCommand(g); });
     Quit(world.tick + 5000);
-    RunGame(g, kSinglePlayer);
+    RunGame(g, GameType::Single);
     ASSERT_TRUE(g.session.paused);
   }
 };
@@ -58,7 +58,7 @@ TEST_F(RunGameTest, ClearingTheFirstLevelAwardsTheBonusAndStartsTheNext) {
   world.At(100000, [this] { ClearBoardNow(); });
   world.At(100050, [&] { livesSeen = g.session.livesLeft; });
   Quit(150000);
-  RunGame(g, kSinglePlayer);
+  RunGame(g, GameType::Single);
 
   EXPECT_EQ(g.session.level, 1);
   EXPECT_EQ(livesSeen, 3);
@@ -86,7 +86,7 @@ TEST_F(RunGameTest, PlayedPairsScoreAndGiveTimeBack) {
     elapsedAtQuit = g.session.elapsedMs;
     g.session.gameOver = true;
   });
-  RunGame(g, kSinglePlayer);
+  RunGame(g, GameType::Single);
   EXPECT_EQ(g.score(), 20);
   EXPECT_EQ(g.session.tilesLeft, 80);
   EXPECT_EQ(elapsedAtQuit, 40000 - 100 - 4000);  // two pairs: 2 x 2000 ms; the quit pass is not counted
@@ -110,7 +110,7 @@ TEST_P(FinalLevelTest, TheEleventhLevelEndsTheGameAndUnlocksTheNextDifficulty) {
   SetDifficulty(g, c.difficulty);
   world.At(50, [this] { g.session.level = 10; });
   world.At(20000, [this] { ClearBoardNow(); });
-  RunGame(g, kSinglePlayer);
+  RunGame(g, GameType::Single);
 
   EXPECT_EQ(g.session.level, 11);
   EXPECT_EQ(Setting("Advance"), c.advanceWritten);
@@ -146,7 +146,7 @@ TEST_F(RunGameTest, TheEleventhLevelBonusUsesTheLastRowAndTheBetterScore) {
     g.score2() = 100000;
   });
   world.At(100000, [this] { ClearBoardNow(); });
-  RunGame(g, kTwoPlayersLocal);
+  RunGame(g, GameType::TwoPlayersLocal);
   // 8 x (200 - 100) + 2 x 100 + 12 x 500 + 1 x 50 = 7050, added to both.
   EXPECT_EQ(g.score(), 107050);
   EXPECT_NE(BoxTitled("恭喜破關")->text.find("累計總得分為 107050 分"), std::string::npos);
@@ -158,7 +158,7 @@ TEST_F(RunGameTest, ADeadlockCostsALifeAndReshuffles) {
   world.At(5000, [&] {
     for (int c = 1; c <= 12; ++c) g.board.grid[c][1].present = false;  // a gap the reshuffle must keep
     g.session.tilesLeft = 72;
-    g.session.state = kNoMovesLeft;
+    g.session.state = SessionState::NoMovesLeft;
   });
   world.At(6000, [&] {
     for (int c = 0; c < kGridColumns; ++c)
@@ -166,7 +166,7 @@ TEST_F(RunGameTest, ADeadlockCostsALifeAndReshuffles) {
         if (g.board.grid[c][r].present) after.emplace_back(c, r);
   });
   Quit(7000);
-  RunGame(g, kSinglePlayer);
+  RunGame(g, GameType::Single);
   EXPECT_EQ(g.session.livesLeft, 1);
   EXPECT_EQ(Count(Effect::NoMoves), 1);
   EXPECT_EQ(after.size(), 72u);
@@ -183,9 +183,9 @@ TEST_F(RunGameTest, TheLastLifeEndsTheGame) {
     g.session.livesLeft = 0;
     g.score() = 400;
     g.score2() = 450;
-    g.session.state = kNoMovesLeft;
+    g.session.state = SessionState::NoMovesLeft;
   });
-  RunGame(g, kSinglePlayer);
+  RunGame(g, GameType::Single);
   ASSERT_NE(BoxTitled("殘局"), nullptr);
   EXPECT_EQ(BoxTitled("殘局")->text, "已無牌可消除，遊戲結束。");
   EXPECT_EQ(world.sounds, (std::vector<Effect>{Effect::NoMoves, Effect::GameOver}));
@@ -216,7 +216,7 @@ TEST_F(RunGameTest, RunningOutOfTimeTurnsLivesIntoPoints) {
       game.score() = c.score;
       game.score2() = c.score2;
     });
-    RunGame(game, kTwoPlayersLocal);
+    RunGame(game, GameType::TwoPlayersLocal);
     ASSERT_EQ(p.boxes.size(), 1u);
     EXPECT_EQ(p.boxes[0].title, "殘局");
     EXPECT_EQ(p.boxes[0].text, c.text);
@@ -228,7 +228,7 @@ TEST_F(RunGameTest, RunningOutOfTimeTurnsLivesIntoPoints) {
 TEST_F(RunGameTest, TheClockRunsOnAcrossTheTickCountersWrap) {
   SetDifficulty(g, 0);
   world.tick = 0xFFFFFFFFu - 50000;
-  RunGame(g, kSinglePlayer);
+  RunGame(g, GameType::Single);
   ASSERT_NE(BoxTitled("殘局"), nullptr);
   EXPECT_EQ(world.tick, 200000u - 50000 - 1);
 }
@@ -236,7 +236,7 @@ TEST_F(RunGameTest, TheClockRunsOnAcrossTheTickCountersWrap) {
 TEST_F(RunGameTest, ABoardClearedAsTheTimeRunsOutIsTimeUp) {
   SetDifficulty(g, 0);
   world.At(200000, [this] { ClearBoardNow(); });
-  RunGame(g, kSinglePlayer);
+  RunGame(g, GameType::Single);
   EXPECT_EQ(g.session.level, 0);
   EXPECT_EQ(BoxTitled("成功"), nullptr);
   ASSERT_NE(BoxTitled("殘局"), nullptr);
@@ -263,7 +263,7 @@ TEST_F(RunGameTest, APausedGameTakesNoHintAndNoReshuffle) {
     PauseCommand(g);
   });
   Quit(3000);
-  RunGame(g, kSinglePlayer);
+  RunGame(g, GameType::Single);
   EXPECT_FALSE(tipOpen);
   EXPECT_FALSE(refleshOpen);
   EXPECT_TRUE(callsWhilePaused.empty()) << callsWhilePaused.front();
@@ -283,7 +283,7 @@ TEST_F(RunGameTest, AGameStartedPausedOffersNoHintUntilItResumes) {
     tipAfterResume = g.menus[MenuId::Hint].enabled && g.menus[MenuId::Reshuffle].enabled;
   });
   Quit(world.tick + 1000);
-  RunGame(g, kSinglePlayer);
+  RunGame(g, GameType::Single);
   EXPECT_FALSE(tipAtStart);
   EXPECT_TRUE(tipAfterResume);
 }
@@ -301,7 +301,7 @@ TEST_F(RunGameTest, TheStripShowsEveryNewCountAtOnce) {
     world.calls.push_back("after hint");
   });
   world.At(2000, [this] { g.session.livesLeft = 3; });
-  RunGame(g, kSinglePlayer);
+  RunGame(g, GameType::Single);
   const auto hint = std::find(world.calls.begin(), world.calls.end(), "after hint");
   ASSERT_NE(hint, world.calls.end());
   EXPECT_NE(std::find(world.calls.begin(), hint, "DrawBar hints 3 score 1000"), hint);
@@ -315,14 +315,14 @@ TEST_F(RunGameTest, TheStripShowsEveryNewCountAtOnce) {
 TEST_F(RunGameTest, AModalBoxStandsTheClock) {
   struct BoxCase {
     const char* name;
-    int16_t gameType;
+    GameType gameType;
     std::function<void(Game&)> open;
   };
   const BoxCase cases[] = {
-      {"SinglePlay", kSinglePlayer, [](Game& game) { game.dialogs.ShowMessageBox("盒子", "Parvek", MessageIcon::None); }},
-      {"TwoPlayers", kTwoPlayersLocal, [](Game& game) { game.dialogs.AskYesNo("問題", "Parvek"); }},
-      {"CoopLinkLost", kNetworkCoop, [](Game& game) { FallBackToSingle(game, kLinkLostText); }},
-      {"WindowOfItsOwn", kSinglePlayer,
+      {"SinglePlay", GameType::Single, [](Game& game) { game.dialogs.ShowMessageBox("盒子", "Parvek", MessageIcon::None); }},
+      {"TwoPlayers", GameType::TwoPlayersLocal, [](Game& game) { game.dialogs.AskYesNo("問題", "Parvek"); }},
+      {"CoopLinkLost", GameType::NetworkCoop, [](Game& game) { FallBackToSingle(game, kLinkLostText); }},
+      {"WindowOfItsOwn", GameType::Single,
        [](Game& game) {
          const ModalScope open(game.modalTime);
          game.loop.WaitYielding(30000);
@@ -351,7 +351,7 @@ TEST_F(RunGameTest, PauseFreezesTheClock) {
   SetDifficulty(g, 0);
   world.At(1000, [this] { PauseCommand(g); });
   world.At(61000, [this] { PauseCommand(g); });
-  RunGame(g, kSinglePlayer);
+  RunGame(g, GameType::Single);
   EXPECT_EQ(world.tick, 260000u);  // time up 60 s late
   EXPECT_EQ(Count(Effect::Doorbell), 2);
   EXPECT_EQ(std::count(world.calls.begin(), world.calls.end(), "ShowPauseScreen"), 1);
@@ -369,7 +369,7 @@ TEST_F(RunGameTest, AStateReportedBeforeAPauseIsHandledAfterIt) {
     PauseCommand(g);
   });
   Quit(40000);
-  RunGame(g, kSinglePlayer);
+  RunGame(g, GameType::Single);
   EXPECT_EQ(levelWhilePaused, 0);
   EXPECT_EQ(g.session.level, 1);
 }
@@ -378,7 +378,7 @@ TEST_F(RunGameTest, APauseSurvivesTheEndOfAGame) {
   SetDifficulty(g, 0);
   world.At(1000, [this] { PauseCommand(g); });
   Quit(5000);
-  RunGame(g, kSinglePlayer);
+  RunGame(g, GameType::Single);
   EXPECT_TRUE(g.session.paused);
   EXPECT_EQ(g.menus[MenuId::Pause].caption, "取消暫停(&P)");
 
@@ -389,7 +389,7 @@ TEST_F(RunGameTest, APauseSurvivesTheEndOfAGame) {
     elapsedAtQuit = g.session.elapsedMs;
     g.session.gameOver = true;
   });
-  RunGame(g, kSinglePlayer);
+  RunGame(g, GameType::Single);
   EXPECT_EQ(elapsedAtQuit, 10000);  // counted from the last paused pass (+9900) to the last full one (+19900)
 }
 
@@ -401,7 +401,7 @@ TEST_F(RunGameTest, AHostsNetworkGameAfterAPausedOneRunsUnpaused) {
   world.At(world.tick + 50, [&] { captionAtStart = g.menus[MenuId::Pause].caption; });
   world.At(world.tick + 1000, [this] { ClearBoardNow(); });
   Quit(world.tick + 2000);
-  RunGame(g, kNetworkCoop);
+  RunGame(g, GameType::NetworkCoop);
   EXPECT_EQ(captionAtStart, "暫停(&P)");
   EXPECT_EQ(g.session.level, 1);
   EXPECT_EQ(world.sent.size(), 2 * 238u);  // the cleared board moved the host on to the next
@@ -427,7 +427,7 @@ TEST_F(RunGameTest, AGuestsNetworkGameAfterAPausedOneTakesTheHostsNextLevel) {
     OnDataArrival(g, nextBoard);
   });
   Quit(world.tick + 2000);
-  RunGame(g, kNetworkCoop);
+  RunGame(g, GameType::NetworkCoop);
   EXPECT_FALSE(g.session.paused);
   EXPECT_EQ(g.session.level, 1);
   EXPECT_TRUE(g.board.grid == host.board.grid);
@@ -444,10 +444,10 @@ TEST_F(RunGameTest, ADeadlockBothMachinesFindSendsTheHostsReshuffledBoardOnce) {
   world.At(5000, [&] {
     firstBoard = world.SentStream();
     dealt = g.board.grid;
-    g.session.state = kNoMovesLeft;
+    g.session.state = SessionState::NoMovesLeft;
   });
   Quit(6000);
-  RunGame(g, kNetworkCoop);
+  RunGame(g, GameType::NetworkCoop);
   ASSERT_EQ(world.sent.size(), 2 * 238u);
   EXPECT_EQ(world.sent[238].rfind("sendDiff,0,0,1,4,", 0), 0u);  // a life less
   EXPECT_EQ(world.sent[240], "StartDataSet,1,17,12,0*&^");
@@ -459,11 +459,11 @@ TEST_F(RunGameTest, ADeadlockBothMachinesFindSendsTheHostsReshuffledBoardOnce) {
   guestPort.linkOpen = true;
   guestPort.At(50, [&] { OnDataArrival(guest, firstBoard); });
   guestPort.At(5000, [&] {
-    guest.session.state = kNoMovesLeft;
+    guest.session.state = SessionState::NoMovesLeft;
     OnDataArrival(guest, world.SentStream(238));
   });
   guestPort.At(6000, [&] { guest.session.gameOver = true; });
-  RunGame(guest, kNetworkCoop);
+  RunGame(guest, GameType::NetworkCoop);
   EXPECT_TRUE(guest.board.grid == g.board.grid);
   EXPECT_EQ(guest.session.tilesLeft, g.session.tilesLeft);
   EXPECT_EQ(guest.session.livesLeft, 1);
@@ -472,9 +472,9 @@ TEST_F(RunGameTest, ADeadlockBothMachinesFindSendsTheHostsReshuffledBoardOnce) {
 TEST_F(RunGameTest, AStartWhileAGameRunsChangesNothing) {
   // Start commands are queued: F1 then F3 serves the second inside the first game.
   const std::pair<const char*, std::function<void()>> starts[] = {
-      {"single, Hard", [this] { StartLocalGame(g, 2, kSinglePlayer); }},
-      {"two players, Hard", [this] { StartLocalGame(g, 2, kTwoPlayersLocal); }},
-      {"host, Hard", [this] { StartHostGame(g, 2); }},
+      {"single, Hard", [this] { StartLocalGame(g, Difficulty::Hard, GameType::Single); }},
+      {"two players, Hard", [this] { StartLocalGame(g, Difficulty::Hard, GameType::TwoPlayersLocal); }},
+      {"host, Hard", [this] { StartHostGame(g, Difficulty::Hard); }},
       {"guest", [this] { StartGuestJoin(g); }},
   };
   int plays = 0;
@@ -482,12 +482,12 @@ TEST_F(RunGameTest, AStartWhileAGameRunsChangesNothing) {
     SCOPED_TRACE(name);
     std::string difficultyAfter;
     world.At(world.tick + 500, start);
-    world.At(world.tick + 600, [&] { difficultyAfter = g.session.difficulty; });
+    world.At(world.tick + 600, [&] { difficultyAfter = DifficultyWord(g.session.difficulty); });
     Quit(world.tick + 1000);
-    StartLocalGame(g, 0, kSinglePlayer);
+    StartLocalGame(g, Difficulty::Easy, GameType::Single);
     ++plays;
     EXPECT_EQ(difficultyAfter, "easy");
-    EXPECT_EQ(g.session.difficultyIndex, 0);
+    EXPECT_EQ(g.session.difficulty, Difficulty::Easy);
     EXPECT_EQ(Setting("PlayCount"), std::to_string(plays));
     EXPECT_FALSE(g.session.isHost);
     EXPECT_EQ(std::count(world.calls.begin(), world.calls.end(), "ShowConnectionDialog"), 0);
@@ -501,11 +501,11 @@ TEST_F(RunGameTest, TheGuestsWaitEndsInSinglePlay) {
   world.linkOpen = true;
   world.wallSecondsPerYield = 5000;
   world.At(1000, [this] { g.session.gameOver = true; });
-  RunGame(g, kNetworkCoop);
+  RunGame(g, GameType::NetworkCoop);
   ASSERT_EQ(world.boxes.size(), 1u);
   EXPECT_EQ(world.boxes[0].text, "等待時間太久,連線中斷,變成單人過關模式.");
   EXPECT_EQ(world.sounds.front(), Effect::LinkLost);
-  EXPECT_EQ(g.session.gameType, kSinglePlayer);
+  EXPECT_EQ(g.session.gameType, GameType::Single);
   EXPECT_TRUE(g.session.isHost);
   EXPECT_FALSE(g.session.peerReady);
   EXPECT_EQ(g.session.tilesLeft, 112);  // a local normal board was dealt
@@ -516,7 +516,7 @@ TEST_F(RunGameTest, TheGuestsWaitEndsInSinglePlay) {
 TEST_F(RunGameTest, GivingUpEndsTheGuestsWaitForABoard) {
   AGuestToWaitForABoard();
   world.At(1000, [this] { g.session.gameOver = true; });
-  RunGame(g, kNetworkCoop);
+  RunGame(g, GameType::NetworkCoop);
   EXPECT_TRUE(world.boxes.empty());
   EXPECT_LT(world.wallSeconds, 20000);
   EXPECT_EQ(world.calls.back(), "ShowTitleScreen");
@@ -526,7 +526,7 @@ TEST_F(RunGameTest, AHostThatLeavesEndsTheGuestsWaitOnce) {
   AGuestToWaitForABoard();
   world.At(500, [this] { world.linkOpen = false; });
   world.At(3000, [this] { g.session.gameOver = true; });
-  RunGame(g, kNetworkCoop);
+  RunGame(g, GameType::NetworkCoop);
   ExpectPlaysAloneAfterOneLoss();
 }
 
@@ -543,7 +543,7 @@ TEST_F(RunGameTest, ALinkClosedBeforeTheGuestsGameBeganEndsNetworkPlayOnce) {
   ASSERT_TRUE(g.session.peerReady);
   world.linkOpen = false;
   world.At(3000, [this] { g.session.gameOver = true; });
-  RunGame(g, kNetworkCoop);
+  RunGame(g, GameType::NetworkCoop);
   ExpectPlaysAloneAfterOneLoss();
 }
 
@@ -565,10 +565,10 @@ TEST_P(GuestWaitEndTest, AFallBackDuringTheWaitDealsABoardOfItsOwn) {
   world.At(400, [this] { OnDataArrival(g, "StartDataSet,1,17,12,0*&^DataSetMj,1,1,1,0,0,0*&^"); });
   world.At(500, [this] { GetParam().event(g); });
   world.At(3000, [this] { g.session.gameOver = true; });
-  RunGame(g, kNetworkCoop);
+  RunGame(g, GameType::NetworkCoop);
   ASSERT_EQ(world.boxes.size(), 1u);
   EXPECT_EQ(world.boxes[0].text, GetParam().text);
-  EXPECT_EQ(g.session.gameType, kSinglePlayer);
+  EXPECT_EQ(g.session.gameType, GameType::Single);
   EXPECT_EQ(g.session.tilesLeft, 112);
   int tiles = 0;
   for (const auto& column : g.board.grid)
@@ -594,7 +594,7 @@ TEST_F(RunGameTest, TheHostSendsEveryLevelsBoardAndClosesTheLinkAtTheEnd) {
   g.session.isHost = true;
   world.linkOpen = true;
   Quit(500);
-  RunGame(g, kNetworkCoop);
+  RunGame(g, GameType::NetworkCoop);
   ASSERT_EQ(world.sent.size(), 238u);
   EXPECT_EQ(world.sent.front(), "sendDiff,2,0,4,8,0*&^");
   EXPECT_FALSE(world.linkOpen);
@@ -604,16 +604,16 @@ TEST_F(RunGameTest, TheHostSendsEveryLevelsBoardAndClosesTheLinkAtTheEnd) {
 TEST_F(RunGameTest, AnUnknownGameTypePlaysSingle) {
   SetDifficulty(g, 0);
   Quit(500);
-  RunGame(g, 7);
-  EXPECT_EQ(g.session.gameType, kSinglePlayer);
+  RunGame(g, static_cast<GameType>(7));
+  EXPECT_EQ(g.session.gameType, GameType::Single);
   EXPECT_EQ(std::count(world.calls.begin(), world.calls.end(), "ShowCursor"), 0);
   EXPECT_EQ(g.session.timeLimit, 200);
 }
 
 TEST_F(RunGameTest, StartLocalGameCountsThePlay) {
   world.At(500, [this] { g.session.gameOver = true; });
-  StartLocalGame(g, 2, kTwoPlayersLocal);
-  EXPECT_EQ(g.session.difficulty, "hard");
+  StartLocalGame(g, Difficulty::Hard, GameType::TwoPlayersLocal);
+  EXPECT_EQ(g.session.difficulty, Difficulty::Hard);
   EXPECT_EQ(g.session.timeLimit, 240);
   EXPECT_EQ(g.session.hintsLeft, 8);
   EXPECT_EQ(g.session.livesLeft, 4);

@@ -50,7 +50,7 @@ class SaveFailureTest : public ::testing::Test {
     fs::remove_all(folder_);
   }
   void EnterHighScore() {
-    game_.session.difficultyIndex = 0;
+    game_.session.difficulty = Difficulty::Easy;
     game_.score() = 12345;
     ConfirmNameEntry(game_, NameEntryForm{"Ann", GenderOption::None, -1, "", ""});
   }

@@ -29,8 +29,8 @@ TEST(Send, MessagesAreFieldsJoinedByCommasAndTerminated) {
 TEST(Send, AFailedSendFallsBackToSinglePlayOnce) {
   TestWorld world;
   Game g(world);
-  g.soundOn = true;
-  g.session.gameType = kNetworkCoop;
+  g.settings.sound = true;
+  g.session.gameType = GameType::NetworkCoop;
   g.session.isHost = false;
   g.session.peerReady = false;
   g.menus[MenuId::Hint].enabled = false;
@@ -40,7 +40,7 @@ TEST(Send, AFailedSendFallsBackToSinglePlayOnce) {
   ASSERT_EQ(world.boxes.size(), 1u);
   EXPECT_EQ(world.boxes[0].text, "連線已經中斷,目前狀態變成單人過關模式.");
   EXPECT_EQ(world.boxes[0].icon, MessageIcon::None);
-  EXPECT_EQ(g.session.gameType, kSinglePlayer);
+  EXPECT_EQ(g.session.gameType, GameType::Single);
   EXPECT_TRUE(g.session.isHost);
   EXPECT_TRUE(g.session.peerReady);
   EXPECT_FALSE(g.menus[MenuId::GameType0].enabled);
@@ -63,9 +63,9 @@ class ModalBoxWorld : public TestWorld {
 TEST(Send, ALossNoticedAgainWhileTheBoxIsOpenShowsNothingMore) {
   ModalBoxWorld world;
   Game g(world);
-  g.soundOn = true;
+  g.settings.sound = true;
   g.gameRunning = true;
-  g.session.gameType = kNetworkCoop;
+  g.session.gameType = GameType::NetworkCoop;
   world.sendFails = true;
   world.whileOpen = [&g] {
     LinkLost(g);
@@ -74,7 +74,7 @@ TEST(Send, ALossNoticedAgainWhileTheBoxIsOpenShowsNothingMore) {
   sendCnData(g, PressMessage{1, 231, 130});
   EXPECT_EQ(world.boxes.size(), 1u);
   EXPECT_EQ(world.sounds, std::vector<Effect>{Effect::LinkLost});
-  EXPECT_EQ(g.session.gameType, kSinglePlayer);
+  EXPECT_EQ(g.session.gameType, GameType::Single);
   LinkLost(g);  // the socket's report, after the box has closed
   EXPECT_EQ(world.boxes.size(), 1u);
 }
@@ -82,7 +82,7 @@ TEST(Send, ALossNoticedAgainWhileTheBoxIsOpenShowsNothingMore) {
 struct LinkLostCase {
   const char* name;
   bool gameRunning;
-  int16_t gameType;
+  GameType gameType;
   size_t boxes;
 };
 void PrintTo(const LinkLostCase& c, std::ostream* os) { *os << c.name; }
@@ -101,15 +101,15 @@ TEST_P(LinkLostTest, OnlyANetworkGameInPlayFallsBack) {
   if (c.boxes > 0) {
     EXPECT_EQ(world.boxes[0].text, kLinkLostText);
   }
-  EXPECT_EQ(g.session.gameType, c.boxes > 0 ? int16_t{kSinglePlayer} : c.gameType);
+  EXPECT_EQ(g.session.gameType, c.boxes > 0 ? GameType::Single : c.gameType);
   EXPECT_TRUE(world.sent.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(States, LinkLostTest,
-                         ::testing::Values(LinkLostCase{"NetworkGame", true, kNetworkCoop, 1},
-                                           LinkLostCase{"AfterTheFallBack", true, kSinglePlayer, 0},
-                                           LinkLostCase{"NoGameYet", false, kNetworkCoop, 0},
-                                           LinkLostCase{"TwoPlayersHere", true, kTwoPlayersLocal, 0}),
+                         ::testing::Values(LinkLostCase{"NetworkGame", true, GameType::NetworkCoop, 1},
+                                           LinkLostCase{"AfterTheFallBack", true, GameType::Single, 0},
+                                           LinkLostCase{"NoGameYet", false, GameType::NetworkCoop, 0},
+                                           LinkLostCase{"TwoPlayersHere", true, GameType::TwoPlayersLocal, 0}),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace

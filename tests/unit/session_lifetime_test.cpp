@@ -29,7 +29,7 @@ TEST_F(SessionLifetimeTest, TheLoadShowsTheTitleWithAFreshSessionAndIdleMenus) {
 }
 
 TEST_F(SessionLifetimeTest, TheCloseEndsTheGameThenStopsTheMusicAndRemovesItsFile) {
-  g.settings.musicSetting = 1;
+  g.settings.music = true;
   InitSound(g, temp.path().string());
   ASSERT_TRUE(g.audio.musicTimerEnabled);
   bool gameOverAtWait = false;

@@ -179,8 +179,8 @@ TEST_F(SettingsTest, WithoutAFileEverySettingTakesItsDefault) {
   EXPECT_EQ(s.advance, 0);
   EXPECT_EQ(s.testMode, 0);
   EXPECT_EQ(s.playCount, 0);
-  EXPECT_EQ(s.musicSetting, 1);
-  EXPECT_EQ(s.soundSetting, 1);
+  EXPECT_TRUE(s.music);
+  EXPECT_TRUE(s.sound);
 }
 
 TEST_F(SettingsTest, LoadsEveryKeyOfItsOwnSection) {
@@ -206,8 +206,8 @@ TEST_F(SettingsTest, LoadsEveryKeyOfItsOwnSection) {
   EXPECT_EQ(s.advance, 2);
   EXPECT_EQ(s.testMode, 1);
   EXPECT_EQ(s.playCount, 37);
-  EXPECT_EQ(s.musicSetting, 0);
-  EXPECT_EQ(s.soundSetting, 0);
+  EXPECT_FALSE(s.music);
+  EXPECT_FALSE(s.sound);
   // A file of the old program has no leaderboard server: none is set.
   EXPECT_EQ(s.leaderboardUrl, "");
 
@@ -234,8 +234,9 @@ TEST_F(SettingsTest, NumbersRoundHalvesToEvenAndFallBackToTheDefault) {
   };
   for (const auto& [text, expected] : cases) {
     WriteBytes("[TesmoV3.0]\r\nMusic=" + std::string(text) + "\r\n");
+    EXPECT_EQ(ReadNumberSetting(game_.settingsFile, "Music", 1), expected) << "Music=" << text;
     LoadSettings(game_);
-    EXPECT_EQ(game_.settings.musicSetting, expected) << "Music=" << text;
+    EXPECT_EQ(game_.settings.music, expected == 1) << "Music=" << text;
   }
 }
 

@@ -20,7 +20,7 @@ TEST_P(SetupLevelTest, LaysTheSortedTilesInsideAnEmptyRing) {
   const SetupCase c = GetParam();
   TestWorld world;
   Game g(world);
-  g.session.difficulty = c.difficulty;
+  g.session.difficulty = *DifficultyFromWord(c.difficulty);
   g.firstPick = {3, 3};
   g.secondPick2 = {4, 4};
   g.hintPair = {1, 1, 2, 2};
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Difficulties, SetupLevelTest,
 TEST(SetupLevel, HardBoardEndsWithTwoGroupsOfSingleFaces) {
   TestWorld world;
   Game g(world);
-  g.session.difficulty = "hard";
+  g.session.difficulty = Difficulty::Hard;
   SetupLevel(g);
   // The last row holds faces 34 to 41 after eight tiles of face 33.
   for (int face = 34; face <= 41; ++face) {
@@ -95,9 +95,9 @@ TEST(SetupLevel, FrameStylesChangeEveryLevelAndDifferFromEachOther) {
 TEST(SetupLevel, AnEasyLevelAfterAHardOneLeavesCellsBeyondItsRingAlone) {
   TestWorld world;
   Game g(world);
-  g.session.difficulty = "hard";
+  g.session.difficulty = Difficulty::Hard;
   SetupLevel(g);
-  g.session.difficulty = "easy";
+  g.session.difficulty = Difficulty::Easy;
   SetupLevel(g);
   EXPECT_TRUE(g.board.grid[15][3].present);  // beyond the easy ring (column 13)
   EXPECT_TRUE(g.board.grid[3][9].present);   // beyond the easy ring (row 8)

@@ -95,7 +95,7 @@ TEST(DealLevel, EveryDealIsShuffledAndLeavesAMove) {
   for (const char* difficulty : {"easy", "normal", "hard"}) {
     TestWorld world;
     Game g(world);
-    g.session.difficulty = difficulty;
+    g.session.difficulty = *DifficultyFromWord(difficulty);
     DealLevel(g);
     EXPECT_GE(world.yields, 1) << difficulty;
     EXPECT_TRUE(HasAnyMove(g)) << difficulty;

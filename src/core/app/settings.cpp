@@ -46,10 +46,20 @@ struct NumberSetting {
 };
 
 constexpr NumberSetting kNumberSettings[] = {
-    {"Advance", &Settings::advance},        {"Test", &Settings::testMode},
-    {"PlayCount", &Settings::playCount},    {"Music", &Settings::musicSetting},
-    {"Sound", &Settings::soundSetting},
+    {"Advance", &Settings::advance},
+    {"Test", &Settings::testMode},
+    {"PlayCount", &Settings::playCount},
 };
+
+// The switches are numbers in the file, on by default.
+struct SwitchSetting {
+  const char* key;
+  bool Settings::*field;
+};
+
+constexpr SwitchSetting kSwitchSettings[] = {{"Music", &Settings::music}, {"Sound", &Settings::sound}};
+constexpr int16_t kSwitchOn = 1;
+constexpr int16_t kSwitchOff = 0;
 
 // A number out of the 16-bit range counts as no number at all.
 std::optional<int16_t> ReadNumber(std::string_view text) {
@@ -82,6 +92,14 @@ void StoreSetting(Game& g, const std::string& key, const std::string& value) {
   NoteSave(g, g.settingsFile.path, WriteSetting(g.settingsFile.section, key, value, g.settingsFile.path));
 }
 
+int16_t ReadNumberSetting(const SettingsFile& file, const std::string& key, int16_t fallback) {
+  return ReadNumber(ReadSetting(file.section, key, file.path)).value_or(fallback);
+}
+
+void StoreSwitch(Game& g, const std::string& key, bool on) {
+  StoreSetting(g, key, std::to_string(on ? kSwitchOn : kSwitchOff));
+}
+
 void LoadSettings(Game& g) {
   const SettingsFile& f = g.settingsFile;
   for (const auto& s : kTextSettings) {
@@ -89,9 +107,8 @@ void LoadSettings(Game& g) {
     (g.*s.player).*s.field = value.empty() ? s.fallback : std::move(value);
   }
   const Settings defaults;
-  for (const auto& s : kNumberSettings) {
-    g.settings.*s.field = ReadNumber(ReadSetting(f.section, s.key, f.path)).value_or(defaults.*s.field);
-  }
+  for (const auto& s : kNumberSettings) g.settings.*s.field = ReadNumberSetting(f, s.key, defaults.*s.field);
+  for (const auto& s : kSwitchSettings) g.settings.*s.field = ReadNumberSetting(f, s.key, kSwitchOn) == kSwitchOn;
   g.settings.leaderboardUrl = ReadSetting(f.section, kLeaderboardUrlKey, f.path);
 }
 

@@ -16,13 +16,16 @@ struct SettingsFile {
   std::string path;
 };
 
-// The numeric settings held in memory.
+// The settings held in memory. The two switches are the one truth of music
+// and sound effects: the menu's check marks show them and the file keeps them
+// as 1 or 0. They stay off until the file is read, so nothing sounds before
+// the sound output has been asked for.
 struct Settings {
   int16_t advance = 0;
   int16_t testMode = 0;
   int16_t playCount = 0;
-  int16_t musicSetting = 1;
-  int16_t soundSetting = 1;
+  bool music = false;
+  bool sound = false;
   // The online leaderboard's server, set in its dialog: a key of our own,
   // which older settings files lack (empty: none).
   std::string leaderboardUrl;
@@ -42,6 +45,12 @@ std::error_code WriteSetting(const std::string& section, const std::string& key,
 // Writes one key of the program's settings file; a failure is told to the
 // player (SaveFailed) and the value in memory keeps the change.
 void StoreSetting(Game& g, const std::string& key, const std::string& value);
+
+// The number under `key`, rounded halves to even; `fallback` when it is
+// missing, not a number, or out of the 16-bit range.
+int16_t ReadNumberSetting(const SettingsFile& file, const std::string& key, int16_t fallback);
+// A switch is on when its number is 1.
+void StoreSwitch(Game& g, const std::string& key, bool on);
 
 // Reads the fifteen keys into the player profiles and `settings`, with their
 // defaults, and then the leaderboard's server.

@@ -13,7 +13,6 @@ struct AudioState {
   // The temporary file the chosen track is written to, in the data folder.
   std::string musicFilePath;
   int16_t musicTrackId = 0;
-  bool musicPlaying = false;
   // The music timer: while enabled the window calls PollMusic every 100 ms.
   bool musicTimerEnabled = false;
 };

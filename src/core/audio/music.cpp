@@ -33,12 +33,6 @@ void SetMusicTimer(Game& g, bool enabled) {
   g.loop.SetMusicTimer(enabled);
 }
 
-void SetMusicPlaying(Game& g, bool playing) {
-  g.audio.musicPlaying = playing;
-  g.menus[MenuId::Music].checked = playing;
-  g.screen.MenusChanged();
-}
-
 // Writes the track over the music file where the folder allows, and plays it
 // from memory whether or not the file could be written. False when the
 // program carries no such track.
@@ -71,15 +65,17 @@ void StartMusic(Game& g, int16_t id) {
 
 void StartMusicAtLoad(Game& g, const std::string& dataDir) {
   g.audio.musicFilePath = dataDir + "/" + kMusicFileName;
-  if (g.settings.musicSetting != 1) return;
+  if (!g.settings.music) return;
   g.random.Reseed();
   g.audio.musicTrackId = DrawTrack(g, kAllTracks);
+  // Without the track the music is off in memory; the file keeps the choice.
   if (!PlayTrack(g, g.audio.musicTrackId)) {
-    SetMusicPlaying(g, false);
+    g.settings.music = false;
+    ShowSwitches(g);
     return;
   }
   SetMusicTimer(g, true);
-  SetMusicPlaying(g, true);
+  ShowSwitches(g);
 }
 
 void PollMusic(Game& g) {
@@ -93,9 +89,8 @@ void PollMusic(Game& g) {
 void MusicCommand(Game& g) {
   // The item is disabled for the whole run when music cannot play.
   if (!g.audio.musicAvailable) return;
-  FlipSetting(g, &Settings::musicSetting, "Music");
-  SetMusicPlaying(g, !g.audio.musicPlaying);
-  if (g.audio.musicPlaying) {
+  FlipSwitch(g, &Settings::music, "Music");
+  if (g.settings.music) {
     CloseMusic(g);
     PlayNewTrack(g, kAllTracks);
     SetMusicTimer(g, true);

@@ -11,33 +11,22 @@ void InitSound(Game& g, const std::string& dataDir) {
   g.audio.musicAvailable = g.audio.soundDevice && g.sound.CanPlayMusic();
   // What cannot sound is switched off in memory only: the settings file
   // keeps the player's choices for a machine that can play it again.
-  if (g.audio.soundDevice) {
-    if (g.settings.soundSetting == 1) {
-      g.soundOn = true;
-      g.menus[MenuId::Sound].checked = true;
-    }
-  } else {
-    g.settings.soundSetting = 0;
-    g.soundOn = false;
+  if (!g.audio.soundDevice) {
+    g.settings.sound = false;
     g.menus[MenuId::Sound].enabled = false;
   }
   if (g.audio.musicAvailable) {
     StartMusicAtLoad(g, dataDir);
   } else {
-    g.settings.musicSetting = 0;
-    g.audio.musicPlaying = false;
+    g.settings.music = false;
     g.menus[MenuId::Music].enabled = false;
   }
-  g.screen.MenusChanged();
+  ShowSwitches(g);
 }
 
 void SoundCommand(Game& g) {
   if (!g.audio.soundDevice) return;
-  FlipSetting(g, &Settings::soundSetting, "Sound");
-  g.soundOn = !g.soundOn;
-  MenuItem& item = g.menus[MenuId::Sound];
-  item.checked = !item.checked;
-  g.screen.MenusChanged();
+  FlipSwitch(g, &Settings::sound, "Sound");
 }
 
 }  // namespace parvek

@@ -6,8 +6,8 @@ namespace parvek {
 
 struct Game;
 
-// The sound part of the main window's load: asks for a sound device, sets
-// `soundOn`, starts the music (with its file in `dataDir`) and sets the two
+// The sound part of the main window's load: asks for a sound device, turns
+// off in memory what cannot sound, starts the music (with its file in `dataDir`) and sets the two
 // switch items; without a device both switches are disabled, without a
 // SoundFont the music switch is.
 void InitSound(Game& g, const std::string& dataDir);

@@ -50,9 +50,9 @@ void RemoveMatchedPair(Game& g, Cell a, Cell b, Selection choices, float& player
   const bool lastSeconds = g.session.elapsedMs >= g.session.timeLimit * 1000.0f - kLastSecondsMs;
   g.session.elapsedMs -= lastSeconds ? kTimeBackInLastSecondsMs : kTimeBackMs;
   if (g.session.tilesLeft < 1)
-    g.session.state = kLevelCleared;
+    g.session.state = SessionState::LevelCleared;
   else if (!HasAnyMove(g))
-    g.session.state = kNoMovesLeft;
+    g.session.state = SessionState::NoMovesLeft;
 }
 
 // One player's finished pair of choices.
@@ -81,9 +81,9 @@ void ResolvePlayer(Game& g, CellPos first, CellPos second, Selection choices, fl
 
 void ResolvePicks(Game& g) {
   if (g.secondPick.x > 0) ResolvePlayer(g, g.firstPick, g.secondPick, Selection::Player1, g.score(), true);
-  const int16_t type = g.session.gameType;
-  if ((type == kTwoPlayersLocal || type == kNetworkCoop) && g.secondPick2.x > 0)
-    ResolvePlayer(g, g.firstPick2, g.secondPick2, Selection::Player2, g.score2(), type == kTwoPlayersLocal);
+  const GameType type = g.session.gameType;
+  if ((type == GameType::TwoPlayersLocal || type == GameType::NetworkCoop) && g.secondPick2.x > 0)
+    ResolvePlayer(g, g.firstPick2, g.secondPick2, Selection::Player2, g.score2(), type == GameType::TwoPlayersLocal);
 }
 
 }  // namespace parvek

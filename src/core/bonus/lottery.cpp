@@ -73,27 +73,26 @@ std::string Apply(Game& g, const PrizeRow& row, bool onePlayerWording) {
 
 }  // namespace
 
-void DrawBonusPrize(Game& g, bool fromPartner, int16_t partnerNumber) {
-  const int16_t type = g.session.gameType;
+float DrawBonusPrize(Game& g, bool fromPartner, int16_t partnerNumber) {
   // Every game type but network co-op speaks to one player ("您"): two
   // players on one machine read the same words.
-  const bool onePlayerWording = type != kNetworkCoop;
+  const bool onePlayerWording = g.session.gameType != GameType::NetworkCoop;
   const bool drawnHere = onePlayerWording || !fromPartner;
+  float prizeNumber = partnerNumber;
   if (drawnHere) {
     g.random.Reseed();
-    g.prizeNumber = std::trunc(100.0f * g.random.NextRandom());
-  } else {
-    g.prizeNumber = partnerNumber;
+    prizeNumber = std::trunc(100.0f * g.random.NextRandom());
   }
   // A partner's number outside 0 to 99 matches no row and changes nothing.
-  const PrizeRow* row = g.prizeNumber >= 0 ? RowFor(g.prizeNumber) : nullptr;
-  if (!row) return;
+  const PrizeRow* row = prizeNumber >= 0 ? RowFor(prizeNumber) : nullptr;
+  if (!row) return prizeNumber;
   const std::string text = Apply(g, *row, onePlayerWording);
-  if (!onePlayerWording && drawnHere) sendCnData(g, PrizeMessage{g.prizeNumber});
+  if (!onePlayerWording && drawnHere) sendCnData(g, PrizeMessage{prizeNumber});
   PlayEffect(g, row->sound);
   g.screen.ShowMessage(text);
   ShowHintsLeft(g);
   g.screen.DrawBar();
+  return prizeNumber;
 }
 
 }  // namespace parvek

@@ -8,7 +8,8 @@ struct Game;
 
 // Draws (or, from the network partner, takes) a prize number and applies its
 // prize. A local draw passes false and 0; the partner's report passes true and
-// its number, which is applied without a new draw and not sent back.
-void DrawBonusPrize(Game& g, bool fromPartner, int16_t partnerNumber);
+// its number, which is applied without a new draw and not sent back. Returns
+// the number drawn or taken.
+float DrawBonusPrize(Game& g, bool fromPartner, int16_t partnerNumber);
 
 }  // namespace parvek

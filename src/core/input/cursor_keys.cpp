@@ -36,24 +36,24 @@ void Choose(Game& g, int16_t x, int16_t y) {
 
 // Moves the cursor picture one cell for an arrow key, within its limits;
 // false for any other key.
-bool MoveCursor(Game& g, int16_t keyCode) {
+bool MoveCursor(Game& g, Key key) {
   int16_t& left = g.input.cursorLeft;
   int16_t& top = g.input.cursorTop;
   const int16_t leftLimit = g.cursorLeftLimit;
   const int16_t rightLimit = static_cast<int16_t>(leftLimit + 15 * kColumnStep);
   const int16_t topLimit = g.cursorTopLimit;
-  switch (keyCode) {
-    case kKeyLeft:
+  switch (key) {
+    case Key::Left:
       left = left <= leftLimit ? leftLimit : static_cast<int16_t>(left - kColumnStep);
       break;
-    case kKeyRight:
+    case Key::Right:
       left = left >= rightLimit ? rightLimit : static_cast<int16_t>(left + kColumnStep);
       break;
-    case kKeyUp:
+    case Key::Up:
       top = top >= topLimit + kBoardSurfaceTop + kRowStep ? static_cast<int16_t>(top - kRowStep)
                                                            : static_cast<int16_t>(topLimit + kRowStep);
       break;
-    case kKeyDown:
+    case Key::Down:
       top = kBoardSurfaceTop + top < g.board.rows * kRowStep + topLimit
                 ? static_cast<int16_t>(top + kRowStep)
                 : static_cast<int16_t>(kBoardSurfaceHeight - kRowStep - kCursorPictureSize);
@@ -73,20 +73,20 @@ bool PlayerTwoKeysAct(const Game& g) {
 
 }  // namespace
 
-void CursorKeyDown(Game& g, int16_t keyCode, int16_t x, int16_t y, bool fromPeer) {
-  ApplyInOrder(g, [&g, keyCode, x, y, fromPeer] { CursorKeyDown(g, keyCode, x, y, fromPeer); },
+void CursorKeyDown(Game& g, Key key, int16_t x, int16_t y, bool fromPeer) {
+  ApplyInOrder(g, [&g, key, x, y, fromPeer] { CursorKeyDown(g, key, x, y, fromPeer); },
                [&] {
                  if (!PlayerTwoKeysAct(g)) return;
-                 if (keyCode == kKeySpace) return Choose(g, x, y);
-                 if (!MoveCursor(g, keyCode)) return;
+                 if (key == Key::Choose) return Choose(g, x, y);
+                 if (!MoveCursor(g, key)) return;
                  g.screen.MovePartnerCursor(g.input.cursorLeft, g.input.cursorTop);
                  g.screen.DrawMjCard();
                });
 }
 
-bool PlayerTwoKeyDown(Game& g, int16_t keyCode) {
-  if (g.session.gameType != kTwoPlayersLocal) return false;
-  CursorKeyDown(g, keyCode, g.input.cursorLeft, static_cast<int16_t>(g.input.cursorTop - kBoardSurfaceTop), false);
+bool PlayerTwoKeyDown(Game& g, Key key) {
+  if (g.session.gameType != GameType::TwoPlayersLocal) return false;
+  CursorKeyDown(g, key, g.input.cursorLeft, static_cast<int16_t>(g.input.cursorTop - kBoardSurfaceTop), false);
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include "core/net/board_sync.h"
 #include "core/net/referee.h"
 #include "core/net/send.h"
+#include "core/net/wire.h"
 #include "core/support/rounding.h"
 
 namespace parvek {
@@ -16,12 +17,12 @@ bool IsSet(const CellPos& p) { return p.x >= 0; }
 bool IsCell(const CellPos& p, CellIndex cell) { return p.x == cell.c && p.y == cell.r; }
 CellPos AsChoice(CellIndex cell) { return {static_cast<float>(cell.c), static_cast<float>(cell.r)}; }
 
-// One player's press: button 1 chooses, any other button cancels. `choices`
-// names the player's choices.
-void Press(Game& g, int16_t button, float x, float y, Selection choices) {
+// One player's press: the primary button chooses, any other button cancels.
+// `choices` names the player's choices.
+void Press(Game& g, PointerButton button, float x, float y, Selection choices) {
   CellPos& first = choices == Selection::Player1 ? g.firstPick : g.firstPick2;
   CellPos& second = choices == Selection::Player1 ? g.secondPick : g.secondPick2;
-  if (button != 1) {
+  if (button != PointerButton::Primary) {
     if (!IsSet(first)) return;
     ClearSelection(g, choices);
     g.screen.DrawMjCard();
@@ -48,19 +49,19 @@ void Press(Game& g, int16_t button, float x, float y, Selection choices) {
 
 }  // namespace
 
-void PointerDown(Game& g, int16_t button, float x, float y, bool fromPeer) {
+void PointerDown(Game& g, PointerButton button, float x, float y, bool fromPeer) {
   ApplyInOrder(g, [&g, button, x, y, fromPeer] { PointerDown(g, button, x, y, fromPeer); },
                [&] {
                  const int16_t tilesBefore = g.session.tilesLeft;
                  const CellPos first = g.firstPick;
                  Press(g, button, x, y, Selection::Player1);
                  if (g.session.tilesLeft == tilesBefore - 2) NoteHostPair(g, first, x, y);
-                 if (g.session.gameType == kNetworkCoop && !fromPeer)
-                   sendCnData(g, PressMessage{button, x, y});
+                 if (g.session.gameType == GameType::NetworkCoop && !fromPeer)
+                   sendCnData(g, PressMessage{ButtonCode(button), x, y});
                });
 }
 
-void PartnerPointerDown(Game& g, int16_t button, float x, float y) {
+void PartnerPointerDown(Game& g, PointerButton button, float x, float y) {
   ApplyInOrder(g, [&g, button, x, y] { PartnerPointerDown(g, button, x, y); }, [&] {
     const bool race = GuestPressRaces(g, button, x, y);
     Press(g, button, x, y, Selection::Player2);
@@ -68,14 +69,14 @@ void PartnerPointerDown(Game& g, int16_t button, float x, float y) {
   });
 }
 
-void PointerMove(Game& g, int16_t button, float x, float y, bool fromPeer) {
-  if (g.session.gameType != kNetworkCoop) return;
+void PointerMove(Game& g, int16_t heldButtons, float x, float y, bool fromPeer) {
+  if (g.session.gameType != GameType::NetworkCoop) return;
   if (fromPeer) {
     g.input.cursorLeft = RoundToInt16(x);
     g.input.cursorTop = RoundToInt16(y);
     g.screen.MovePartnerCursor(g.input.cursorLeft, g.input.cursorTop);
   } else {
-    sendCnData(g, PointerMoveMessage{button, x, kBoardSurfaceTop + y});
+    sendCnData(g, PointerMoveMessage{heldButtons, x, kBoardSurfaceTop + y});
   }
 }
 

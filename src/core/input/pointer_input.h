@@ -9,31 +9,32 @@ namespace parvek {
 
 struct Game;
 
-// Virtual key codes the keyboard player uses.
-inline constexpr int16_t kKeySpace = 32;
-inline constexpr int16_t kKeyLeft = 37;
-inline constexpr int16_t kKeyUp = 38;
-inline constexpr int16_t kKeyRight = 39;
-inline constexpr int16_t kKeyDown = 40;
+// The keys the keyboard player uses; every other key is `Other`.
+enum class Key { Other, Choose, Left, Up, Right, Down };
 
-// Player 1's press at (x, y) of the board surface. Button 1 chooses, any
-// other button cancels. In a network game every local press is relayed.
-void PointerDown(Game& g, int16_t button, float x, float y, bool fromPeer);
+// The pointer's buttons; `Other` is any button besides these three.
+enum class PointerButton { Other, Primary, Secondary, Middle };
+
+// Player 1's press at (x, y) of the board surface. The primary button
+// chooses, any other button cancels. In a network game every local press is
+// relayed.
+void PointerDown(Game& g, PointerButton button, float x, float y, bool fromPeer);
 
 // Player 2's key, (x, y) being the board point under the cursor picture.
-void CursorKeyDown(Game& g, int16_t keyCode, int16_t x, int16_t y, bool fromPeer);
+void CursorKeyDown(Game& g, Key key, int16_t x, int16_t y, bool fromPeer);
 
 // A key pressed on this machine. In a game of two players on this machine
 // every key is player 2's: it acts at the cursor picture's corner while the
 // game runs and is not paused, and is taken (true). Otherwise the key is left
 // to the window (false).
-bool PlayerTwoKeyDown(Game& g, int16_t keyCode);
+bool PlayerTwoKeyDown(Game& g, Key key);
 
-// In a network game: a local move is relayed in window pixels; a partner's
-// move places the cursor picture at (x, y).
-void PointerMove(Game& g, int16_t button, float x, float y, bool fromPeer);
+// In a network game: a local move is relayed in window pixels with the
+// buttons held (the wire's button bits, passed through); a partner's move
+// places the cursor picture at (x, y).
+void PointerMove(Game& g, int16_t heldButtons, float x, float y, bool fromPeer);
 
 // The partner's press, received as "MouseDown", for player 2's choices.
-void PartnerPointerDown(Game& g, int16_t button, float x, float y);
+void PartnerPointerDown(Game& g, PointerButton button, float x, float y);
 
 }  // namespace parvek

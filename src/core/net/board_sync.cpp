@@ -10,7 +10,7 @@ namespace parvek {
 void SendBoard(Game& g) {
   ForgetTakenPairs(g);
   const GameSession& s = g.session;
-  if (!sendCnData(g, LevelFiguresMessage{s.difficultyIndex, s.level, s.livesLeft, s.hintsLeft, s.elapsedMs}))
+  if (!sendCnData(g, LevelFiguresMessage{static_cast<int16_t>(s.difficulty), s.level, s.livesLeft, s.hintsLeft, s.elapsedMs}))
     return;
   if (!SendScores(g)) return;
   if (!sendCnData(g, BoardStartMessage{})) return;

@@ -7,10 +7,10 @@
 
 namespace parvek {
 
-void StartHostGame(Game& g, int16_t difficultyIndex) {
+void StartHostGame(Game& g, Difficulty difficulty) {
   // A start queued behind the one that began the running game.
   if (g.gameRunning) return;
-  if (!SetDifficulty(g, difficultyIndex)) return;
+  g.session.difficulty = difficulty;
   switch (g.online.OnlineStatus()) {
     case OnlineState::Offline: return g.dialogs.ShowMessageBox("您的電腦未連上網路.", "Parvek", MessageIcon::None);
     case OnlineState::Uploading: return g.dialogs.ShowMessageBox("正在上傳中...", "Parvek", MessageIcon::None);
@@ -20,7 +20,7 @@ void StartHostGame(Game& g, int16_t difficultyIndex) {
   g.dialogs.ShowConnectionDialog();
   if (!g.link.IsLinkOpen()) return;
   CountPlay(g);
-  RunGame(g, kNetworkCoop);
+  RunGame(g, GameType::NetworkCoop);
 }
 
 void StartGuestJoin(Game& g) {
@@ -34,7 +34,7 @@ void HostAccepted(Game& g) {
   g.session.isHost = true;
   // No game runs yet to fall back from: a guest already gone is found by the
   // game's first send, which falls back once.
-  if (SendWithoutFallBack(g, LevelFiguresMessage{g.session.difficultyIndex, 0, 0, 0, std::nullopt}))
+  if (SendWithoutFallBack(g, LevelFiguresMessage{static_cast<int16_t>(g.session.difficulty), 0, 0, 0, std::nullopt}))
     SendWithoutFallBack(g, HelloMessage{true, g.player1.name});
   g.dialogs.CloseConnectionDialog();
 }
@@ -47,14 +47,14 @@ void RunGuestGame(Game& g) {
     g.net.guestGameDue = true;
     return;
   }
-  RunGame(g, g.session.isHost ? kSinglePlayer : kNetworkCoop);
+  RunGame(g, g.session.isHost ? GameType::Single : GameType::NetworkCoop);
 }
 
 void QuitGameCommand(Game& g) {
   g.session.gameOver = true;
-  if (g.session.gameType == kNetworkCoop) {
+  if (g.session.gameType == GameType::NetworkCoop) {
     sendCnData(g, GoodbyeMessage{});
-    g.session.gameType = kSinglePlayer;
+    g.session.gameType = GameType::Single;
   }
   g.screen.ClearBar();
 }

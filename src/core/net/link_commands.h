@@ -3,6 +3,8 @@
 // a new connection.
 #include <cstdint>
 
+#include "core/session/vocabulary.h"
+
 namespace parvek {
 
 struct Game;
@@ -12,7 +14,7 @@ inline constexpr int kDefaultPort = 13967;
 // Host: checks the online service, opens the connection dialog and, when a
 // guest has joined, plays the game. Neither start does anything while a game
 // runs.
-void StartHostGame(Game& g, int16_t difficultyIndex);
+void StartHostGame(Game& g, Difficulty difficulty);
 // Guest: opens the connection dialog; the host's hello starts the game.
 void StartGuestJoin(Game& g);
 // The host has accepted a guest: tells it the difficulty and says hello.

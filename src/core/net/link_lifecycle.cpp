@@ -11,7 +11,7 @@ void FallBackToSingle(Game& g, const std::string& text) {
   PlayEffect(g, Effect::LinkLost);
   g.dialogs.ShowMessageBox(text, "Parvek", MessageIcon::None);
   g.net.fallingBack = false;
-  g.session.gameType = kSinglePlayer;
+  g.session.gameType = GameType::Single;
   g.session.isHost = true;
   g.session.peerReady = true;
   SetInGameMenus(g);
@@ -19,7 +19,7 @@ void FallBackToSingle(Game& g, const std::string& text) {
 }
 
 void LinkLost(Game& g) {
-  if (g.gameRunning && g.session.gameType == kNetworkCoop) FallBackToSingle(g, kLinkLostText);
+  if (g.gameRunning && g.session.gameType == GameType::NetworkCoop) FallBackToSingle(g, kLinkLostText);
 }
 
 }  // namespace parvek

@@ -38,8 +38,9 @@ bool SentByPartner(const Game& g, Sender sender) {
 // host's next board may already be here, and the outcome would be applied to
 // it as well, counting the level or the lost life twice.
 bool OutcomeAwaitsDriver(const Game& g) {
-  const int16_t state = g.session.state;
-  return g.session.gameType == kNetworkCoop && !IsHost(g) && (state == kLevelCleared || state == kNoMovesLeft);
+  const SessionState state = g.session.state;
+  return g.session.gameType == GameType::NetworkCoop && !IsHost(g) &&
+         (state == SessionState::LevelCleared || state == SessionState::NoMovesLeft);
 }
 
 constexpr Sender SenderOf(const LevelFiguresMessage&) { return Sender::Host; }
@@ -114,13 +115,13 @@ constexpr Sender SenderOf(const ReshuffledMessage&) { return Sender::Host; }
 void Handle(Game& g, const ReshuffledMessage&) { NoMovesLeft(g, ReshuffleCause::Command); }
 
 constexpr Sender SenderOf(const PressMessage&) { return Sender::Either; }
-void Handle(Game& g, const PressMessage& m) { PartnerPointerDown(g, m.button, m.x, m.y); }
+void Handle(Game& g, const PressMessage& m) { PartnerPointerDown(g, ButtonOfCode(m.button), m.x, m.y); }
 
 constexpr Sender SenderOf(const PointerMoveMessage&) { return Sender::Either; }
 void Handle(Game& g, const PointerMoveMessage& m) { PointerMove(g, m.button, m.x, m.y, true); }
 
 constexpr Sender SenderOf(const KeyMessage&) { return Sender::Either; }
-void Handle(Game& g, const KeyMessage& m) { CursorKeyDown(g, m.keyCode, m.x, m.y, true); }
+void Handle(Game& g, const KeyMessage& m) { CursorKeyDown(g, KeyOfCode(m.keyCode), m.x, m.y, true); }
 
 constexpr Sender SenderOf(const PrizeMessage&) { return Sender::Either; }
 void Handle(Game& g, const PrizeMessage& m) { DrawBonusPrize(g, true, static_cast<int16_t>(m.number)); }

@@ -20,7 +20,7 @@ constexpr uint32_t kRaceWindowMs = 5000;
 // More pairs than a player takes within that window.
 constexpr size_t kMostPairsKept = 16;
 
-bool Refereeing(const Game& g) { return g.session.gameType == kNetworkCoop && g.session.isHost; }
+bool Refereeing(const Game& g) { return g.session.gameType == GameType::NetworkCoop && g.session.isHost; }
 
 void ForgetOldPairs(Game& g) {
   const uint32_t now = g.clock.TickCount();
@@ -50,11 +50,11 @@ void NoteHostPair(Game& g, CellPos first, float x, float y) {
   pairs.push_back({{RoundToInt16(first.x), RoundToInt16(first.y)}, *second, g.clock.TickCount()});
 }
 
-bool GuestPressRaces(Game& g, int16_t button, float x, float y) {
+bool GuestPressRaces(Game& g, PointerButton button, float x, float y) {
   if (!Refereeing(g)) return false;
   RefereeState& referee = g.net.referee;
   ForgetOldPairs(g);
-  if (button != 1) {
+  if (button != PointerButton::Primary) {
     referee.guestChoice.reset();
     return false;
   }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/board/board.h"
+#include "core/input/pointer_input.h"
 
 namespace parvek {
 
@@ -37,7 +38,7 @@ void NoteHostPair(Game& g, CellPos first, float x, float y);
 
 // On the host in a network game, before the guest's press at (x, y) is
 // applied: true when it completes a pair the host's player took first.
-bool GuestPressRaces(Game& g, int16_t button, float x, float y);
+bool GuestPressRaces(Game& g, PointerButton button, float x, float y);
 
 // A board transfer carries the scores: pairs taken before it are settled.
 void ForgetTakenPairs(Game& g);

@@ -159,7 +159,7 @@ DecodedMessage PointerAt(const Fields& f) {
   return Decoded(Pointer{*button, *x, *y});
 }
 
-DecodedMessage Key(const Fields& f) {
+DecodedMessage KeyDown(const Fields& f) {
   const auto key = Int16Field(f, 2), x = Int16Field(f, 3), y = Int16Field(f, 4);
   if (!key || !x || !y) return Refused(WireError::BadField);
   return Decoded(KeyMessage{*key, *x, *y});
@@ -190,7 +190,7 @@ constexpr Keyword kKeywords[] = {
     {"sendDiff", LevelFigures},    {"sendScore", Scores},    {"StartDataSet", BoardStart},
     {"DataSetMj", BoardCell},      {"FinishDataSet", BoardEnd}, {"Tip", Hint},
     {"Reflesh", Reshuffle},        {"MouseDown", PointerAt<PressMessage>},
-    {"MouseMove", PointerAt<PointerMoveMessage>}, {"KeyDown", Key},
+    {"MouseMove", PointerAt<PointerMoveMessage>}, {"KeyDown", KeyDown},
     {"extraPrize", Prize},         {"BreakConn", Goodbye},   {"Connection", Hello},
 };
 
@@ -220,6 +220,33 @@ DecodedMessage DecodeMessage(std::string_view piece) {
   for (const Keyword& keyword : kKeywords)
     if (keyword.text == fields[0]) return keyword.decode(fields);
   return Refused(WireError::UnknownKeyword);
+}
+
+int16_t ButtonCode(PointerButton button) {
+  switch (button) {
+    case PointerButton::Primary: return 1;
+    case PointerButton::Secondary: return 2;
+    case PointerButton::Middle: return 4;
+    case PointerButton::Other: break;
+  }
+  return 0;
+}
+
+PointerButton ButtonOfCode(int16_t code) {
+  for (PointerButton b : {PointerButton::Primary, PointerButton::Secondary, PointerButton::Middle})
+    if (ButtonCode(b) == code) return b;
+  return PointerButton::Other;
+}
+
+Key KeyOfCode(int16_t code) {
+  switch (code) {
+    case 32: return Key::Choose;
+    case 37: return Key::Left;
+    case 38: return Key::Up;
+    case 39: return Key::Right;
+    case 40: return Key::Down;
+    default: return Key::Other;
+  }
 }
 
 std::string WireName(const std::string& utf8Name) {

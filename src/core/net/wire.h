@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/input/pointer_input.h"
 #include "core/net/wire_messages.h"
 
 namespace parvek {
@@ -23,6 +24,14 @@ struct DecodedMessage {
   WireError error = WireError::None;
 };
 DecodedMessage DecodeMessage(std::string_view piece);
+
+// A press's button as the wire numbers it (1 primary, 2 secondary, 4 middle,
+// 0 any other) and back; an unknown number is another button.
+int16_t ButtonCode(PointerButton button);
+PointerButton ButtonOfCode(int16_t code);
+// The keyboard player's key from its code on the wire (32 space, 37 to 40 the
+// arrows); any other code is another key.
+Key KeyOfCode(int16_t code);
 
 // A player's name as it travels: CP950, with "," and the terminator replaced
 // by full-width look-alikes so that no name can cut or forge a message.

@@ -11,7 +11,7 @@ std::string AgeLabel(const std::string& ageCode) {
   for (int item = 1; item < kAgeItemCount; ++item) {
     if (ageCode == kAgeCodes[item]) return kAgeItems[item];
   }
-  return "noChoose";
+  return kNoChoiceWord;
 }
 
 ScoreUpload MakeScoreUpload(const Game& g) {
@@ -23,7 +23,7 @@ ScoreUpload MakeScoreUpload(const Game& g) {
   u.ageLabel = AgeLabel(p.ageCode);
   u.email = p.email;
   u.memo = p.memo;
-  u.difficulty = g.session.difficulty;
+  u.difficulty = DifficultyWord(g.session.difficulty);
   u.level = std::to_string(p.level);
   u.playCount = std::to_string(g.settings.playCount);
   u.gameTypeText = p.gameTypeText;

@@ -7,8 +7,9 @@
 
 namespace parvek {
 
-int LeaderboardOpeningItem(int16_t difficultyIndex) {
-  return difficultyIndex >= 0 && difficultyIndex < kScoreTableCount ? difficultyIndex : 0;
+int LeaderboardOpeningItem(Difficulty difficulty) {
+  const int index = DifficultyIndex(difficulty);
+  return index >= 0 && index < kScoreTableCount ? index : 0;
 }
 
 LeaderboardCommands OpenLeaderboardCommands(Game& g) {
@@ -17,12 +18,12 @@ LeaderboardCommands OpenLeaderboardCommands(Game& g) {
   return {qualified, !qualified};
 }
 
-std::optional<std::array<LeaderboardRow, kTablePlaces>> LeaderboardRows(const ScoreTable& table) {
-  std::array<LeaderboardRow, kTablePlaces> rows;
+std::optional<std::array<ScoreTableRow, kTablePlaces>> LeaderboardRows(const ScoreTable& table) {
+  std::array<ScoreTableRow, kTablePlaces> rows;
   for (int place = 0; place < kTablePlaces; ++place) {
     const ScoreRecord& r = table[place];
     if (std::isnan(r.score)) return std::nullopt;
-    LeaderboardRow& row = rows[place];
+    ScoreTableRow& row = rows[place];
     row.place = std::to_string(place + 1);
     if (r.score == 0) continue;
     row.score = FloatText(r.score);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/scores/score_tables.h"
+#include "core/session/vocabulary.h"
 
 namespace parvek {
 
@@ -13,8 +14,8 @@ struct Game;
 
 inline constexpr std::array<const char*, kScoreTableCount> kDifficultyItems = {"Easy", "Normal", "Hard"};
 
-// The session's difficulty index, or the easy table for any other value.
-int LeaderboardOpeningItem(int16_t difficultyIndex);
+// The session's difficulty's table, or the easy table for any other value.
+int LeaderboardOpeningItem(Difficulty difficulty);
 
 // The upload is offered only right after a qualifying game, clearing only
 // when the upload is not.
@@ -26,7 +27,7 @@ struct LeaderboardCommands {
 // game allows one upload.
 LeaderboardCommands OpenLeaderboardCommands(Game& g);
 
-struct LeaderboardRow {
+struct ScoreTableRow {
   std::string place;  // 1 to 10
   std::string score;
   std::string name;
@@ -37,6 +38,6 @@ struct LeaderboardRow {
 // One row a place; a place with score 0 shows only its number. None when a
 // score is not a number: such a table cannot be shown, and the leaderboard
 // starts the tables afresh.
-std::optional<std::array<LeaderboardRow, kTablePlaces>> LeaderboardRows(const ScoreTable& table);
+std::optional<std::array<ScoreTableRow, kTablePlaces>> LeaderboardRows(const ScoreTable& table);
 
 }  // namespace parvek

@@ -23,32 +23,20 @@ int AgeItemForCode(const std::string& ageCode) {
 std::string AgeCodeForItem(int item) { return item >= 0 && item < kAgeItemCount ? kAgeCodes[item] : kAgeCodes[0]; }
 
 GenderOption GenderOptionFor(const std::string& gender) {
-  if (gender == "noChoose") return GenderOption::None;
-  return gender == "male" ? GenderOption::Male : GenderOption::Female;
+  if (gender == kNoChoiceWord) return GenderOption::None;
+  return gender == kGenderWords[0] ? GenderOption::Male : GenderOption::Female;
 }
 
 std::string GenderCode(GenderOption option) {
   switch (option) {
     case GenderOption::Male:
-      return "male";
+      return kGenderWords[0];
     case GenderOption::Female:
-      return "female";
+      return kGenderWords[1];
     case GenderOption::None:
       break;
   }
-  return "noChoose";
-}
-
-std::optional<std::string> GameTypeText(int16_t gameType) {
-  switch (gameType) {
-    case kSinglePlayer:
-      return "單人";
-    case kTwoPlayersLocal:
-      return "雙人合作";
-    case kNetworkCoop:
-      return "雙人連線";
-  }
-  return std::nullopt;
+  return kNoChoiceWord;
 }
 
 std::optional<int> InsertScore(ScoreTable& table, const ScoreRecord& entry) {
@@ -67,7 +55,7 @@ void ConfirmNameEntry(Game& g, const NameEntryForm& form) {
   p.level = g.session.level;
   p.elapsedMs = g.session.elapsedMs;
   p.name = form.name;
-  if (auto type = GameTypeText(g.session.gameType)) p.gameTypeText = *type;
+  if (auto type = GameTypeWord(g.session.gameType)) p.gameTypeText = *type;
   p.gender = GenderCode(form.gender);
   p.ageCode = AgeCodeForItem(form.ageItem);
   p.email = form.email;
@@ -79,7 +67,7 @@ void ConfirmNameEntry(Game& g, const NameEntryForm& form) {
   StoreSetting(g, "UserEmail", p.email);
   StoreSetting(g, "UserMemo", p.memo);
 
-  const int16_t d = g.session.difficultyIndex;
+  const int d = DifficultyIndex(g.session.difficulty);
   if (d >= 0 && d < kScoreTableCount) InsertScore(g.scoreTables[d], p);
   SaveScoreFile(g);
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/scores/score_tables.h"
+#include "core/session/vocabulary.h"
 
 namespace parvek {
 
@@ -13,8 +14,11 @@ struct Game;
 
 inline constexpr int kAgeItemCount = 7;
 // The age list's items, and the age code each stands for.
-inline constexpr std::array<const char*, kAgeItemCount> kAgeItems = {
-    "請選擇年齡", "未滿 18 歲", "18 ~ 25", "26 ~ 30", "31 ~ 35", "36 ~ 40", "41 歲以上"};
+inline constexpr std::array<const char*, kAgeItemCount> kAgeItems = [] {
+  std::array<const char*, kAgeItemCount> items{"請選擇年齡"};
+  for (size_t i = 0; i < kAgeWords.size(); ++i) items[i + 1] = kAgeWords[i];
+  return items;
+}();
 inline constexpr std::array<const char*, kAgeItemCount> kAgeCodes = {"0", "10", "18", "26", "31", "36", "41"};
 
 // The item that shows an age code: 10 to 17 item 1, ..., 41 to 45 and 99 item
@@ -27,9 +31,6 @@ enum class GenderOption { None, Male, Female };
 // "noChoose" sets neither option, "male" the first, any other text the second.
 GenderOption GenderOptionFor(const std::string& gender);
 std::string GenderCode(GenderOption option);
-
-// "單人", "雙人合作" or "雙人連線"; nothing for another game type.
-std::optional<std::string> GameTypeText(int16_t gameType);
 
 // Puts a copy of `entry` above the first place whose score is lower, moving
 // the places below one step down (the tenth falls off). An equal score goes

@@ -34,7 +34,7 @@ int16_t Saturated16(int value) { return static_cast<int16_t>(std::clamp<int>(val
 
 }  // namespace
 
-double ScoreBound(const std::string& difficulty, int16_t levelReached) {
+double ScoreBound(Difficulty difficulty, int16_t levelReached) {
   if (levelReached < 0 || levelReached > kLastLevelReached) return 0;
   const DifficultyParameters p = ParametersFor(difficulty);
   const int tiles = p.cols * p.rows;

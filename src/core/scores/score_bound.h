@@ -4,17 +4,19 @@
 #include <cstdint>
 #include <string>
 
+#include "core/session/vocabulary.h"
+
 namespace parvek {
 
 // The last level number a game can reach: all eleven levels cleared.
 inline constexpr int16_t kLastLevelReached = 11;
 
-// An upper bound of the final score of a game of `difficulty` ("easy",
-// "normal" or "hard"; any other text counts as easy, as the rules do) that
+// An upper bound of the final score of a game of `difficulty` (any other
+// value counts as easy, as the rules do) that
 // ended on `levelReached` (0 to 11). Generous: every pair scores, every
 // lottery pair draws the best prize twice, every pair gives back the most
 // time, and every cleared level pays its bonus with all of that time, lives
 // and hints. 0 for a level outside 0 to 11.
-double ScoreBound(const std::string& difficulty, int16_t levelReached);
+double ScoreBound(Difficulty difficulty, int16_t levelReached);
 
 }  // namespace parvek

@@ -15,7 +15,7 @@ namespace {
 constexpr const char* kPauseCaption = "暫停(&P)";
 constexpr const char* kResumeCaption = "取消暫停(&P)";
 
-bool IsNetworkGame(const Game& g) { return g.session.gameType == kNetworkCoop; }
+bool IsNetworkGame(const Game& g) { return g.session.gameType == GameType::NetworkCoop; }
 bool IsHost(const Game& g) { return g.session.isHost; }
 
 }  // namespace

@@ -2,9 +2,9 @@
 
 namespace parvek {
 
-DifficultyParameters ParametersFor(const std::string& difficulty) {
-  if (difficulty == "normal") return {14, 8, 200, 6, 3};
-  if (difficulty == "hard") return {16, 9, 240, 8, 4};
+DifficultyParameters ParametersFor(Difficulty difficulty) {
+  if (difficulty == Difficulty::Normal) return {14, 8, 200, 6, 3};
+  if (difficulty == Difficulty::Hard) return {16, 9, 240, 8, 4};
   return {12, 7, 200, 4, 2};
 }
 

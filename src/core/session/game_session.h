@@ -3,11 +3,12 @@
 #include <cstdint>
 #include <string>
 
+#include "core/session/vocabulary.h"
+
 namespace parvek {
 
-enum GameType : int16_t { kSinglePlayer = 0, kTwoPlayersLocal = 1, kNetworkCoop = 2 };
-
-enum SessionState : int16_t { kPlaying = 0, kLevelCleared = 1, kNoMovesLeft = 2, kTimeUp = 3 };
+// What the last pair or the clock left the level in.
+enum class SessionState : int16_t { Playing = 0, LevelCleared = 1, NoMovesLeft = 2, TimeUp = 3 };
 
 // Also the layout of one score-table entry.
 struct ScoreRecord {
@@ -34,9 +35,8 @@ struct ScoreRecord {
 // player2.score), reached through Game. The level's clock is the session's;
 // player 1's record takes it when the record is written into a score table.
 struct GameSession {
-  std::string difficulty = "easy";
-  int16_t difficultyIndex = 0;
-  int16_t gameType = kSinglePlayer;
+  Difficulty difficulty = Difficulty::Easy;
+  GameType gameType = GameType::Single;
   bool isHost = false;
   bool peerReady = false;
   int16_t level = 0;
@@ -44,7 +44,7 @@ struct GameSession {
   float elapsedMs = 0;
   int16_t hintsLeft = 0;
   int16_t livesLeft = 0;
-  int16_t state = kPlaying;
+  SessionState state = SessionState::Playing;
   bool paused = false;
   bool levelRunning = false;
   bool gameOver = false;
@@ -59,7 +59,7 @@ struct DifficultyParameters {
   int16_t lives;
 };
 
-// Any text other than "normal" or "hard" gets the easy parameters.
-DifficultyParameters ParametersFor(const std::string& difficulty);
+// A value outside the three gets the easy parameters.
+DifficultyParameters ParametersFor(Difficulty difficulty);
 
 }  // namespace parvek

@@ -15,15 +15,19 @@ namespace {
 // The start items: difficulty and game type of each.
 struct Start {
   MenuId id;
-  int16_t difficultyIndex;
-  int16_t gameType;
+  Difficulty difficulty;
+  GameType gameType;
 };
 constexpr Start kStarts[] = {
-    {MenuId::Diff0Easy, 0, kSinglePlayer},     {MenuId::Diff0Normal, 1, kSinglePlayer},
-    {MenuId::Diff0Hard, 2, kSinglePlayer},     {MenuId::Diff1Easy, 0, kTwoPlayersLocal},
-    {MenuId::Diff1Normal, 1, kTwoPlayersLocal}, {MenuId::Diff1Hard, 2, kTwoPlayersLocal},
-    {MenuId::Diff2Easy, 0, kNetworkCoop},      {MenuId::Diff2Normal, 1, kNetworkCoop},
-    {MenuId::Diff2Hard, 2, kNetworkCoop},
+    {MenuId::Diff0Easy, Difficulty::Easy, GameType::Single},
+    {MenuId::Diff0Normal, Difficulty::Normal, GameType::Single},
+    {MenuId::Diff0Hard, Difficulty::Hard, GameType::Single},
+    {MenuId::Diff1Easy, Difficulty::Easy, GameType::TwoPlayersLocal},
+    {MenuId::Diff1Normal, Difficulty::Normal, GameType::TwoPlayersLocal},
+    {MenuId::Diff1Hard, Difficulty::Hard, GameType::TwoPlayersLocal},
+    {MenuId::Diff2Easy, Difficulty::Easy, GameType::NetworkCoop},
+    {MenuId::Diff2Normal, Difficulty::Normal, GameType::NetworkCoop},
+    {MenuId::Diff2Hard, Difficulty::Hard, GameType::NetworkCoop},
 };
 
 }  // namespace
@@ -31,10 +35,10 @@ constexpr Start kStarts[] = {
 WindowCommand RunMenuCommand(Game& g, MenuId id) {
   for (const Start& s : kStarts) {
     if (s.id != id) continue;
-    if (s.gameType == kNetworkCoop)
-      StartHostGame(g, s.difficultyIndex);
+    if (s.gameType == GameType::NetworkCoop)
+      StartHostGame(g, s.difficulty);
     else
-      StartLocalGame(g, s.difficultyIndex, s.gameType);
+      StartLocalGame(g, s.difficulty, s.gameType);
     return WindowCommand::None;
   }
   switch (id) {
@@ -57,9 +61,9 @@ WindowCommand RunMenuCommand(Game& g, MenuId id) {
   return WindowCommand::None;
 }
 
-std::optional<MenuId> StartItem(int16_t difficultyIndex, int16_t gameType) {
+std::optional<MenuId> StartItem(Difficulty difficulty, GameType gameType) {
   for (const Start& s : kStarts)
-    if (s.gameType == gameType && s.difficultyIndex == difficultyIndex) return s.id;
+    if (s.gameType == gameType && s.difficulty == difficulty) return s.id;
   return std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/session/menu_model.h"
+#include "core/session/vocabulary.h"
 
 namespace parvek {
 
@@ -26,8 +27,8 @@ enum class WindowCommand {
 // hint, reshuffle and pause wait for input under way.
 WindowCommand RunMenuCommand(Game& g, MenuId id);
 
-// The start item of a difficulty index 0 to 2 and a game type (a network
-// game's is the host's); none for any other.
-std::optional<MenuId> StartItem(int16_t difficultyIndex, int16_t gameType);
+// The start item of a difficulty and a game type (a network game's is the
+// host's); none for any other.
+std::optional<MenuId> StartItem(Difficulty difficulty, GameType gameType);
 
 }  // namespace parvek

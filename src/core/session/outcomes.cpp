@@ -27,10 +27,10 @@ BonusRow BonusRowFor(int16_t level) {
   return {8, 100, 500, 50};
 }
 
-const char* UnlockText(int16_t difficultyIndex) {
-  switch (difficultyIndex) {
-    case 0: return "恭喜破關!!您以後可以挑戰[Normal難度]，祝您玩的愉快。";
-    case 1: return "恭喜破關!!您以後可以挑戰[Hard難度]，祝您玩的愉快。";
+const char* UnlockText(Difficulty difficulty) {
+  switch (difficulty) {
+    case Difficulty::Easy: return "恭喜破關!!您以後可以挑戰[Normal難度]，祝您玩的愉快。";
+    case Difficulty::Normal: return "恭喜破關!!您以後可以挑戰[Hard難度]，祝您玩的愉快。";
     default:
       return "恭喜破關!!您已經是Parvek的專家，現在可以試著成為線上排行榜的第一名!!\r\n"
              "PS:sorry,目前沒有漂亮的破關畫面，歡迎投稿喔。\r\n"
@@ -39,12 +39,12 @@ const char* UnlockText(int16_t difficultyIndex) {
   }
 }
 
-bool IsNetworkGuest(const Game& g) { return g.session.gameType == kNetworkCoop && !g.session.isHost; }
+bool IsNetworkGuest(const Game& g) { return g.session.gameType == GameType::NetworkCoop && !g.session.isHost; }
 
 // Network games show their level results in the window's own box: no icon
 // between levels, the information icon at the end.
 MessageIcon LevelClearedIcon(const Game& g, bool final) {
-  if (g.session.gameType != kNetworkCoop) return MessageIcon::Exclamation;
+  if (g.session.gameType != GameType::NetworkCoop) return MessageIcon::Exclamation;
   return final ? MessageIcon::Information : MessageIcon::None;
 }
 
@@ -87,11 +87,11 @@ void FinalLevelCleared(Game& g) {
   const MessageIcon icon = LevelClearedIcon(g, true);
   g.dialogs.ShowMessageBox(text, "恭喜破關", icon);
 
-  const int16_t index = g.session.difficultyIndex;
+  const int index = DifficultyIndex(g.session.difficulty);
   const int16_t unlockLevel = static_cast<int16_t>(std::clamp<int>(index + 1, 1, 3));
-  if (index == 2) PlayEffect(g, Effect::GrandFanfare);
+  if (g.session.difficulty == Difficulty::Hard) PlayEffect(g, Effect::GrandFanfare);
   if (unlockLevel > g.settings.advance) StoreSetting(g, "Advance", std::to_string(unlockLevel));
-  g.dialogs.ShowMessageBox(UnlockText(index), "提示", icon);
+  g.dialogs.ShowMessageBox(UnlockText(g.session.difficulty), "提示", icon);
   g.settings.advance = std::max(g.settings.advance, unlockLevel);
   EnableDifficultiesByAdvance(g);
   g.session.levelRunning = false;
@@ -115,8 +115,8 @@ void TakeBetterScore(Game& g) {
 }
 
 void OfferScore(Game& g) {
-  const int16_t index = g.session.difficultyIndex;
-  if (index < 0 || index > 2) return;
+  const int index = DifficultyIndex(g.session.difficulty);
+  if (index < 0 || index >= kScoreTableCount) return;
   if (g.score() > g.scoreTables[index][kTablePlaces - 1].score) {
     g.scoreQualified = true;
     g.dialogs.ShowNameEntry();
@@ -134,7 +134,7 @@ void LevelCleared(Game& g) {
     IntermediateLevelCleared(g);
   else
     FinalLevelCleared(g);
-  g.session.state = kPlaying;
+  g.session.state = SessionState::Playing;
 }
 
 void NoMovesLeft(Game& g, ReshuffleCause cause) {
@@ -161,7 +161,7 @@ void NoMovesLeft(Game& g, ReshuffleCause cause) {
       g.screen.DrawMjCard();
     }
   }
-  g.session.state = kPlaying;
+  g.session.state = SessionState::Playing;
 }
 
 void TimeUp(Game& g) {
@@ -177,7 +177,7 @@ void TimeUp(Game& g) {
   TakeBetterScore(g);
   OfferScore(g);
   g.screen.ClearBar();
-  g.session.state = kPlaying;
+  g.session.state = SessionState::Playing;
 }
 
 }  // namespace parvek

@@ -15,11 +15,13 @@
 namespace parvek {
 namespace {
 
+// Seconds, not milliseconds: about five and a half hours. The limit is the
+// game's own and meant as it stands; do not shorten it to 20 s.
 constexpr double kGuestWaitLimitSeconds = 20000;
 constexpr int16_t kGuestWaitStepMs = 10;
 constexpr const char* kGuestWaitTooLongText = "等待時間太久,連線中斷,變成單人過關模式.";
 
-void StartOfGame(Game& g, int16_t gameType) {
+void StartOfGame(Game& g, GameType gameType) {
   GameSession& s = g.session;
   s.level = 0;
   g.score() = 0;
@@ -34,12 +36,12 @@ void StartOfGame(Game& g, int16_t gameType) {
   ClearSelection(g, Selection::Player1);
   ClearSelection(g, Selection::Player2);
   ClearSelection(g, Selection::Hint);
-  const bool known = gameType == kTwoPlayersLocal || gameType == kNetworkCoop;
-  s.gameType = known ? gameType : int16_t{kSinglePlayer};
+  const bool known = gameType == GameType::TwoPlayersLocal || gameType == GameType::NetworkCoop;
+  s.gameType = known ? gameType : GameType::Single;
   g.screen.SetPartnerCursorVisible(known);
   // The pause command cannot resume a network game: a pause left by the last
   // game would freeze this one for good.
-  if (s.gameType == kNetworkCoop) ClearPause(g);
+  if (s.gameType == GameType::NetworkCoop) ClearPause(g);
 }
 
 // The guest plays the boards the host deals: it waits (serving events) until
@@ -65,14 +67,14 @@ void WaitForHostBoard(Game& g) {
   // A link that closed after the board came in but before this game began
   // was reported to nobody (no game was running): found here, it ends
   // network play as a close in play does.
-  if (g.session.gameType == kNetworkCoop && !g.session.gameOver && !g.link.IsLinkOpen())
+  if (g.session.gameType == GameType::NetworkCoop && !g.session.gameOver && !g.link.IsLinkOpen())
     FallBackToSingle(g, kLinkLostText);
   g.session.peerReady = false;
-  if (g.session.gameType != kNetworkCoop && !g.session.gameOver) DealLevel(g);
+  if (g.session.gameType != GameType::NetworkCoop && !g.session.gameOver) DealLevel(g);
 }
 
 void ObtainBoard(Game& g) {
-  if (g.session.gameType != kNetworkCoop) {
+  if (g.session.gameType != GameType::NetworkCoop) {
     DealLevel(g);
   } else if (g.session.isHost) {
     DealLevel(g);
@@ -84,14 +86,14 @@ void ObtainBoard(Game& g) {
 
 void Dispatch(Game& g) {
   switch (g.session.state) {
-    case kLevelCleared: LevelCleared(g); break;
-    case kNoMovesLeft:
+    case SessionState::LevelCleared: LevelCleared(g); break;
+    case SessionState::NoMovesLeft:
       NoMovesLeft(g);
       // Both machines find the deadlock after the same pair; only the host
       // reshuffles, so the guest needs the new board.
-      if (g.session.gameType == kNetworkCoop && g.session.isHost && !g.session.gameOver) SendBoard(g);
+      if (g.session.gameType == GameType::NetworkCoop && g.session.isHost && !g.session.gameOver) SendBoard(g);
       break;
-    case kTimeUp: TimeUp(g); break;
+    case SessionState::TimeUp: TimeUp(g); break;
     default: break;
   }
 }
@@ -102,7 +104,7 @@ void PlayLevel(Game& g) {
   g.screen.DrawMjCard();
   g.screen.SetBoardEnabled(true);
   g.screen.FocusBoard();
-  s.state = kPlaying;
+  s.state = SessionState::Playing;
   g.session.elapsedMs = 0;
   uint32_t lastTick = g.clock.TickCount();
   // The clock stands while a modal window is open, as during a pause: the
@@ -122,7 +124,7 @@ void PlayLevel(Game& g) {
       lastTick = reading;
       lastStood = stood;
       ShowCounters(g);
-      if (g.session.elapsedMs >= s.timeLimit * 1000.0f) s.state = kTimeUp;
+      if (g.session.elapsedMs >= s.timeLimit * 1000.0f) s.state = SessionState::TimeUp;
       Dispatch(g);
       // The outcome decides whether the level is over. Then a guest handles
       // the messages held back for it, which may bring the next level's
@@ -145,7 +147,7 @@ void EndOfGame(Game& g) {
 
 }  // namespace
 
-void RunGame(Game& g, int16_t gameType) {
+void RunGame(Game& g, GameType gameType) {
   if (g.gameRunning) return;
   g.gameRunning = true;
   StartOfGame(g, gameType);
@@ -159,17 +161,15 @@ void RunGame(Game& g, int16_t gameType) {
 }
 
 bool SetDifficulty(Game& g, int16_t difficultyIndex) {
-  static constexpr const char* kNames[] = {"easy", "normal", "hard"};
-  if (difficultyIndex < 0 || difficultyIndex > 2) return false;
-  g.session.difficulty = kNames[difficultyIndex];
-  g.session.difficultyIndex = difficultyIndex;
-  return true;
+  const std::optional<Difficulty> d = DifficultyFromIndex(difficultyIndex);
+  if (d) g.session.difficulty = *d;
+  return d.has_value();
 }
 
-void StartLocalGame(Game& g, int16_t difficultyIndex, int16_t gameType) {
+void StartLocalGame(Game& g, Difficulty difficulty, GameType gameType) {
   // A start queued behind the one that began the running game.
   if (g.gameRunning) return;
-  if (!SetDifficulty(g, difficultyIndex)) return;
+  g.session.difficulty = difficulty;
   CountPlay(g);
   RunGame(g, gameType);
 }

@@ -69,8 +69,10 @@ void PaintStatusBar(QImage& strip, const Game& g, const QImage& sheet) {
 
   p.Sprite(0, 0, sprites::kDifficultyLabel);
   static constexpr int kNameX[] = {70, 62, 70};
-  if (s.difficultyIndex >= 0 && s.difficultyIndex <= 2)
-    p.Sprite(kNameX[s.difficultyIndex], 3, sprites::kDifficultyNames[s.difficultyIndex]);
+  if (const std::optional<Difficulty> d = DifficultyFromIndex(DifficultyIndex(s.difficulty))) {
+    const int i = DifficultyIndex(*d);
+    p.Sprite(kNameX[i], 3, sprites::kDifficultyNames[i]);
+  }
 
   p.Sprite(140, 0, sprites::kLevelLabel);
   p.Number(185, 0, std::to_string(s.level));
@@ -95,7 +97,7 @@ void PaintStatusBar(QImage& strip, const Game& g, const QImage& sheet) {
   }
 
   const std::string score = FloatText(g.player1.score);
-  if (s.gameType == kTwoPlayersLocal || s.gameType == kNetworkCoop) {
+  if (s.gameType == GameType::TwoPlayersLocal || s.gameType == GameType::NetworkCoop) {
     const std::string score2 = FloatText(g.player2.score);
     const int scoreX = ScoreLeft(stripWidth, std::max(score.size(), score2.size()));
     p.Number(scoreX, 0, score);

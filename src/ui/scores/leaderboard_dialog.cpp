@@ -63,7 +63,7 @@ LeaderboardDialog::LeaderboardDialog(Game& g, const OnlineAccess& online, QWidge
   connect(uploadButton_, &QPushButton::clicked, this, &LeaderboardDialog::Upload);
   connect(close, &QPushButton::clicked, this, &QDialog::reject);
 
-  difficultyList_->setCurrentIndex(LeaderboardOpeningItem(g.session.difficultyIndex));
+  difficultyList_->setCurrentIndex(LeaderboardOpeningItem(g.session.difficulty));
   FillList();
   const LeaderboardCommands commands = OpenLeaderboardCommands(g);
   uploadButton_->setEnabled(commands.upload);
@@ -80,7 +80,7 @@ void LeaderboardDialog::FillList() {
                        "為了不繼續錯誤,只好清除全部的紀錄,請見諒.");
     return;
   }
-  for (const LeaderboardRow& row : *rows) {
+  for (const ScoreTableRow& row : *rows) {
     auto* item = new QTreeWidgetItem(scoreList_);
     const std::string* texts[] = {&row.place, &row.score, &row.name, &row.level, &row.gameType};
     for (int c = 0; c < 5; ++c) item->setText(c, QString::fromStdString(*texts[c]));
@@ -107,7 +107,7 @@ void LeaderboardDialog::ClearScores() {
 void LeaderboardDialog::Upload() {
   // Off while the upload runs, so a second press cannot start another.
   uploadButton_->setEnabled(false);
-  const bool done = UploadAndShowOnline(online_, MakeScoreUpload(g_), g_.session.difficulty, this);
+  const bool done = UploadAndShowOnline(online_, MakeScoreUpload(g_), DifficultyWord(g_.session.difficulty), this);
   uploadButton_->setEnabled(!done);
 }
 
