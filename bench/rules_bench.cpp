@@ -166,7 +166,7 @@ void BM_ApplyLevelShiftLevel10(benchmark::State& state) {
   AllocationCounter count(state);
   for (auto _ : state) {
     g.board.grid = start;
-    ApplyLevelShift(g, 10);
+    ApplyLevelShift(g.board, 10);
     benchmark::ClobberMemory();
   }
 }

@@ -27,10 +27,8 @@ class HardBoardWindow {
     g_.session.gameType = GameType::Single;
     DealLevel(g_);
     g_.session.levelRunning = true;
-    g_.firstPick = {1, 1};
-    if (const auto pair = FindHintPair(g_))
-      g_.hintPair = {static_cast<float>(pair->c1), static_cast<float>(pair->r1), static_cast<float>(pair->c2),
-                     static_cast<float>(pair->r2)};
+    g_.firstPick = Cell{1, 1};
+    g_.hintPair = FindHintPair(g_);
     QCoreApplication::processEvents();
   }
   Form_Main& window() { return window_; }

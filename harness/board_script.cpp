@@ -142,7 +142,7 @@ class ScriptRun {
     if (cmd == "path") return Path(w);
     if (cmd == "moves") return Arity(w, 0), Result(HasAnyMove(*game_) ? "yes" : "no");
     if (cmd == "hint") return Arity(w, 0), Hint();
-    if (cmd == "shift") return Arity(w, 0), ApplyLevelShift(*game_, s.level);
+    if (cmd == "shift") return Arity(w, 0), ApplyLevelShift(game_->board, s.level);
     if (cmd == "pick" || cmd == "pick2") return Pick(w);
     if (cmd == "expect") return Expect(w);
     throw Malformed{"unknown command '" + cmd + "'"};
@@ -215,19 +215,18 @@ class ScriptRun {
     Game& g = *game_;
     const std::optional<CellPair> pair = FindHintPair(g);
     if (!pair) return Result("none");
-    g.hintPair = {static_cast<float>(pair->c1), static_cast<float>(pair->r1), static_cast<float>(pair->c2),
-                  static_cast<float>(pair->r2)};
-    Result(CellText({g.hintPair.x1, g.hintPair.y1}) + " " + CellText({g.hintPair.x2, g.hintPair.y2}));
+    g.hintPair = pair;
+    Result(CellText({float(pair->c1), float(pair->r1)}) + " " + CellText({float(pair->c2), float(pair->r2)}));
   }
 
   void Pick(const std::vector<std::string>& w) {
     const Cells c = FourCells(w);
     Game& g = *game_;
     const bool second = w[0] == "pick2";
-    CellPos& first = second ? g.firstPick2 : g.firstPick;
-    CellPos& last = second ? g.secondPick2 : g.secondPick;
-    first = {static_cast<float>(c.x1), static_cast<float>(c.y1)};
-    last = {static_cast<float>(c.x2), static_cast<float>(c.y2)};
+    std::optional<Cell>& first = second ? g.firstPick2 : g.firstPick;
+    std::optional<Cell>& last = second ? g.secondPick2 : g.secondPick;
+    first = Cell{c.x1, c.y1};
+    last = Cell{c.x2, c.y2};
     ResolvePicks(g);
   }
 

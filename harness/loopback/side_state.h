@@ -14,7 +14,7 @@ class Endpoint;
 struct SideState {
   BoardGrid grid;
   GameSession session;
-  HintPair hint;
+  std::optional<CellPair> hint;
   float score = 0;
   float score2 = 0;
   bool gameRunning = false;

@@ -62,13 +62,10 @@ TEST_F(CoopGameTest, TheHostAnswersTheGuestsHintAndReshuffle) {
   ASSERT_TRUE(WaitUntil([&] {
     const SideState h = StateOf(host), g = StateOf(guest);
     return h.session.hintsLeft == start.session.hintsLeft - 1 && g.session.hintsLeft == h.session.hintsLeft &&
-           g.hint.x1 >= 0;
+           g.hint.has_value();
   })) << StateOf(host) << StateOf(guest);
   const SideState h = StateOf(host), g = StateOf(guest);
-  EXPECT_EQ(g.hint.x1, h.hint.x1);
-  EXPECT_EQ(g.hint.y1, h.hint.y1);
-  EXPECT_EQ(g.hint.x2, h.hint.x2);
-  EXPECT_EQ(g.hint.y2, h.hint.y2);
+  EXPECT_EQ(g.hint, h.hint);
 
   guest.Call([](Game& g, LoopbackWorld&) { RunInOrder(g, [&g] { ReshuffleCommand(g); }); });
   ASSERT_TRUE(WaitUntil([&] {

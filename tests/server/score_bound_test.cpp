@@ -101,8 +101,8 @@ class SimulatedGame {
       ClearSelection(g, Selection::Hint);
       if (const auto pair = FindHintPair(g)) {
         const bool second = player_.gameType == GameType::TwoPlayersLocal && (++turn_ % 2 == 0);
-        (second ? g.firstPick2 : g.firstPick) = {static_cast<float>(pair->c1), static_cast<float>(pair->r1)};
-        (second ? g.secondPick2 : g.secondPick) = {static_cast<float>(pair->c2), static_cast<float>(pair->r2)};
+        (second ? g.firstPick2 : g.firstPick) = Cell{pair->c1, pair->r1};
+        (second ? g.secondPick2 : g.secondPick) = Cell{pair->c2, pair->r2};
         resolving_ = true;
         ResolvePicks(g);
         resolving_ = false;

@@ -20,8 +20,8 @@ void GameFixture::PlayOnePair() {
   ClearSelection(g, Selection::Hint);
   const auto pair = FindHintPair(g);
   ASSERT_TRUE(pair.has_value());
-  g.firstPick = {static_cast<float>(pair->c1), static_cast<float>(pair->r1)};
-  g.secondPick = {static_cast<float>(pair->c2), static_cast<float>(pair->r2)};
+  g.firstPick = Cell{pair->c1, pair->r1};
+  g.secondPick = Cell{pair->c2, pair->r2};
   ResolvePicks(g);
 }
 

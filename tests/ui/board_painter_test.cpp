@@ -68,31 +68,31 @@ TEST_F(BoardPainterTest, TilesStandAtTheirPlacesWithFacesWhileALevelRuns) {
 TEST_F(BoardPainterTest, TheFirstRuleThatAppliesChoosesTheFrame) {
   const struct {
     const char* why;
-    CellPos first, first2;
-    HintPair hint;
+    std::optional<Cell> first, first2;
+    std::optional<CellPair> hint;
     QRgb frame;
   } cases[] = {
-      {"player 1's choice", {3, 2}, {}, {}, FrameColour(1, true)},
-      {"player 2's choice", {}, {3, 2}, {}, FrameColour(2, true)},
-      {"the hint's first cell", {}, {}, {3, 2, 9, 9}, FrameColour(3, true)},
-      {"the hint's second cell", {}, {}, {9, 9, 3, 2}, FrameColour(3, true)},
-      {"both players' choice", {3, 2}, {3, 2}, {}, FrameColour(1, true)},
-      {"a hint player 1 chose", {3, 2}, {}, {3, 2, 9, 9}, FrameColour(1, true)},
-      {"a hint player 2 chose", {}, {3, 2}, {9, 9, 3, 2}, FrameColour(2, true)},
+      {"player 1's choice", Cell{3, 2}, {}, {}, FrameColour(1, true)},
+      {"player 2's choice", {}, Cell{3, 2}, {}, FrameColour(2, true)},
+      {"the hint's first cell", {}, {}, CellPair{3, 2, 9, 9}, FrameColour(3, true)},
+      {"the hint's second cell", {}, {}, CellPair{9, 9, 3, 2}, FrameColour(3, true)},
+      {"both players' choice", Cell{3, 2}, Cell{3, 2}, {}, FrameColour(1, true)},
+      {"a hint player 1 chose", Cell{3, 2}, {}, CellPair{3, 2, 9, 9}, FrameColour(1, true)},
+      {"a hint player 2 chose", {}, Cell{3, 2}, CellPair{9, 9, 3, 2}, FrameColour(2, true)},
       {"nothing", {}, {}, {}, FrameColour(1, false)},
-      {"another cell's choices", {2, 3}, {4, 2}, {2, 3, 4, 2}, FrameColour(1, false)},
+      {"another cell's choices", Cell{2, 3}, Cell{4, 2}, CellPair{2, 3, 4, 2}, FrameColour(1, false)},
   };
   for (const auto& c : cases) {
     g.firstPick = c.first;
     g.firstPick2 = c.first2;
     g.hintPair = c.hint;
-    g.secondPick = {3, 2};  // second choices are never shown
+    g.secondPick = Cell{3, 2};  // second choices are never shown
     EXPECT_EQ(FrameAt(Board(), 3, 2), c.frame) << c.why;
   }
 }
 
 TEST_F(BoardPainterTest, EachFramesEdgeIsCoveredByItsNeighboursOrShowsBesideAGap) {
-  g.firstPick = {2, 1};
+  g.firstPick = Cell{2, 1};
   g.board.grid[5][1].present = false;
   const QImage board = Board();
   // (1,1)'s right edge lies under (2,1)'s highlighted frame; (4,1)'s shows
@@ -166,10 +166,10 @@ TEST_F(BoardPainterTest, OnlyOneToThreeSegmentsAreDrawn) {
 
 TEST_F(BoardPainterTest, ThePathShowsFacesAndPlayerOnesTwoChoicesOnly) {
   g.session.levelRunning = false;
-  g.firstPick = {1, 1};
-  g.secondPick = {2, 1};
-  g.firstPick2 = {3, 1};
-  g.hintPair = {4, 1, 5, 1};
+  g.firstPick = Cell{1, 1};
+  g.secondPick = Cell{2, 1};
+  g.firstPick2 = Cell{3, 1};
+  g.hintPair = CellPair{4, 1, 5, 1};
   const QImage path = Path();
   EXPECT_EQ(FaceAt(path, 1, 1), FaceColour(0));
   EXPECT_EQ(FrameAt(path, 1, 1), FrameColour(1, true));

@@ -228,11 +228,11 @@ TEST_F(WindowTest, WithoutASoundDeviceTheSwitchesAreGreyAndOff) {
 TEST_F(WindowTest, APointerPressChoosesTheTileUnderIt) {
   StartLevel();
   QTest::mouseClick(Board(), Qt::LeftButton, {}, QPoint(161, 75));
-  EXPECT_EQ(g.firstPick.x, 1);
-  EXPECT_EQ(g.firstPick.y, 1);
+  EXPECT_EQ(g.firstPick.value().c, 1);
+  EXPECT_EQ(g.firstPick.value().r, 1);
   EXPECT_EQ(Board()->image().pixel(161, 50), FrameColour(g.player1.tileFrameStyle, true));
   QTest::mouseClick(Board(), Qt::RightButton, {}, QPoint(500, 300));
-  EXPECT_EQ(g.firstPick.x, -1);
+  EXPECT_FALSE(g.firstPick);
   EXPECT_EQ(Board()->image().pixel(161, 50), FrameColour(g.player1.tileFrameStyle, false));
 }
 
@@ -246,7 +246,7 @@ TEST_F(WindowTest, APairIsShownWithItsPathThenRemoved) {
   QTimer watch;
   QObject::connect(&watch, &QTimer::timeout, &window, [&] {
     // The second choice stands until the pair's path has been shown.
-    if (disabledDuringPath || g.secondPick.x < 0 || Board()->isEnabled()) return;
+    if (disabledDuringPath || !g.secondPick || Board()->isEnabled()) return;
     disabledDuringPath = true;
     pathPixel = Board()->image().pixel(181, 75);
   });
@@ -311,9 +311,9 @@ TEST_F(WindowTest, APressOnTheCursorPictureChoosesTheCellUnderItsCorner) {
   window.SetPartnerCursorVisible(true);
   window.MovePartnerCursor(142, 96);  // the corner over cell (1, 1)
   QTest::mouseClick(window.partnerCursor(), Qt::LeftButton, {}, QPoint(3, 6));  // on the arrow
-  EXPECT_EQ(g.firstPick.x, 1);
-  EXPECT_EQ(g.firstPick.y, 1);
-  EXPECT_EQ(g.firstPick2.x, -1);
+  EXPECT_EQ(g.firstPick.value().c, 1);
+  EXPECT_EQ(g.firstPick.value().r, 1);
+  EXPECT_FALSE(g.firstPick2);
   EXPECT_TRUE(Board()->hasFocus());
 }
 

@@ -31,8 +31,8 @@ class CommandsTest : public GameFixture {
 
 TEST_F(CommandsTest, TheLastHintMarksAPairAndDisablesTheCommand) {
   HintCommand(g);
-  EXPECT_EQ(g.hintPair.x1, 1);
-  EXPECT_EQ(g.hintPair.x2, 2);
+  EXPECT_EQ(g.hintPair.value().c1, 1);
+  EXPECT_EQ(g.hintPair.value().c2, 2);
   EXPECT_EQ(g.session.hintsLeft, 0);
   EXPECT_EQ(g.menus[MenuId::Hint].caption, "提示:剩 0 次");
   EXPECT_FALSE(g.menus[MenuId::Hint].enabled);
@@ -47,9 +47,9 @@ TEST_F(CommandsTest, ASecondHintMarksAnotherPairAndIsSpentEitherWay) {
   g.session.hintsLeft = 3;
   HintCommand(g);
   HintCommand(g);
-  EXPECT_EQ(g.hintPair.x1, 5);
+  EXPECT_EQ(g.hintPair.value().c1, 5);
   HintCommand(g);
-  EXPECT_EQ(g.hintPair.x1, 1);
+  EXPECT_EQ(g.hintPair.value().c1, 1);
   EXPECT_EQ(g.session.hintsLeft, 0);
 }
 
@@ -62,12 +62,12 @@ TEST_F(CommandsTest, NetworkHintsAreDecidedByTheHost) {
   EXPECT_EQ(g.session.hintsLeft, 1);
 
   g.session.isHost = false;
-  g.hintPair = {};
+  g.hintPair.reset();
   HintCommand(g);
   EXPECT_EQ(world.sent.back(), "Tip,1,1,1,2,1*&^");
   EXPECT_EQ(g.session.hintsLeft, 1);              // restored until the host answers
   EXPECT_EQ(g.menus[MenuId::Hint].caption, "提示:剩 0 次");  // the caption keeps the lowered count
-  EXPECT_EQ(g.hintPair.x1, -1);
+  EXPECT_FALSE(g.hintPair);
 
   g.session.isHost = true;
   g.session.hintsLeft = 0;

@@ -89,9 +89,9 @@ TEST_F(CursorKeysTest, OnAnEasyBoardTheOuterPositionsAreOffTheBoardOrOnTheRing) 
 TEST_F(CursorKeysTest, ChooseKeyChoosesCancelsAndCompletesPairs) {
   Over(1, 1);
   Press(Key::Choose);
-  EXPECT_EQ(g.firstPick2.x, 1);
+  EXPECT_EQ(g.firstPick2.value().c, 1);
   Press(Key::Choose);  // the same tile: cleared without a sound
-  EXPECT_EQ(g.firstPick2.x, -1);
+  EXPECT_FALSE(g.firstPick2);
   EXPECT_EQ(world.sounds, std::vector<Effect>{Effect::FirstChoice});
 
   Press(Key::Choose);
@@ -106,19 +106,19 @@ TEST_F(CursorKeysTest, ChooseKeyChoosesCancelsAndCompletesPairs) {
   Press(Key::Choose);
   Over(1, 1);
   Press(Key::Choose);
-  EXPECT_EQ(g.firstPick2.x, -1);
+  EXPECT_FALSE(g.firstPick2);
   EXPECT_EQ(world.sounds, (std::vector<Effect>{Effect::FirstChoice, Effect::FirstChoice, Effect::Match,
                                                Effect::FirstChoice, Effect::ChoiceDropped}));
   EXPECT_TRUE(world.sent.empty());
 }
 
 TEST_F(CursorKeysTest, AFinishedPairOnHoldIsCancelledByTheChooseKey) {
-  g.firstPick2 = {1, 1};
-  g.secondPick2 = {2, 1};
+  g.firstPick2 = Cell{1, 1};
+  g.secondPick2 = Cell{2, 1};
   Over(7, 3);
   Press(Key::Choose);
-  EXPECT_EQ(g.firstPick2.x, -1);
-  EXPECT_EQ(g.secondPick2.x, -1);
+  EXPECT_FALSE(g.firstPick2);
+  EXPECT_FALSE(g.secondPick2);
   EXPECT_TRUE(g.board.grid[1][1].present);
   EXPECT_EQ(world.sounds, std::vector<Effect>{Effect::ChoiceDropped});
 }
@@ -128,7 +128,7 @@ TEST_F(CursorKeysTest, KeysFromThePartnerActTheSameAndSendNothing) {
   CursorKeyDown(g, Key::Down, 0, 0, 1);
   CursorKeyDown(g, Key::Choose, static_cast<int16_t>(g.board.originX + 45), 80, 1);
   EXPECT_EQ(g.input.cursorTop, 120);
-  EXPECT_EQ(g.firstPick2.x, 1);
+  EXPECT_EQ(g.firstPick2.value().c, 1);
   EXPECT_TRUE(world.sent.empty());
 }
 
@@ -170,14 +170,14 @@ TEST_P(KeysWithoutAGameTest, TheOldBoardStaysAsItIs) {
   g.gameRunning = c.gameRunning;
   g.session.gameOver = c.gameOver;
   g.session.paused = c.paused;
-  g.firstPick2 = {1, 1};
+  g.firstPick2 = Cell{1, 1};
   Over(2, 1);
   const BoardGrid before = g.board.grid;
   for (Key key : {Key::Choose, Key::Down, Key::Right}) Press(key);
   CursorKeyDown(g, Key::Choose, static_cast<int16_t>(g.board.originX + 85), 80, 1);
   EXPECT_TRUE(g.board.grid == before);
-  EXPECT_EQ(g.firstPick2.x, 1);
-  EXPECT_EQ(g.secondPick2.x, -1);
+  EXPECT_EQ(g.firstPick2.value().c, 1);
+  EXPECT_FALSE(g.secondPick2);
   EXPECT_EQ(g.score2(), 0);
   EXPECT_EQ(g.input.cursorLeft, static_cast<int16_t>(g.board.originX + 81));
   EXPECT_TRUE(world.sounds.empty());

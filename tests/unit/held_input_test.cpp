@@ -37,7 +37,7 @@ class HeldInputTest : public ::testing::Test {
 };
 
 TEST_F(HeldInputTest, ASecondPairFinishedDuringAResolutionIsResolvedOnceAfterIt) {
-  g.firstPick2 = {5, 1};
+  g.firstPick2 = Cell{5, 1};
   world.At(50, [&] { CursorKeyDown(g, Key::Choose, KeyX(6), KeyY(1), 0); });
   PlayerOneMatches();
   EXPECT_EQ(g.session.tilesLeft, 80);
@@ -51,17 +51,17 @@ TEST_F(HeldInputTest, ASecondPairFinishedDuringAResolutionIsResolvedOnceAfterIt)
 
 TEST_F(HeldInputTest, HeldInputIsAppliedInArrivalOrderAfterTheRemoval) {
   g.session.gameType = GameType::NetworkCoop;
-  std::vector<int16_t> firstPick2Columns;
+  std::vector<std::optional<Cell>> firstPick2Seen;
   world.At(50, [&] {
     PartnerPointerDown(g, PointerButton::Primary, X(9), Y(1));  // chooses (9,1)
     PartnerPointerDown(g, PointerButton::Secondary, 0, 0);        // cancels it
     PartnerPointerDown(g, PointerButton::Primary, X(1), Y(1));  // the tile being removed: nothing
     PartnerPointerDown(g, PointerButton::Primary, X(4), Y(1));  // chooses (4,1)
-    firstPick2Columns.push_back(static_cast<int16_t>(g.firstPick2.x));
+    firstPick2Seen.push_back(g.firstPick2);
   });
   PlayerOneMatches();
-  EXPECT_EQ(firstPick2Columns, std::vector<int16_t>{-1});  // nothing was applied during the path
-  EXPECT_EQ(g.firstPick2.x, 4);
+  EXPECT_EQ(firstPick2Seen, std::vector<std::optional<Cell>>{std::nullopt});  // nothing was applied during the path
+  EXPECT_EQ(g.firstPick2.value().c, 4);
   EXPECT_EQ(world.sounds, (std::vector<Effect>{Effect::FirstChoice, Effect::Match, Effect::FirstChoice,
                                                Effect::ChoiceDropped, Effect::FirstChoice}));
   EXPECT_EQ(g.session.tilesLeft, 82);
@@ -71,7 +71,7 @@ TEST_F(HeldInputTest, ALocalPressDuringTheResolutionIsRelayedAfterThePressUnderW
   g.session.gameType = GameType::NetworkCoop;
   world.At(50, [&] { PointerDown(g, PointerButton::Primary, X(7), Y(2), 0); });
   PlayerOneMatches();
-  EXPECT_EQ(g.firstPick.x, 7);
+  EXPECT_EQ(g.firstPick.value().c, 7);
   EXPECT_EQ(world.sent, (std::vector<std::string>{"MouseDown,1,1,161,75*&^", "MouseDown,1,1,201,75*&^",
                                                   "MouseDown,1,1,401,125*&^"}));
 }

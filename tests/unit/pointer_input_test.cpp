@@ -35,13 +35,13 @@ class PointerInputTest : public ::testing::Test {
 
 TEST_F(PointerInputTest, AFirstPressChoosesAndTheSameTileAgainClearsSilently) {
   Press(3, 2);
-  EXPECT_EQ(g.firstPick.x, 3);
-  EXPECT_EQ(g.firstPick.y, 2);
+  EXPECT_EQ(g.firstPick.value().c, 3);
+  EXPECT_EQ(g.firstPick.value().r, 2);
   EXPECT_EQ(world.sounds, std::vector<Effect>{Effect::FirstChoice});
   EXPECT_EQ(world.calls, std::vector<std::string>{"DrawMjCard"});
 
   Press(3, 2);
-  EXPECT_EQ(g.firstPick.x, -1);
+  EXPECT_FALSE(g.firstPick);
   EXPECT_EQ(world.sounds, std::vector<Effect>{Effect::FirstChoice});
   EXPECT_EQ(world.calls.size(), 2u);
 }
@@ -52,9 +52,9 @@ TEST_F(PointerInputTest, OnlyAnotherButtonCancels) {
   Press(4, 3);  // an empty cell leaves the choice
   Press(0, 3);  // so does the ring
   PointerDown(g, PointerButton::Primary, 10, 10, 0);  // and a point off the board
-  EXPECT_EQ(g.firstPick.x, 3);
+  EXPECT_EQ(g.firstPick.value().c, 3);
   Press(7, 7, PointerButton::Secondary);
-  EXPECT_EQ(g.firstPick.x, -1);
+  EXPECT_FALSE(g.firstPick);
   EXPECT_EQ(world.sounds, (std::vector<Effect>{Effect::FirstChoice, Effect::ChoiceDropped}));
   Press(7, 7, PointerButton::Middle);  // nothing chosen: nothing happens
   EXPECT_EQ(world.sounds, (std::vector<Effect>{Effect::FirstChoice, Effect::ChoiceDropped}));
@@ -67,8 +67,8 @@ TEST_F(PointerInputTest, ASecondTileResolvesThePair) {
   EXPECT_FALSE(g.board.grid[2][1].present);
   EXPECT_EQ(g.session.tilesLeft, 82);
   EXPECT_EQ(g.score(), 10);
-  EXPECT_EQ(g.firstPick.x, -1);
-  EXPECT_EQ(g.secondPick.x, -1);
+  EXPECT_FALSE(g.firstPick);
+  EXPECT_FALSE(g.secondPick);
 
   Press(1, 2);
   Press(5, 2);  // another group: a wrong pair
@@ -78,11 +78,11 @@ TEST_F(PointerInputTest, ASecondTileResolvesThePair) {
 }
 
 TEST_F(PointerInputTest, APressWaitsWhileTheSecondChoiceIsSet) {
-  g.firstPick = {1, 1};
-  g.secondPick = {2, 1};
+  g.firstPick = Cell{1, 1};
+  g.secondPick = Cell{2, 1};
   Press(7, 3);
-  EXPECT_EQ(g.firstPick.x, 1);
-  EXPECT_EQ(g.secondPick.x, 2);
+  EXPECT_EQ(g.firstPick.value().c, 1);
+  EXPECT_EQ(g.secondPick.value().c, 2);
   EXPECT_TRUE(g.board.grid[1][1].present);
   EXPECT_TRUE(world.calls.empty());
 }
@@ -103,22 +103,22 @@ TEST_F(PointerInputTest, ThePartnersPressesActOnPlayerTwosChoicesOnly) {
   g.session.gameType = GameType::NetworkCoop;
   Press(1, 1);
   Partner(1, 1);  // both may hold the same tile
-  EXPECT_EQ(g.firstPick2.x, 1);
-  EXPECT_EQ(g.firstPick.x, 1);
+  EXPECT_EQ(g.firstPick2.value().c, 1);
+  EXPECT_EQ(g.firstPick.value().c, 1);
   Partner(3, 1);
   EXPECT_FALSE(g.board.grid[1][1].present);
   EXPECT_FALSE(g.board.grid[3][1].present);
   EXPECT_EQ(g.score2(), 10);
   EXPECT_EQ(g.score(), 0);
-  EXPECT_EQ(g.firstPick.x, 1);  // player 1's choice outlives its tile
+  EXPECT_EQ(g.firstPick.value().c, 1);  // player 1's choice outlives its tile
   EXPECT_EQ(world.sent, std::vector<std::string>{"MouseDown,1,1,161,75*&^"});
 
   // A press on the emptied cell does nothing; another button cancels.
-  g.firstPick2 = {2, 1};
+  g.firstPick2 = Cell{2, 1};
   Partner(1, 1);
-  EXPECT_EQ(g.firstPick2.x, 2);
+  EXPECT_EQ(g.firstPick2.value().c, 2);
   Partner(1, 1, PointerButton::Secondary);
-  EXPECT_EQ(g.firstPick2.x, -1);
+  EXPECT_FALSE(g.firstPick2);
   EXPECT_EQ(world.sounds.back(), Effect::ChoiceDropped);
 }
 
@@ -141,7 +141,7 @@ TEST_F(PointerInputTest, AFailedRelayFallsBackToSinglePlayAfterThePress) {
   g.session.gameType = GameType::NetworkCoop;
   world.sendFails = true;
   Press(3, 2);
-  EXPECT_EQ(g.firstPick.x, 3);
+  EXPECT_EQ(g.firstPick.value().c, 3);
   EXPECT_EQ(g.session.gameType, GameType::Single);
   ASSERT_EQ(world.boxes.size(), 1u);
 }

@@ -168,7 +168,7 @@ TEST_F(ReceiveTest, EachSideActsOnlyOnWhatItsPartnersRoleSends) {
   Feed("sendScore,1200,300,,,*&^StartDataSet,1,17,12,0*&^DataSetMj,1,1,1,0,0,0*&^Tip,2,1,1,2,1*&^");
   EXPECT_EQ(g.score(), 0);
   EXPECT_TRUE(g.board.grid[1][1].present);
-  EXPECT_EQ(g.hintPair.x1, -1);
+  EXPECT_FALSE(g.hintPair);
 
   g.session.isHost = false;
   g.session.livesLeft = 2;
@@ -200,8 +200,8 @@ TEST_F(ReceiveTest, TheGuestFollowsTheHostsHintsAndReshuffles) {
   g.session.livesLeft = 2;
   const BoardGrid before = g.board.grid;
   Feed("Tip,2,1,1,2,1*&^Reflesh,2,,,*&^");
-  EXPECT_EQ(g.hintPair.x1, 1);
-  EXPECT_EQ(g.hintPair.y2, 1);
+  EXPECT_EQ(g.hintPair.value().c1, 1);
+  EXPECT_EQ(g.hintPair.value().r2, 1);
   EXPECT_EQ(g.session.hintsLeft, 2);
   EXPECT_EQ(world.sounds.front(), Effect::Hint);
   EXPECT_EQ(g.session.livesLeft, 1);

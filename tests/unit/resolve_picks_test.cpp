@@ -29,9 +29,9 @@ class ResolvePicksTest : public ::testing::Test {
     g.session.elapsedMs = 30000;
     g.settings.sound = true;
   }
-  void Pick(float x1, float y1, float x2, float y2) {
-    g.firstPick = {x1, y1};
-    g.secondPick = {x2, y2};
+  void Pick(int c1, int r1, int c2, int r2) {
+    g.firstPick = Cell{c1, r1};
+    g.secondPick = Cell{c2, r2};
     ResolvePicks(g);
   }
   TestWorld world;
@@ -41,7 +41,7 @@ class ResolvePicksTest : public ::testing::Test {
 TEST_F(ResolvePicksTest, ThePathIsShownWhileBothTilesStillStand) {
   bool bothStoodDuringTheLine = false;
   world.At(50, [&] { bothStoodDuringTheLine = g.board.grid[1][1].present && g.board.grid[2][1].present; });
-  g.hintPair = {12, 7, 1, 7};
+  g.hintPair = CellPair{12, 7, 1, 7};
   Pick(1, 1, 2, 1);
   EXPECT_TRUE(bothStoodDuringTheLine);
   EXPECT_EQ(world.sounds, std::vector<Effect>{Effect::Match});
@@ -49,27 +49,27 @@ TEST_F(ResolvePicksTest, ThePathIsShownWhileBothTilesStillStand) {
   EXPECT_FALSE(g.board.grid[1][1].present);
   EXPECT_EQ(g.board.grid[1][1].face, 3);  // a removed tile keeps its face and group
   EXPECT_EQ(g.session.tilesLeft, 11);
-  EXPECT_EQ(g.firstPick.x, -1);
-  EXPECT_EQ(g.hintPair.x1, -1);
+  EXPECT_FALSE(g.firstPick);
+  EXPECT_FALSE(g.hintPair);
 }
 
 TEST_F(ResolvePicksTest, WrongPairsChangeNothingButTheChoicesAndTheHint) {
   const struct {
     const char* why;
-    CellPos first, second;
+    std::optional<Cell> first, second;
     Effect sound;
   } cases[] = {
-      {"different groups", {1, 1}, {1, 7}, Effect::ChoiceDropped},
-      {"same group, no path", {5, 4}, {7, 4}, Effect::Failure},
-      {"first choice on an emptied cell", {3, 2}, {1, 1}, Effect::ChoiceDropped},
-      {"the same tile twice", {1, 1}, {1, 1}, Effect::ChoiceDropped},
-      {"a choice off the board", {1, 1}, {40, -3}, Effect::ChoiceDropped},
-      {"a choice on the ring", {0, 1}, {1, 1}, Effect::ChoiceDropped},
+      {"different groups", Cell{1, 1}, Cell{1, 7}, Effect::ChoiceDropped},
+      {"same group, no path", Cell{5, 4}, Cell{7, 4}, Effect::Failure},
+      {"first choice on an emptied cell", Cell{3, 2}, Cell{1, 1}, Effect::ChoiceDropped},
+      {"the same tile twice", Cell{1, 1}, Cell{1, 1}, Effect::ChoiceDropped},
+      {"a choice off the board", Cell{1, 1}, Cell{40, -3}, Effect::ChoiceDropped},
+      {"a choice on the ring", Cell{0, 1}, Cell{1, 1}, Effect::ChoiceDropped},
   };
   for (const auto& c : cases) {
     world.sounds.clear();
     const BoardGrid before = g.board.grid;
-    g.hintPair = {1, 7, 12, 7};
+    g.hintPair = CellPair{1, 7, 12, 7};
     g.firstPick = c.first;
     g.secondPick = c.second;
     ResolvePicks(g);
@@ -77,9 +77,9 @@ TEST_F(ResolvePicksTest, WrongPairsChangeNothingButTheChoicesAndTheHint) {
     EXPECT_EQ(g.session.tilesLeft, 13) << c.why;
     EXPECT_EQ(g.score(), 0) << c.why;
     EXPECT_EQ(g.session.elapsedMs, 30000) << c.why;
-    EXPECT_EQ(g.firstPick.x, -1) << c.why;
-    EXPECT_EQ(g.secondPick.x, -1) << c.why;
-    EXPECT_EQ(g.hintPair.x1, -1) << c.why;
+    EXPECT_FALSE(g.firstPick) << c.why;
+    EXPECT_FALSE(g.secondPick) << c.why;
+    EXPECT_FALSE(g.hintPair) << c.why;
     for (int col = 0; col < kGridColumns; ++col)
       for (int r = 0; r < kGridRows; ++r) EXPECT_EQ(g.board.grid[col][r].present, before[col][r].present) << c.why;
   }
@@ -88,16 +88,16 @@ TEST_F(ResolvePicksTest, WrongPairsChangeNothingButTheChoicesAndTheHint) {
 TEST_F(ResolvePicksTest, AStaleFirstChoiceOfTheRightGroupIsAWrongPair) {
   // Player 2 takes the 03 pair while player 1's first choice rests on it.
   g.session.gameType = GameType::TwoPlayersLocal;
-  g.firstPick = {1, 1};
-  g.firstPick2 = {1, 1};
-  g.secondPick2 = {2, 1};
+  g.firstPick = Cell{1, 1};
+  g.firstPick2 = Cell{1, 1};
+  g.secondPick2 = Cell{2, 1};
   ResolvePicks(g);
   ASSERT_EQ(g.session.tilesLeft, 11);
-  ASSERT_EQ(g.firstPick.x, 1);  // player 2's pair leaves player 1's choice
+  ASSERT_EQ(g.firstPick.value().c, 1);  // player 2's pair leaves player 1's choice
   g.board.grid[2][1] = {true, 3, 3};    // a tile of the same group arrives next to it
   g.session.tilesLeft = 12;
   world.sounds.clear();
-  g.secondPick = {2, 1};
+  g.secondPick = Cell{2, 1};
   ResolvePicks(g);
   EXPECT_EQ(world.sounds, std::vector<Effect>{Effect::ChoiceDropped});
   EXPECT_EQ(g.session.tilesLeft, 12);
@@ -107,13 +107,13 @@ TEST_F(ResolvePicksTest, AStaleFirstChoiceOfTheRightGroupIsAWrongPair) {
 TEST_F(ResolvePicksTest, PlayerTwosPairScoresToScore2AndIsSilentWithSoundOff) {
   g.session.gameType = GameType::NetworkCoop;
   g.settings.sound = false;
-  g.firstPick2 = {1, 7};
-  g.secondPick2 = {12, 7};
+  g.firstPick2 = Cell{1, 7};
+  g.secondPick2 = Cell{12, 7};
   ResolvePicks(g);
   EXPECT_EQ(g.score2(), 10);
   EXPECT_EQ(g.score(), 0);
   EXPECT_EQ(g.session.tilesLeft, 11);
-  EXPECT_EQ(g.firstPick2.x, -1);
+  EXPECT_FALSE(g.firstPick2);
   EXPECT_TRUE(world.sounds.empty());
 }
 

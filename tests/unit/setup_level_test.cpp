@@ -21,9 +21,9 @@ TEST_P(SetupLevelTest, LaysTheSortedTilesInsideAnEmptyRing) {
   TestWorld world;
   Game g(world);
   g.session.difficulty = *DifficultyFromWord(c.difficulty);
-  g.firstPick = {3, 3};
-  g.secondPick2 = {4, 4};
-  g.hintPair = {1, 1, 2, 2};
+  g.firstPick = Cell{3, 3};
+  g.secondPick2 = Cell{4, 4};
+  g.hintPair = CellPair{1, 1, 2, 2};
   SetupLevel(g);
 
   EXPECT_EQ(g.board.cols, c.cols);
@@ -31,9 +31,9 @@ TEST_P(SetupLevelTest, LaysTheSortedTilesInsideAnEmptyRing) {
   EXPECT_EQ(g.session.tilesLeft, c.cols * c.rows);
   EXPECT_EQ(g.board.originX, (768 - ((c.cols + 2) * 40 + 6)) / 2);
   EXPECT_TRUE(g.session.levelRunning);
-  EXPECT_EQ(g.firstPick.x, -1);
-  EXPECT_EQ(g.secondPick2.x, -1);
-  EXPECT_EQ(g.hintPair.x1, -1);
+  EXPECT_FALSE(g.firstPick);
+  EXPECT_FALSE(g.secondPick2);
+  EXPECT_FALSE(g.hintPair);
   EXPECT_EQ(world.calls.back(), "PrepareLevelBackground");
 
   std::map<int, int> perGroup;
@@ -108,20 +108,20 @@ TEST(ClearSelection, EachSelectionClearsOnlyItsOwnChoices) {
   TestWorld world;
   Game g(world);
   auto choose = [&] {
-    g.firstPick = g.secondPick = {1, 1};
-    g.firstPick2 = g.secondPick2 = {2, 2};
-    g.hintPair = {3, 3, 4, 4};
+    g.firstPick = g.secondPick = Cell{1, 1};
+    g.firstPick2 = g.secondPick2 = Cell{2, 2};
+    g.hintPair = CellPair{3, 3, 4, 4};
   };
   choose();
   ClearSelection(g, Selection::Player1);
-  EXPECT_EQ(g.firstPick.x, -1);
-  EXPECT_EQ(g.secondPick.y, -1);
-  EXPECT_EQ(g.firstPick2.x, 2);
+  EXPECT_FALSE(g.firstPick);
+  EXPECT_FALSE(g.secondPick);
+  EXPECT_EQ(g.firstPick2.value().c, 2);
   ClearSelection(g, Selection::Player2);
-  EXPECT_EQ(g.secondPick2.x, -1);
-  EXPECT_EQ(g.hintPair.x1, 3);
+  EXPECT_FALSE(g.secondPick2);
+  EXPECT_EQ(g.hintPair.value().c1, 3);
   ClearSelection(g, Selection::Hint);
-  EXPECT_EQ(g.hintPair.y2, -1);
+  EXPECT_FALSE(g.hintPair);
 }
 
 }  // namespace

@@ -45,9 +45,9 @@ TEST(ShuffleBoard, PermutesTheTilesWithinTheOccupiedCells) {
   LoadGridText(g, kGappedBoard);
   const auto cells = Occupied(g);
   const auto tiles = Tiles(g);
-  g.firstPick = {1, 1};
-  g.secondPick2 = {2, 1};
-  g.hintPair = {1, 1, 12, 2};
+  g.firstPick = Cell{1, 1};
+  g.secondPick2 = Cell{2, 1};
+  g.hintPair = CellPair{1, 1, 12, 2};
   bool moved = false;
   for (int i = 0; i < 5; ++i) {
     const BoardGrid before = g.board.grid;
@@ -57,9 +57,9 @@ TEST(ShuffleBoard, PermutesTheTilesWithinTheOccupiedCells) {
     for (const auto& [c, r] : cells) moved = moved || before[c][r].face != g.board.grid[c][r].face;
   }
   EXPECT_TRUE(moved);
-  EXPECT_EQ(g.firstPick.x, -1);
-  EXPECT_EQ(g.secondPick2.x, -1);
-  EXPECT_EQ(g.hintPair.x1, -1);
+  EXPECT_FALSE(g.firstPick);
+  EXPECT_FALSE(g.secondPick2);
+  EXPECT_FALSE(g.hintPair);
   EXPECT_EQ(g.session.tilesLeft, 10);
 }
 
@@ -71,10 +71,10 @@ TEST(ShuffleBoard, ABoardWithFewerThanTwoTilesStaysAsItIs) {
     for (int c = 0; c < kGridColumns; ++c)
       for (int r = 0; r < kGridRows; ++r) g.board.grid[c][r].present = false;
     if (tiles == 1) g.board.grid[5][2].present = true;
-    g.firstPick = {5, 2};
+    g.firstPick = Cell{5, 2};
     ShuffleBoard(g);  // must neither hang nor end the program
     EXPECT_EQ(static_cast<int>(Occupied(g).size()), tiles);
-    EXPECT_EQ(g.firstPick.x, -1);
+    EXPECT_FALSE(g.firstPick);
     EXPECT_TRUE(world.boxes.empty());
   }
 }

@@ -21,22 +21,22 @@ constexpr std::size_t kValueLimit = 510;
 
 struct TextSetting {
   const char* key;
-  ScoreRecord Game::*player;
+  ScoreRecord PlayState::*player;
   std::string ScoreRecord::*field;
   const char* fallback;
 };
 
 constexpr TextSetting kTextSettings[] = {
-    {"UserName", &Game::player1, &ScoreRecord::name, "Player"},
-    {"UserType", &Game::player1, &ScoreRecord::gender, "noChoose"},
-    {"UserAge", &Game::player1, &ScoreRecord::ageCode, "0"},
-    {"UserEmail", &Game::player1, &ScoreRecord::email, ""},
-    {"UserMemo", &Game::player1, &ScoreRecord::memo, ""},
-    {"UserName2", &Game::player2, &ScoreRecord::name, "Player2"},
-    {"UserType2", &Game::player2, &ScoreRecord::gender, "noChoose"},
-    {"UserAge2", &Game::player2, &ScoreRecord::ageCode, "0"},
-    {"UserEmail2", &Game::player2, &ScoreRecord::email, ""},
-    {"UserMemo2", &Game::player2, &ScoreRecord::memo, ""},
+    {"UserName", &PlayState::player1, &ScoreRecord::name, "Player"},
+    {"UserType", &PlayState::player1, &ScoreRecord::gender, "noChoose"},
+    {"UserAge", &PlayState::player1, &ScoreRecord::ageCode, "0"},
+    {"UserEmail", &PlayState::player1, &ScoreRecord::email, ""},
+    {"UserMemo", &PlayState::player1, &ScoreRecord::memo, ""},
+    {"UserName2", &PlayState::player2, &ScoreRecord::name, "Player2"},
+    {"UserType2", &PlayState::player2, &ScoreRecord::gender, "noChoose"},
+    {"UserAge2", &PlayState::player2, &ScoreRecord::ageCode, "0"},
+    {"UserEmail2", &PlayState::player2, &ScoreRecord::email, ""},
+    {"UserMemo2", &PlayState::player2, &ScoreRecord::memo, ""},
 };
 
 // The defaults of the numbers are those of a fresh Settings.

@@ -48,15 +48,22 @@ inline SurfacePoint CellTopLeft(const Board& board, float c, float r) {
   return {board.originX + kCellWidth * c, board.originY + kCellHeight * r};
 }
 
-// A chosen cell; coordinates hold whole values, -1 when nothing is chosen.
+// A cell of the board by column and row, ring cells included.
+struct Cell {
+  int c = 0, r = 0;
+  bool operator==(const Cell&) const = default;
+};
+
+// Two cells: a joinable pair, or the pair a hint marks.
+struct CellPair {
+  int c1, r1, c2, r2;
+  bool operator==(const CellPair&) const = default;
+};
+
+// A point of a path, in cells; it holds whole values.
 struct CellPos {
   float x = -1;
   float y = -1;
-};
-
-// The two cells marked by a hint; all four -1 when no hint is shown.
-struct HintPair {
-  float x1 = -1, y1 = -1, x2 = -1, y2 = -1;
 };
 
 // The last path found: points 1 to segmentCount + 1 are valid.

@@ -27,74 +27,74 @@ void CompactSegment(BoardGrid& grid, int x, int y, int dx, int dy, int n, Toward
 }
 
 // Compacts rows `fromRow`..`toRow` of every column toward the top or bottom.
-void CompactColumns(Game& g, int fromCol, int toCol, int fromRow, int toRow, Toward toward) {
-  for (int c = fromCol; c <= toCol; ++c) CompactSegment(g.board.grid, c, fromRow, 0, 1, toRow - fromRow + 1, toward);
+void CompactColumns(Board& board, int fromCol, int toCol, int fromRow, int toRow, Toward toward) {
+  for (int c = fromCol; c <= toCol; ++c) CompactSegment(board.grid, c, fromRow, 0, 1, toRow - fromRow + 1, toward);
 }
 
 // Compacts columns `fromCol`..`toCol` of every row toward the left or right.
-void CompactRows(Game& g, int fromRow, int toRow, int fromCol, int toCol, Toward toward) {
-  for (int r = fromRow; r <= toRow; ++r) CompactSegment(g.board.grid, fromCol, r, 1, 0, toCol - fromCol + 1, toward);
+void CompactRows(Board& board, int fromRow, int toRow, int fromCol, int toCol, Toward toward) {
+  for (int r = fromRow; r <= toRow; ++r) CompactSegment(board.grid, fromCol, r, 1, 0, toCol - fromCol + 1, toward);
 }
 
-void ShiftDown(Game& g) { CompactColumns(g, 1, g.board.cols, 1, g.board.rows, Toward::End); }
+void ShiftDown(Board& board) { CompactColumns(board, 1, board.cols, 1, board.rows, Toward::End); }
 
-void ShiftLeft(Game& g) { CompactRows(g, 1, g.board.rows, 1, g.board.cols, Toward::Start); }
+void ShiftLeft(Board& board) { CompactRows(board, 1, board.rows, 1, board.cols, Toward::Start); }
 
-void ShiftApartVertical(Game& g) {
-  const int h = g.board.rows / 2;
-  CompactColumns(g, 1, g.board.cols, 1, h, Toward::Start);
-  CompactColumns(g, 1, g.board.cols, h + 1, g.board.rows, Toward::End);
+void ShiftApartVertical(Board& board) {
+  const int h = board.rows / 2;
+  CompactColumns(board, 1, board.cols, 1, h, Toward::Start);
+  CompactColumns(board, 1, board.cols, h + 1, board.rows, Toward::End);
 }
 
-void ShiftApartHorizontal(Game& g) {
-  const int w = g.board.cols / 2;
-  CompactRows(g, 1, g.board.rows, 1, w, Toward::Start);
-  CompactRows(g, 1, g.board.rows, w + 1, g.board.cols, Toward::End);
+void ShiftApartHorizontal(Board& board) {
+  const int w = board.cols / 2;
+  CompactRows(board, 1, board.rows, 1, w, Toward::Start);
+  CompactRows(board, 1, board.rows, w + 1, board.cols, Toward::End);
 }
 
-void ShiftTogetherVertical(Game& g) {
-  const int h = g.board.rows / 2;
-  CompactColumns(g, 1, g.board.cols, 1, h, Toward::End);
-  CompactColumns(g, 1, g.board.cols, h + 1, g.board.rows, Toward::Start);
+void ShiftTogetherVertical(Board& board) {
+  const int h = board.rows / 2;
+  CompactColumns(board, 1, board.cols, 1, h, Toward::End);
+  CompactColumns(board, 1, board.cols, h + 1, board.rows, Toward::Start);
 }
 
-void ShiftTogetherHorizontal(Game& g) {
-  const int w = g.board.cols / 2;
-  CompactRows(g, 1, g.board.rows, 1, w, Toward::End);
-  CompactRows(g, 1, g.board.rows, w + 1, g.board.cols, Toward::Start);
+void ShiftTogetherHorizontal(Board& board) {
+  const int w = board.cols / 2;
+  CompactRows(board, 1, board.rows, 1, w, Toward::End);
+  CompactRows(board, 1, board.rows, w + 1, board.cols, Toward::Start);
 }
 
-void ShiftRowsOpposite(Game& g) {
-  const int h = g.board.rows / 2;
-  CompactRows(g, 1, h, 1, g.board.cols, Toward::Start);
-  CompactRows(g, h + 1, g.board.rows, 1, g.board.cols, Toward::End);
+void ShiftRowsOpposite(Board& board) {
+  const int h = board.rows / 2;
+  CompactRows(board, 1, h, 1, board.cols, Toward::Start);
+  CompactRows(board, h + 1, board.rows, 1, board.cols, Toward::End);
 }
 
-void ShiftColumnsOpposite(Game& g) {
-  const int w = g.board.cols / 2;
-  CompactColumns(g, 1, w, 1, g.board.rows, Toward::End);
-  CompactColumns(g, w + 1, g.board.cols, 1, g.board.rows, Toward::Start);
+void ShiftColumnsOpposite(Board& board) {
+  const int w = board.cols / 2;
+  CompactColumns(board, 1, w, 1, board.rows, Toward::End);
+  CompactColumns(board, w + 1, board.cols, 1, board.rows, Toward::Start);
 }
 
 }  // namespace
 
-void ApplyLevelShift(Game& g, int16_t level) {
+void ApplyLevelShift(Board& board, int16_t level) {
   switch (level) {
-    case 1: ShiftDown(g); break;
-    case 2: ShiftLeft(g); break;
-    case 3: ShiftApartVertical(g); break;
-    case 4: ShiftApartHorizontal(g); break;
-    case 5: ShiftTogetherVertical(g); break;
-    case 6: ShiftTogetherHorizontal(g); break;
-    case 7: ShiftRowsOpposite(g); break;
-    case 8: ShiftColumnsOpposite(g); break;
+    case 1: ShiftDown(board); break;
+    case 2: ShiftLeft(board); break;
+    case 3: ShiftApartVertical(board); break;
+    case 4: ShiftApartHorizontal(board); break;
+    case 5: ShiftTogetherVertical(board); break;
+    case 6: ShiftTogetherHorizontal(board); break;
+    case 7: ShiftRowsOpposite(board); break;
+    case 8: ShiftColumnsOpposite(board); break;
     case 9:
-      ShiftApartHorizontal(g);
-      ShiftApartVertical(g);
+      ShiftApartHorizontal(board);
+      ShiftApartVertical(board);
       break;
     case 10:
-      ShiftTogetherHorizontal(g);
-      ShiftTogetherVertical(g);
+      ShiftTogetherHorizontal(board);
+      ShiftTogetherVertical(board);
       break;
     default: break;
   }

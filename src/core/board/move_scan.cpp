@@ -4,7 +4,7 @@
 
 #include "core/board/path_finder.h"
 #include "core/board/rules.h"
-#include "core/game.h"
+#include "core/game_state.h"
 
 namespace parvek {
 namespace {
@@ -17,14 +17,14 @@ struct Tile {
 // Calls `take(c1, r1, c2, r2)` for each joinable pair in scan order until it
 // returns true; returns whether one did.
 template <typename Take>
-bool ScanJoinablePairs(Game& g, Take take) {
+bool ScanJoinablePairs(const Board& board, Take take) {
   std::array<Tile, kGridColumns * kGridRows> tiles;
   int count = 0;
-  for (int r = 0; r <= g.board.rows + 1; ++r)
-    for (int c = 0; c <= g.board.cols + 1; ++c)
-      if (g.board.grid[c][r].present)
-        tiles[count++] = {static_cast<int8_t>(c), static_cast<int8_t>(r), g.board.grid[c][r].group};
-  const PathFinder paths(g.board);
+  for (int r = 0; r <= board.rows + 1; ++r)
+    for (int c = 0; c <= board.cols + 1; ++c)
+      if (board.grid[c][r].present)
+        tiles[count++] = {static_cast<int8_t>(c), static_cast<int8_t>(r), board.grid[c][r].group};
+  const PathFinder paths(board);
   for (int i = 0; i < count; ++i) {
     const Tile a = tiles[i];
     for (int j = i + 1; j < count; ++j) {
@@ -37,15 +37,16 @@ bool ScanJoinablePairs(Game& g, Take take) {
 
 }  // namespace
 
-bool HasAnyMove(Game& g) {
-  return ScanJoinablePairs(g, [](int, int, int, int) { return true; });
+bool HasAnyMove(const LevelState& level) {
+  return ScanJoinablePairs(level.board, [](int, int, int, int) { return true; });
 }
 
-std::optional<CellPair> FindHintPair(Game& g) {
-  const float shownColumn = g.hintPair.x1;
+std::optional<CellPair> FindHintPair(const LevelState& level) {
+  // The column of the first cell the shown hint marks.
+  const std::optional<int> shownColumn = level.hintPair ? std::optional<int>(level.hintPair->c1) : std::nullopt;
   std::optional<CellPair> found;
-  ScanJoinablePairs(g, [&](int c1, int r1, int c2, int r2) {
-    if (shownColumn == static_cast<float>(c1) || shownColumn == static_cast<float>(c2)) return false;
+  ScanJoinablePairs(level.board, [&](int c1, int r1, int c2, int r2) {
+    if (shownColumn == c1 || shownColumn == c2) return false;
     found = CellPair{c1, r1, c2, r2};
     return true;
   });

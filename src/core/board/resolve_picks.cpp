@@ -10,17 +10,13 @@
 namespace parvek {
 namespace {
 
-struct Cell {
-  int x, y;
-};
-
 // The tile a choice names: nothing for an unset choice or for a cell that is
 // off the playable board or empty (a first choice can outlive its tile when
 // the partner or a shift has moved it away).
-std::optional<Cell> TileAt(const Game& g, CellPos p) {
-  const int x = RoundToInt16(p.x), y = RoundToInt16(p.y);
-  if (x < 1 || x > g.board.cols || y < 1 || y > g.board.rows || !g.board.grid[x][y].present) return std::nullopt;
-  return Cell{x, y};
+std::optional<Cell> TileAt(const Game& g, std::optional<Cell> p) {
+  if (!p || p->c < 1 || p->c > g.board.cols || p->r < 1 || p->r > g.board.rows || !g.board.grid[p->c][p->r].present)
+    return std::nullopt;
+  return p;
 }
 
 // A pair of these groups draws the lottery while the level is young.
@@ -36,15 +32,15 @@ constexpr float kTimeBackInLastSecondsMs = 4000;
 bool IsLotteryGroup(int16_t group) { return std::ranges::find(kLotteryGroups, group) != std::end(kLotteryGroups); }
 
 void RemoveMatchedPair(Game& g, Cell a, Cell b, Selection choices, float& playerScore, bool lotteryAllowed) {
-  const int16_t group = g.board.grid[a.x][a.y].group;
+  const int16_t group = g.board.grid[a.c][a.r].group;
   PlayEffect(g, Effect::Match);
   g.screen.Draw_Line();
   if (lotteryAllowed && g.session.elapsedMs <= kLotteryWindowMs && IsLotteryGroup(group)) DrawBonusPrize(g, false, 0);
-  g.board.grid[a.x][a.y].present = false;
-  g.board.grid[b.x][b.y].present = false;
+  g.board.grid[a.c][a.r].present = false;
+  g.board.grid[b.c][b.r].present = false;
   ClearSelection(g, choices);
   ClearSelection(g, Selection::Hint);
-  ApplyLevelShift(g, g.session.level);
+  ApplyLevelShift(g.board, g.session.level);
   g.session.tilesLeft = static_cast<int16_t>(g.session.tilesLeft - 2);
   playerScore += static_cast<float>((g.session.level + 1) * kPointsPerLevel);
   const bool lastSeconds = g.session.elapsedMs >= g.session.timeLimit * 1000.0f - kLastSecondsMs;
@@ -56,13 +52,13 @@ void RemoveMatchedPair(Game& g, Cell a, Cell b, Selection choices, float& player
 }
 
 // One player's finished pair of choices.
-void ResolvePlayer(Game& g, CellPos first, CellPos second, Selection choices, float& playerScore,
+void ResolvePlayer(Game& g, std::optional<Cell> first, std::optional<Cell> second, Selection choices, float& playerScore,
                    bool lotteryAllowed) {
   const std::optional<Cell> a = TileAt(g, first);
   const std::optional<Cell> b = TileAt(g, second);
-  const bool distinct = a && b && (a->x != b->x || a->y != b->y);
-  if (distinct && g.board.grid[a->x][a->y].group == g.board.grid[b->x][b->y].group) {
-    if (const std::optional<ConnectionPath> path = FindPath(g.board, a->x, a->y, b->x, b->y)) {
+  const bool distinct = a && b && *a != *b;
+  if (distinct && g.board.grid[a->c][a->r].group == g.board.grid[b->c][b->r].group) {
+    if (const std::optional<ConnectionPath> path = FindPath(g.board, a->c, a->r, b->c, b->r)) {
       g.connectionPath = *path;
       RemoveMatchedPair(g, *a, *b, choices, playerScore, lotteryAllowed);
     } else {
@@ -80,9 +76,9 @@ void ResolvePlayer(Game& g, CellPos first, CellPos second, Selection choices, fl
 }  // namespace
 
 void ResolvePicks(Game& g) {
-  if (g.secondPick.x > 0) ResolvePlayer(g, g.firstPick, g.secondPick, Selection::Player1, g.score(), true);
+  if (g.secondPick) ResolvePlayer(g, g.firstPick, g.secondPick, Selection::Player1, g.score(), true);
   const GameType type = g.session.gameType;
-  if ((type == GameType::TwoPlayersLocal || type == GameType::NetworkCoop) && g.secondPick2.x > 0)
+  if ((type == GameType::TwoPlayersLocal || type == GameType::NetworkCoop) && g.secondPick2)
     ResolvePlayer(g, g.firstPick2, g.secondPick2, Selection::Player2, g.score2(), type == GameType::TwoPlayersLocal);
 }
 

@@ -9,13 +9,14 @@
 namespace parvek {
 
 struct Game;
+struct LevelState;
 
 // Sizes and places the board for the session's difficulty, picks the level's
 // frame styles, lays the sorted tiles and prepares the background.
 void SetupLevel(Game& g);
 // What ClearSelection clears: one player's choices, or the hint's marks.
 enum class Selection { Player1, Player2, Hint };
-void ClearSelection(Game& g, Selection selection);
+void ClearSelection(LevelState& level, Selection selection);
 
 // Permutes the tiles on the board in place; empty cells stay empty.
 void ShuffleBoard(Game& g);
@@ -32,19 +33,15 @@ std::optional<ConnectionPath> FindPathFalling(const Board& board, int xL, int yL
 std::optional<ConnectionPath> FindPathRising(const Board& board, int xL, int yL, int xR, int yR);
 
 // Whether some pair of one group can be joined.
-bool HasAnyMove(Game& g);
+bool HasAnyMove(const LevelState& level);
 
-struct CellPair {
-  int c1, r1, c2, r2;
-  bool operator==(const CellPair&) const = default;
-};
 // The first joinable pair in scan order that does not touch the column of the
 // first cell of the hint now shown.
-std::optional<CellPair> FindHintPair(Game& g);
+std::optional<CellPair> FindHintPair(const LevelState& level);
 
 // Resolves player 1's, then player 2's, finished pair of choices.
 void ResolvePicks(Game& g);
 
-void ApplyLevelShift(Game& g, int16_t level);
+void ApplyLevelShift(Board& board, int16_t level);
 
 }  // namespace parvek

@@ -6,16 +6,16 @@
 
 namespace parvek {
 
-void ClearSelection(Game& g, Selection selection) {
+void ClearSelection(LevelState& level, Selection selection) {
   switch (selection) {
     case Selection::Player1:
-      g.firstPick = g.secondPick = CellPos{};
+      level.firstPick = level.secondPick = std::nullopt;
       break;
     case Selection::Player2:
-      g.firstPick2 = g.secondPick2 = CellPos{};
+      level.firstPick2 = level.secondPick2 = std::nullopt;
       break;
     case Selection::Hint:
-      g.hintPair = HintPair{};
+      level.hintPair.reset();
       break;
   }
 }
@@ -38,8 +38,6 @@ void SetupLevel(Game& g) {
   const int footprint = (g.board.cols + 2) * kCellWidth + 6;
   g.board.originX = static_cast<float>(RoundToInt32(kBoardSurfaceWidth - footprint) / 2);
   g.board.originY = 0;
-  g.cursorLeftLimit = 75;
-  g.cursorTopLimit = 70;
   g.session.levelRunning = true;
   ClearSelection(g, Selection::Player1);
   ClearSelection(g, Selection::Player2);

@@ -2,16 +2,14 @@
 // Which board cell lies under a point of the board surface.
 #include <optional>
 
+#include "core/board/board.h"
+
 namespace parvek {
 
-struct Game;
-
-struct CellIndex {
-  int c, r;
-};
+struct LevelState;
 
 // The cell under (x, y), ring cells included; nothing when the point is off
 // the board.
-std::optional<CellIndex> CellUnderPoint(const Game& g, float x, float y);
+std::optional<Cell> CellUnderPoint(const LevelState& level, float x, float y);
 
 }  // namespace parvek

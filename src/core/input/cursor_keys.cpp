@@ -16,16 +16,16 @@ void Choose(Game& g, int16_t x, int16_t y) {
   const auto cell = CellUnderPoint(g, x, y);
   if (!cell) return;
   const bool tile = g.board.grid[cell->c][cell->r].present;
-  const CellPos here{static_cast<float>(cell->c), static_cast<float>(cell->r)};
-  if (g.firstPick2.x < 0 && tile) {
+  const Cell here = *cell;
+  if (!g.firstPick2 && tile) {
     g.firstPick2 = here;
     PlayEffect(g, Effect::FirstChoice);
     g.screen.DrawMjCard();
-  } else if (g.secondPick2.x >= 0 || !tile) {
+  } else if (g.secondPick2 || !tile) {
     ClearSelection(g, Selection::Player2);
     g.screen.DrawMjCard();
     PlayEffect(g, Effect::ChoiceDropped);
-  } else if (g.firstPick2.x == here.x && g.firstPick2.y == here.y) {
+  } else if (g.firstPick2 == here) {
     ClearSelection(g, Selection::Player2);
     g.screen.DrawMjCard();
   } else {
@@ -39,9 +39,9 @@ void Choose(Game& g, int16_t x, int16_t y) {
 bool MoveCursor(Game& g, Key key) {
   int16_t& left = g.input.cursorLeft;
   int16_t& top = g.input.cursorTop;
-  const int16_t leftLimit = g.cursorLeftLimit;
+  const int16_t leftLimit = kCursorLeftLimit;
   const int16_t rightLimit = static_cast<int16_t>(leftLimit + 15 * kColumnStep);
-  const int16_t topLimit = g.cursorTopLimit;
+  const int16_t topLimit = kCursorTopLimit;
   switch (key) {
     case Key::Left:
       left = left <= leftLimit ? leftLimit : static_cast<int16_t>(left - kColumnStep);

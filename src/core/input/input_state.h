@@ -12,6 +12,10 @@ namespace parvek {
 inline constexpr int16_t kBoardSurfaceTop = 45;
 inline constexpr int16_t kBoardSurfaceHeight = 600;
 inline constexpr int16_t kCursorPictureSize = 21;
+// The cursor picture's left and top limits in the window, the same for every
+// board.
+inline constexpr int16_t kCursorLeftLimit = 75;
+inline constexpr int16_t kCursorTopLimit = 70;
 
 struct InputState {
   // The cursor picture's top-left corner in the window. It keeps its place

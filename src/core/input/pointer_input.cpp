@@ -13,17 +13,13 @@
 namespace parvek {
 namespace {
 
-bool IsSet(const CellPos& p) { return p.x >= 0; }
-bool IsCell(const CellPos& p, CellIndex cell) { return p.x == cell.c && p.y == cell.r; }
-CellPos AsChoice(CellIndex cell) { return {static_cast<float>(cell.c), static_cast<float>(cell.r)}; }
-
 // One player's press: the primary button chooses, any other button cancels.
 // `choices` names the player's choices.
 void Press(Game& g, PointerButton button, float x, float y, Selection choices) {
-  CellPos& first = choices == Selection::Player1 ? g.firstPick : g.firstPick2;
-  CellPos& second = choices == Selection::Player1 ? g.secondPick : g.secondPick2;
+  std::optional<Cell>& first = choices == Selection::Player1 ? g.firstPick : g.firstPick2;
+  std::optional<Cell>& second = choices == Selection::Player1 ? g.secondPick : g.secondPick2;
   if (button != PointerButton::Primary) {
-    if (!IsSet(first)) return;
+    if (!first) return;
     ClearSelection(g, choices);
     g.screen.DrawMjCard();
     PlayEffect(g, Effect::ChoiceDropped);
@@ -32,17 +28,17 @@ void Press(Game& g, PointerButton button, float x, float y, Selection choices) {
   const auto cell = CellUnderPoint(g, x, y);
   if (!cell) return;
   const bool tile = g.board.grid[cell->c][cell->r].present;
-  if (!IsSet(first) && tile) {
-    first = AsChoice(*cell);
+  if (!first && tile) {
+    first = *cell;
     PlayEffect(g, Effect::FirstChoice);
     g.screen.DrawMjCard();
-  } else if (IsSet(second) || !tile) {
+  } else if (second || !tile) {
     return;
-  } else if (IsCell(first, *cell)) {
+  } else if (first == *cell) {
     ClearSelection(g, choices);
     g.screen.DrawMjCard();
   } else {
-    second = AsChoice(*cell);
+    second = *cell;
     ResolvePicks(g);
   }
 }
@@ -53,7 +49,7 @@ void PointerDown(Game& g, PointerButton button, float x, float y, bool fromPeer)
   ApplyInOrder(g, [&g, button, x, y, fromPeer] { PointerDown(g, button, x, y, fromPeer); },
                [&] {
                  const int16_t tilesBefore = g.session.tilesLeft;
-                 const CellPos first = g.firstPick;
+                 const std::optional<Cell> first = g.firstPick;
                  Press(g, button, x, y, Selection::Player1);
                  if (g.session.tilesLeft == tilesBefore - 2) NoteHostPair(g, first, x, y);
                  if (g.session.gameType == GameType::NetworkCoop && !fromPeer)

@@ -100,7 +100,7 @@ void Handle(Game& g, const HintAskedMessage&) { HintCommand(g); }
 
 constexpr Sender SenderOf(const HintShownMessage&) { return Sender::Host; }
 void Handle(Game& g, const HintShownMessage& m) {
-  if (m.pair) g.hintPair = {float(m.pair->c1), float(m.pair->r1), float(m.pair->c2), float(m.pair->r2)};
+  if (m.pair) g.hintPair = CellPair{m.pair->c1, m.pair->r1, m.pair->c2, m.pair->r2};
   g.session.hintsLeft = static_cast<int16_t>(g.session.hintsLeft - 1);
   ShowHintsLeft(g);
   ShowCounters(g);

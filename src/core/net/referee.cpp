@@ -10,8 +10,6 @@
 namespace parvek {
 namespace {
 
-using Cell = RefereeState::Cell;
-
 // A guest's press can race a pair of the host's only while the host's presses
 // for it are still on their way to the guest: well within this time, even on
 // a slow link that retransmits. The link is given up after a few seconds
@@ -33,21 +31,17 @@ bool InTakenPair(const Game& g, Cell cell) {
                              [cell](const RefereeState::TakenPair& p) { return p.a == cell || p.b == cell; });
 }
 
-std::optional<Cell> CellAt(const Game& g, float x, float y) {
-  const auto cell = CellUnderPoint(g, x, y);
-  if (!cell) return std::nullopt;
-  return Cell{cell->c, cell->r};
-}
+std::optional<Cell> CellAt(const Game& g, float x, float y) { return CellUnderPoint(g, x, y); }
 
 }  // namespace
 
-void NoteHostPair(Game& g, CellPos first, float x, float y) {
+void NoteHostPair(Game& g, std::optional<Cell> first, float x, float y) {
   const auto second = CellAt(g, x, y);
-  if (!Refereeing(g) || !second) return;
+  if (!Refereeing(g) || !first || !second) return;
   ForgetOldPairs(g);
   std::vector<RefereeState::TakenPair>& pairs = g.net.referee.hostPairs;
   if (pairs.size() == kMostPairsKept) pairs.erase(pairs.begin());
-  pairs.push_back({{RoundToInt16(first.x), RoundToInt16(first.y)}, *second, g.clock.TickCount()});
+  pairs.push_back({*first, *second, g.clock.TickCount()});
 }
 
 bool GuestPressRaces(Game& g, PointerButton button, float x, float y) {

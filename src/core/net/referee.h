@@ -18,10 +18,6 @@ namespace parvek {
 struct Game;
 
 struct RefereeState {
-  struct Cell {
-    int c, r;
-    bool operator==(const Cell&) const = default;
-  };
   struct TakenPair {
     Cell a, b;
     uint32_t tick;
@@ -34,7 +30,7 @@ struct RefereeState {
 
 // On the host in a network game: its own player has taken the pair of `first`
 // and the cell under (x, y).
-void NoteHostPair(Game& g, CellPos first, float x, float y);
+void NoteHostPair(Game& g, std::optional<Cell> first, float x, float y);
 
 // On the host in a network game, before the guest's press at (x, y) is
 // applied: true when it completes a pair the host's player took first.

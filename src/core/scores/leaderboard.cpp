@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/game.h"
+#include "core/game_state.h"
 #include "core/support/number_text.h"
 
 namespace parvek {
@@ -12,9 +12,9 @@ int LeaderboardOpeningItem(Difficulty difficulty) {
   return index >= 0 && index < kScoreTableCount ? index : 0;
 }
 
-LeaderboardCommands OpenLeaderboardCommands(Game& g) {
-  const bool qualified = g.scoreQualified;
-  g.scoreQualified = false;
+LeaderboardCommands OpenLeaderboardCommands(ProgramState& program) {
+  const bool qualified = program.scoreQualified;
+  program.scoreQualified = false;
   return {qualified, !qualified};
 }
 

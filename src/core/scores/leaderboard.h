@@ -10,7 +10,7 @@
 
 namespace parvek {
 
-struct Game;
+struct ProgramState;
 
 inline constexpr std::array<const char*, kScoreTableCount> kDifficultyItems = {"Easy", "Normal", "Hard"};
 
@@ -25,7 +25,7 @@ struct LeaderboardCommands {
 };
 // Decides the commands from `scoreQualified`, then clears it: each qualifying
 // game allows one upload.
-LeaderboardCommands OpenLeaderboardCommands(Game& g);
+LeaderboardCommands OpenLeaderboardCommands(ProgramState& program);
 
 struct ScoreTableRow {
   std::string place;  // 1 to 10

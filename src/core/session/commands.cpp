@@ -42,8 +42,7 @@ void HintCommand(Game& g) {
     return;
   }
   PlayEffect(g, Effect::Hint);
-  g.hintPair = {static_cast<float>(pair->c1), static_cast<float>(pair->r1), static_cast<float>(pair->c2),
-                static_cast<float>(pair->r2)};
+  g.hintPair = *pair;
   g.screen.DrawMjCard();
   if (IsNetworkGame(g)) sendCnData(g, HintShownMessage{*pair});
 }

@@ -110,8 +110,8 @@ int32_t LevelBonus(int16_t level, int16_t livesLeft, float elapsedMs, float time
          (level + 1) * row.perLevel + hintsLeft * row.perHint;
 }
 
-void TakeBetterScore(Game& g) {
-  if (g.score2() > g.score()) g.score() = g.score2();
+void TakeBetterScore(PlayState& play) {
+  if (play.score2() > play.score()) play.score() = play.score2();
 }
 
 void OfferScore(Game& g) {

@@ -5,6 +5,7 @@
 namespace parvek {
 
 struct Game;
+struct PlayState;
 
 // Why a life goes and the board is reshuffled: no pair is left, or a player
 // asked for it (here, or the partner in a network game).
@@ -18,7 +19,7 @@ void TimeUp(Game& g);
 int32_t LevelBonus(int16_t level, int16_t livesLeft, float elapsedMs, float timeLimit, int16_t hintsLeft);
 
 // The final score of a game with two players is the better of the two.
-void TakeBetterScore(Game& g);
+void TakeBetterScore(PlayState& play);
 
 // Offers a finished game's score to the name entry dialog when it beats the
 // tenth place of the difficulty's table.

@@ -160,9 +160,9 @@ void RunGame(Game& g, GameType gameType) {
   g.gameRunning = false;
 }
 
-bool SetDifficulty(Game& g, int16_t difficultyIndex) {
+bool SetDifficulty(PlayState& play, int16_t difficultyIndex) {
   const std::optional<Difficulty> d = DifficultyFromIndex(difficultyIndex);
-  if (d) g.session.difficulty = *d;
+  if (d) play.session.difficulty = *d;
   return d.has_value();
 }
 

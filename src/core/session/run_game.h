@@ -7,6 +7,7 @@
 namespace parvek {
 
 struct Game;
+struct PlayState;
 
 // Plays a game of `gameType` with the difficulty already set; returns when it
 // is over. A value outside the three plays a single player's game.
@@ -19,6 +20,6 @@ void StartLocalGame(Game& g, Difficulty difficulty, GameType gameType);
 
 // Sets the session's difficulty from an index 0 to 2 (the wire's and the
 // board script's); any other index changes nothing and returns false.
-bool SetDifficulty(Game& g, int16_t difficultyIndex);
+bool SetDifficulty(PlayState& play, int16_t difficultyIndex);
 
 }  // namespace parvek

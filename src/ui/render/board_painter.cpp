@@ -14,7 +14,7 @@
 namespace parvek {
 namespace {
 
-bool Chosen(const CellPos& choice, int c, int r) { return choice.x == c && choice.y == r; }
+bool Chosen(const std::optional<Cell>& choice, int c, int r) { return choice == Cell{c, r}; }
 
 // Draws every tile on the board: `frames` draws a tile's frames at (x, y).
 void PaintTiles(QPainter& p, const Game& g, const TileSprites& sprites, bool faces,
@@ -70,14 +70,14 @@ void PaintBoard(QImage& buffer, const QImage& background, const Game& g, const T
   StartFrame(buffer, background);
   QPainter p(&buffer);
   const bool faces = g.session.levelRunning;
-  const HintPair& hint = g.hintPair;
+  const std::optional<CellPair>& hint = g.hintPair;
   PaintTiles(p, g, sprites, faces, [&](int c, int r, QPoint at) {
     const QImage* frame = &sprites.Frame(g.player1.tileFrameStyle, false);
     if (Chosen(g.firstPick, c, r))
       frame = &sprites.Frame(g.player1.tileFrameStyle, true);
     else if (Chosen(g.firstPick2, c, r))
       frame = &sprites.Frame(g.player2FrameStyle, true);
-    else if (Chosen({hint.x1, hint.y1}, c, r) || Chosen({hint.x2, hint.y2}, c, r))
+    else if (hint && (Cell{hint->c1, hint->r1} == Cell{c, r} || Cell{hint->c2, hint->r2} == Cell{c, r}))
       frame = &sprites.Frame(g.hintFrameStyle, true);
     p.drawImage(at, *frame);
   });
