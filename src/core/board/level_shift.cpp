@@ -40,29 +40,27 @@ void ShiftDown(Board& board) { CompactColumns(board, 1, board.cols, 1, board.row
 
 void ShiftLeft(Board& board) { CompactRows(board, 1, board.rows, 1, board.cols, Toward::Start); }
 
-void ShiftApartVertical(Board& board) {
+Toward Opposite(Toward toward) { return toward == Toward::Start ? Toward::End : Toward::Start; }
+
+// The upper half of every column toward `upper`, the lower half the other
+// way: apart toward the edges, or together toward the middle.
+void ShiftHalvesVertical(Board& board, Toward upper) {
   const int h = board.rows / 2;
-  CompactColumns(board, 1, board.cols, 1, h, Toward::Start);
-  CompactColumns(board, 1, board.cols, h + 1, board.rows, Toward::End);
+  CompactColumns(board, 1, board.cols, 1, h, upper);
+  CompactColumns(board, 1, board.cols, h + 1, board.rows, Opposite(upper));
 }
 
-void ShiftApartHorizontal(Board& board) {
+// The left half of every row toward `left`, the right half the other way.
+void ShiftHalvesHorizontal(Board& board, Toward left) {
   const int w = board.cols / 2;
-  CompactRows(board, 1, board.rows, 1, w, Toward::Start);
-  CompactRows(board, 1, board.rows, w + 1, board.cols, Toward::End);
+  CompactRows(board, 1, board.rows, 1, w, left);
+  CompactRows(board, 1, board.rows, w + 1, board.cols, Opposite(left));
 }
 
-void ShiftTogetherVertical(Board& board) {
-  const int h = board.rows / 2;
-  CompactColumns(board, 1, board.cols, 1, h, Toward::End);
-  CompactColumns(board, 1, board.cols, h + 1, board.rows, Toward::Start);
-}
-
-void ShiftTogetherHorizontal(Board& board) {
-  const int w = board.cols / 2;
-  CompactRows(board, 1, board.rows, 1, w, Toward::End);
-  CompactRows(board, 1, board.rows, w + 1, board.cols, Toward::Start);
-}
+void ShiftApartVertical(Board& board) { ShiftHalvesVertical(board, Toward::Start); }
+void ShiftApartHorizontal(Board& board) { ShiftHalvesHorizontal(board, Toward::Start); }
+void ShiftTogetherVertical(Board& board) { ShiftHalvesVertical(board, Toward::End); }
+void ShiftTogetherHorizontal(Board& board) { ShiftHalvesHorizontal(board, Toward::End); }
 
 void ShiftRowsOpposite(Board& board) {
   const int h = board.rows / 2;

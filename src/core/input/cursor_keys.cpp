@@ -9,6 +9,9 @@ namespace {
 
 constexpr int16_t kColumnStep = kCellWidth;
 constexpr int16_t kRowStep = kCellHeight;
+// The cursor moves over sixteen columns: this many steps right of its left
+// limit.
+constexpr int16_t kCursorColumnSteps = 15;
 
 // The keyboard player's choose key at (x, y). Unlike a pointer press, a
 // choose on an empty cell or after a finished pair cancels.
@@ -40,7 +43,7 @@ bool MoveCursor(Game& g, Key key) {
   int16_t& left = g.input.cursorLeft;
   int16_t& top = g.input.cursorTop;
   const int16_t leftLimit = kCursorLeftLimit;
-  const int16_t rightLimit = static_cast<int16_t>(leftLimit + 15 * kColumnStep);
+  const int16_t rightLimit = static_cast<int16_t>(leftLimit + kCursorColumnSteps * kColumnStep);
   const int16_t topLimit = kCursorTopLimit;
   switch (key) {
     case Key::Left:

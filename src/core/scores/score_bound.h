@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <string>
 
-#include "core/session/vocabulary.h"
+#include "core/session/game_session.h"
 
 namespace parvek {
 
 // The last level number a game can reach: all eleven levels cleared.
-inline constexpr int16_t kLastLevelReached = 11;
+inline constexpr int16_t kLastLevelReached = kLevelCount;
 
 // An upper bound of the final score of a game of `difficulty` (any other
 // value counts as easy, as the rules do) that

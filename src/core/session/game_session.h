@@ -7,6 +7,9 @@
 
 namespace parvek {
 
+// A game has eleven levels; clearing the last one completes the difficulty.
+inline constexpr int16_t kLevelCount = 11;
+
 // What the last pair or the clock left the level in.
 enum class SessionState : int16_t { Playing = 0, LevelCleared = 1, NoMovesLeft = 2, TimeUp = 3 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "core/app/settings.h"
@@ -20,12 +21,20 @@ struct BonusRow {
   int timeFactor, perLife, perLevel, perHint;
 };
 
+// The bonus of a cleared level grows every three levels.
+constexpr struct {
+  int16_t lastLevel;
+  BonusRow row;
+} kBonusRows[] = {{3, {1, 40, 200, 20}}, {6, {2, 60, 300, 30}}, {9, {4, 80, 400, 40}}, {kLevelCount, {8, 100, 500, 50}}};
+
 BonusRow BonusRowFor(int16_t level) {
-  if (level <= 3) return {1, 40, 200, 20};
-  if (level <= 6) return {2, 60, 300, 30};
-  if (level <= 9) return {4, 80, 400, 40};
-  return {8, 100, 500, 50};
+  for (const auto& r : kBonusRows)
+    if (level <= r.lastLevel) return r.row;
+  return kBonusRows[std::size(kBonusRows) - 1].row;
 }
+
+// Each life left when the time runs out scores these points.
+constexpr int kPointsPerLifeAtTimeUp = 50;
 
 const char* UnlockText(Difficulty difficulty) {
   switch (difficulty) {
@@ -103,7 +112,7 @@ void FinalLevelCleared(Game& g) {
 }  // namespace
 
 int32_t LevelBonus(int16_t level, int16_t livesLeft, float elapsedMs, float timeLimit, int16_t hintsLeft) {
-  if (level < 1 || level > 11) return 0;
+  if (level < 1 || level > kLevelCount) return 0;
   const int32_t seconds = RoundToInt32(elapsedMs) / 1000;
   const BonusRow row = BonusRowFor(level);
   return RoundToInt32(row.timeFactor * (static_cast<double>(timeLimit) - seconds)) + livesLeft * row.perLife +
@@ -130,7 +139,7 @@ void LevelCleared(Game& g) {
   g.menus[MenuId::Hint].enabled = true;
   g.menus[MenuId::Hint].caption = HintCaption(g.session.hintsLeft);
   g.screen.MenusChanged();
-  if (g.session.level < 11)
+  if (g.session.level < kLevelCount)
     IntermediateLevelCleared(g);
   else
     FinalLevelCleared(g);
@@ -167,7 +176,7 @@ void NoMovesLeft(Game& g, ReshuffleCause cause) {
 void TimeUp(Game& g) {
   if (!g.session.levelRunning || g.session.gameOver) return;
   PlayEffect(g, Effect::GameOver);
-  const float lifePoints = static_cast<float>(g.session.livesLeft * 50);
+  const float lifePoints = static_cast<float>(g.session.livesLeft * kPointsPerLifeAtTimeUp);
   g.score() += lifePoints;
   ShowCounters(g);
   g.dialogs.ShowMessageBox(std::string("時間能量用盡，遊戲結束。") + kCrLf + "剩餘生命能量可以獲得 " +
