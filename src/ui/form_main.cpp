@@ -68,7 +68,7 @@ std::optional<std::string> LeaderboardServer(const std::optional<std::string>& o
 
 }  // namespace
 
-Form_Main::Form_Main(Pictures pictures, Sound& sound)
+Form_Main::Form_Main(Pictures pictures, SoundOutput sound)
     : pictures_(std::move(pictures)), sound_(sound) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
@@ -124,7 +124,11 @@ Form_Main::~Form_Main() = default;
 
 QWidget* Form_Main::partnerCursor() const { return partnerCursor_; }
 
-Roles Form_Main::roles() { return {clock_, random_, *this, *this, *this, sound_, *this, *this}; }
+Roles Form_Main::roles() {
+  // Every role but the clock, the random numbers and the sound is the window's.
+  Form_Main& w = *this;
+  return {clock_, random_, w, w, w, w, w, w, w, w, w, w, w, sound_.effects, sound_.music, sound_.tracks, w, w};
+}
 
 void Form_Main::Load(Game& g, Setup setup) {
   game_ = &g;

@@ -655,7 +655,7 @@ TEST_F(WindowSoundTest, TheSwitchesTurnSoundAndMusicOff) {
   const int opened = Opened();
   LetIntervalsPass(kMusicPollMs, 3);
   EXPECT_EQ(Opened(), opened);  // the timer is off with the music
-  g.sound.PlaySoundEffect(Effect::FirstChoice);
+  g.effects.PlaySoundEffect(Effect::FirstChoice);
   EXPECT_EQ(sound.effects, std::vector<Effect>{Effect::FirstChoice});
 }
 

@@ -7,8 +7,8 @@
 namespace parvek {
 
 void InitSound(Game& g, const std::string& dataDir) {
-  g.audio.soundDevice = g.sound.HasSoundDevice();
-  g.audio.musicAvailable = g.audio.soundDevice && g.sound.CanPlayMusic();
+  g.audio.soundDevice = g.effects.HasSoundDevice();
+  g.audio.musicAvailable = g.audio.soundDevice && g.music.CanPlayMusic();
   // What cannot sound is switched off in memory only: the settings file
   // keeps the player's choices for a machine that can play it again.
   if (g.audio.soundDevice) {
@@ -28,7 +28,7 @@ void InitSound(Game& g, const std::string& dataDir) {
     g.audio.musicPlaying = false;
     g.menus[MenuId::Music].enabled = false;
   }
-  g.screen.MenusChanged();
+  g.menuView.MenusChanged();
 }
 
 void SoundCommand(Game& g) {
@@ -37,7 +37,7 @@ void SoundCommand(Game& g) {
   g.soundOn = !g.soundOn;
   MenuItem& item = g.menus[MenuId::Sound];
   item.checked = !item.checked;
-  g.screen.MenusChanged();
+  g.menuView.MenusChanged();
 }
 
 }  // namespace parvek

@@ -91,9 +91,9 @@ void DrawBonusPrize(Game& g, bool fromPartner, int16_t partnerNumber) {
   const std::string text = Apply(g, *row, onePlayerWording);
   if (!onePlayerWording && drawnHere) sendCnData(g, PrizeMessage{g.prizeNumber});
   PlayEffect(g, row->sound);
-  g.screen.ShowMessage(text);
+  g.messages.ShowMessage(text);
   ShowHintsLeft(g);
-  g.screen.DrawBar();
+  g.statusStrip.DrawBar();
 }
 
 }  // namespace parvek

@@ -20,14 +20,14 @@ void Choose(Game& g, int16_t x, int16_t y) {
   if (g.firstPick2.x < 0 && tile) {
     g.firstPick2 = here;
     PlayEffect(g, Effect::FirstChoice);
-    g.screen.DrawMjCard();
+    g.boardView.DrawMjCard();
   } else if (g.secondPick2.x >= 0 || !tile) {
     ClearSelection(g, Selection::Player2);
-    g.screen.DrawMjCard();
+    g.boardView.DrawMjCard();
     PlayEffect(g, Effect::ChoiceDropped);
   } else if (g.firstPick2.x == here.x && g.firstPick2.y == here.y) {
     ClearSelection(g, Selection::Player2);
-    g.screen.DrawMjCard();
+    g.boardView.DrawMjCard();
   } else {
     g.secondPick2 = here;
     ResolvePicks(g);
@@ -79,8 +79,8 @@ void CursorKeyDown(Game& g, int16_t keyCode, int16_t x, int16_t y, bool fromPeer
                  if (!PlayerTwoKeysAct(g)) return;
                  if (keyCode == kKeySpace) return Choose(g, x, y);
                  if (!MoveCursor(g, keyCode)) return;
-                 g.screen.MovePartnerCursor(g.input.cursorLeft, g.input.cursorTop);
-                 g.screen.DrawMjCard();
+                 g.partnerCursor.MovePartnerCursor(g.input.cursorLeft, g.input.cursorTop);
+                 g.boardView.DrawMjCard();
                });
 }
 

@@ -24,7 +24,7 @@ void Press(Game& g, int16_t button, float x, float y, Selection choices) {
   if (button != 1) {
     if (!IsSet(first)) return;
     ClearSelection(g, choices);
-    g.screen.DrawMjCard();
+    g.boardView.DrawMjCard();
     PlayEffect(g, Effect::ChoiceDropped);
     return;
   }
@@ -34,12 +34,12 @@ void Press(Game& g, int16_t button, float x, float y, Selection choices) {
   if (!IsSet(first) && tile) {
     first = AsChoice(*cell);
     PlayEffect(g, Effect::FirstChoice);
-    g.screen.DrawMjCard();
+    g.boardView.DrawMjCard();
   } else if (IsSet(second) || !tile) {
     return;
   } else if (IsCell(first, *cell)) {
     ClearSelection(g, choices);
-    g.screen.DrawMjCard();
+    g.boardView.DrawMjCard();
   } else {
     second = AsChoice(*cell);
     ResolvePicks(g);
@@ -73,7 +73,7 @@ void PointerMove(Game& g, int16_t button, float x, float y, bool fromPeer) {
   if (fromPeer) {
     g.input.cursorLeft = RoundToInt16(x);
     g.input.cursorTop = RoundToInt16(y);
-    g.screen.MovePartnerCursor(g.input.cursorLeft, g.input.cursorTop);
+    g.partnerCursor.MovePartnerCursor(g.input.cursorLeft, g.input.cursorTop);
   } else {
     sendCnData(g, PointerMoveMessage{button, x, kBoardSurfaceTop + y});
   }
