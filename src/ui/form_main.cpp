@@ -158,7 +158,7 @@ void Form_Main::WireInput() {
     PointerDown(game(), ButtonCode(e->button()), static_cast<float>(at.x()), static_cast<float>(at.y()), 0);
   };
   boardSurface_->onMove = [this](QMouseEvent* e) {
-    if (!game_ || game().session.gameType != kNetworkCoop) return;
+    if (!game_) return;
     const QPointF at = e->position();
     PointerMove(game(), ButtonState(e->buttons()), static_cast<float>(at.x()), static_cast<float>(at.y()), 0);
   };
@@ -187,7 +187,7 @@ void Form_Main::OnMenu(MenuId id) {
     case WindowCommand::Exit: close(); return;
     case WindowCommand::Leaderboard: return ShowScoreWindow(ShowLeaderboard);
     case WindowCommand::LookOnline:
-      if (!waits_.ended()) LookOnline(online_, this);
+      if (!waits_.ended()) LookOnline(online_, OnlineMenuQuery(), this);
       return;
     case WindowCommand::LeaderboardServer: {
       LeaderboardServerDialog dialog(game().settings.leaderboardUrl, setup_.leaderboardUrl, *online_.transfer, this);

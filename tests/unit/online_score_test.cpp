@@ -50,6 +50,12 @@ TEST(OnlineScore, ErrorTextAndStatus) {
   EXPECT_EQ(OnlineStatus(true, false), OnlineState::Uploading);
 }
 
+TEST(OnlineScore, TheMenuShowsTheNormalTableWhateverWasPlayed) {
+  const LeaderboardQuery q = OnlineMenuQuery();
+  EXPECT_EQ(q.difficulty, "Normal");
+  EXPECT_EQ(q.extra, "");
+}
+
 TEST(OnlineScore, TheCommandLineDecidesBeforeTheEnvironment) {
   struct Case {
     const char* what;

@@ -36,6 +36,8 @@ LeaderboardQuery MakeLeaderboardQuery(const std::string& difficulty) {
   return q;
 }
 
+LeaderboardQuery OnlineMenuQuery() { return MakeLeaderboardQuery("Normal"); }
+
 std::string OnlineErrorText(int32_t code, const std::string& description) {
   return "錯誤(Code=" + std::to_string(code) + ")Des=" + description;
 }
