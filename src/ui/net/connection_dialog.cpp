@@ -7,9 +7,9 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
-#include <optional>
 
 #include "core/game.h"
+#include "core/net/connection_form.h"
 #include "core/net/link_commands.h"
 #include "ui/common/dialog_frame.h"
 #include "ui/net/network_link.h"
@@ -21,11 +21,13 @@ namespace {
 constexpr QSize kOuterSize(184, 278);
 constexpr int kColumnWidth = 162;
 
-std::optional<quint16> PortNumber(const QString& text) {
-  bool ok = false;
-  const uint port = text.trimmed().toUInt(&ok, 10);
-  if (!ok || port < 1 || port > 65535) return std::nullopt;
-  return static_cast<quint16>(port);
+QString RefusalText(ConnectionRefusal why) {
+  switch (why) {
+    case ConnectionRefusal::NoName: return "請輸入姓名.";
+    case ConnectionRefusal::NoAddress: return "請輸入主機IP.";
+    case ConnectionRefusal::PortOutOfRange: return "連線Port必須是1到65535之間的數字.";
+  }
+  return {};
 }
 
 template <typename W>
@@ -106,19 +108,21 @@ void Form_Connection::ConnectAtOnce(const QString& address, const QString& port)
 }
 
 void Form_Connection::ConnectClicked() {
-  if (playerNameBox_->text().isEmpty()) return Refuse("請輸入姓名.");
-  if (addressBox_->text().isEmpty()) return Refuse("請輸入主機IP.");
-  g_.player1.name = playerNameBox_->text().toStdString();
-  const std::optional<quint16> port = PortNumber(portBox_->text());
-  if (!port) return Refuse("連線Port必須是1到65535之間的數字.");
-  if (joinOption_->isChecked()) {
-    ShowState("正在連接主機中，請稍後…");
-    link_.Connect(addressBox_->text().trimmed(), *port);
-    return;
+  const ConnectionAnswer answer = AnswerConnectionForm(
+      g_, {playerNameBox_->text().toStdString(), addressBox_->text().toStdString(), portBox_->text().toStdString()});
+  switch (answer.step) {
+    case ConnectionStep::Refuse: return Refuse(RefusalText(answer.refusal));
+    case ConnectionStep::Connect:
+      ShowState("正在連接主機中，請稍後…");
+      link_.Connect(QString::fromStdString(answer.address), answer.port);
+      return;
+    case ConnectionStep::Listen: {
+      QString error;
+      if (!link_.Listen(answer.port, &error)) return Refuse(error);
+      ShowState("正在等候回應中，請稍後…");
+      return;
+    }
   }
-  QString error;
-  if (!link_.Listen(*port, &error)) return Refuse(error);
-  ShowState("正在等候回應中，請稍後…");
 }
 
 void Form_Connection::Refuse(const QString& text) {
@@ -138,7 +142,7 @@ void Form_Connection::CloseLinkAndLeave() {
 }
 
 void Form_Connection::reject() {
-  if (joinOption_->isChecked()) link_.Close();
+  if (ClosingConnectionDialogLeaves(g_.session)) link_.Close();
   QDialog::reject();
 }
 
