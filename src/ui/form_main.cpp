@@ -58,14 +58,6 @@ QLabel* CreateMessageLabel(QWidget* surface, int top, double points, QColor colo
   return label;
 }
 
-// The command line and the environment override the server saved in the
-// settings.
-std::optional<std::string> LeaderboardServer(const std::optional<std::string>& override, const std::string& saved) {
-  if (override) return override;
-  if (saved.empty()) return std::nullopt;
-  return saved;
-}
-
 }  // namespace
 
 Form_Main::Form_Main(Pictures pictures, Sound& sound)
@@ -192,8 +184,7 @@ void Form_Main::OnMenu(MenuId id) {
     case WindowCommand::LeaderboardServer: {
       LeaderboardServerDialog dialog(game().settings.leaderboardUrl, setup_.leaderboardUrl, *online_.transfer, this);
       if (RunModal(dialog) != QDialog::Accepted) return;
-      game().settings.leaderboardUrl = dialog.address();
-      StoreSetting(game(), kLeaderboardUrlKey, dialog.address());
+      SetLeaderboardServer(game(), dialog.address());
       online_.baseUrl = LeaderboardServer(setup_.leaderboardUrl, game().settings.leaderboardUrl);
       return;
     }

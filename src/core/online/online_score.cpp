@@ -64,4 +64,10 @@ std::optional<std::string> LeaderboardUrl(const std::vector<std::string>& argume
   return given;
 }
 
+std::optional<std::string> LeaderboardServer(const std::optional<std::string>& given, const std::string& saved) {
+  if (given) return given;
+  if (saved.empty()) return std::nullopt;
+  return saved;
+}
+
 }  // namespace parvek

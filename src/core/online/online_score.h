@@ -89,5 +89,9 @@ OnlineState OnlineStatus(bool uploading, bool networkUp);
 // empty, else nothing.
 std::optional<std::string> LeaderboardUrl(const std::vector<std::string>& arguments,
                                           const EnvironmentLookup& environment);
+// The server the online commands reach: the one the command line or the
+// environment gives (`given`, from LeaderboardUrl), else the one saved in
+// the settings, else none.
+std::optional<std::string> LeaderboardServer(const std::optional<std::string>& given, const std::string& saved);
 
 }  // namespace parvek
