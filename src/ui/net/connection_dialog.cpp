@@ -57,9 +57,9 @@ Form_Connection::Form_Connection(Game& g, NetworkLink& link, QWidget* parent)
   Place(new QLabel("您的姓名：", this), "labPlayerName", 8, 30, kColumnWidth, 16);
   playerNameBox_ = Place(new QLineEdit(QString::fromStdString(g_.player1.name), this), "txtPlayerName", 8, 48,
                          kColumnWidth, 22);
-  auto* frame1 = Place(new QGroupBox("連線方法", this), "Frame1", 8, 76, kColumnWidth, 62);
-  joinOption_ = Place(new QRadioButton("加入某主機", frame1), "Op1(0)", 12, 18, 140, 18);
-  waitOption_ = Place(new QRadioButton("等待加入", frame1), "Op1(1)", 12, 38, 140, 18);
+  auto* roleGroup = Place(new QGroupBox("連線方法", this), "Frame1", 8, 76, kColumnWidth, 62);
+  joinOption_ = Place(new QRadioButton("加入某主機", roleGroup), "Op1(0)", 12, 18, 140, 18);
+  waitOption_ = Place(new QRadioButton("等待加入", roleGroup), "Op1(1)", 12, 38, 140, 18);
   Place(new QLabel("請輸入主機IP：", this), "labServerIP", 8, 144, kColumnWidth, 16);
   addressBox_ = Place(new QLineEdit(localIp, this), "txtServerIP", 8, 162, kColumnWidth, 22);
   Place(new QLabel("連線Port：", this), "labServerPort", 8, 194, 70, 16);
