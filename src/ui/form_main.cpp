@@ -58,14 +58,6 @@ QLabel* CreateMessageLabel(QWidget* surface, int top, double points, QColor colo
   return label;
 }
 
-// The command line and the environment override the server saved in the
-// settings.
-std::optional<std::string> LeaderboardServer(const std::optional<std::string>& override, const std::string& saved) {
-  if (override) return override;
-  if (saved.empty()) return std::nullopt;
-  return saved;
-}
-
 }  // namespace
 
 Form_Main::Form_Main(Pictures pictures, SoundOutput sound)
@@ -162,7 +154,7 @@ void Form_Main::WireInput() {
     PointerDown(game(), ButtonCode(e->button()), static_cast<float>(at.x()), static_cast<float>(at.y()), 0);
   };
   boardSurface_->onMove = [this](QMouseEvent* e) {
-    if (!game_ || game().session.gameType != kNetworkCoop) return;
+    if (!game_) return;
     const QPointF at = e->position();
     PointerMove(game(), ButtonState(e->buttons()), static_cast<float>(at.x()), static_cast<float>(at.y()), 0);
   };
@@ -191,13 +183,12 @@ void Form_Main::OnMenu(MenuId id) {
     case WindowCommand::Exit: close(); return;
     case WindowCommand::Leaderboard: return ShowScoreWindow(ShowLeaderboard);
     case WindowCommand::LookOnline:
-      if (!waits_.ended()) LookOnline(online_, this);
+      if (!waits_.ended()) LookOnline(online_, OnlineMenuQuery(), this);
       return;
     case WindowCommand::LeaderboardServer: {
       LeaderboardServerDialog dialog(game().settings.leaderboardUrl, setup_.leaderboardUrl, *online_.transfer, this);
       if (RunModal(dialog) != QDialog::Accepted) return;
-      game().settings.leaderboardUrl = dialog.address();
-      StoreSetting(game(), kLeaderboardUrlKey, dialog.address());
+      SetLeaderboardServer(game(), dialog.address());
       online_.baseUrl = LeaderboardServer(setup_.leaderboardUrl, game().settings.leaderboardUrl);
       return;
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/game.h"
+#include "core/scores/score_file.h"
 #include "core/support/number_text.h"
 
 namespace parvek {
@@ -30,6 +31,12 @@ std::optional<std::array<LeaderboardRow, kTablePlaces>> LeaderboardRows(const Sc
     row.level = std::to_string(r.level);
     row.gameType = r.gameTypeText;
   }
+  return rows;
+}
+
+std::optional<std::array<LeaderboardRow, kTablePlaces>> ShowScoreTable(Game& g, int item) {
+  auto rows = LeaderboardRows(g.scoreTables[item]);
+  if (!rows) ResetScoreTables(g);
   return rows;
 }
 

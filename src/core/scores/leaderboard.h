@@ -35,8 +35,11 @@ struct LeaderboardRow {
 };
 
 // One row a place; a place with score 0 shows only its number. None when a
-// score is not a number: such a table cannot be shown, and the leaderboard
-// starts the tables afresh.
+// score is not a number: such a table cannot be shown.
 std::optional<std::array<LeaderboardRow, kTablePlaces>> LeaderboardRows(const ScoreTable& table);
+// The rows of the table of leaderboard item `item`. A table that cannot be
+// shown starts every table afresh, saved at once, and none comes back: the
+// score file is not trusted any more, and the window owns up to it.
+std::optional<std::array<LeaderboardRow, kTablePlaces>> ShowScoreTable(Game& g, int item);
 
 }  // namespace parvek
