@@ -277,7 +277,7 @@ TEST_F(WindowTest, ThePathIsPaintedBeforeItsWaitBegins) {
   StartLevel();
   g.session.elapsedMs = 30000;
   QTest::mouseClick(Board(), Qt::LeftButton, {}, QPoint(161, 75));
-  QTest::qWait(20);
+  QCoreApplication::processEvents();  // the first pick's repaint, before the watch starts
   const int levelOutsideTheWait = QThread::currentThread()->loopLevel();
   PaintWatch watch(Board());
   QTest::mouseClick(Board(), Qt::LeftButton, {}, QPoint(201, 75));
