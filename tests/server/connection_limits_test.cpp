@@ -1,7 +1,8 @@
 // The real server against clients that hold on or send garbage: what is no
 // request is answered 400, a connection that asks to be closed is closed
 // after its answer, an idle or half-sent one after its
-// time-out, a request that grows past its limit as it arrives, and the
+// time-out, a request that grows past its limit as it arrives (answered
+// when its head says so), and the
 // connections of one address past their cap; the server serves others
 // throughout.
 #include <gtest/gtest.h>
@@ -103,6 +104,26 @@ TEST_F(ConnectionLimitsTest, ARequestIsCutOffAsItGrowsPastItsLimit) {
         },
         60000))
         << why << ", " << sent << " bytes sent";
+  }
+  ExpectServed();
+}
+
+TEST_F(ConnectionLimitsTest, ARequestPastItsLimitIsAnsweredBeforeTheRestIsSent) {
+  const QByteArray start = "GET /health HTTP/1.1\r\nHost: t\r\nX-Long: ";
+  const QByteArray longHead = start + QByteArray(8192 + 1 - start.size() - 4, 'a') + "\r\n\r\n";
+  const std::pair<QByteArray, QByteArray> cases[] = {
+      {longHead, "HTTP/1.1 431 "},
+      // Only the head: the 100 MiB it announces never come.
+      {"POST /scores HTTP/1.1\r\nHost: t\r\nContent-Type: application/json\r\nContent-Length: 104857600\r\n\r\n",
+       "HTTP/1.1 413 "},
+  };
+  for (const auto& [request, status] : cases) {
+    auto socket = Connect();
+    socket->write(request);
+    QByteArray answer;
+    EXPECT_TRUE(ProcessUntil([&] { return (answer += socket->readAll()).contains("}"); }, 30000)) << status.constData();
+    EXPECT_TRUE(answer.startsWith(status)) << answer.constData();
+    EXPECT_TRUE(ClosedBy(*socket, 30000)) << status.constData();
   }
   ExpectServed();
 }
