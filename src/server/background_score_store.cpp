@@ -41,7 +41,7 @@ void BackgroundScoreStore::Run(const Opener& open, std::promise<std::optional<QS
     return;
   }
   std::unique_ptr<ScoreStore> store = std::move(std::get<0>(made));
-  best_ = ReadBest(*store, {true, true, true});
+  best_ = ReadBest(*store);
   opened.set_value(std::nullopt);
 
   std::unique_lock lock(mutex_);
@@ -73,7 +73,7 @@ void BackgroundScoreStore::Run(const Opener& open, std::promise<std::optional<QS
         const bool ok = store->Probe(QDateTime::currentMSecsSinceEpoch());
         outcome = Outcome{ok, ok ? StoreFault::None : store->lastFault(), store->lastError()};
       }
-      Best best = read ? ReadBest(*store, {true, true, true}) : Best{};
+      Best best = read ? ReadBest(*store) : Best{};
       QMetaObject::invokeMethod(this, [this, outcome, best = std::move(best)]() mutable { Found(outcome, std::move(best)); });
       lock.lock();
     } else {
@@ -86,28 +86,30 @@ void BackgroundScoreStore::Run(const Opener& open, std::promise<std::optional<QS
 
 void BackgroundScoreStore::StoreBatch(ScoreStore& store, std::vector<std::shared_ptr<Write>> batch) {
   std::vector<NewEntry> entries;
-  std::array<bool, 3> touched{};
-  for (const auto& w : batch) {
-    for (const NewEntry& e : w->entries) {
-      entries.push_back(e);
-      touched[static_cast<size_t>(e.entry.difficulty)] = true;
-    }
-  }
+  for (const auto& w : batch) entries.insert(entries.end(), w->entries.begin(), w->entries.end());
   const bool ok = store.AddAll(entries);
   const Outcome outcome{ok, ok ? StoreFault::None : store.lastFault(), store.lastError()};
-  // The rows as they are with the new ones, before their uploads are
-  // answered: a rank is read from them.
-  Best best = ok ? ReadBest(store, touched) : Best{};
-  QMetaObject::invokeMethod(this, [this, outcome, best = std::move(best), batch = std::move(batch)]() mutable {
-    Found(outcome, std::move(best));
+  QMetaObject::invokeMethod(this, [this, outcome, batch = std::move(batch)] {
+    Found(outcome, {});
+    // The best rows with the new ones, before their uploads are answered: a
+    // rank is read from them. Without a read: the write waits for nothing
+    // more.
+    if (outcome.ok) {
+      for (const auto& w : batch) {
+        for (const NewEntry& n : w->entries) {
+          auto& rows = best_[static_cast<size_t>(n.entry.difficulty)];
+          const ScoreEntry& e = n.entry;
+          if (rows) PlaceNewest(*rows, {e.name, e.score, e.level, e.gameType, e.memo, n.uploadedAtMs});
+        }
+      }
+    }
     for (const auto& w : batch) w->stored(outcome.ok);
   });
 }
 
-BackgroundScoreStore::Best BackgroundScoreStore::ReadBest(ScoreStore& store, const std::array<bool, 3>& which) {
+BackgroundScoreStore::Best BackgroundScoreStore::ReadBest(ScoreStore& store) {
   Best best;
-  for (Difficulty d : kDifficulties)
-    if (which[static_cast<size_t>(d)]) best[static_cast<size_t>(d)] = store.Top(d, kLeaderboardRows);
+  for (Difficulty d : kDifficulties) best[static_cast<size_t>(d)] = store.Top(d, kLeaderboardRows);
   return best;
 }
 

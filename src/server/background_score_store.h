@@ -39,8 +39,9 @@ class BackgroundScoreStore : public QObject, public ScoreStore {
   // it has taken is answered with what the database did. Both happen under
   // one lock, so a write is never answered as dropped and stored after.
   void AddAllLater(std::vector<NewEntry> entries, std::function<void(bool)> stored) override;
-  // The rows the database thread read last, after the last write or within
-  // the last second; nothing before they were ever read.
+  // The rows the database thread read last (a read is asked for when that is
+  // older than a second), with the rows of every write since; nothing before
+  // they were ever read.
   std::optional<std::vector<LeaderboardRow>> Top(Difficulty difficulty, int limit) override;
   // Waits for the database thread.
   std::optional<StoredFingerprints> StoredSince(int64_t sinceMs) override;
@@ -69,8 +70,8 @@ class BackgroundScoreStore : public QObject, public ScoreStore {
   // Runs `work` on the database thread and waits for it.
   void Call(std::function<void(ScoreStore&)> work);
   void StoreBatch(ScoreStore& store, std::vector<std::shared_ptr<Write>> batch);
-  // Reads again the best rows of the difficulties marked; the rows read.
-  Best ReadBest(ScoreStore& store, const std::array<bool, 3>& which);
+  // Reads the best rows of each difficulty again; those it could read.
+  static Best ReadBest(ScoreStore& store);
   // On this object's thread: takes in what the database thread found.
   void Found(const std::optional<Outcome>& outcome, Best best);
   // Answers a write given up on before the database thread took it.

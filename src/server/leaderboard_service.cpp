@@ -204,14 +204,7 @@ std::optional<int> LeaderboardService::Place(const ScoreEntry& e, int64_t upload
     if (found == best->end()) return std::nullopt;
     return static_cast<int>(found - best->begin()) + 1;
   }
-  // The newest upload goes below every row of the same score.
-  const auto at = std::upper_bound(board.rows.begin(), board.rows.end(), e.score,
-                                   [](double score, const LeaderboardRow& r) { return score > r.score; });
-  const auto rank = static_cast<int>(at - board.rows.begin()) + 1;
-  if (rank > kLeaderboardRows) return std::nullopt;
-  board.rows.insert(at, row);
-  if (static_cast<int>(board.rows.size()) > kLeaderboardRows) board.rows.pop_back();
-  return rank;
+  return PlaceNewest(board.rows, row);
 }
 
 }  // namespace parvek
