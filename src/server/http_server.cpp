@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QDeadlineTimer>
 #include <QSocketNotifier>
 #include <QUrl>
 #include <cerrno>
@@ -16,6 +17,13 @@
 #include "server/request_log.h"
 
 namespace parvek {
+
+// A connection the daemon reads: its socket, and when its request must be
+// in whole.
+struct LeaderboardHttpServer::Watched {
+  int socket;
+  QDeadlineTimer due;
+};
 
 // One request, from its request line to the end of its answer.
 struct Exchange {
@@ -42,7 +50,9 @@ constexpr qint64 kLongestStopMs = 5000;
 // a time fit; a head that grows past it is refused as it arrives.
 constexpr size_t kConnectionMemory = 16384;
 // A connection that sends nothing for this long ends: an idle keep-alive
-// connection, or a head or body that stopped coming.
+// connection, or a head or body that stopped coming; and a request must be
+// in whole this long after the connection opened or its last answer went
+// out, however slowly its bytes trickle in.
 constexpr unsigned kIdleSeconds = 10;
 constexpr unsigned kMostConnections = 4096;
 constexpr unsigned kMostConnectionsPerAddress = 256;
@@ -70,8 +80,15 @@ MHD_Result Access(void* cls, MHD_Connection* connection, const char*, const char
 
 void* BeganRequest(void* cls, const char* uri, MHD_Connection*) { return Server(cls).Began(uri); }
 
-void Completed(void* cls, MHD_Connection*, void** context, MHD_RequestTerminationCode) {
-  Server(cls).Ended(static_cast<Exchange*>(*context));
+void NotifyConnection(void* cls, MHD_Connection* connection, void** context, MHD_ConnectionNotificationCode code) {
+  if (code == MHD_CONNECTION_NOTIFY_STARTED)
+    Server(cls).Connected(connection, context);
+  else
+    Server(cls).Disconnected(*context);
+}
+
+void Completed(void* cls, MHD_Connection* connection, void** context, MHD_RequestTerminationCode) {
+  Server(cls).Ended(connection, static_cast<Exchange*>(*context));
   *context = nullptr;
 }
 
@@ -101,6 +118,7 @@ std::optional<quint16> LeaderboardHttpServer::Listen(const QHostAddress& address
                              0, nullptr, nullptr, &Access, this,
                              MHD_OPTION_URI_LOG_CALLBACK, &BeganRequest, this,
                              MHD_OPTION_NOTIFY_COMPLETED, &Completed, this,
+                             MHD_OPTION_NOTIFY_CONNECTION, &NotifyConnection, this,
                              MHD_OPTION_CONNECTION_MEMORY_LIMIT, kConnectionMemory,
                              MHD_OPTION_CONNECTION_TIMEOUT, kIdleSeconds,
                              MHD_OPTION_CONNECTION_LIMIT, kMostConnections,
@@ -112,7 +130,10 @@ std::optional<quint16> LeaderboardHttpServer::Listen(const QHostAddress& address
     Shut();
     return std::nullopt;
   }
-  QObject::connect(&sweep_, &QTimer::timeout, this, [this] { Sweep(); });
+  QObject::connect(&sweep_, &QTimer::timeout, this, [this] {
+    Sweep();
+    EndLate();
+  });
   sweep_.start(1000);
   return listener_->serverPort();
 }
@@ -208,6 +229,43 @@ void LeaderboardHttpServer::Sweep() {
   }
 }
 
+void LeaderboardHttpServer::Connected(MHD_Connection* connection, void** context) {
+  const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+  auto* watched = new Watched{info->connect_fd, QDeadlineTimer(kIdleSeconds * 1000)};
+  *context = watched;
+  const std::lock_guard lock(watchedMutex_);
+  watched_.insert(watched);
+}
+
+void LeaderboardHttpServer::Disconnected(void* context) {
+  auto* watched = static_cast<Watched*>(context);
+  {
+    // Before the daemon closes the socket: EndLate never meets a socket
+    // number already given to another connection.
+    const std::lock_guard lock(watchedMutex_);
+    watched_.remove(watched);
+  }
+  delete watched;
+}
+
+void LeaderboardHttpServer::Due(MHD_Connection* connection, bool fromNow) {
+  const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
+  if (!info || !info->socket_context) return;
+  auto* watched = static_cast<Watched*>(info->socket_context);
+  const std::lock_guard lock(watchedMutex_);
+  watched->due = fromNow ? QDeadlineTimer(kIdleSeconds * 1000) : QDeadlineTimer(QDeadlineTimer::Forever);
+}
+
+void LeaderboardHttpServer::EndLate() {
+  const std::lock_guard lock(watchedMutex_);
+  for (Watched* watched : std::as_const(watched_)) {
+    if (!watched->due.hasExpired()) continue;
+    // The daemon finds the connection ended on its next read, and closes it.
+    ::shutdown(watched->socket, SHUT_RDWR);
+    watched->due = QDeadlineTimer(QDeadlineTimer::Forever);
+  }
+}
+
 void LeaderboardHttpServer::Shut() {
   if (listener_) listener_->close();
   stopping_ = true;
@@ -244,7 +302,8 @@ Exchange* LeaderboardHttpServer::Began(const char* target) {
   return exchange;
 }
 
-void LeaderboardHttpServer::Ended(Exchange* exchange) {
+void LeaderboardHttpServer::Ended(MHD_Connection* connection, Exchange* exchange) {
+  Due(connection, true);
   if (!exchange) return;
   delete exchange;
   --open_;
@@ -312,6 +371,7 @@ int LeaderboardHttpServer::Received(MHD_Connection* connection, Exchange& exchan
   if (exchange.reply) return Send(connection, exchange, *exchange.reply, false);
   if (!exchange.handedOver) {
     exchange.handedOver = true;
+    Due(connection, false);
     ++waiting_;
     MHD_suspend_connection(connection);
     QMetaObject::invokeMethod(this, [this, connection, &exchange] { Serve(connection, exchange); });

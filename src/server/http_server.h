@@ -9,12 +9,14 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QHostAddress>
+#include <QSet>
 #include <QObject>
 #include <QTcpServer>
 #include <QTimer>
 #include <atomic>
 #include <cstdio>
 #include <functional>
+#include <mutex>
 #include <optional>
 
 #include "server/http_routes.h"
@@ -45,10 +47,12 @@ class LeaderboardHttpServer : public QObject {
 
   // libmicrohttpd's calls, on its thread: a request line has come in, more
   // of the request has, the request has ended (answered or not).
+  void Connected(MHD_Connection* connection, void** context);
+  void Disconnected(void* context);
   Exchange* Began(const char* target);
   int Received(MHD_Connection* connection, Exchange& exchange, const char* method, const char* version,
                const char* data, size_t* size);
-  void Ended(Exchange* exchange);
+  void Ended(MHD_Connection* connection, Exchange* exchange);
 
  private:
   void Serve(MHD_Connection* connection, Exchange& exchange);
@@ -60,6 +64,11 @@ class LeaderboardHttpServer : public QObject {
   // A connection at the door: its first bytes have come, or time has passed.
   void Look(int socket);
   void Sweep();
+  // Ends the connections whose request has not come in whole in time.
+  void EndLate();
+  // When `connection`'s next request must be in whole: from now on, or never
+  // (while one is being answered).
+  void Due(MHD_Connection* connection, bool fromNow);
   // The connection goes from the door, still open.
   void Leave(int socket);
   // Answers a connection whose first line is no request, and closes it.
@@ -79,6 +88,10 @@ class LeaderboardHttpServer : public QObject {
   QHash<int, AtTheDoor> door_;
   QHash<QHostAddress, int> doorPerAddress_;
   QTimer sweep_;
+  struct Watched;
+  // The daemon's connections, shared with its thread.
+  std::mutex watchedMutex_;
+  QSet<Watched*> watched_;
   bool stopping_ = false;
   // Requests whose request line has come in and whose answer is not yet out.
   std::atomic<int> open_{0};

@@ -7,6 +7,7 @@
 // throughout.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QTcpSocket>
 #include <QUrl>
 #include <algorithm>
@@ -82,6 +83,25 @@ TEST_F(ConnectionLimitsTest, IdleAndHalfSentConnectionsEndAfterTheirTimeOut) {
   halfSent->write("GET /health HTTP/1.1\r\nHost: t\r\n");
   EXPECT_TRUE(ClosedBy(*idle, 60000));
   EXPECT_TRUE(ClosedBy(*halfSent, 60000));
+  ExpectServed();
+}
+
+TEST_F(ConnectionLimitsTest, AHeadThatTricklesInEndsAfterItsTimeOut) {
+  auto socket = Connect();
+  socket->write("GET /health HTTP/1.1\r\nHost: t\r\nX-Slow: ");
+  // A byte a second: never idle, never whole.
+  QElapsedTimer sinceByte;
+  sinceByte.start();
+  EXPECT_TRUE(ProcessUntil(
+      [&] {
+        if (socket->state() != QAbstractSocket::ConnectedState) return true;
+        if (sinceByte.elapsed() >= 1000) {
+          socket->write("a");
+          sinceByte.restart();
+        }
+        return false;
+      },
+      60000));
   ExpectServed();
 }
 
