@@ -20,7 +20,10 @@ std::variant<std::unique_ptr<BackgroundScoreStore>, QString> BackgroundScoreStor
   std::unique_ptr<BackgroundScoreStore> store(new BackgroundScoreStore(queueWaitMs));
   std::promise<std::optional<QString>> opened;
   std::future<std::optional<QString>> error = opened.get_future();
-  store->thread_ = std::thread([s = store.get(), open = std::move(open), &opened] { s->Run(open, opened); });
+  // The promise goes with the thread: it is still in use for a moment after
+  // the answer is out.
+  store->thread_ = std::thread(
+      [s = store.get(), open = std::move(open), opened = std::move(opened)]() mutable { s->Run(open, opened); });
   if (std::optional<QString> e = error.get()) return *e;
   return store;
 }
@@ -130,16 +133,18 @@ void BackgroundScoreStore::Dropped(const Write& write) {
 }
 
 void BackgroundScoreStore::Call(std::function<void(ScoreStore&)> work) {
-  std::promise<void> done;
+  // Shared with the call: it is still in use for a moment after the wait ends.
+  auto done = std::make_shared<std::promise<void>>();
+  std::future<void> finished = done->get_future();
   {
     const std::lock_guard lock(mutex_);
-    calls_.push_back([&](ScoreStore& store) {
+    calls_.push_back([&work, done](ScoreStore& store) {
       work(store);
-      done.set_value();
+      done->set_value();
     });
   }
   wake_.notify_one();
-  done.get_future().wait();
+  finished.wait();
 }
 
 bool BackgroundScoreStore::AddAll(const std::vector<NewEntry>& entries) {

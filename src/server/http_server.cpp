@@ -56,6 +56,9 @@ constexpr size_t kConnectionMemory = 16384;
 constexpr unsigned kIdleSeconds = 10;
 constexpr unsigned kMostConnections = 4096;
 constexpr unsigned kMostConnectionsPerAddress = 256;
+// New connections waiting at the door for their first line (10 s at most):
+// with the daemon's, within the unit's 8192 descriptors.
+constexpr qsizetype kMostAtTheDoor = 1024;
 
 // Connections go to the door, not to a QTcpSocket.
 class DoorListener : public QTcpServer {
@@ -147,7 +150,7 @@ void LeaderboardHttpServer::Arrived(int socket) {
   }
   const QHostAddress address(reinterpret_cast<const sockaddr*>(&peer));
   const auto full = [&] {
-    return door_.size() >= static_cast<qsizetype>(kMostConnections) ||
+    return door_.size() >= kMostAtTheDoor ||
            doorPerAddress_.value(address) >= static_cast<int>(kMostConnectionsPerAddress);
   };
   if (full()) {
@@ -155,8 +158,7 @@ void LeaderboardHttpServer::Arrived(int socket) {
     // news not yet read: they are looked at before this one is turned away.
     std::vector<int> sameAddress;
     for (auto at = door_.cbegin(); at != door_.cend(); ++at)
-      if (at->address == address || doorPerAddress_.value(address) < static_cast<int>(kMostConnectionsPerAddress))
-        sameAddress.push_back(at.key());
+      if (at->address == address) sameAddress.push_back(at.key());
     for (int other : sameAddress) Look(other);
   }
   if (full()) {
