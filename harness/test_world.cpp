@@ -37,11 +37,6 @@ void TestWorld::WaitYielding(int16_t ms) {
   Advance(ms > 0 ? static_cast<uint32_t>(ms) : 0);
 }
 
-void TestWorld::Draw_Line() {
-  calls.push_back("Draw_Line");
-  WaitYielding(100);
-}
-
 void TestWorld::ShowMessageBox(const std::string& text, const std::string& title, MessageIcon icon) {
   boxes.push_back({text, title, icon});
   calls.push_back("MessageBox " + title);

@@ -20,9 +20,19 @@ struct ProgramEndedInTest {};
 class TestWorld : public Clock,
                  public Randomness,
                  public EventLoop,
-                 public Screen,
+                 public MusicTimer,
+                 public GuestStart,
+                 public ProgramExit,
+                 public BoardView,
+                 public StatusStrip,
+                 public Messages,
+                 public BoardInput,
+                 public PartnerCursor,
+                 public MenuView,
                  public Dialogs,
-                 public Sound,
+                 public SoundEffects,
+                 public MusicPlayer,
+                 public MusicTracks,
                  public Link,
                  public OnlineService {
  public:
@@ -54,7 +64,7 @@ class TestWorld : public Clock,
   std::vector<std::string> messages2;  // ShowMessage2
   std::vector<Box> boxes;
   std::vector<std::string> sent;
-  std::vector<std::string> calls;  // names of the screen calls, in order
+  std::vector<std::string> calls;  // names of the drawing, input and dialog calls, in order
   int yields = 0;
   int reseeds = 0;
 
@@ -65,7 +75,7 @@ class TestWorld : public Clock,
   void YieldOnce() override;
   void WaitYielding(int16_t ms) override;
   void DrawMjCard() override { calls.push_back("DrawMjCard"); }
-  void Draw_Line() override;
+  void Draw_Line() override { calls.push_back("Draw_Line"); }
   // The strip is recorded as "DrawBar", followed by what `barText` says it
   // shows when a test sets it.
   void DrawBar() override { calls.push_back(barText ? "DrawBar " + barText() : "DrawBar"); }

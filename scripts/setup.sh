@@ -13,7 +13,7 @@ packages=(
   fonts-arphic-uming fonts-dejavu-extra
   xvfb xauth x11-utils imagemagick
   lintian
-  qt6-httpserver-dev qt6-websockets-dev libqt6sql6-sqlite libqt6sql6-psql
+  libmicrohttpd-dev libqt6sql6-sqlite libqt6sql6-psql
   postgresql postgresql-common chromium python3 wrk
   iproute2 nftables
 )

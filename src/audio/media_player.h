@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "audio/midi_synth.h"
-#include "core/roles/sound.h"
+#include "core/roles/music_player.h"
 
 namespace parvek {
 

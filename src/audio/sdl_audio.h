@@ -10,11 +10,13 @@
 
 #include "audio/effect_player.h"
 #include "audio/media_player.h"
-#include "core/roles/sound.h"
+#include "core/roles/music_player.h"
+#include "core/roles/music_tracks.h"
+#include "core/roles/sound_effects.h"
 
 namespace parvek {
 
-class SdlAudio : public Sound {
+class SdlAudio : public SoundEffects, public MusicPlayer, public MusicTracks {
  public:
   // Opens the default output device when the machine has one; the music
   // plays with the first of `soundFonts` that exists, loaded with the first

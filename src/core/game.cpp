@@ -3,17 +3,17 @@
 namespace parvek {
 
 void PlayEffect(Game& g, Effect effect) {
-  if (g.settings.sound) g.sound.PlaySoundEffect(effect);
+  if (g.settings.sound) g.effects.PlaySoundEffect(effect);
 }
 
 void ShowSwitches(Game& g) {
   g.menus[MenuId::Sound].checked = g.settings.sound;
   g.menus[MenuId::Music].checked = g.settings.music;
-  g.screen.MenusChanged();
+  g.menuView.MenusChanged();
 }
 
 void ShowCounters(Game& g) {
-  if (g.session.levelRunning && !g.session.gameOver) g.screen.DrawBar();
+  if (g.session.levelRunning && !g.session.gameOver) g.statusStrip.DrawBar();
 }
 
 }  // namespace parvek

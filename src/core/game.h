@@ -18,13 +18,15 @@ struct GameModalWindows {
   CountedDialogs countedDialogs;
 };
 
-// The roles come first: `g.screen`, `g.sound`... are the world outside the
+// The roles come first: `g.boardView`, `g.music`... are the world outside the
 // core, one reference each; `g.dialogs` counts the modal windows it opens.
 // The state parts follow, and the co-op link's receive state.
 struct Game : GameModalWindows, Roles, ProgramState, PlayState, LevelState {
   explicit Game(const Roles& roles)
       : GameModalWindows(roles),
-        Roles{roles.clock, roles.random, roles.loop, roles.screen, countedDialogs, roles.sound, roles.link, roles.online} {}
+        Roles{roles.clock, roles.random, roles.loop, roles.musicTimer, roles.guestStart, roles.programExit,
+              roles.boardView, roles.statusStrip, roles.messages, roles.boardInput, roles.partnerCursor,
+              roles.menuView, countedDialogs, roles.effects, roles.music, roles.tracks, roles.link, roles.online} {}
   // One object that plays every role, as a test double does.
   template <PlaysEveryRole T>
   explicit Game(T& all) : Game(EveryRoleOf(all)) {}

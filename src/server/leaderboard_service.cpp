@@ -74,9 +74,15 @@ void LeaderboardService::Upload(const QByteArray& body, const QString& client, c
   const ScoreEntry& entry = std::get<ScoreEntry>(checked);
   const QByteArray fingerprint = Fingerprint(entry);
   if (repeats_.Seen(fingerprint, now)) return answer(RepeatReply());
-  const bool repeat = std::any_of(waiting_.begin(), waiting_.end(),
-                                  [&](const Waiting& w) { return w.fingerprint == fingerprint; });
-  waiting_.push_back({{entry, now}, fingerprint, repeat, answer});
+  const auto original = pending_.constFind(fingerprint);
+  if (original != pending_.cend() && (*original)->handedOver) {
+    (*original)->repeats.push_back(answer);
+    return;
+  }
+  const bool repeat = original != pending_.cend();
+  auto waiting = std::make_shared<Waiting>(Waiting{{entry, now}, fingerprint, answer, repeat, false, {}});
+  if (!repeat) pending_.insert(fingerprint, waiting);
+  waiting_.push_back(std::move(waiting));
   if (waiting_.size() > 1) return;
   if (later_)
     later_([this] { StoreWaiting(); });
@@ -85,27 +91,40 @@ void LeaderboardService::Upload(const QByteArray& body, const QString& client, c
 }
 
 void LeaderboardService::StoreWaiting() {
-  std::vector<Waiting> batch;
+  std::vector<std::shared_ptr<Waiting>> batch;
   batch.swap(waiting_);
   std::vector<NewEntry> entries;
-  for (const Waiting& w : batch)
-    if (!w.repeat) entries.push_back(w.stored);
-  const bool stored = store_.AddAll(entries);
-  const int64_t now = clockMs_();
-  Noted(stored ? StoreFault::None : store_.lastFault(), now);
-  for (const Waiting& w : batch) {
-    if (!stored) {
-      w.answer(StoreFailed());
-    } else if (w.repeat) {
-      w.answer(RepeatReply());
-    } else {
-      repeats_.Remember(w.fingerprint, w.stored.uploadedAtMs);
-      const ScoreEntry& e = w.stored.entry;
-      const std::optional<int> rank = Place(e, w.stored.uploadedAtMs);
-      const QString where = rank ? QStringLiteral("目前在「%1」排第 %2 名！").arg(DifficultyTitle(e.difficulty)).arg(*rank)
-                                 : QStringLiteral("繼續加油，下次擠進前 %1 名！").arg(kLeaderboardRows);
-      w.answer(AcceptedReply(201, QStringLiteral("分數已上傳到網路排行榜，") + where, rank));
+  for (const auto& w : batch) {
+    w->handedOver = true;
+    if (!w->repeat) entries.push_back(w->stored);
+  }
+  ++storing_;
+  store_.AddAllLater(std::move(entries), [this, batch = std::move(batch)](bool stored) {
+    --storing_;
+    Stored(batch, stored);
+  });
+}
+
+void LeaderboardService::Stored(const std::vector<std::shared_ptr<Waiting>>& batch, bool stored) {
+  Noted(stored ? StoreFault::None : store_.lastFault(), clockMs_());
+  for (const auto& w : batch) {
+    if (w->repeat) {
+      w->answer(stored ? RepeatReply() : StoreFailed());
+      continue;
     }
+    pending_.remove(w->fingerprint);
+    if (!stored) {
+      w->answer(StoreFailed());
+      for (const Answer& repeat : w->repeats) repeat(StoreFailed());
+      continue;
+    }
+    repeats_.Remember(w->fingerprint, w->stored.uploadedAtMs);
+    const ScoreEntry& e = w->stored.entry;
+    const std::optional<int> rank = Place(e, w->stored.uploadedAtMs);
+    const QString where = rank ? QStringLiteral("目前在「%1」排第 %2 名！").arg(DifficultyTitle(e.difficulty)).arg(*rank)
+                               : QStringLiteral("繼續加油，下次擠進前 %1 名！").arg(kLeaderboardRows);
+    w->answer(AcceptedReply(201, QStringLiteral("分數已上傳到網路排行榜，") + where, rank));
+    for (const Answer& repeat : w->repeats) repeat(RepeatReply());
   }
 }
 
@@ -185,14 +204,7 @@ std::optional<int> LeaderboardService::Place(const ScoreEntry& e, int64_t upload
     if (found == best->end()) return std::nullopt;
     return static_cast<int>(found - best->begin()) + 1;
   }
-  // The newest upload goes below every row of the same score.
-  const auto at = std::upper_bound(board.rows.begin(), board.rows.end(), e.score,
-                                   [](double score, const LeaderboardRow& r) { return score > r.score; });
-  const auto rank = static_cast<int>(at - board.rows.begin()) + 1;
-  if (rank > kLeaderboardRows) return std::nullopt;
-  board.rows.insert(at, row);
-  if (static_cast<int>(board.rows.size()) > kLeaderboardRows) board.rows.pop_back();
-  return rank;
+  return PlaceNewest(board.rows, row);
 }
 
 }  // namespace parvek

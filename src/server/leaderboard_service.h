@@ -9,6 +9,7 @@
 #include <QUrlQuery>
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "server/reply.h"
@@ -34,7 +35,7 @@ class LeaderboardService {
   Reply Rows(const QUrlQuery& query);
   Reply Health();
   // Whether no upload waits for its commit.
-  bool Idle() const { return waiting_.empty(); }
+  bool Idle() const { return waiting_.empty() && storing_ == 0; }
 
  private:
   struct Board {
@@ -57,8 +58,11 @@ class LeaderboardService {
   // changes.
   void Noted(StoreFault fault, int64_t nowMs);
   Reply StoreFailed();
-  // Stores the uploads waiting and answers them.
+  struct Waiting;
+  // Hands the uploads waiting to the store; they are answered once it has
+  // stored them, or could not.
   void StoreWaiting();
+  void Stored(const std::vector<std::shared_ptr<Waiting>>& batch, bool stored);
   // Puts a stored entry among the best rows; its rank when it is there.
   std::optional<int> Place(const ScoreEntry& entry, int64_t uploadedAtMs);
 
@@ -71,10 +75,19 @@ class LeaderboardService {
   struct Waiting {
     NewEntry stored;
     QByteArray fingerprint;
-    bool repeat;  // the same as one waiting before it
     Answer answer;
+    // The same as one waiting before it, answered in its turn with that
+    // one's outcome.
+    bool repeat = false;
+    bool handedOver = false;  // to the store
+    // The same upload again, sent after this one was handed to the store.
+    std::vector<Answer> repeats;
   };
-  std::vector<Waiting> waiting_;
+  std::vector<std::shared_ptr<Waiting>> waiting_;
+  // The uploads waiting or being stored, by their fingerprint.
+  QHash<QByteArray, std::shared_ptr<Waiting>> pending_;
+  // Batches handed to the store and not yet answered.
+  int storing_ = 0;
   std::array<Board, 3> boards_;
   StoreFault writeFault_ = StoreFault::None;
   int64_t writtenAtMs_ = 0;

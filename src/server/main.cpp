@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "common/signal_events.h"
+#include "server/background_score_store.h"
 #include "server/http_server.h"
 #include "server/leaderboard_service.h"
 #include "server/score_store.h"
@@ -16,6 +17,11 @@ namespace {
 std::variant<std::unique_ptr<parvek::ScoreStore>, QString> OpenStore(const parvek::ServerOptions& o) {
   return o.databaseUrl.isEmpty() ? parvek::OpenSqliteStore(o.dataDir) : parvek::OpenPostgresqlStore(o.databaseUrl);
 }
+
+// An upload still waiting for the database after this long is refused: with
+// the database's own time-out on the write taken last (5 s), every upload is
+// answered well within the game's 15 s.
+constexpr qint64 kUploadQueueWaitMs = 4000;
 
 int Fail(const QString& message) {
   std::fprintf(stderr, "parvek-leaderboard: %s\n", qPrintable(message));
@@ -36,9 +42,9 @@ int main(int argc, char* argv[]) {
   // One line per request, in order, even when the output is a file or a pipe.
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
 
-  auto opened = OpenStore(o);
+  auto opened = parvek::BackgroundScoreStore::Start([&o] { return OpenStore(o); }, kUploadQueueWaitMs);
   if (const QString* error = std::get_if<QString>(&opened)) return Fail("cannot open the database: " + *error);
-  const std::unique_ptr<parvek::ScoreStore> store = std::move(std::get<0>(opened));
+  const std::unique_ptr<parvek::BackgroundScoreStore> store = std::move(std::get<0>(opened));
 
   parvek::LeaderboardService service(
       *store, o.uploadsPerMinute, [] { return QDateTime::currentMSecsSinceEpoch(); },

@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 #include <QStringList>
+#include <algorithm>
 
 namespace parvek {
 
@@ -18,6 +19,16 @@ QByteArray Fingerprint(const ScoreEntry& e) {
                               e.gender, e.ageLabel, e.email, e.memo, DifficultyKey(e.difficulty),
                               QString::number(e.level), QString::number(e.playCount), e.gameType};
   return QCryptographicHash::hash(fields.join(QChar(0x1F)).toUtf8(), QCryptographicHash::Sha256);
+}
+
+std::optional<int> PlaceNewest(std::vector<LeaderboardRow>& rows, const LeaderboardRow& row) {
+  const auto at = std::upper_bound(rows.begin(), rows.end(), row.score,
+                                   [](double score, const LeaderboardRow& r) { return score > r.score; });
+  const auto rank = static_cast<int>(at - rows.begin()) + 1;
+  if (rank > kLeaderboardRows) return std::nullopt;
+  rows.insert(at, row);
+  if (static_cast<int>(rows.size()) > kLeaderboardRows) rows.pop_back();
+  return rank;
 }
 
 }  // namespace parvek

@@ -4,6 +4,7 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "core/session/vocabulary.h"
 
@@ -52,5 +53,10 @@ struct LeaderboardRow {
 
   bool operator==(const LeaderboardRow&) const = default;
 };
+
+// Puts the newest upload's row among `rows` (the best, highest first), below
+// every row of the same score, and keeps at most kLeaderboardRows; its rank
+// when it stays.
+std::optional<int> PlaceNewest(std::vector<LeaderboardRow>& rows, const LeaderboardRow& row);
 
 }  // namespace parvek

@@ -2,6 +2,7 @@
 // Where accepted scores are kept. Every engine keeps the same schema and
 // answers the same way.
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -35,6 +36,11 @@ class ScoreStore {
   // with none of them stored, when it could not.
   virtual bool AddAll(const std::vector<NewEntry>& entries) = 0;
   bool Add(const ScoreEntry& entry, int64_t uploadedAtMs) { return AddAll({{entry, uploadedAtMs}}); }
+  // AddAll, with its outcome handed to `stored`: here at once; a store that
+  // works on a thread of its own calls it later, on the caller's thread.
+  virtual void AddAllLater(std::vector<NewEntry> entries, std::function<void(bool)> stored) {
+    stored(AddAll(entries));
+  }
   // The best `limit` rows of a difficulty: higher scores first, then the
   // earlier upload. Nothing on a failure (see lastError).
   virtual std::optional<std::vector<LeaderboardRow>> Top(Difficulty difficulty, int limit) = 0;

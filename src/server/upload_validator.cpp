@@ -165,9 +165,10 @@ std::optional<Refusal> CheckScore(const QJsonValue& v, const ScoreEntry& e) {
 
 }  // namespace
 
+Refusal UploadTooLarge() { return {413, QStringLiteral("上傳的資料太大了，最多 %1 位元組。").arg(kMaxUploadBytes)}; }
+
 std::variant<ScoreEntry, Refusal> ValidateUpload(const QByteArray& body) {
-  if (body.size() > kMaxUploadBytes)
-    return Refusal{413, QStringLiteral("上傳的資料太大了，最多 %1 位元組。").arg(kMaxUploadBytes)};
+  if (body.size() > kMaxUploadBytes) return UploadTooLarge();
   if (HasInvalidCharacter(body)) return Refuse(QStringLiteral("上傳的資料含有無效的字元。"));
   QJsonParseError error{};
   const QJsonDocument doc = QJsonDocument::fromJson(body, &error);

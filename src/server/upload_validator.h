@@ -17,6 +17,9 @@ struct Refusal {
   QString description;
 };
 
+// A body larger than kMaxUploadBytes.
+Refusal UploadTooLarge();
+
 std::variant<ScoreEntry, Refusal> ValidateUpload(const QByteArray& body);
 
 }  // namespace parvek

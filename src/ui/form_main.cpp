@@ -58,17 +58,9 @@ QLabel* CreateMessageLabel(QWidget* surface, int top, double points, QColor colo
   return label;
 }
 
-// The command line and the environment override the server saved in the
-// settings.
-std::optional<std::string> LeaderboardServer(const std::optional<std::string>& override, const std::string& saved) {
-  if (override) return override;
-  if (saved.empty()) return std::nullopt;
-  return saved;
-}
-
 }  // namespace
 
-Form_Main::Form_Main(Pictures pictures, Sound& sound)
+Form_Main::Form_Main(Pictures pictures, SoundOutput sound)
     : pictures_(std::move(pictures)), sound_(sound) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
@@ -124,7 +116,11 @@ Form_Main::~Form_Main() = default;
 
 QWidget* Form_Main::partnerCursor() const { return partnerCursor_; }
 
-Roles Form_Main::roles() { return {clock_, random_, *this, *this, *this, sound_, *this, *this}; }
+Roles Form_Main::roles() {
+  // Every role but the clock, the random numbers and the sound is the window's.
+  Form_Main& w = *this;
+  return {clock_, random_, w, w, w, w, w, w, w, w, w, w, w, sound_.effects, sound_.music, sound_.tracks, w, w};
+}
 
 void Form_Main::Load(Game& g, Setup setup) {
   game_ = &g;
@@ -158,7 +154,7 @@ void Form_Main::WireInput() {
     PointerDown(game(), CoreButton(e->button()), static_cast<float>(at.x()), static_cast<float>(at.y()), 0);
   };
   boardSurface_->onMove = [this](QMouseEvent* e) {
-    if (!game_ || game().session.gameType != GameType::NetworkCoop) return;
+    if (!game_) return;
     const QPointF at = e->position();
     PointerMove(game(), ButtonState(e->buttons()), static_cast<float>(at.x()), static_cast<float>(at.y()), 0);
   };
@@ -187,13 +183,12 @@ void Form_Main::OnMenu(MenuId id) {
     case WindowCommand::Exit: close(); return;
     case WindowCommand::Leaderboard: return ShowScoreWindow(ShowLeaderboard);
     case WindowCommand::LookOnline:
-      if (!waits_.ended()) LookOnline(online_, this);
+      if (!waits_.ended()) LookOnline(online_, OnlineMenuQuery(), this);
       return;
     case WindowCommand::LeaderboardServer: {
       LeaderboardServerDialog dialog(game().settings.leaderboardUrl, setup_.leaderboardUrl, *online_.transfer, this);
       if (RunModal(dialog) != QDialog::Accepted) return;
-      game().settings.leaderboardUrl = dialog.address();
-      StoreSetting(game(), kLeaderboardUrlKey, dialog.address());
+      SetLeaderboardServer(game(), dialog.address());
       online_.baseUrl = LeaderboardServer(setup_.leaderboardUrl, game().settings.leaderboardUrl);
       return;
     }

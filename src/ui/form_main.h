@@ -1,9 +1,11 @@
 #pragma once
-// Form_Main, the main window and the roles of the core it plays (event loop,
-// screen, dialogs, link, online service): the board surface, the status
-// strip, the message labels, the partner's cursor picture, the menu bar
-// mirrored from the menu model, and the waits, dialogs and timers the core
-// asks for.
+// Form_Main, the main window and the roles of the core it plays (the event
+// loop's waits, the music timer, the guest's start, the program's end, the
+// board view, the status strip, the messages, the board's input, the
+// partner's cursor, the menus, dialogs, link, online service): the board
+// surface, the status strip, the message labels, the partner's cursor
+// picture, the menu bar mirrored from the menu model, and the waits, dialogs
+// and timers the core asks for.
 #include <QImage>
 #include <QMainWindow>
 #include <QPointer>
@@ -35,7 +37,15 @@ class PictureBox;
 
 class Form_Main : public QMainWindow,
                   public EventLoop,
-                  public Screen,
+                  public MusicTimer,
+                  public GuestStart,
+                  public ProgramExit,
+                  public BoardView,
+                  public StatusStrip,
+                  public Messages,
+                  public BoardInput,
+                  public PartnerCursor,
+                  public MenuView,
                   public Dialogs,
                   public Link,
                   public OnlineService {
@@ -44,7 +54,7 @@ class Form_Main : public QMainWindow,
  public:
   // Builds the window and its surfaces; nothing is shown or loaded yet.
   // `sound` must outlive the window.
-  Form_Main(Pictures pictures, Sound& sound);
+  Form_Main(Pictures pictures, SoundOutput sound);
   ~Form_Main() override;
 
   // What the window is told at its load: the level packs and the manual are
@@ -70,25 +80,33 @@ class Form_Main : public QMainWindow,
   // EventLoop.
   void YieldOnce() override;
   void WaitYielding(int16_t ms) override;
+  // MusicTimer.
   void SetMusicTimer(bool enabled) override;
+  // GuestStart.
   void StartGuestGame() override;
+  // ProgramExit.
   void EndProgram() override;
-  // Screen.
+  // BoardView.
   void DrawMjCard() override;
   void Draw_Line() override;
-  void DrawBar() override;
-  void ClearBar() override;
-  void ShowMessage(const std::string& text) override;
-  void ShowMessage2(const std::string& text) override;
-  void HideMessage2() override;
+  void ClearBoard() override;
   void ShowTitleScreen() override;
   void ShowPauseScreen() override;
   void PrepareLevelBackground() override;
+  // StatusStrip.
+  void DrawBar() override;
+  void ClearBar() override;
+  // Messages.
+  void ShowMessage(const std::string& text) override;
+  void ShowMessage2(const std::string& text) override;
+  void HideMessage2() override;
+  // BoardInput.
   void SetBoardEnabled(bool enabled) override;
   void FocusBoard() override;
-  void ClearBoard() override;
+  // PartnerCursor.
   void SetPartnerCursorVisible(bool visible) override;
   void MovePartnerCursor(int16_t left, int16_t top) override;
+  // MenuView.
   void MenusChanged() override;
   // Dialogs.
   void ShowMessageBox(const std::string& text, const std::string& title, MessageIcon icon) override;
@@ -143,7 +161,7 @@ class Form_Main : public QMainWindow,
   void LevelPictureArrived(int request, LevelPictureHolder picture);
 
   Pictures pictures_;
-  Sound& sound_;
+  SoundOutput sound_;
   Game* game_ = nullptr;
 
   PictureBox* statusStrip_ = nullptr;  // the visible status strip
@@ -155,6 +173,13 @@ class Form_Main : public QMainWindow,
   LevelPictureHolder levelPicture_;
   int levelPictureRequest_ = 0;  // the level pictures asked for so far
   bool boardShown_ = false;      // the surface shows the board as DrawMjCard drew it
+  // While a path stands: whether the board took presses and had the focus
+  // before, to be given back when DrawMjCard draws the board again.
+  struct BoardBeforePath {
+    bool enabled;
+    bool focused;
+  };
+  std::optional<BoardBeforePath> boardBeforePath_;
   Setup setup_;
   OnlineAccess online_;  // the window's access to the online leaderboard
   QTimer messageTimer_;

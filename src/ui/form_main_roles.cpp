@@ -1,5 +1,6 @@
 // The roles Form_Main plays for the core: the waits and timers of the event
-// loop, the screen procedures, the dialogs, the link and the online service.
+// loop, the drawing on the board, the strip, the messages and the cursor,
+// the dialogs, the link and the online service.
 #include <QLabel>
 #include <QMessageBox>
 #include <utility>
@@ -35,26 +36,28 @@ void Form_Main::WaitYielding(int16_t ms) { waits_.WaitYielding(ms); }
 // surfaces show, which are theirs alone: a frame copies no picture and
 // allocates nothing.
 void Form_Main::DrawMjCard() {
+  if (boardBeforePath_) {
+    const BoardBeforePath before = *std::exchange(boardBeforePath_, std::nullopt);
+    boardSurface_->setEnabled(before.enabled);
+    if (before.focused) boardSurface_->setFocus();
+  }
   PaintBoard(boardSurface_->image(), boardBackground_, game(), pictures_.tiles);
   boardSurface_->Refresh();
   boardShown_ = true;
 }
 
 void Form_Main::Draw_Line() {
-  // The board takes no presses while the pair is shown; it comes back as it
-  // was (a paused board stays disabled).
-  const bool wasEnabled = boardSurface_->isEnabled();
-  const bool hadFocus = boardSurface_->hasFocus();
+  // The board takes no presses while the pair is shown; DrawMjCard gives it
+  // back as it was (a paused board stays disabled).
+  if (!boardBeforePath_) boardBeforePath_ = BoardBeforePath{boardSurface_->isEnabled(), boardSurface_->hasFocus()};
   boardSurface_->setEnabled(false);
   // Before the refresh, which serves events: a level picture that comes in
   // then must not paint the board over the path.
   boardShown_ = false;
   PaintPath(boardSurface_->image(), boardBackground_, game(), pictures_.tiles);
-  // On the screen for the whole wait, not from the first paint inside it.
+  // On the screen for the whole of the core's wait, not from the first paint
+  // inside it.
   boardSurface_->RefreshNow();
-  WaitYielding(100);
-  boardSurface_->setEnabled(wasEnabled);
-  if (hadFocus) boardSurface_->setFocus();
 }
 
 void Form_Main::DrawBar() {

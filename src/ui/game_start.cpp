@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "core/net/connection_form.h"
 #include "core/session/game_session.h"
 #include "core/session/menu_commands.h"
 
@@ -27,10 +28,7 @@ void SplitHostAndPort(const QString& text, GameStart& start) {
 
 // A port is a whole number from 1 to 65535; no port keeps the dialog's.
 bool PortInRange(const QString& port) {
-  if (port.isEmpty()) return true;
-  bool ok = false;
-  const uint number = port.toUInt(&ok, 10);
-  return ok && number >= 1 && number <= 65535;
+  return port.isEmpty() || PortNumber(port.toStdString());
 }
 
 }  // namespace
@@ -75,7 +73,7 @@ std::optional<MenuId> StartMenuItem(const GameStart& start) {
 
 bool StartItemOpen(const MenuModel& menus, const GameStart& start) {
   const std::optional<MenuId> item = StartMenuItem(start);
-  return item && menus[*item].enabled;
+  return item && menus.EffectivelyEnabled(*item);
 }
 
 }  // namespace parvek

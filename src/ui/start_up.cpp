@@ -159,7 +159,7 @@ CommandLine CheckCommandLine(int& argc, char** argv) {
   return line;
 }
 
-int RunProgram(QApplication& app, Sound& sound, const CommandLine& options) {
+int RunProgram(QApplication& app, SoundOutput sound, const CommandLine& options) {
   const FileLocations files =
       LocateFiles(QCoreApplication::applicationFilePath().toStdString(), options.dataDir, ProcessEnvironment);
   CreateDataDir(files);

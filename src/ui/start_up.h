@@ -3,13 +3,12 @@
 #include <optional>
 #include <string>
 
+#include "core/roles/roles.h"
 #include "ui/game_start.h"
 
 class QApplication;
 
 namespace parvek {
-
-class Sound;
 
 // What the command line asks for, every argument checked.
 struct CommandLine {
@@ -34,6 +33,6 @@ CommandLine CheckCommandLine(int& argc, char** argv);
 // loads the scores and the settings, loads and shows the main window, and
 // serves events until the window has closed. Returns the exit status. The
 // game plays its sound through `sound`.
-int RunProgram(QApplication& app, Sound& sound, const CommandLine& commandLine);
+int RunProgram(QApplication& app, SoundOutput sound, const CommandLine& commandLine);
 
 }  // namespace parvek

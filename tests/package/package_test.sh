@@ -88,7 +88,7 @@ else
   deb=$server_deb
   field Package parvek-leaderboard
   field Depends libqt6sql6-sqlite
-  field Depends libqt6httpserver6
+  field Depends libmicrohttpd12
   dpkg -x "$server_deb" "$server_root" || fail "dpkg -x $server_deb"
   for file in usr/sbin/parvek-leaderboard usr/lib/systemd/system/parvek-leaderboard.service \
     usr/share/doc/parvek-leaderboard/copyright; do

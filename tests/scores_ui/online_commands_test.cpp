@@ -14,7 +14,7 @@ namespace {
 using OnlineCommandsTest = ScoreWindowTest;
 
 TEST_F(OnlineCommandsTest, LookingOnlineShowsTheNormalTable) {
-  LookOnline(online_, nullptr);
+  LookOnline(online_, OnlineMenuQuery(), nullptr);
   ASSERT_EQ(opened_.size(), 1u);
   EXPECT_EQ(QUrlQuery(opened_[0]).queryItemValue("difficulty"), "Normal");
 }
@@ -27,7 +27,7 @@ TEST_F(OnlineCommandsTest, LookingOnlineWithoutAServerShowsTheErrorMessage) {
     EXPECT_EQ(box->windowTitle(), "Parvek");
     ModalAnswers::Press(box->button(QMessageBox::Ok));
   });
-  LookOnline(online_, nullptr);
+  LookOnline(online_, OnlineMenuQuery(), nullptr);
   EXPECT_TRUE(opened_.empty());
 }
 

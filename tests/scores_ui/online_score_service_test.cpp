@@ -47,8 +47,7 @@ class OnlineScoreServiceTest : public ::testing::Test {
   OnlineAccess access_;
   std::vector<QUrl> opened_;
   bool openSucceeds_ = true;
-  int32_t code_ = 0;
-  std::string description_;
+  OnlineResult result_;
 };
 
 TEST_F(OnlineScoreServiceTest, UploadPostsTheGameAsJsonAndIsBusyMeanwhile) {
@@ -57,8 +56,9 @@ TEST_F(OnlineScoreServiceTest, UploadPostsTheGameAsJsonAndIsBusyMeanwhile) {
   server_.onRequest = [&] { statusDuring = service.CheckStatus(); };
   server_.answer = R"({"description":"第 3 名！"})";
 
-  EXPECT_EQ(service.UploadScore(code_, description_, SampleUpload()), 1);
-  EXPECT_EQ(description_, "第 3 名！");
+  result_ = service.UploadScore(SampleUpload());
+  EXPECT_TRUE(result_.done);
+  EXPECT_EQ(result_.description, "第 3 名！");
   EXPECT_EQ(statusDuring, OnlineState::Uploading);
   EXPECT_NE(service.CheckStatus(), OnlineState::Uploading);
 
@@ -80,8 +80,9 @@ TEST_F(OnlineScoreServiceTest, UploadPostsTheGameAsJsonAndIsBusyMeanwhile) {
 
 TEST_F(OnlineScoreServiceTest, ASuccessWithoutADescriptionSaysItWasUploaded) {
   server_.answer = "";
-  EXPECT_EQ(OnlineScoreService(access_).UploadScore(code_, description_, SampleUpload()), 1);
-  EXPECT_EQ(description_, "分數已上傳到網路排行榜.");
+  result_ = OnlineScoreService(access_).UploadScore(SampleUpload());
+  EXPECT_TRUE(result_.done);
+  EXPECT_EQ(result_.description, "分數已上傳到網路排行榜.");
 }
 
 TEST_F(OnlineScoreServiceTest, RefusalsCarryTheServersCodeOrTheHttpStatus) {
@@ -100,18 +101,19 @@ TEST_F(OnlineScoreServiceTest, RefusalsCarryTheServersCodeOrTheHttpStatus) {
   for (const Case& c : cases) {
     server_.status = c.status;
     server_.answer = c.answer;
-    code_ = 0;
-    EXPECT_EQ(OnlineScoreService(access_).UploadScore(code_, description_, SampleUpload()), 0) << c.status;
-    EXPECT_EQ(code_, c.code) << c.status;
-    EXPECT_EQ(description_, c.description) << c.status;
+    result_ = OnlineScoreService(access_).UploadScore(SampleUpload());
+    EXPECT_FALSE(result_.done) << c.status;
+    EXPECT_EQ(result_.code, c.code) << c.status;
+    EXPECT_EQ(result_.description, c.description) << c.status;
   }
 }
 
 TEST_F(OnlineScoreServiceTest, AServerThatIsNotThereIsATransportError) {
   access_.baseUrl = "http://127.0.0.1:" + std::to_string(ClosedLoopbackPort());
-  EXPECT_EQ(OnlineScoreService(access_).UploadScore(code_, description_, SampleUpload()), 0);
-  EXPECT_EQ(code_, QNetworkReply::ConnectionRefusedError);
-  EXPECT_EQ(description_.rfind("無法連上網路排行榜伺服器: ", 0), 0u) << description_;
+  result_ = OnlineScoreService(access_).UploadScore(SampleUpload());
+  EXPECT_FALSE(result_.done);
+  EXPECT_EQ(result_.code, QNetworkReply::ConnectionRefusedError);
+  EXPECT_EQ(result_.description.rfind("無法連上網路排行榜伺服器: ", 0), 0u) << result_.description;
 }
 
 TEST_F(OnlineScoreServiceTest, WithoutAUsableUrlEveryCallSaysSoWithCode99) {
@@ -119,16 +121,16 @@ TEST_F(OnlineScoreServiceTest, WithoutAUsableUrlEveryCallSaysSoWithCode99) {
   for (const auto& url : urls) {
     access_.baseUrl = url;
     OnlineScoreService service(access_);
-    code_ = 0;
-    EXPECT_EQ(service.UploadScore(code_, description_, SampleUpload()), 0);
-    EXPECT_EQ(code_, 99);
-    const std::string uploadText = description_;
-    code_ = 0;
-    EXPECT_EQ(service.ShowLeaderboard(code_, description_, MakeLeaderboardQuery("Normal")), 0);
-    EXPECT_EQ(code_, 99);
+    result_ = service.UploadScore(SampleUpload());
+    EXPECT_FALSE(result_.done);
+    EXPECT_EQ(result_.code, 99);
+    const std::string uploadText = result_.description;
+    result_ = service.ShowLeaderboard(MakeLeaderboardQuery("Normal"));
+    EXPECT_FALSE(result_.done);
+    EXPECT_EQ(result_.code, 99);
     if (!url) {
       EXPECT_EQ(uploadText.rfind("沒有設定網路排行榜伺服器，無法上傳分數。", 0), 0u) << uploadText;
-      EXPECT_EQ(description_.rfind("沒有設定網路排行榜伺服器，無法觀看網路排行榜。", 0), 0u) << description_;
+      EXPECT_EQ(result_.description.rfind("沒有設定網路排行榜伺服器，無法觀看網路排行榜。", 0), 0u) << result_.description;
     } else {
       EXPECT_EQ(uploadText, "網路排行榜伺服器的網址無效: " + *url);
     }
@@ -139,7 +141,8 @@ TEST_F(OnlineScoreServiceTest, WithoutAUsableUrlEveryCallSaysSoWithCode99) {
 
 TEST_F(OnlineScoreServiceTest, ShowingTheLeaderboardOpensItsPageInTheBrowser) {
   OnlineScoreService service(access_);
-  EXPECT_EQ(service.ShowLeaderboard(code_, description_, MakeLeaderboardQuery("Normal")), 1);
+  result_ = service.ShowLeaderboard(MakeLeaderboardQuery("Normal"));
+  EXPECT_TRUE(result_.done);
   ASSERT_EQ(opened_.size(), 1u);
   const QUrl& page = opened_[0];
   EXPECT_EQ(page.path(), "/parvek/leaderboard");
@@ -152,9 +155,10 @@ TEST_F(OnlineScoreServiceTest, ShowingTheLeaderboardOpensItsPageInTheBrowser) {
   EXPECT_FALSE(query.hasQueryItem("extra"));
 
   openSucceeds_ = false;
-  EXPECT_EQ(service.ShowLeaderboard(code_, description_, MakeLeaderboardQuery("easy")), 0);
-  EXPECT_EQ(code_, 100);
-  EXPECT_EQ(description_.rfind("無法開啟瀏覽器顯示網路排行榜: " + server_.url().toStdString(), 0), 0u);
+  result_ = service.ShowLeaderboard(MakeLeaderboardQuery("easy"));
+  EXPECT_FALSE(result_.done);
+  EXPECT_EQ(result_.code, 100);
+  EXPECT_EQ(result_.description.rfind("無法開啟瀏覽器顯示網路排行榜: " + server_.url().toStdString(), 0), 0u);
 }
 
 TEST(LeaderboardHttp, UrlsKeepTheBasePath) {

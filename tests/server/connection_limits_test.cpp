@@ -1,11 +1,13 @@
 // The real server against clients that hold on or send garbage: what is no
 // request is answered 400, a connection that asks to be closed is closed
 // after its answer, an idle or half-sent one after its
-// time-out, a request that grows past its limit as it arrives, and the
+// time-out, a request that grows past its limit as it arrives (answered
+// when its head says so), and the
 // connections of one address past their cap; the server serves others
 // throughout.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QTcpSocket>
 #include <QUrl>
 #include <algorithm>
@@ -84,6 +86,25 @@ TEST_F(ConnectionLimitsTest, IdleAndHalfSentConnectionsEndAfterTheirTimeOut) {
   ExpectServed();
 }
 
+TEST_F(ConnectionLimitsTest, AHeadThatTricklesInEndsAfterItsTimeOut) {
+  auto socket = Connect();
+  socket->write("GET /health HTTP/1.1\r\nHost: t\r\nX-Slow: ");
+  // A byte a second: never idle, never whole.
+  QElapsedTimer sinceByte;
+  sinceByte.start();
+  EXPECT_TRUE(ProcessUntil(
+      [&] {
+        if (socket->state() != QAbstractSocket::ConnectedState) return true;
+        if (sinceByte.elapsed() >= 1000) {
+          socket->write("a");
+          sinceByte.restart();
+        }
+        return false;
+      },
+      60000));
+  ExpectServed();
+}
+
 TEST_F(ConnectionLimitsTest, ARequestIsCutOffAsItGrowsPastItsLimit) {
   const std::pair<const char*, QByteArray> cases[] = {
       {"a header that never ends", "GET /health HTTP/1.1\r\nHost: t\r\nX-Long: "},
@@ -103,6 +124,26 @@ TEST_F(ConnectionLimitsTest, ARequestIsCutOffAsItGrowsPastItsLimit) {
         },
         60000))
         << why << ", " << sent << " bytes sent";
+  }
+  ExpectServed();
+}
+
+TEST_F(ConnectionLimitsTest, ARequestPastItsLimitIsAnsweredBeforeTheRestIsSent) {
+  const QByteArray start = "GET /health HTTP/1.1\r\nHost: t\r\nX-Long: ";
+  const QByteArray longHead = start + QByteArray(8192 + 1 - start.size() - 4, 'a') + "\r\n\r\n";
+  const std::pair<QByteArray, QByteArray> cases[] = {
+      {longHead, "HTTP/1.1 431 "},
+      // Only the head: the 100 MiB it announces never come.
+      {"POST /scores HTTP/1.1\r\nHost: t\r\nContent-Type: application/json\r\nContent-Length: 104857600\r\n\r\n",
+       "HTTP/1.1 413 "},
+  };
+  for (const auto& [request, status] : cases) {
+    auto socket = Connect();
+    socket->write(request);
+    QByteArray answer;
+    EXPECT_TRUE(ProcessUntil([&] { return (answer += socket->readAll()).contains("}"); }, 30000)) << status.constData();
+    EXPECT_TRUE(answer.startsWith(status)) << answer.constData();
+    EXPECT_TRUE(ClosedBy(*socket, 30000)) << status.constData();
   }
   ExpectServed();
 }

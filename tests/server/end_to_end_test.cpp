@@ -68,15 +68,16 @@ class EndToEndTest : public ::testing::TestWithParam<Engine> {
   OnlineAccess access_;
   std::vector<QUrl> opened_;
   std::unique_ptr<ServerProcess> server_;
-  int32_t code_ = 0;
-  std::string description_;
+  OnlineResult result_;
 };
 
 TEST_P(EndToEndTest, AnUploadIsAcceptedAndThePageTheGameOpensListsIt) {
   OnlineScoreService service(access_);
-  ASSERT_EQ(service.UploadScore(code_, description_, GameUpload("林小美", 4321.5f)), 1) << description_;
-  EXPECT_NE(description_.find("第 1 名"), std::string::npos) << description_;
-  ASSERT_EQ(service.ShowLeaderboard(code_, description_, MakeLeaderboardQuery("hard")), 1);
+  result_ = service.UploadScore(GameUpload("林小美", 4321.5f));
+  ASSERT_TRUE(result_.done) << result_.description;
+  EXPECT_NE(result_.description.find("第 1 名"), std::string::npos) << result_.description;
+  result_ = service.ShowLeaderboard(MakeLeaderboardQuery("hard"));
+  ASSERT_TRUE(result_.done);
   ASSERT_EQ(opened_.size(), 1u);
   const QString page = QString::fromUtf8(Get(opened_[0]));
   EXPECT_TRUE(page.contains("林小美"));
@@ -84,7 +85,8 @@ TEST_P(EndToEndTest, AnUploadIsAcceptedAndThePageTheGameOpensListsIt) {
   EXPECT_TRUE(page.contains("第一次上榜"));
 
   // The menu's "Normal" page opens too, on its own tab.
-  ASSERT_EQ(service.ShowLeaderboard(code_, description_, MakeLeaderboardQuery("Normal")), 1);
+  result_ = service.ShowLeaderboard(MakeLeaderboardQuery("Normal"));
+  ASSERT_TRUE(result_.done);
   EXPECT_TRUE(Get(opened_[1]).contains("data-difficulty=\"normal\""));
   EXPECT_TRUE(server_->Output().contains("POST /scores 201"));
   EXPECT_TRUE(server_->Output().contains("GET /leaderboard 200"));
@@ -94,21 +96,24 @@ TEST_P(EndToEndTest, ARefusedUploadShowsTheServersDescription) {
   OnlineScoreService service(access_);
   ScoreUpload upload = GameUpload("林小美", 1);
   upload.level = "12";
-  EXPECT_EQ(service.UploadScore(code_, description_, upload), 0);
-  EXPECT_EQ(code_, kCodeDescriptionOnly);
-  EXPECT_NE(description_.find("0 到 11"), std::string::npos) << description_;
+  result_ = service.UploadScore(upload);
+  EXPECT_FALSE(result_.done);
+  EXPECT_EQ(result_.code, kCodeDescriptionOnly);
+  EXPECT_NE(result_.description.find("0 到 11"), std::string::npos) << result_.description;
   EXPECT_TRUE(server_->Output().contains("POST /scores 400"));
 }
 
 TEST_P(EndToEndTest, AnAcceptedUploadOutlivesTheServersStopAndAStoppedServerGivesTheTransportsCode) {
   OnlineScoreService service(access_);
-  ASSERT_EQ(service.UploadScore(code_, description_, GameUpload("留下來", 99)), 1) << description_;
+  result_ = service.UploadScore(GameUpload("留下來", 99));
+  ASSERT_TRUE(result_.done) << result_.description;
   EXPECT_EQ(server_->Stop(), 0);
   EXPECT_TRUE(server_->Output().contains("stopped"));
 
-  EXPECT_EQ(service.UploadScore(code_, description_, GameUpload("沒人聽", 1)), 0);
-  EXPECT_EQ(code_, 1);  // connection refused
-  EXPECT_NE(description_.find("無法連上"), std::string::npos);
+  result_ = service.UploadScore(GameUpload("沒人聽", 1));
+  EXPECT_FALSE(result_.done);
+  EXPECT_EQ(result_.code, 1);  // connection refused
+  EXPECT_NE(result_.description.find("無法連上"), std::string::npos);
 
   Start();
   const QByteArray rows = Get(QUrl(server_->url() + "/api/leaderboard?difficulty=hard"));

@@ -20,6 +20,8 @@
 #include <QStandardPaths>
 #include <QUrl>
 #include <QUrlQuery>
+#include <algorithm>
+#include <vector>
 
 #include "needed_parts.h"
 #include "server_calls.h"
@@ -163,6 +165,70 @@ TEST_F(StoreOutageTest, AnUploadHeldUpByALockIsRefusedInTimeAndNotStoredLater) {
   QSqlDatabase::removeDatabase("parvek-test-lock");
   ASSERT_TRUE(ProcessUntil([this] { return Healthy(); }, 30000));
   EXPECT_FALSE(QString::fromUtf8(Call("GET", "/api/leaderboard?difficulty=hard").body).contains("被鎖住"));
+}
+
+// An operator's open write transaction on the SQLite file: /health and the
+// best rows are answered while the uploads wait for the database, the
+// uploads are refused within the game's 15 s, and none is stored once the
+// transaction ends.
+TEST_F(StoreOutageTest, AnOperatorsOpenTransactionStallsNoReadAndNoUploadIsStoredLate) {
+  const QString data = QString::fromStdString((dir_.path() / "data").string());
+  server_ = std::make_unique<ServerProcess>(QStringList{"--data-dir", data, "--uploads-per-minute", "0"});
+  ASSERT_TRUE(server_->started());
+  ASSERT_EQ(Call("POST", "/scores", GameUploadBody("鎖之前")).status, 201);
+
+  QSqlDatabase locker = QSqlDatabase::addDatabase("QSQLITE", "parvek-test-sqlite-lock");
+  locker.setDatabaseName(data + "/leaderboard.sqlite3");
+  ASSERT_TRUE(locker.open());
+  ASSERT_TRUE(QSqlQuery(locker).exec("BEGIN IMMEDIATE"));
+
+  // Two uploads at once, each given up on by its client after the game's 15 s.
+  struct Pending {
+    QNetworkReply* reply;
+    int status = -1;
+  };
+  std::vector<Pending> uploads;
+  for (const char* name : {"鎖住一", "鎖住二"}) {
+    QNetworkRequest request(QUrl(server_->url() + "/scores"));
+    request.setTransferTimeout(15000);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+    uploads.push_back({net_.post(request, GameUploadBody(QString::fromUtf8(name)))});
+  }
+  const auto allAnswered = [&] {
+    for (Pending& u : uploads)
+      if (u.status < 0 && u.reply->isFinished())
+        u.status = u.reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    return std::all_of(uploads.begin(), uploads.end(), [](const Pending& u) { return u.status >= 0; });
+  };
+  // While the uploads wait, reads go on: a server stuck in the database
+  // answers none of them before the uploads.
+  int healthAnswers = 0;
+  int rowAnswers = 0;
+  while (!allAnswered() && (healthAnswers < 5 || rowAnswers < 5)) {
+    const Answer health = Call("GET", "/health");
+    if (!allAnswered() && (health.status == 200 || health.status == 503)) ++healthAnswers;
+    const Answer rows = Call("GET", "/api/leaderboard?difficulty=hard");
+    if (!allAnswered() && rows.status == 200 && QString::fromUtf8(rows.body).contains("鎖之前")) ++rowAnswers;
+  }
+  EXPECT_GE(healthAnswers, 5);
+  EXPECT_GE(rowAnswers, 5);
+  ASSERT_TRUE(ProcessUntil(allAnswered, 60000));
+  for (const Pending& u : uploads) {
+    EXPECT_EQ(u.status, 503) << u.reply->readAll().constData();
+    u.reply->deleteLater();
+  }
+  EXPECT_TRUE(server_->Output().contains("ms database-busy")) << server_->Output().toStdString();
+
+  ASSERT_TRUE(QSqlQuery(locker).exec("ROLLBACK"));
+  ASSERT_TRUE(ProcessUntil([this] { return Call("POST", "/scores", GameUploadBody("鎖之後")).status == 201; }, 30000));
+  QStringList stored;
+  QSqlQuery q(locker);
+  ASSERT_TRUE(q.exec("SELECT name FROM scores ORDER BY id"));
+  while (q.next()) stored << q.value(0).toString();
+  EXPECT_EQ(stored, (QStringList{"鎖之前", "鎖之後"}));
+  locker.close();
+  locker = QSqlDatabase();
+  QSqlDatabase::removeDatabase("parvek-test-sqlite-lock");
 }
 
 TEST_F(StoreOutageTest, AFullDiskRefusesUploadsWithItsReasonAndLeavesTheRowsOnShow) {

@@ -59,5 +59,21 @@ TEST(GameStart, NothingOrNonsenseStartsNoGame) {
   }
 }
 
+// A start is made only when its item can be chosen: an enabled item under a
+// disabled menu cannot.
+TEST(GameStart, AnItemUnderADisabledMenuIsNotOpen) {
+  const GameStart host{GameStart::Role::Host, Difficulty::Easy, {}, {}};
+  const GameStart guest{GameStart::Role::Guest, Difficulty::Easy, {}, {}};
+  for (const MenuId closed : {MenuId::NetHost, MenuId::GameType2, MenuId::Game}) {
+    MenuModel menus;
+    menus[*StartMenuItem(host)].enabled = true;
+    menus[MenuId::NetJoin].enabled = true;
+    EXPECT_TRUE(StartItemOpen(menus, host));
+    menus[closed].enabled = false;
+    EXPECT_FALSE(StartItemOpen(menus, host)) << static_cast<int>(closed);
+    EXPECT_EQ(StartItemOpen(menus, guest), closed == MenuId::NetHost) << static_cast<int>(closed);
+  }
+}
+
 }  // namespace
 }  // namespace parvek

@@ -277,7 +277,7 @@ TEST_F(WindowTest, ThePathIsPaintedBeforeItsWaitBegins) {
   StartLevel();
   g.session.elapsedMs = 30000;
   QTest::mouseClick(Board(), Qt::LeftButton, {}, QPoint(161, 75));
-  QTest::qWait(20);
+  QCoreApplication::processEvents();  // the first pick's repaint, before the watch starts
   const int levelOutsideTheWait = QThread::currentThread()->loopLevel();
   PaintWatch watch(Board());
   QTest::mouseClick(Board(), Qt::LeftButton, {}, QPoint(201, 75));
@@ -657,7 +657,7 @@ TEST_F(WindowSoundTest, TheSwitchesTurnSoundAndMusicOff) {
   const int opened = Opened();
   LetIntervalsPass(kMusicPollMs, 3);
   EXPECT_EQ(Opened(), opened);  // the timer is off with the music
-  g.sound.PlaySoundEffect(Effect::FirstChoice);
+  g.effects.PlaySoundEffect(Effect::FirstChoice);
   EXPECT_EQ(sound.effects, std::vector<Effect>{Effect::FirstChoice});
 }
 

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
 
 #include "core/game.h"
+#include "core/scores/score_record_codec.h"
+#include "harness/temp_dir.h"
 #include "harness/test_world.h"
 
 namespace parvek {
@@ -61,6 +66,32 @@ TEST(LeaderboardOpening, OffersTheUploadOnceAfterAQualifyingGame) {
   const LeaderboardCommands fromMenu = OpenLeaderboardCommands(g);
   EXPECT_FALSE(fromMenu.upload);
   EXPECT_TRUE(fromMenu.clear);
+}
+
+// A table that cannot be shown means the score file cannot be trusted: every
+// table starts afresh and is saved, not just the one asked for.
+TEST(ShowScoreTable, AnUnreadableTableStartsEveryTableAfresh) {
+  TempDir dir;
+  TestWorld world;
+  Game g(world);
+  g.scoreFile.path = (dir.path() / "TesmoV3.0.hst").string();
+  g.scoreTables[0][0] = {"王小明", 12345, "male", "18", "", "", 0, 0, 10, "單人"};
+  g.scoreTables[2][0] = {"Ann", 99, "female", "26", "", "", 0, 0, 3, "單人"};
+
+  const auto shown = ShowScoreTable(g, 0);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ((*shown)[0].name, "王小明");
+  EXPECT_FALSE(std::filesystem::exists(g.scoreFile.path)) << "a readable table writes nothing";
+
+  g.scoreTables[1][4].score = std::numeric_limits<float>::quiet_NaN();
+  EXPECT_FALSE(ShowScoreTable(g, 1));
+  for (int t = 0; t < kScoreTableCount; ++t)
+    for (const ScoreRecord& r : g.scoreTables[t]) EXPECT_EQ(r.score, 0) << "table " << t;
+  EXPECT_EQ(g.scoreTables[0][0].name, "");
+  std::ifstream saved(g.scoreFile.path, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(saved), {}};
+  EXPECT_TRUE(DecodeScoreTables(bytes).intact);
+  EXPECT_TRUE(ShowScoreTable(g, 1)) << "the tables work again";
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "core/game.h"
 #include "core/scores/score_record_codec.h"
@@ -135,6 +137,37 @@ TEST_F(ConfirmNameEntryTest, ALowScoreStillWritesTheProfileAndTheFile) {
   EXPECT_EQ(game_.player1.gender, "noChoose");
   EXPECT_NE(Bytes("TesmoV3.0.tmp").find("UserName=Ann"), std::string::npos);
   EXPECT_EQ(DecodeScoreTables(Bytes("TesmoV3.0.hst")).tables[1][9].score, 2000);
+}
+
+// What follows each answer, and what it leaves behind: only a named form
+// enters the game; only declining withdraws the upload offer.
+TEST_F(ConfirmNameEntryTest, TheAnswerDecidesWhatFollows) {
+  struct Case {
+    const char* what;
+    std::optional<NameEntryForm> answer;
+    NameEntryNext next;
+    bool qualifiedAfter;
+    bool entered;
+  };
+  const Case cases[] = {
+      {"named", NameEntryForm{"Ann", GenderOption::Male, 2, "", ""}, NameEntryNext::ShowLeaderboard, true, true},
+      {"no name", NameEntryForm{"", GenderOption::Male, 2, "a@b.tw", ""}, NameEntryNext::AskForName, true, false},
+      {"declined", std::nullopt, NameEntryNext::Close, false, false},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    game_.settingsFile.path = (dir.path() / "TesmoV3.0.tmp").string();
+    game_.scoreFile.path = (dir.path() / "TesmoV3.0.hst").string();
+    game_.scoreTables[1][0] = EmptyScoreRecord();
+    game_.player1.name = "before";
+    game_.scoreQualified = true;
+    EXPECT_EQ(AnswerNameEntry(game_, c.answer), c.next) << c.what;
+    EXPECT_EQ(game_.scoreQualified, c.qualifiedAfter) << c.what << ": the leaderboard takes the offer";
+    EXPECT_EQ(game_.scoreTables[1][0].score, c.entered ? 1500 : 0) << c.what;
+    EXPECT_EQ(game_.player1.name, c.entered ? "Ann" : "before") << c.what;
+    EXPECT_EQ(std::filesystem::exists(game_.settingsFile.path), c.entered) << c.what;
+    EXPECT_EQ(std::filesystem::exists(game_.scoreFile.path), c.entered) << c.what;
+  }
 }
 
 }  // namespace

@@ -50,6 +50,26 @@ TEST(OnlineScore, ErrorTextAndStatus) {
   EXPECT_EQ(OnlineStatus(true, false), OnlineState::Uploading);
 }
 
+TEST(OnlineScore, TheCommandLineOrEnvironmentGoesBeforeTheSavedServer) {
+  const struct {
+    std::optional<std::string> given;
+    std::string saved;
+    std::optional<std::string> reached;
+  } cases[] = {
+      {"http://a", "http://b", "http://a"},
+      {"", "http://b", ""},  // an empty --leaderboard turns it off
+      {std::nullopt, "http://b", "http://b"},
+      {std::nullopt, "", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(LeaderboardServer(c.given, c.saved), c.reached) << c.saved;
+}
+
+TEST(OnlineScore, TheMenuShowsTheNormalTableWhateverWasPlayed) {
+  const LeaderboardQuery q = OnlineMenuQuery();
+  EXPECT_EQ(q.difficulty, "Normal");
+  EXPECT_EQ(q.extra, "");
+}
+
 TEST(OnlineScore, TheCommandLineDecidesBeforeTheEnvironment) {
   struct Case {
     const char* what;

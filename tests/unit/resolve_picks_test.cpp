@@ -3,6 +3,7 @@
 #include "core/board/rules.h"
 #include "core/game.h"
 #include "harness/board_script.h"
+#include "core/roles/null_roles.h"
 #include "harness/test_world.h"
 
 namespace parvek {
@@ -121,6 +122,24 @@ TEST_F(ResolvePicksTest, MovesLeftKeepTheStateAtPlaying) {
   g.session.state = SessionState::Playing;
   Pick(1, 7, 12, 7);
   EXPECT_EQ(g.session.state, SessionState::Playing);
+}
+
+// The board view only draws: a double that does not wait must still see the
+// path held for 100 ms of events between its drawing and the board's.
+TEST(ResolvePicksPathTest, TheCoreWaitsWithThePathShownBeforeTheBoardIsDrawnAgain) {
+  struct Recorder : NullRoles {
+    void Draw_Line() override { calls.push_back("Draw_Line"); }
+    void WaitYielding(int16_t ms) override { calls.push_back("WaitYielding " + std::to_string(ms)); }
+    void DrawMjCard() override { calls.push_back("DrawMjCard"); }
+    std::vector<std::string> calls;
+  } world;
+  Game g(world);
+  LoadGridText(g, kBoard);
+  g.session.elapsedMs = 30000;
+  g.firstPick = {1, 1};
+  g.secondPick = {2, 1};
+  ResolvePicks(g);
+  EXPECT_EQ(world.calls, (std::vector<std::string>{"Draw_Line", "WaitYielding 100", "DrawMjCard"}));
 }
 
 }  // namespace

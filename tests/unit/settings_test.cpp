@@ -249,6 +249,16 @@ TEST_F(SettingsTest, CountPlayWritesEachNewCount) {
   EXPECT_EQ(FileBytes(), "[TesmoV3.0]\r\nPlayCount=43\r\nSound=0\r\n");
 }
 
+TEST_F(SettingsTest, TheLeaderboardServerSetIsKeptAndWritten) {
+  WriteBytes("[TesmoV3.0]\r\nPlayCount=41\r\n");
+  SetLeaderboardServer(game_, "http://192.0.2.7:8080");
+  EXPECT_EQ(game_.settings.leaderboardUrl, "http://192.0.2.7:8080");
+  EXPECT_EQ(FileBytes(), "[TesmoV3.0]\r\nPlayCount=41\r\nLeaderboardUrl=http://192.0.2.7:8080\r\n");
+  SetLeaderboardServer(game_, "");
+  EXPECT_EQ(game_.settings.leaderboardUrl, "");
+  EXPECT_EQ(Read("LeaderboardUrl"), "");
+}
+
 TEST_F(SettingsTest, CountPlayStopsAtTheLargestCount) {
   game_.settings.playCount = 32766;
   for (int i = 0; i < 3; ++i) CountPlay(game_);

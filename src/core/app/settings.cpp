@@ -118,4 +118,9 @@ void CountPlay(Game& g) {
   StoreSetting(g, "PlayCount", std::to_string(count));
 }
 
+void SetLeaderboardServer(Game& g, const std::string& address) {
+  g.settings.leaderboardUrl = address;
+  StoreSetting(g, kLeaderboardUrlKey, address);
+}
+
 }  // namespace parvek

@@ -57,5 +57,7 @@ void StoreSwitch(Game& g, const std::string& key, bool on);
 void LoadSettings(Game& g);
 // Counts one more game started and writes the count.
 void CountPlay(Game& g);
+// Keeps the online leaderboard's server the player set, and writes it.
+void SetLeaderboardServer(Game& g, const std::string& address);
 
 }  // namespace parvek

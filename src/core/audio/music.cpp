@@ -21,7 +21,7 @@ int16_t DrawTrack(Game& g, int count) {
   return static_cast<int16_t>(kFirstTrack + std::clamp(drawn, 0, count - 1));
 }
 
-void CloseMusic(Game& g) { g.sound.CloseMusic(); }
+void CloseMusic(Game& g) { g.music.CloseMusic(); }
 
 void DeleteMusicFile(const std::string& path) {
   std::error_code ignored;
@@ -30,7 +30,7 @@ void DeleteMusicFile(const std::string& path) {
 
 void SetMusicTimer(Game& g, bool enabled) {
   g.audio.musicTimerEnabled = enabled;
-  g.loop.SetMusicTimer(enabled);
+  g.musicTimer.SetMusicTimer(enabled);
 }
 
 // Writes the track over the music file where the folder allows, and plays it
@@ -38,7 +38,7 @@ void SetMusicTimer(Game& g, bool enabled) {
 // program carries no such track.
 bool PlayTrack(Game& g, int16_t id) {
   ExtractResource(g, id, g.audio.musicFilePath);
-  if (g.sound.MidiResource(id).empty()) return false;
+  if (g.tracks.MidiResource(id).empty()) return false;
   StartMusic(g, id);
   return true;
 }
@@ -53,14 +53,14 @@ void PlayNewTrack(Game& g, int count) {
 }  // namespace
 
 bool ExtractResource(Game& g, int16_t id, const std::string& path) {
-  const std::string_view bytes = g.sound.MidiResource(id);
+  const std::string_view bytes = g.tracks.MidiResource(id);
   return !bytes.empty() && !ReplaceFileBytes(path, bytes);
 }
 
 void StartMusic(Game& g, int16_t id) {
   CloseMusic(g);
-  g.sound.OpenMusic(g.sound.MidiResource(id));
-  g.sound.PlayMusic();
+  g.music.OpenMusic(g.tracks.MidiResource(id));
+  g.music.PlayMusic();
 }
 
 void StartMusicAtLoad(Game& g, const std::string& dataDir) {
@@ -81,7 +81,7 @@ void StartMusicAtLoad(Game& g, const std::string& dataDir) {
 void PollMusic(Game& g) {
   // A tick already queued when the timer was stopped is ignored.
   if (!g.audio.musicTimerEnabled) return;
-  if (g.sound.MusicStatus() != MusicState::Stopped) return;
+  if (g.music.MusicStatus() != MusicState::Stopped) return;
   CloseMusic(g);
   PlayNewTrack(g, kRotationTracks);
 }

@@ -7,8 +7,8 @@
 namespace parvek {
 
 void InitSound(Game& g, const std::string& dataDir) {
-  g.audio.soundDevice = g.sound.HasSoundDevice();
-  g.audio.musicAvailable = g.audio.soundDevice && g.sound.CanPlayMusic();
+  g.audio.soundDevice = g.effects.HasSoundDevice();
+  g.audio.musicAvailable = g.audio.soundDevice && g.music.CanPlayMusic();
   // What cannot sound is switched off in memory only: the settings file
   // keeps the player's choices for a machine that can play it again.
   if (!g.audio.soundDevice) {

@@ -28,13 +28,17 @@ constexpr int kPointsPerLevel = 10;
 constexpr float kLastSecondsMs = 10000;
 constexpr float kTimeBackMs = 2000;
 constexpr float kTimeBackInLastSecondsMs = 4000;
+// A matched pair's path stays on screen this long, events served meanwhile,
+// before the tiles go.
+constexpr int16_t kPathShownMs = 100;
 
 bool IsLotteryGroup(int16_t group) { return std::ranges::find(kLotteryGroups, group) != std::end(kLotteryGroups); }
 
 void RemoveMatchedPair(Game& g, Cell a, Cell b, Selection choices, float& playerScore, bool lotteryAllowed) {
   const int16_t group = g.board.grid[a.c][a.r].group;
   PlayEffect(g, Effect::Match);
-  g.screen.Draw_Line();
+  g.boardView.Draw_Line();
+  g.loop.WaitYielding(kPathShownMs);
   if (lotteryAllowed && g.session.elapsedMs <= kLotteryWindowMs && IsLotteryGroup(group)) DrawBonusPrize(g, false, 0);
   g.board.grid[a.c][a.r].present = false;
   g.board.grid[b.c][b.r].present = false;
@@ -70,7 +74,7 @@ void ResolvePlayer(Game& g, std::optional<Cell> first, std::optional<Cell> secon
   }
   ClearSelection(g, choices);
   ClearSelection(g, Selection::Hint);
-  g.screen.DrawMjCard();
+  g.boardView.DrawMjCard();
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ void SetupLevel(Game& g) {
       g.board.grid[c][r] = ring ? BoardCell{} : TileEntry(next++);
     }
   }
-  g.screen.PrepareLevelBackground();
+  g.boardView.PrepareLevelBackground();
 }
 
 }  // namespace parvek

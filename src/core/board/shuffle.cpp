@@ -36,7 +36,7 @@ void ShuffleBoard(Game& g) {
           b = DrawIndex(g, n);
           if (redraws > kRedrawLimit) {
             g.dialogs.ShowMessageBox("洗牌時出現不明的錯誤.", "Parvek", MessageIcon::Exclamation);
-            g.loop.EndProgram();
+            g.programExit.EndProgram();
             return;
           }
           ++redraws;

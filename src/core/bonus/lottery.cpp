@@ -89,9 +89,9 @@ float DrawBonusPrize(Game& g, bool fromPartner, int16_t partnerNumber) {
   const std::string text = Apply(g, *row, onePlayerWording);
   if (!onePlayerWording && drawnHere) sendCnData(g, PrizeMessage{prizeNumber});
   PlayEffect(g, row->sound);
-  g.screen.ShowMessage(text);
+  g.messages.ShowMessage(text);
   ShowHintsLeft(g);
-  g.screen.DrawBar();
+  g.statusStrip.DrawBar();
   return prizeNumber;
 }
 

@@ -23,14 +23,14 @@ void Choose(Game& g, int16_t x, int16_t y) {
   if (!g.firstPick2 && tile) {
     g.firstPick2 = here;
     PlayEffect(g, Effect::FirstChoice);
-    g.screen.DrawMjCard();
+    g.boardView.DrawMjCard();
   } else if (g.secondPick2 || !tile) {
     ClearSelection(g, Selection::Player2);
-    g.screen.DrawMjCard();
+    g.boardView.DrawMjCard();
     PlayEffect(g, Effect::ChoiceDropped);
   } else if (g.firstPick2 == here) {
     ClearSelection(g, Selection::Player2);
-    g.screen.DrawMjCard();
+    g.boardView.DrawMjCard();
   } else {
     g.secondPick2 = here;
     ResolvePicks(g);
@@ -82,8 +82,8 @@ void CursorKeyDown(Game& g, Key key, int16_t x, int16_t y, bool fromPeer) {
                  if (!PlayerTwoKeysAct(g)) return;
                  if (key == Key::Choose) return Choose(g, x, y);
                  if (!MoveCursor(g, key)) return;
-                 g.screen.MovePartnerCursor(g.input.cursorLeft, g.input.cursorTop);
-                 g.screen.DrawMjCard();
+                 g.partnerCursor.MovePartnerCursor(g.input.cursorLeft, g.input.cursorTop);
+                 g.boardView.DrawMjCard();
                });
 }
 

@@ -21,7 +21,7 @@ void Press(Game& g, PointerButton button, float x, float y, Selection choices) {
   if (button != PointerButton::Primary) {
     if (!first) return;
     ClearSelection(g, choices);
-    g.screen.DrawMjCard();
+    g.boardView.DrawMjCard();
     PlayEffect(g, Effect::ChoiceDropped);
     return;
   }
@@ -31,12 +31,12 @@ void Press(Game& g, PointerButton button, float x, float y, Selection choices) {
   if (!first && tile) {
     first = *cell;
     PlayEffect(g, Effect::FirstChoice);
-    g.screen.DrawMjCard();
+    g.boardView.DrawMjCard();
   } else if (second || !tile) {
     return;
   } else if (first == *cell) {
     ClearSelection(g, choices);
-    g.screen.DrawMjCard();
+    g.boardView.DrawMjCard();
   } else {
     second = *cell;
     ResolvePicks(g);
@@ -70,7 +70,7 @@ void PointerMove(Game& g, int16_t heldButtons, float x, float y, bool fromPeer) 
   if (fromPeer) {
     g.input.cursorLeft = RoundToInt16(x);
     g.input.cursorTop = RoundToInt16(y);
-    g.screen.MovePartnerCursor(g.input.cursorLeft, g.input.cursorTop);
+    g.partnerCursor.MovePartnerCursor(g.input.cursorLeft, g.input.cursorTop);
   } else {
     sendCnData(g, PointerMoveMessage{heldButtons, x, kBoardSurfaceTop + y});
   }

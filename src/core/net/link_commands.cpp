@@ -56,7 +56,7 @@ void QuitGameCommand(Game& g) {
     sendCnData(g, GoodbyeMessage{});
     g.session.gameType = GameType::Single;
   }
-  g.screen.ClearBar();
+  g.statusStrip.ClearBar();
 }
 
 }  // namespace parvek

@@ -22,7 +22,7 @@ void HostAccepted(Game& g);
 // The guest's game, started after the host's hello: network play, or single
 // play when the answer to the hello already found the link closed. Called
 // while the receive side handles messages, it only asks that side to start it
-// (through EventLoop::StartGuestGame) once it has returned.
+// (through GuestStart::StartGuestGame) once it has returned.
 void RunGuestGame(Game& g);
 // Gives up the running game; a network partner is told.
 void QuitGameCommand(Game& g);

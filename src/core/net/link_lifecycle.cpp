@@ -15,7 +15,7 @@ void FallBackToSingle(Game& g, const std::string& text) {
   g.session.isHost = true;
   g.session.peerReady = true;
   SetInGameMenus(g);
-  g.screen.SetPartnerCursorVisible(false);
+  g.partnerCursor.SetPartnerCursorVisible(false);
 }
 
 void LinkLost(Game& g) {

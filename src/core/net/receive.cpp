@@ -80,11 +80,11 @@ void Handle(Game& g, const BoardEndMessage&) {
   // or a finish without its start) would make this board differ from the
   // host's: it is not taken, as if it had never finished.
   if (!g.net.cellsReceived.all()) return;
-  g.screen.HideMessage2();
-  g.screen.SetBoardEnabled(true);
+  g.messages.HideMessage2();
+  g.boardInput.SetBoardEnabled(true);
   g.menus[MenuId::Hint].enabled = true;
   g.menus[MenuId::Reshuffle].enabled = true;
-  g.screen.MenusChanged();
+  g.menuView.MenusChanged();
   // The board's own count replaces the full board that SetupLevel assumed, so
   // a transfer in mid-level leaves a board that still ends when it is empty.
   int16_t tiles = 0;
@@ -92,7 +92,7 @@ void Handle(Game& g, const BoardEndMessage&) {
     for (int r = 1; r <= g.board.rows; ++r) tiles = static_cast<int16_t>(tiles + g.board.grid[c][r].present);
   g.session.tilesLeft = tiles;
   g.session.peerReady = true;
-  g.screen.DrawMjCard();
+  g.boardView.DrawMjCard();
 }
 
 constexpr Sender SenderOf(const HintAskedMessage&) { return Sender::Guest; }
@@ -105,7 +105,7 @@ void Handle(Game& g, const HintShownMessage& m) {
   ShowHintsLeft(g);
   ShowCounters(g);
   PlayEffect(g, Effect::Hint);
-  g.screen.DrawMjCard();
+  g.boardView.DrawMjCard();
 }
 
 constexpr Sender SenderOf(const ReshuffleAskedMessage&) { return Sender::Guest; }
@@ -145,7 +145,7 @@ void Handle(Game& g, const HelloMessage& m) {
   // A repeated hello during a game must not start a second one inside it.
   if (g.gameRunning) return;
   CountPlay(g);
-  g.loop.StartGuestGame();
+  g.guestStart.StartGuestGame();
 }
 
 void HandleMessage(Game& g, std::string_view piece) {
@@ -203,7 +203,7 @@ void OnDataArrival(Game& g, std::string_view bytes) {
     g.loop.YieldOnce();
   }
   g.net.receiving = false;
-  if (std::exchange(g.net.guestGameDue, false)) g.loop.StartGuestGame();
+  if (std::exchange(g.net.guestGameDue, false)) g.guestStart.StartGuestGame();
 }
 
 }  // namespace parvek

@@ -36,6 +36,8 @@ LeaderboardQuery MakeLeaderboardQuery(const std::string& difficulty) {
   return q;
 }
 
+LeaderboardQuery OnlineMenuQuery() { return MakeLeaderboardQuery("Normal"); }
+
 std::string OnlineErrorText(int32_t code, const std::string& description) {
   return "錯誤(Code=" + std::to_string(code) + ")Des=" + description;
 }
@@ -60,6 +62,12 @@ std::optional<std::string> LeaderboardUrl(const std::vector<std::string>& argume
   if (!given) given = environment("PARVEK_LEADERBOARD_URL");
   if (!given || given->empty()) return std::nullopt;
   return given;
+}
+
+std::optional<std::string> LeaderboardServer(const std::optional<std::string>& given, const std::string& saved) {
+  if (given) return given;
+  if (saved.empty()) return std::nullopt;
+  return saved;
 }
 
 }  // namespace parvek

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/app/data_paths.h"
@@ -20,6 +21,17 @@ inline constexpr const char* kOnlineMinor = "0";
 
 // A failure whose description says all there is to say.
 inline constexpr int32_t kCodeDescriptionOnly = 99;
+
+// What a call to the online leaderboard came to. Done: an upload carries the
+// server's words in `description`. Failed: `code` and `description` say why.
+struct OnlineResult {
+  bool done = false;
+  int32_t code = 0;
+  std::string description;
+
+  static OnlineResult Done(std::string description = {}) { return {true, 0, std::move(description)}; }
+  static OnlineResult Failed(int32_t code, std::string description) { return {false, code, std::move(description)}; }
+};
 
 // The age label sent for an age code: "0" gives "noChoose", "10" "未滿 18 歲",
 // ..., "41" "41 歲以上", any other code "noChoose".
@@ -61,6 +73,8 @@ struct LeaderboardQuery {
 
 // The table of `difficulty`, with the empty extra text.
 LeaderboardQuery MakeLeaderboardQuery(const std::string& difficulty);
+// The menu's online leaderboard: the Normal table, whatever was played last.
+LeaderboardQuery OnlineMenuQuery();
 
 // "錯誤(Code=" code ")Des=" description.
 std::string OnlineErrorText(int32_t code, const std::string& description);
@@ -75,5 +89,9 @@ OnlineState OnlineStatus(bool uploading, bool networkUp);
 // empty, else nothing.
 std::optional<std::string> LeaderboardUrl(const std::vector<std::string>& arguments,
                                           const EnvironmentLookup& environment);
+// The server the online commands reach: the one the command line or the
+// environment gives (`given`, from LeaderboardUrl), else the one saved in
+// the settings, else none.
+std::optional<std::string> LeaderboardServer(const std::optional<std::string>& given, const std::string& saved);
 
 }  // namespace parvek

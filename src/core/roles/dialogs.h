@@ -13,8 +13,11 @@ class Dialogs {
   virtual void ShowMessageBox(const std::string& text, const std::string& title, MessageIcon icon) = 0;
   // A question with the buttons yes and no, no the default; true for yes.
   virtual bool AskYesNo(const std::string& text, const std::string& title) = 0;
+  // The name entry: it hands the player's answer to AnswerNameEntry and does
+  // what that says follows.
   virtual void ShowNameEntry() = 0;
-  // The connection dialog; closing it from a handler ends its wait.
+  // The connection dialog: it hands what was typed to AnswerConnectionForm
+  // and listens or connects as told; closing it from a handler ends its wait.
   virtual void ShowConnectionDialog() = 0;
   virtual void CloseConnectionDialog() = 0;
 };

@@ -1,7 +1,6 @@
 #pragma once
-// What only the event loop can do for the core. Everything runs on one
-// thread, so waits serve events, timers fire between them, and a call can be
-// queued to run after the current handler has returned.
+// The core's waits. Everything runs on one thread, so a wait serves the
+// events that come meanwhile, and timers fire between them.
 #include <cstdint>
 
 namespace parvek {
@@ -13,14 +12,6 @@ class EventLoop {
   virtual void YieldOnce() = 0;
   // Serves events until `ms` have passed.
   virtual void WaitYielding(int16_t ms) = 0;
-  // Starts or stops the music timer, which calls PollMusic every 100 ms: a
-  // timer of the loop, not a part of the sound output.
-  virtual void SetMusicTimer(bool enabled) = 0;
-  // Queues a call of RunGuestGame, to run after the receive handler that
-  // took the host's hello has returned.
-  virtual void StartGuestGame() = 0;
-  // Ends the program at once: every wait and dialog returns.
-  virtual void EndProgram() = 0;
 };
 
 }  // namespace parvek

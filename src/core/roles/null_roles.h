@@ -10,7 +10,7 @@
 
 namespace parvek {
 
-// Thrown by NullEventLoop::EndProgram: there is no program to end, and the
+// Thrown by NullProgramExit::EndProgram: there is no program to end, and the
 // caller expects the call never to return.
 struct ProgramEnded : std::runtime_error {
   ProgramEnded() : std::runtime_error("the program asked to end") {}
@@ -32,28 +32,60 @@ class NullEventLoop : public EventLoop {
  public:
   void YieldOnce() override {}
   void WaitYielding(int16_t) override {}
+};
+
+class NullMusicTimer : public MusicTimer {
+ public:
   void SetMusicTimer(bool) override {}
+};
+
+class NullGuestStart : public GuestStart {
+ public:
   void StartGuestGame() override {}
+};
+
+class NullProgramExit : public ProgramExit {
+ public:
   void EndProgram() override { throw ProgramEnded(); }
 };
 
-class NullScreen : public Screen {
+class NullBoardView : public BoardView {
  public:
   void DrawMjCard() override {}
   void Draw_Line() override {}
-  void DrawBar() override {}
-  void ClearBar() override {}
-  void ShowMessage(const std::string&) override {}
-  void ShowMessage2(const std::string&) override {}
-  void HideMessage2() override {}
+  void ClearBoard() override {}
   void ShowTitleScreen() override {}
   void ShowPauseScreen() override {}
   void PrepareLevelBackground() override {}
+};
+
+class NullStatusStrip : public StatusStrip {
+ public:
+  void DrawBar() override {}
+  void ClearBar() override {}
+};
+
+class NullMessages : public Messages {
+ public:
+  void ShowMessage(const std::string&) override {}
+  void ShowMessage2(const std::string&) override {}
+  void HideMessage2() override {}
+};
+
+class NullBoardInput : public BoardInput {
+ public:
   void SetBoardEnabled(bool) override {}
   void FocusBoard() override {}
-  void ClearBoard() override {}
+};
+
+class NullPartnerCursor : public PartnerCursor {
+ public:
   void SetPartnerCursorVisible(bool) override {}
   void MovePartnerCursor(int16_t, int16_t) override {}
+};
+
+class NullMenuView : public MenuView {
+ public:
   void MenusChanged() override {}
 };
 
@@ -66,17 +98,28 @@ class NullDialogs : public Dialogs {
   void CloseConnectionDialog() override {}
 };
 
-class NullSound : public Sound {
+class NullSoundEffects : public SoundEffects {
  public:
   void PlaySoundEffect(Effect) override {}
   bool HasSoundDevice() override { return false; }
+};
+
+class NullMusicPlayer : public MusicPlayer {
+ public:
   bool CanPlayMusic() override { return false; }
-  std::string_view MidiResource(int16_t) override { return {}; }
   bool OpenMusic(std::string_view) override { return false; }
   void PlayMusic() override {}
   MusicState MusicStatus() override { return MusicState::None; }
   void CloseMusic() override {}
 };
+
+class NullMusicTracks : public MusicTracks {
+ public:
+  std::string_view MidiResource(int16_t) override { return {}; }
+};
+
+// A sound output without a device.
+class NullSound : public NullSoundEffects, public NullMusicPlayer, public NullMusicTracks {};
 
 class NullLink : public Link {
  public:
@@ -93,7 +136,15 @@ class NullOnlineService : public OnlineService {
 class NullRoles : public NullClock,
                   public NullRandomness,
                   public NullEventLoop,
-                  public NullScreen,
+                  public NullMusicTimer,
+                  public NullGuestStart,
+                  public NullProgramExit,
+                  public NullBoardView,
+                  public NullStatusStrip,
+                  public NullMessages,
+                  public NullBoardInput,
+                  public NullPartnerCursor,
+                  public NullMenuView,
                   public NullDialogs,
                   public NullSound,
                   public NullLink,

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "core/game_state.h"
+#include "core/game.h"
+#include "core/scores/score_file.h"
 #include "core/support/number_text.h"
 
 namespace parvek {
@@ -31,6 +32,12 @@ std::optional<std::array<ScoreTableRow, kTablePlaces>> LeaderboardRows(const Sco
     row.level = std::to_string(r.level);
     row.gameType = r.gameTypeText;
   }
+  return rows;
+}
+
+std::optional<std::array<ScoreTableRow, kTablePlaces>> ShowScoreTable(Game& g, int item) {
+  auto rows = LeaderboardRows(g.scoreTables[item]);
+  if (!rows) ResetScoreTables(g);
   return rows;
 }
 

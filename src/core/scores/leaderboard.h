@@ -10,6 +10,7 @@
 
 namespace parvek {
 
+struct Game;
 struct ProgramState;
 
 inline constexpr std::array<const char*, kScoreTableCount> kDifficultyItems = {"Easy", "Normal", "Hard"};
@@ -36,8 +37,11 @@ struct ScoreTableRow {
 };
 
 // One row a place; a place with score 0 shows only its number. None when a
-// score is not a number: such a table cannot be shown, and the leaderboard
-// starts the tables afresh.
+// score is not a number: such a table cannot be shown.
 std::optional<std::array<ScoreTableRow, kTablePlaces>> LeaderboardRows(const ScoreTable& table);
+// The rows of the table of leaderboard item `item`. A table that cannot be
+// shown starts every table afresh, saved at once, and none comes back: the
+// score file is not trusted any more, and the window owns up to it.
+std::optional<std::array<ScoreTableRow, kTablePlaces>> ShowScoreTable(Game& g, int item);
 
 }  // namespace parvek

@@ -72,4 +72,14 @@ void ConfirmNameEntry(Game& g, const NameEntryForm& form) {
   SaveScoreFile(g);
 }
 
+NameEntryNext AnswerNameEntry(Game& g, const std::optional<NameEntryForm>& answer) {
+  if (!answer) {
+    g.scoreQualified = false;
+    return NameEntryNext::Close;
+  }
+  if (answer->name.empty()) return NameEntryNext::AskForName;
+  ConfirmNameEntry(g, *answer);
+  return NameEntryNext::ShowLeaderboard;
+}
+
 }  // namespace parvek

@@ -52,4 +52,15 @@ struct NameEntryForm {
 // difficulty's table and saves the score file.
 void ConfirmNameEntry(Game& g, const NameEntryForm& form);
 
+enum class NameEntryNext {
+  AskForName,       // the entry stays open: a name is needed
+  ShowLeaderboard,  // the game is entered; the leaderboard follows
+  Close,
+};
+// The player's answer: the form when confirmed, none when declined. A form
+// without a name is refused and changes nothing; declining withdraws the
+// upload offer (`scoreQualified`). The close box gives no answer at all and
+// keeps the offer.
+NameEntryNext AnswerNameEntry(Game& g, const std::optional<NameEntryForm>& answer);
+
 }  // namespace parvek

@@ -27,7 +27,7 @@ void HintCommand(Game& g) {
   if (s.hintsLeft <= 0) {
     g.menus[MenuId::Hint].caption = HintCaption(0);
     g.menus[MenuId::Hint].enabled = false;
-    g.screen.MenusChanged();
+    g.menuView.MenusChanged();
     return;
   }
   --s.hintsLeft;
@@ -43,7 +43,7 @@ void HintCommand(Game& g) {
   }
   PlayEffect(g, Effect::Hint);
   g.hintPair = *pair;
-  g.screen.DrawMjCard();
+  g.boardView.DrawMjCard();
   if (IsNetworkGame(g)) sendCnData(g, HintShownMessage{*pair});
 }
 
@@ -66,20 +66,20 @@ void PauseCommand(Game& g) {
   MenuItem& pause = g.menus[MenuId::Pause];
   if (IsNetworkGame(g)) {
     pause.enabled = false;
-    g.screen.MenusChanged();
+    g.menuView.MenusChanged();
     return;
   }
   PlayEffect(g, Effect::Doorbell);
   if (!g.session.paused) {
     g.session.paused = true;
-    g.screen.SetBoardEnabled(false);
+    g.boardInput.SetBoardEnabled(false);
     pause.caption = kResumeCaption;
     SetPausedMenus(g);
-    g.screen.ShowPauseScreen();
+    g.boardView.ShowPauseScreen();
   } else {
-    g.screen.SetBoardEnabled(true);
+    g.boardInput.SetBoardEnabled(true);
     ClearPause(g);
-    g.screen.DrawMjCard();
+    g.boardView.DrawMjCard();
   }
 }
 

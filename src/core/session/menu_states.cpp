@@ -26,7 +26,7 @@ void EnableDifficultiesByAdvance(Game& g) {
   if (advance < 0 || advance > 3) advance = 0;
   for (MenuId id : {MenuId::Diff0Normal, MenuId::Diff1Normal, MenuId::Diff2Normal}) g.menus[id].enabled = advance >= 1;
   for (MenuId id : {MenuId::Diff0Hard, MenuId::Diff1Hard, MenuId::Diff2Hard}) g.menus[id].enabled = advance >= 2;
-  g.screen.MenusChanged();
+  g.menuView.MenusChanged();
 }
 
 void SetIdleMenus(Game& g) {
@@ -40,26 +40,26 @@ void SetIdleMenus(Game& g) {
 
 void SetInGameMenus(Game& g) {
   SetGameMenus(g, true);
-  g.screen.MenusChanged();
+  g.menuView.MenusChanged();
 }
 
 void SetEndOfGameMenus(Game& g) {
   SetGameMenus(g, false);
-  g.screen.MenusChanged();
+  g.menuView.MenusChanged();
 }
 
 void ShowHintsLeft(Game& g) {
   MenuItem& tip = g.menus[MenuId::Hint];
   tip.caption = HintCaption(g.session.hintsLeft);
   tip.enabled = g.session.hintsLeft > 0 && !g.session.paused;
-  g.screen.MenusChanged();
+  g.menuView.MenusChanged();
 }
 
 void SetPausedMenus(Game& g) {
   const bool open = !g.session.paused && g.gameRunning;
   g.menus[MenuId::Hint].enabled = open && g.session.hintsLeft > 0;
   g.menus[MenuId::Reshuffle].enabled = open;
-  g.screen.MenusChanged();
+  g.menuView.MenusChanged();
 }
 
 }  // namespace parvek

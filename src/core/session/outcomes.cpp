@@ -69,12 +69,12 @@ void IntermediateLevelCleared(Game& g) {
   const std::string text = "過關成功，請進入第 " + std::to_string(g.session.level) + " 關。" + kCrLf +
                            "剩餘時間、生命值和關數依照比例，可以獲得 " + std::to_string(d) + " 分。";
   if (IsNetworkGuest(g)) {
-    g.screen.SetBoardEnabled(false);
+    g.boardInput.SetBoardEnabled(false);
     g.menus[MenuId::Hint].enabled = false;
     g.menus[MenuId::Reshuffle].enabled = false;
-    g.screen.MenusChanged();
-    g.screen.ShowPauseScreen();
-    g.screen.ShowMessage2(text);
+    g.menuView.MenusChanged();
+    g.boardView.ShowPauseScreen();
+    g.messages.ShowMessage2(text);
   } else {
     g.dialogs.ShowMessageBox(text, "成功", LevelClearedIcon(g, false));
   }
@@ -106,7 +106,7 @@ void FinalLevelCleared(Game& g) {
   g.session.levelRunning = false;
   g.session.gameOver = true;
   OfferScore(g);
-  g.screen.ClearBar();
+  g.statusStrip.ClearBar();
 }
 
 }  // namespace
@@ -138,7 +138,7 @@ void LevelCleared(Game& g) {
   AddCount(g.session.hintsLeft, 1);
   g.menus[MenuId::Hint].enabled = true;
   g.menus[MenuId::Hint].caption = HintCaption(g.session.hintsLeft);
-  g.screen.MenusChanged();
+  g.menuView.MenusChanged();
   if (g.session.level < kLevelCount)
     IntermediateLevelCleared(g);
   else
@@ -160,14 +160,14 @@ void NoMovesLeft(Game& g, ReshuffleCause cause) {
     g.session.gameOver = true;
     TakeBetterScore(g);
     OfferScore(g);
-    g.screen.ClearBar();
+    g.statusStrip.ClearBar();
   } else {
     ShowCounters(g);
     // Without sound the player would not know where the life went.
-    if (cause == ReshuffleCause::NoMoves) g.screen.ShowMessage("已無牌可消除，扣一條生命，重新洗牌。");
+    if (cause == ReshuffleCause::NoMoves) g.messages.ShowMessage("已無牌可消除，扣一條生命，重新洗牌。");
     if (!IsNetworkGuest(g)) {
       ReshuffleUntilPlayable(g);
-      g.screen.DrawMjCard();
+      g.boardView.DrawMjCard();
     }
   }
   g.session.state = SessionState::Playing;
@@ -185,7 +185,7 @@ void TimeUp(Game& g) {
   g.session.gameOver = true;
   TakeBetterScore(g);
   OfferScore(g);
-  g.screen.ClearBar();
+  g.statusStrip.ClearBar();
   g.session.state = SessionState::Playing;
 }
 

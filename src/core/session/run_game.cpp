@@ -38,7 +38,7 @@ void StartOfGame(Game& g, GameType gameType) {
   ClearSelection(g, Selection::Hint);
   const bool known = gameType == GameType::TwoPlayersLocal || gameType == GameType::NetworkCoop;
   s.gameType = known ? gameType : GameType::Single;
-  g.screen.SetPartnerCursorVisible(known);
+  g.partnerCursor.SetPartnerCursorVisible(known);
   // The pause command cannot resume a network game: a pause left by the last
   // game would freeze this one for good.
   if (s.gameType == GameType::NetworkCoop) ClearPause(g);
@@ -100,10 +100,10 @@ void Dispatch(Game& g) {
 
 void PlayLevel(Game& g) {
   GameSession& s = g.session;
-  g.screen.DrawBar();
-  g.screen.DrawMjCard();
-  g.screen.SetBoardEnabled(true);
-  g.screen.FocusBoard();
+  g.statusStrip.DrawBar();
+  g.boardView.DrawMjCard();
+  g.boardInput.SetBoardEnabled(true);
+  g.boardInput.FocusBoard();
   s.state = SessionState::Playing;
   g.session.elapsedMs = 0;
   uint32_t lastTick = g.clock.TickCount();
@@ -138,11 +138,11 @@ void PlayLevel(Game& g) {
 
 void EndOfGame(Game& g) {
   if (g.link.IsLinkOpen()) g.link.CloseLink();
-  g.screen.SetBoardEnabled(false);
-  g.screen.ClearBoard();
-  g.screen.SetPartnerCursorVisible(false);
+  g.boardInput.SetBoardEnabled(false);
+  g.boardView.ClearBoard();
+  g.partnerCursor.SetPartnerCursorVisible(false);
   SetEndOfGameMenus(g);
-  g.screen.ShowTitleScreen();
+  g.boardView.ShowTitleScreen();
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 namespace parvek {
 
 void LoadSession(Game& g) {
-  g.screen.ShowTitleScreen();
+  g.boardView.ShowTitleScreen();
   g.scoreQualified = false;
   g.session.paused = false;
   g.player1.tileFrameStyle = 0;

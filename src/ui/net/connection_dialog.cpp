@@ -7,9 +7,9 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
-#include <optional>
 
 #include "core/game.h"
+#include "core/net/connection_form.h"
 #include "core/net/link_commands.h"
 #include "ui/common/dialog_frame.h"
 #include "ui/net/network_link.h"
@@ -21,11 +21,13 @@ namespace {
 constexpr QSize kOuterSize(184, 278);
 constexpr int kColumnWidth = 162;
 
-std::optional<quint16> PortNumber(const QString& text) {
-  bool ok = false;
-  const uint port = text.trimmed().toUInt(&ok, 10);
-  if (!ok || port < 1 || port > 65535) return std::nullopt;
-  return static_cast<quint16>(port);
+QString RefusalText(ConnectionRefusal why) {
+  switch (why) {
+    case ConnectionRefusal::NoName: return "請輸入姓名.";
+    case ConnectionRefusal::NoAddress: return "請輸入主機IP.";
+    case ConnectionRefusal::PortOutOfRange: return "連線Port必須是1到65535之間的數字.";
+  }
+  return {};
 }
 
 template <typename W>
@@ -55,9 +57,9 @@ Form_Connection::Form_Connection(Game& g, NetworkLink& link, QWidget* parent)
   Place(new QLabel("您的姓名：", this), "labPlayerName", 8, 30, kColumnWidth, 16);
   playerNameBox_ = Place(new QLineEdit(QString::fromStdString(g_.player1.name), this), "txtPlayerName", 8, 48,
                          kColumnWidth, 22);
-  auto* frame1 = Place(new QGroupBox("連線方法", this), "Frame1", 8, 76, kColumnWidth, 62);
-  joinOption_ = Place(new QRadioButton("加入某主機", frame1), "Op1(0)", 12, 18, 140, 18);
-  waitOption_ = Place(new QRadioButton("等待加入", frame1), "Op1(1)", 12, 38, 140, 18);
+  auto* roleGroup = Place(new QGroupBox("連線方法", this), "Frame1", 8, 76, kColumnWidth, 62);
+  joinOption_ = Place(new QRadioButton("加入某主機", roleGroup), "Op1(0)", 12, 18, 140, 18);
+  waitOption_ = Place(new QRadioButton("等待加入", roleGroup), "Op1(1)", 12, 38, 140, 18);
   Place(new QLabel("請輸入主機IP：", this), "labServerIP", 8, 144, kColumnWidth, 16);
   addressBox_ = Place(new QLineEdit(localIp, this), "txtServerIP", 8, 162, kColumnWidth, 22);
   Place(new QLabel("連線Port：", this), "labServerPort", 8, 194, 70, 16);
@@ -106,19 +108,21 @@ void Form_Connection::ConnectAtOnce(const QString& address, const QString& port)
 }
 
 void Form_Connection::ConnectClicked() {
-  if (playerNameBox_->text().isEmpty()) return Refuse("請輸入姓名.");
-  if (addressBox_->text().isEmpty()) return Refuse("請輸入主機IP.");
-  g_.player1.name = playerNameBox_->text().toStdString();
-  const std::optional<quint16> port = PortNumber(portBox_->text());
-  if (!port) return Refuse("連線Port必須是1到65535之間的數字.");
-  if (joinOption_->isChecked()) {
-    ShowState("正在連接主機中，請稍後…");
-    link_.Connect(addressBox_->text().trimmed(), *port);
-    return;
+  const ConnectionAnswer answer = AnswerConnectionForm(
+      g_, {playerNameBox_->text().toStdString(), addressBox_->text().toStdString(), portBox_->text().toStdString()});
+  switch (answer.step) {
+    case ConnectionStep::Refuse: return Refuse(RefusalText(answer.refusal));
+    case ConnectionStep::Connect:
+      ShowState("正在連接主機中，請稍後…");
+      link_.Connect(QString::fromStdString(answer.address), answer.port);
+      return;
+    case ConnectionStep::Listen: {
+      QString error;
+      if (!link_.Listen(answer.port, &error)) return Refuse(error);
+      ShowState("正在等候回應中，請稍後…");
+      return;
+    }
   }
-  QString error;
-  if (!link_.Listen(*port, &error)) return Refuse(error);
-  ShowState("正在等候回應中，請稍後…");
 }
 
 void Form_Connection::Refuse(const QString& text) {
@@ -138,7 +142,7 @@ void Form_Connection::CloseLinkAndLeave() {
 }
 
 void Form_Connection::reject() {
-  if (joinOption_->isChecked()) link_.Close();
+  if (ClosingConnectionDialogLeaves(g_.session)) link_.Close();
   QDialog::reject();
 }
 

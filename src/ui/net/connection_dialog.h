@@ -1,7 +1,8 @@
 #pragma once
 // Form_Connection: the player's name, the role the menu chose, the host's
-// address and the port; 連線 starts listening or connecting, and the status
-// panel stays until the partners meet or the player cancels.
+// address and the port; 連線 hands them to the core, which refuses them or
+// says whether to listen or connect, and the status panel stays until the
+// partners meet or the player cancels.
 #include <QDialog>
 
 class QGroupBox;
@@ -28,10 +29,8 @@ class Form_Connection : public QDialog {
   // empty) and pressed 連線.
   void ConnectAtOnce(const QString& address, const QString& port);
 
-  // Closing a guest's dialog in any way but by the host's hello leaves: a
-  // hello coming later must not start a game the player walked away from.
-  // A host's dialog closed by its close box keeps listening, and the host's
-  // game starts (alone, once its first send fails).
+  // Closing the dialog in any way but by the host's hello leaves the link as
+  // the core decides (ClosingConnectionDialogLeaves).
   void reject() override;
 
   // The controls, for tests.

@@ -6,32 +6,16 @@
 #include "ui/online/program_message.h"
 
 namespace parvek {
-namespace {
 
-// The error message; afterwards the code and description start afresh.
-void ShowOnlineError(QWidget* parent, int32_t& code, std::string& description) {
-  ShowProgramMessage(parent, OnlineErrorText(code, description));
-  code = 0;
-  description.clear();
-}
-
-}  // namespace
-
-void LookOnline(const OnlineAccess& access, QWidget* parent) {
-  OnlineScoreService service(access);
-  int32_t code = 0;
-  std::string description;
-  if (service.ShowLeaderboard(code, description, MakeLeaderboardQuery("Normal")) != 1) {
-    ShowOnlineError(parent, code, description);
-  }
+void LookOnline(const OnlineAccess& access, const LeaderboardQuery& query, QWidget* parent) {
+  const OnlineResult shown = OnlineScoreService(access).ShowLeaderboard(query);
+  if (!shown.done) ShowProgramMessage(parent, OnlineErrorText(shown.code, shown.description));
 }
 
 bool UploadAndShowOnline(const OnlineAccess& access, const ScoreUpload& upload, const std::string& difficulty,
                          QWidget* parent) {
   OnlineScoreService service(access);
-  int32_t code = 0;
-  std::string description;
-  int16_t uploaded = 0;
+  OnlineResult uploaded;
   {
     // The server may take up to 15 s to answer: the player sees meanwhile
     // that the upload is under way.
@@ -39,22 +23,18 @@ bool UploadAndShowOnline(const OnlineAccess& access, const ScoreUpload& upload, 
     notice.setWindowTitle(kProgramTitle);
     notice.setMinimumDuration(0);
     notice.show();
-    uploaded = service.UploadScore(code, description, upload);
+    uploaded = service.UploadScore(upload);
   }
-  if (uploaded != 1) {
-    if (code == kCodeDescriptionOnly) {
-      ShowProgramMessage(parent, description);
-    } else {
-      ShowOnlineError(parent, code, description);
-    }
+  if (!uploaded.done) {
+    ShowProgramMessage(parent, uploaded.code == kCodeDescriptionOnly
+                                   ? uploaded.description
+                                   : OnlineErrorText(uploaded.code, uploaded.description));
     return false;
   }
-  ShowProgramMessage(parent, description, QMessageBox::Information);
-  code = 0;
-  description.clear();
-  if (service.ShowLeaderboard(code, description, MakeLeaderboardQuery(difficulty)) == 1) return true;
-  ShowOnlineError(parent, code, description);
-  return false;
+  ShowProgramMessage(parent, uploaded.description, QMessageBox::Information);
+  const OnlineResult shown = service.ShowLeaderboard(MakeLeaderboardQuery(difficulty));
+  if (!shown.done) ShowProgramMessage(parent, OnlineErrorText(shown.code, shown.description));
+  return shown.done;
 }
 
 }  // namespace parvek

@@ -10,9 +10,9 @@ namespace parvek {
 
 struct OnlineAccess;
 
-// The menu item LookOnline: shows the online leaderboard of "Normal"; a failure shows
-// the error message.
-void LookOnline(const OnlineAccess& access, QWidget* parent);
+// The menu item LookOnline: shows the online leaderboard's table `query`
+// asks for; a failure shows the error message.
+void LookOnline(const OnlineAccess& access, const LeaderboardQuery& query, QWidget* parent);
 
 // The leaderboard's upload button: uploads the game, says what the server
 // said, then shows the online leaderboard of `difficulty`. True when both

@@ -47,26 +47,22 @@ std::string Text(const QString& s) { return s.toStdString(); }
 
 bool OnlineAccess::DesktopOpenUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
 
-std::optional<QUrl> OnlineScoreService::Base(int32_t& code, std::string& description, const char* what) {
+std::variant<QUrl, OnlineResult> OnlineScoreService::Base(const char* what) const {
   if (!access_.baseUrl) {
-    code = kCodeDescriptionOnly;
-    description = std::string("沒有設定網路排行榜伺服器，無法") + what +
-                  "。\n(請在「設定」→「網路排行榜伺服器」設定伺服器，或用 --leaderboard 網址 或環境變數 PARVEK_LEADERBOARD_URL.)";
-    return std::nullopt;
+    return OnlineResult::Failed(
+        kCodeDescriptionOnly,
+        std::string("沒有設定網路排行榜伺服器，無法") + what +
+            "。\n(請在「設定」→「網路排行榜伺服器」設定伺服器，或用 --leaderboard 網址 或環境變數 PARVEK_LEADERBOARD_URL.)");
   }
-  auto base = LeaderboardBase(*access_.baseUrl);
-  if (!base) {
-    code = kCodeDescriptionOnly;
-    description = "網路排行榜伺服器的網址無效: " + *access_.baseUrl;
-  }
-  return base;
+  if (auto base = LeaderboardBase(*access_.baseUrl)) return *base;
+  return OnlineResult::Failed(kCodeDescriptionOnly, "網路排行榜伺服器的網址無效: " + *access_.baseUrl);
 }
 
-int16_t OnlineScoreService::UploadScore(int32_t& code, std::string& description, const ScoreUpload& upload) {
-  const auto base = Base(code, description, "上傳分數");
-  if (!base) return 0;
+OnlineResult OnlineScoreService::UploadScore(const ScoreUpload& upload) {
+  const auto base = Base("上傳分數");
+  if (const auto* failed = std::get_if<OnlineResult>(&base)) return *failed;
 
-  QNetworkRequest request(UploadUrl(*base));
+  QNetworkRequest request(UploadUrl(std::get<QUrl>(base)));
   request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json; charset=utf-8");
   request.setRawHeader("Accept", "application/json");
   request.setTransferTimeout(kUploadTimeoutMs);
@@ -82,32 +78,26 @@ int16_t OnlineScoreService::UploadScore(int32_t& code, std::string& description,
   const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
   const ServerAnswer answer = ReadServerAnswer(reply->readAll());
   if (!status.isValid()) {
-    // No answer at all: the transport's error number, from 1 to 199.
-    code = reply->error();
-    // The transfer timeout aborts the request.
+    // No answer at all: the transport's error number, from 1 to 199. The
+    // transfer timeout aborts the request.
     const bool timedOut =
         reply->error() == QNetworkReply::OperationCanceledError || reply->error() == QNetworkReply::TimeoutError;
-    description = timedOut ? "網路排行榜伺服器沒有回應." : "無法連上網路排行榜伺服器: " + Text(reply->errorString());
-    return 0;
+    return OnlineResult::Failed(
+        reply->error(), timedOut ? "網路排行榜伺服器沒有回應." : "無法連上網路排行榜伺服器: " + Text(reply->errorString()));
   }
   const int http = status.toInt();
-  if (http >= 200 && http < 300) {
-    description = answer.description.value_or("分數已上傳到網路排行榜.");
-    return 1;
-  }
-  code = answer.code.value_or(http);
-  description = answer.description.value_or("網路排行榜伺服器不接受這次上傳 (HTTP " + std::to_string(http) + ").");
-  return 0;
+  if (http >= 200 && http < 300) return OnlineResult::Done(answer.description.value_or("分數已上傳到網路排行榜."));
+  return OnlineResult::Failed(
+      answer.code.value_or(http),
+      answer.description.value_or("網路排行榜伺服器不接受這次上傳 (HTTP " + std::to_string(http) + ")."));
 }
 
-int16_t OnlineScoreService::ShowLeaderboard(int32_t& code, std::string& description, const LeaderboardQuery& query) {
-  const auto base = Base(code, description, "觀看網路排行榜");
-  if (!base) return 0;
-  const QUrl page = LeaderboardPageUrl(*base, query);
-  if (access_.openUrl(page)) return 1;
-  code = kCodeNoBrowser;
-  description = "無法開啟瀏覽器顯示網路排行榜: " + Text(page.toString());
-  return 0;
+OnlineResult OnlineScoreService::ShowLeaderboard(const LeaderboardQuery& query) {
+  const auto base = Base("觀看網路排行榜");
+  if (const auto* failed = std::get_if<OnlineResult>(&base)) return *failed;
+  const QUrl page = LeaderboardPageUrl(std::get<QUrl>(base), query);
+  if (access_.openUrl(page)) return OnlineResult::Done();
+  return OnlineResult::Failed(kCodeNoBrowser, "無法開啟瀏覽器顯示網路排行榜: " + Text(page.toString()));
 }
 
 OnlineState OnlineScoreService::CheckStatus() {

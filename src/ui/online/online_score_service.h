@@ -4,10 +4,10 @@
 // makes an instance, makes its calls and drops it. Calls that wait for the
 // server serve the event loop meanwhile, as every modal wait does.
 #include <QUrl>
-#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <variant>
 
 #include "core/online/online_score.h"
 
@@ -31,18 +31,16 @@ class OnlineScoreService {
  public:
   explicit OnlineScoreService(const OnlineAccess& access) : access_(access) {}
 
-  // Each returns 1 on success. On a failure `code` and `description` say
-  // why; code 99 means the description says all there is to say.
-  int16_t UploadScore(int32_t& code, std::string& description, const ScoreUpload& upload);
-  int16_t ShowLeaderboard(int32_t& code, std::string& description, const LeaderboardQuery& query);
-  // 0 when no network interface but loopback is up, 2 while one of our
-  // uploads is under way, 1 otherwise.
+  OnlineResult UploadScore(const ScoreUpload& upload);
+  OnlineResult ShowLeaderboard(const LeaderboardQuery& query);
+  // Uploading while one of our uploads is under way, else Offline when no
+  // network interface but loopback is up, else Ready.
   OnlineState CheckStatus();
 
  private:
-  // The base URL, or a failure with code 99 when there is none or it is not
-  // an http or https URL.
-  std::optional<QUrl> Base(int32_t& code, std::string& description, const char* what);
+  // The base URL, or the failure (kCodeDescriptionOnly) that there is none or
+  // that it is not an http or https URL.
+  std::variant<QUrl, OnlineResult> Base(const char* what) const;
 
   const OnlineAccess& access_;
 };

@@ -72,9 +72,8 @@ LeaderboardDialog::LeaderboardDialog(Game& g, const OnlineAccess& online, QWidge
 
 void LeaderboardDialog::FillList() {
   scoreList_->clear();
-  const auto rows = LeaderboardRows(g_.scoreTables[difficultyList_->currentIndex()]);
+  const auto rows = ShowScoreTable(g_, difficultyList_->currentIndex());
   if (!rows) {
-    ResetScoreTables(g_);
     ShowProgramMessage(this,
                        "很抱歉,讀取分數檔發生錯誤.\n原因可能是分數檔為舊版本.\n"
                        "為了不繼續錯誤,只好清除全部的紀錄,請見諒.");

@@ -81,27 +81,33 @@ NameEntryDialog::NameEntryDialog(Game& g, const OnlineAccess& online, QWidget* p
 }
 
 void NameEntryDialog::Confirm() {
-  if (nameBox_->text().isEmpty()) {
-    ShowProgramMessage(this, "必須輸入玩家名稱.\n(Need to import player's name.)");
-    nameBox_->setFocus();
-    return;
-  }
   NameEntryForm form;
   form.name = nameBox_->text().toStdString();
-  form.gender = maleOption_->isChecked() ? GenderOption::Male : femaleOption_->isChecked() ? GenderOption::Female : GenderOption::None;
+  form.gender = maleOption_->isChecked()     ? GenderOption::Male
+                : femaleOption_->isChecked() ? GenderOption::Female
+                                             : GenderOption::None;
   form.ageItem = ageList_->currentIndex();
   form.email = emailBox_->text().toStdString();
   form.memo = memoBox_->text().toStdString();
-  ConfirmNameEntry(g_, form);
-
-  LeaderboardDialog leaderboard(g_, online_, this);
-  leaderboard.exec();
-  accept();
+  Follow(AnswerNameEntry(g_, form));
 }
 
-void NameEntryDialog::Decline() {
-  g_.scoreQualified = false;
-  reject();
+void NameEntryDialog::Decline() { Follow(AnswerNameEntry(g_, std::nullopt)); }
+
+void NameEntryDialog::Follow(NameEntryNext next) {
+  switch (next) {
+    case NameEntryNext::AskForName:
+      ShowProgramMessage(this, "必須輸入玩家名稱.\n(Need to import player's name.)");
+      nameBox_->setFocus();
+      return;
+    case NameEntryNext::ShowLeaderboard: {
+      LeaderboardDialog leaderboard(g_, online_, this);
+      leaderboard.exec();
+      accept();
+      return;
+    }
+    case NameEntryNext::Close: reject(); return;
+  }
 }
 
 }  // namespace parvek

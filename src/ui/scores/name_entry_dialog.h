@@ -1,8 +1,10 @@
 #pragma once
-// frmScore1: the name entry after a qualifying game. Confirming enters the
-// game into its difficulty's table, saves, and opens the leaderboard;
-// declining records nothing.
+// frmScore1: the name entry after a qualifying game. Confirming and declining
+// hand the player's answer to the core (AnswerNameEntry), and the window does
+// what it says follows.
 #include <QDialog>
+
+#include "core/scores/name_entry.h"
 
 class QComboBox;
 class QLineEdit;
@@ -20,6 +22,7 @@ class NameEntryDialog : public QDialog {
  private:
   void Confirm();
   void Decline();
+  void Follow(NameEntryNext next);
 
   Game& g_;
   const OnlineAccess& online_;
