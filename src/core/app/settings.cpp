@@ -28,12 +28,12 @@ struct TextSetting {
 
 constexpr TextSetting kTextSettings[] = {
     {"UserName", &PlayState::player1, &ScoreRecord::name, "Player"},
-    {"UserType", &PlayState::player1, &ScoreRecord::gender, "noChoose"},
+    {"UserType", &PlayState::player1, &ScoreRecord::gender, kNoChoiceWord},
     {"UserAge", &PlayState::player1, &ScoreRecord::ageCode, "0"},
     {"UserEmail", &PlayState::player1, &ScoreRecord::email, ""},
     {"UserMemo", &PlayState::player1, &ScoreRecord::memo, ""},
     {"UserName2", &PlayState::player2, &ScoreRecord::name, "Player2"},
-    {"UserType2", &PlayState::player2, &ScoreRecord::gender, "noChoose"},
+    {"UserType2", &PlayState::player2, &ScoreRecord::gender, kNoChoiceWord},
     {"UserAge2", &PlayState::player2, &ScoreRecord::ageCode, "0"},
     {"UserEmail2", &PlayState::player2, &ScoreRecord::email, ""},
     {"UserMemo2", &PlayState::player2, &ScoreRecord::memo, ""},

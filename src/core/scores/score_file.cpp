@@ -19,14 +19,14 @@ void OpenScoreFile(Game& g) {
   }
 }
 
-bool LoadScoreFile(Game& g) {
-  const auto bytes = ReadFileBytes(g.scoreFile.path);
+bool LoadScoreFile(ProgramState& program) {
+  const auto bytes = ReadFileBytes(program.scoreFile.path);
   if (!bytes) {
-    for (ScoreTable& table : g.scoreTables) table.fill(EmptyScoreRecord());
+    for (ScoreTable& table : program.scoreTables) table.fill(EmptyScoreRecord());
     return false;
   }
   DecodedScoreTables decoded = DecodeScoreTables(*bytes);
-  g.scoreTables = std::move(decoded.tables);
+  program.scoreTables = std::move(decoded.tables);
   return decoded.intact;
 }
 
@@ -35,7 +35,7 @@ void ResetScoreTables(Game& g) {
     for (ScoreRecord& r : table) {
       r.name.clear();
       r.score = 0;
-      r.gender = "noChoose";
+      r.gender = kNoChoiceWord;
       r.email.clear();
       r.memo.clear();
     }

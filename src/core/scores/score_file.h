@@ -8,6 +8,7 @@
 namespace parvek {
 
 struct Game;
+struct ProgramState;
 
 // Start-up: loads the tables when the file exists, otherwise resets them,
 // which writes a new file.
@@ -17,7 +18,7 @@ void OpenScoreFile(Game& g);
 // that the file holds no bytes for becomes an empty place, and every other
 // record is kept; a file that cannot be read leaves every place empty. Returns
 // true when every record was read.
-bool LoadScoreFile(Game& g);
+bool LoadScoreFile(ProgramState& program);
 
 // Empties every place (name, score, gender "noChoose", email and memo; the
 // other fields keep what they held), then saves.

@@ -16,7 +16,7 @@ using ScoreTables = std::array<ScoreTable, kScoreTableCount>;
 // An unused place, as a new score file holds it.
 inline ScoreRecord EmptyScoreRecord() {
   ScoreRecord r;
-  r.gender = "noChoose";
+  r.gender = kNoChoiceWord;
   return r;
 }
 
