@@ -35,7 +35,7 @@ TEST_F(MenuStatesTest, TheIdleStateOffersGamesButNoInPlayCommands) {
   for (MenuId id : {MenuId::GameType0, MenuId::GameType1, MenuId::GameType2}) EXPECT_TRUE(g.menus[id].enabled);
   for (MenuId id : {MenuId::Hint, MenuId::Reshuffle, MenuId::Pause, MenuId::QuitGame}) EXPECT_FALSE(g.menus[id].enabled);
   EXPECT_FALSE(g.menus[MenuId::HiddenTest].visible);
-  g.settings.testMode = 1;
+  g.settings.testMode = true;
   SetIdleMenus(g);
   EXPECT_TRUE(g.menus[MenuId::HiddenTest].visible);
   EXPECT_TRUE(g.menus[MenuId::HiddenTest2].visible);

@@ -177,7 +177,7 @@ TEST_F(SettingsTest, WithoutAFileEverySettingTakesItsDefault) {
   EXPECT_EQ(p2.ageCode, "0");
   const Settings& s = game_.settings;
   EXPECT_EQ(s.advance, 0);
-  EXPECT_EQ(s.testMode, 0);
+  EXPECT_FALSE(s.testMode);
   EXPECT_EQ(s.playCount, 0);
   EXPECT_TRUE(s.music);
   EXPECT_TRUE(s.sound);
@@ -204,7 +204,7 @@ TEST_F(SettingsTest, LoadsEveryKeyOfItsOwnSection) {
   EXPECT_EQ(p2.memo, "yo");
   const Settings& s = game_.settings;
   EXPECT_EQ(s.advance, 2);
-  EXPECT_EQ(s.testMode, 1);
+  EXPECT_TRUE(s.testMode);
   EXPECT_EQ(s.playCount, 37);
   EXPECT_FALSE(s.music);
   EXPECT_FALSE(s.sound);

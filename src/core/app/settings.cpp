@@ -47,19 +47,24 @@ struct NumberSetting {
 
 constexpr NumberSetting kNumberSettings[] = {
     {"Advance", &Settings::advance},
-    {"Test", &Settings::testMode},
     {"PlayCount", &Settings::playCount},
 };
 
-// The switches are numbers in the file, on by default.
+// The switches are numbers in the file: on when the number is 1.
+constexpr int16_t kSwitchOn = 1;
+constexpr int16_t kSwitchOff = 0;
+
 struct SwitchSetting {
   const char* key;
   bool Settings::*field;
+  int16_t fallback;
 };
 
-constexpr SwitchSetting kSwitchSettings[] = {{"Music", &Settings::music}, {"Sound", &Settings::sound}};
-constexpr int16_t kSwitchOn = 1;
-constexpr int16_t kSwitchOff = 0;
+constexpr SwitchSetting kSwitchSettings[] = {
+    {"Test", &Settings::testMode, kSwitchOff},
+    {"Music", &Settings::music, kSwitchOn},
+    {"Sound", &Settings::sound, kSwitchOn},
+};
 
 // A number out of the 16-bit range counts as no number at all.
 std::optional<int16_t> ReadNumber(std::string_view text) {
@@ -108,7 +113,7 @@ void LoadSettings(Game& g) {
   }
   const Settings defaults;
   for (const auto& s : kNumberSettings) g.settings.*s.field = ReadNumberSetting(f, s.key, defaults.*s.field);
-  for (const auto& s : kSwitchSettings) g.settings.*s.field = ReadNumberSetting(f, s.key, kSwitchOn) == kSwitchOn;
+  for (const auto& s : kSwitchSettings) g.settings.*s.field = ReadNumberSetting(f, s.key, s.fallback) == kSwitchOn;
   g.settings.leaderboardUrl = ReadSetting(f.section, kLeaderboardUrlKey, f.path);
 }
 

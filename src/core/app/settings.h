@@ -22,7 +22,8 @@ struct SettingsFile {
 // the sound output has been asked for.
 struct Settings {
   int16_t advance = 0;
-  int16_t testMode = 0;
+  // Shows the hidden test items; off unless the file says 1.
+  bool testMode = false;
   int16_t playCount = 0;
   bool music = false;
   bool sound = false;

@@ -32,7 +32,7 @@ void EnableDifficultiesByAdvance(Game& g) {
 void SetIdleMenus(Game& g) {
   g.menus[MenuId::Hint].caption = "提示";
   SetGameMenus(g, false);
-  const bool test = g.settings.testMode == 1;
+  const bool test = g.settings.testMode;
   g.menus[MenuId::HiddenTest2].visible = test;
   g.menus[MenuId::HiddenTest].visible = test;
   EnableDifficultiesByAdvance(g);
