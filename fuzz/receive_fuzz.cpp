@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   FuzzWorld world;
   parvek::Game g(world);
-  g.session.difficulty = Difficulty::Easy;
+  g.session.difficulty = parvek::Difficulty::Easy;
   parvek::DealLevel(g);
   g.session.gameType = parvek::GameType::NetworkCoop;
   g.session.isHost = data[0] & 1;
