@@ -23,7 +23,7 @@ class HardBoardWindow {
   HardBoardWindow() : window_(LoadPictures(), sound_), g_(window_.roles()) {
     window_.Load(g_, {dir_.path(), QString(), dir_.path(), std::nullopt});
     window_.show();
-    SetDifficulty(g_, 2);
+    SetDifficulty(g_, Difficulty::Hard);
     g_.session.gameType = GameType::Single;
     DealLevel(g_);
     g_.session.levelRunning = true;

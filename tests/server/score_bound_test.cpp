@@ -86,7 +86,7 @@ class SimulatedGame {
   }
 
   void Play() {
-    SetDifficulty(g, player_.difficulty);
+    SetDifficulty(g, static_cast<Difficulty>(player_.difficulty));
     port_.At(player_.pairEveryMs, [this] { Step(); });
     RunGame(g, player_.gameType);
   }

@@ -82,7 +82,7 @@ TEST(MissingSoundFontTest, TheMusicIsOffAndGreyWithoutABoxAndALevelPlaysWithItsS
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_FALSE(QFile::exists(dir.filePath("Q7N30.MID")));
 
-    SetDifficulty(g, 0);
+    SetDifficulty(g, Difficulty::Easy);
     SetupLevel(g);
     window.SetBoardEnabled(true);
     window.FocusBoard();

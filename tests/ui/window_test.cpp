@@ -80,7 +80,7 @@ class WindowTest : public ::testing::Test {
   PictureBox* Board() const { return window.boardSurface(); }
   // A sorted easy level on the board, ready for input.
   void StartLevel(GameType gameType = GameType::Single) {
-    SetDifficulty(g, 0);
+    SetDifficulty(g, Difficulty::Easy);
     g.session.gameType = gameType;
     SetupLevel(g);
     window.SetBoardEnabled(true);
@@ -151,7 +151,7 @@ TEST_F(WindowTest, ALevelsPictureComesInUnderItsFirstFrame) {
   pack.write(bytes.data(), static_cast<qint64>(bytes.size()));
   pack.close();
 
-  SetDifficulty(g, 0);
+  SetDifficulty(g, Difficulty::Easy);
   SetupLevel(g);
   window.PrepareLevelBackground();
   window.DrawMjCard();
@@ -693,7 +693,7 @@ TEST_F(WindowTest, AGuestFromTheCommandLinePlaysTheBoardTheHostSends) {
   hostPort.linkOpen = true;
   Game host(hostPort);
   host.player1.name = "Host";
-  SetDifficulty(host, 0);
+  SetDifficulty(host, Difficulty::Easy);
   HostAccepted(host);
   DealLevel(host);
   SendBoard(host);

@@ -56,7 +56,7 @@ std::vector<std::string> PlayHostSide() {
   Side host;
   Game& g = host.g;
   g.player1.name = "阿明,*&^";
-  SetDifficulty(g, 0);
+  SetDifficulty(g, Difficulty::Easy);
   HostAccepted(g);
   host.world.At(10, [&] { OnDataArrival(g, "Connection,0," + WireName("小華") + ",,*&^"); });
   for (int step = 1; step < 400; ++step) {

@@ -30,7 +30,7 @@ class EndingCommandsTest : public GameFixture {
   // whether it ended the game. The game is given up by other means at 20 s if
   // it still runs.
   void Play(const EndingCase& c) {
-    SetDifficulty(g, 0);
+    SetDifficulty(g, Difficulty::Easy);
     world.answers = c.answers;
     world.At(5000, [&] {
       g.session.livesLeft = c.lives;

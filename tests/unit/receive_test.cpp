@@ -265,7 +265,7 @@ TEST_P(OutcomeBeforeBoardTest, TheGuestAppliesAPairsOutcomeOnceBeforeTheBoardBeh
   DealLevel(host);
   SendBoard(host);
 
-  SetDifficulty(g, 0);
+  SetDifficulty(g, Difficulty::Easy);
   DealLevel(g);
   g.session.peerReady = true;
   world.At(1000, [&] {

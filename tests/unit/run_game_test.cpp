@@ -28,7 +28,7 @@ class RunGameTest : public GameFixture {
   }
   // A normal network game's guest, its link open, before the host's board.
   void AGuestToWaitForABoard() {
-    SetDifficulty(g, 1);
+    SetDifficulty(g, Difficulty::Normal);
     g.session.isHost = false;
     g.session.peerReady = false;
     world.linkOpen = true;
@@ -44,7 +44,7 @@ class RunGameTest : public GameFixture {
   int Count(Effect id) const { return static_cast<int>(std::count(world.sounds.begin(), world.sounds.end(), id)); }
   // An easy single game given up while paused: the pause outlives it.
   void QuitASingleGameWhilePaused() {
-    SetDifficulty(g, 0);
+    SetDifficulty(g, Difficulty::Easy);
     world.At(world.tick + 1000, [this] { PauseCommand(g); });
     Quit(world.tick + 5000);
     RunGame(g, GameType::Single);
@@ -53,7 +53,7 @@ class RunGameTest : public GameFixture {
 };
 
 TEST_F(RunGameTest, ClearingTheFirstLevelAwardsTheBonusAndStartsTheNext) {
-  SetDifficulty(g, 0);
+  SetDifficulty(g, Difficulty::Easy);
   int16_t livesSeen = 0;
   world.At(100000, [this] { ClearBoardNow(); });
   world.At(100050, [&] { livesSeen = g.session.livesLeft; });
@@ -78,7 +78,7 @@ TEST_F(RunGameTest, ClearingTheFirstLevelAwardsTheBonusAndStartsTheNext) {
 }
 
 TEST_F(RunGameTest, PlayedPairsScoreAndGiveTimeBack) {
-  SetDifficulty(g, 0);
+  SetDifficulty(g, Difficulty::Easy);
   world.At(30000, [this] { PlayOnePair(); });
   world.At(31000, [this] { PlayOnePair(); });
   float elapsedAtQuit = 0;
@@ -94,7 +94,7 @@ TEST_F(RunGameTest, PlayedPairsScoreAndGiveTimeBack) {
 }
 
 struct FinalCase {
-  int16_t difficulty;
+  Difficulty difficulty;
   int16_t advanceBefore;
   const char* advanceWritten;  // "" when the file is left alone
   int16_t advanceAfter;
@@ -128,17 +128,17 @@ TEST_P(FinalLevelTest, TheEleventhLevelEndsTheGameAndUnlocksTheNextDifficulty) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Difficulties, FinalLevelTest,
-                         ::testing::Values(FinalCase{0, 0, "1", 1, true, false, 1},
-                                           FinalCase{1, 1, "2", 2, true, true, 1},
-                                           FinalCase{2, 2, "3", 3, true, true, 2},
-                                           FinalCase{1, 3, "", 3, true, true, 1}),
+                         ::testing::Values(FinalCase{Difficulty::Easy, 0, "1", 1, true, false, 1},
+                                           FinalCase{Difficulty::Normal, 1, "2", 2, true, true, 1},
+                                           FinalCase{Difficulty::Hard, 2, "3", 3, true, true, 2},
+                                           FinalCase{Difficulty::Normal, 3, "", 3, true, true, 1}),
                          [](const auto& info) {
-                           return "difficulty" + std::to_string(info.param.difficulty) + "_advance" +
+                           return "difficulty" + std::to_string(DifficultyIndex(info.param.difficulty)) + "_advance" +
                                   std::to_string(info.param.advanceBefore);
                          });
 
 TEST_F(RunGameTest, TheEleventhLevelBonusUsesTheLastRowAndTheBetterScore) {
-  SetDifficulty(g, 0);
+  SetDifficulty(g, Difficulty::Easy);
   world.At(50, [this] {
     g.session.level = 10;
     g.session.livesLeft = 1;
@@ -153,7 +153,7 @@ TEST_F(RunGameTest, TheEleventhLevelBonusUsesTheLastRowAndTheBetterScore) {
 }
 
 TEST_F(RunGameTest, ADeadlockCostsALifeAndReshuffles) {
-  SetDifficulty(g, 0);
+  SetDifficulty(g, Difficulty::Easy);
   std::vector<std::pair<int, int>> before, after;
   world.At(5000, [&] {
     for (int c = 1; c <= 12; ++c) g.board.grid[c][1].present = false;  // a gap the reshuffle must keep
@@ -177,7 +177,7 @@ TEST_F(RunGameTest, ADeadlockCostsALifeAndReshuffles) {
 }
 
 TEST_F(RunGameTest, TheLastLifeEndsTheGame) {
-  SetDifficulty(g, 0);
+  SetDifficulty(g, Difficulty::Easy);
   g.scoreTables[0][9].score = 500;
   world.At(5000, [this] {
     g.session.livesLeft = 0;
@@ -210,7 +210,7 @@ TEST_F(RunGameTest, RunningOutOfTimeTurnsLivesIntoPoints) {
   for (const TimeUpCase& c : cases) {
     TestWorld p;
     Game game(p);
-    SetDifficulty(game, 0);
+    SetDifficulty(game, Difficulty::Easy);
     p.At(100, [&] {
       game.session.livesLeft = c.lives;
       game.score() = c.score;
@@ -226,7 +226,7 @@ TEST_F(RunGameTest, RunningOutOfTimeTurnsLivesIntoPoints) {
 }
 
 TEST_F(RunGameTest, TheClockRunsOnAcrossTheTickCountersWrap) {
-  SetDifficulty(g, 0);
+  SetDifficulty(g, Difficulty::Easy);
   world.tick = 0xFFFFFFFFu - 50000;
   RunGame(g, GameType::Single);
   ASSERT_NE(BoxTitled("殘局"), nullptr);
@@ -234,7 +234,7 @@ TEST_F(RunGameTest, TheClockRunsOnAcrossTheTickCountersWrap) {
 }
 
 TEST_F(RunGameTest, ABoardClearedAsTheTimeRunsOutIsTimeUp) {
-  SetDifficulty(g, 0);
+  SetDifficulty(g, Difficulty::Easy);
   world.At(200000, [this] { ClearBoardNow(); });
   RunGame(g, GameType::Single);
   EXPECT_EQ(g.session.level, 0);
@@ -246,7 +246,7 @@ TEST_F(RunGameTest, ABoardClearedAsTheTimeRunsOutIsTimeUp) {
 // While paused, hint and reshuffle are off and do nothing, whether chosen
 // from the menu or by their keys; they come back with the game.
 TEST_F(RunGameTest, APausedGameTakesNoHintAndNoReshuffle) {
-  SetDifficulty(g, 0);
+  SetDifficulty(g, Difficulty::Easy);
   bool tipOpen = true, refleshOpen = true;
   size_t callsAtPause = 0;
   world.At(1000, [&] {
@@ -291,7 +291,7 @@ TEST_F(RunGameTest, AGameStartedPausedOffersNoHintUntilItResumes) {
 // Every change of a count shows on the strip at once: before the box that
 // reports it, and from a hint while the driver is in its wait.
 TEST_F(RunGameTest, TheStripShowsEveryNewCountAtOnce) {
-  SetDifficulty(g, 0);
+  SetDifficulty(g, Difficulty::Easy);
   world.barText = [this] {
     return "hints " + std::to_string(g.session.hintsLeft) + " score " + std::to_string(static_cast<int>(g.score()));
   };
@@ -332,7 +332,7 @@ TEST_F(RunGameTest, AModalBoxStandsTheClock) {
     SCOPED_TRACE(c.name);
     TestWorld p;
     Game game(p);
-    SetDifficulty(game, 0);
+    SetDifficulty(game, Difficulty::Easy);
     game.session.isHost = true;
     p.linkOpen = true;
     p.modalMs = 30000;
@@ -348,7 +348,7 @@ TEST_F(RunGameTest, AModalBoxStandsTheClock) {
 }
 
 TEST_F(RunGameTest, PauseFreezesTheClock) {
-  SetDifficulty(g, 0);
+  SetDifficulty(g, Difficulty::Easy);
   world.At(1000, [this] { PauseCommand(g); });
   world.At(61000, [this] { PauseCommand(g); });
   RunGame(g, GameType::Single);
@@ -358,7 +358,7 @@ TEST_F(RunGameTest, PauseFreezesTheClock) {
 }
 
 TEST_F(RunGameTest, AStateReportedBeforeAPauseIsHandledAfterIt) {
-  SetDifficulty(g, 0);
+  SetDifficulty(g, Difficulty::Easy);
   world.At(1000, [this] {
     ClearBoardNow();
     PauseCommand(g);
@@ -375,7 +375,7 @@ TEST_F(RunGameTest, AStateReportedBeforeAPauseIsHandledAfterIt) {
 }
 
 TEST_F(RunGameTest, APauseSurvivesTheEndOfAGame) {
-  SetDifficulty(g, 0);
+  SetDifficulty(g, Difficulty::Easy);
   world.At(1000, [this] { PauseCommand(g); });
   Quit(5000);
   RunGame(g, GameType::Single);
@@ -435,7 +435,7 @@ TEST_F(RunGameTest, AGuestsNetworkGameAfterAPausedOneTakesTheHostsNextLevel) {
 }
 
 TEST_F(RunGameTest, ADeadlockBothMachinesFindSendsTheHostsReshuffledBoardOnce) {
-  SetDifficulty(g, 0);
+  SetDifficulty(g, Difficulty::Easy);
   g.session.isHost = true;
   world.linkOpen = true;
   std::string firstBoard;
@@ -455,7 +455,7 @@ TEST_F(RunGameTest, ADeadlockBothMachinesFindSendsTheHostsReshuffledBoardOnce) {
 
   TestWorld guestPort;
   Game guest(guestPort);
-  SetDifficulty(guest, 0);
+  SetDifficulty(guest, Difficulty::Easy);
   guestPort.linkOpen = true;
   guestPort.At(50, [&] { OnDataArrival(guest, firstBoard); });
   guestPort.At(5000, [&] {
@@ -495,7 +495,7 @@ TEST_F(RunGameTest, AStartWhileAGameRunsChangesNothing) {
 }
 
 TEST_F(RunGameTest, TheGuestsWaitEndsInSinglePlay) {
-  SetDifficulty(g, 1);
+  SetDifficulty(g, Difficulty::Normal);
   g.session.isHost = false;
   g.session.peerReady = false;
   world.linkOpen = true;
@@ -536,7 +536,7 @@ TEST_F(RunGameTest, ALinkClosedBeforeTheGuestsGameBeganEndsNetworkPlayOnce) {
   AGuestToWaitForABoard();
   TestWorld hostPort;
   Game host(hostPort);
-  SetDifficulty(host, 1);
+  SetDifficulty(host, Difficulty::Normal);
   DealLevel(host);
   SendBoard(host);
   OnDataArrival(g, hostPort.SentStream());
@@ -590,7 +590,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST_F(RunGameTest, TheHostSendsEveryLevelsBoardAndClosesTheLinkAtTheEnd) {
-  SetDifficulty(g, 2);
+  SetDifficulty(g, Difficulty::Hard);
   g.session.isHost = true;
   world.linkOpen = true;
   Quit(500);
@@ -602,7 +602,7 @@ TEST_F(RunGameTest, TheHostSendsEveryLevelsBoardAndClosesTheLinkAtTheEnd) {
 }
 
 TEST_F(RunGameTest, AnUnknownGameTypePlaysSingle) {
-  SetDifficulty(g, 0);
+  SetDifficulty(g, Difficulty::Easy);
   Quit(500);
   RunGame(g, static_cast<GameType>(7));
   EXPECT_EQ(g.session.gameType, GameType::Single);

@@ -46,7 +46,8 @@ bool OutcomeAwaitsDriver(const Game& g) {
 constexpr Sender SenderOf(const LevelFiguresMessage&) { return Sender::Host; }
 void Handle(Game& g, const LevelFiguresMessage& m) {
   GameSession& s = g.session;
-  if (m.difficultyIndex) SetDifficulty(g, *m.difficultyIndex);
+  if (m.difficultyIndex)
+    if (const std::optional<Difficulty> difficulty = DifficultyFromIndex(*m.difficultyIndex)) SetDifficulty(g, *difficulty);
   if (m.level) s.level = *m.level;
   if (m.livesLeft) s.livesLeft = *m.livesLeft;
   if (m.hintsLeft) s.hintsLeft = *m.hintsLeft;

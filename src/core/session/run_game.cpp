@@ -160,11 +160,7 @@ void RunGame(Game& g, GameType gameType) {
   g.gameRunning = false;
 }
 
-bool SetDifficulty(PlayState& play, int16_t difficultyIndex) {
-  const std::optional<Difficulty> d = DifficultyFromIndex(difficultyIndex);
-  if (d) play.session.difficulty = *d;
-  return d.has_value();
-}
+void SetDifficulty(PlayState& play, Difficulty difficulty) { play.session.difficulty = difficulty; }
 
 void StartLocalGame(Game& g, Difficulty difficulty, GameType gameType) {
   // A start queued behind the one that began the running game.

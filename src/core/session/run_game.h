@@ -18,8 +18,7 @@ void RunGame(Game& g, GameType gameType);
 // it changes nothing.
 void StartLocalGame(Game& g, Difficulty difficulty, GameType gameType);
 
-// Sets the session's difficulty from an index 0 to 2 (the wire's and the
-// board script's); any other index changes nothing and returns false.
-bool SetDifficulty(PlayState& play, int16_t difficultyIndex);
+// The difficulty the next game is played at.
+void SetDifficulty(PlayState& play, Difficulty difficulty);
 
 }  // namespace parvek
