@@ -90,7 +90,7 @@ bool RunCursorStreamBench(int perSecond, int seconds) {
     std::this_thread::sleep_until(start + i * interval);
     host.Post([i, &stream](Game& g, LoopbackWorld& world) {
       stream.sentAt[i] = BenchClock::now();
-      PointerMove(g, 1, MoveX(i), MoveY(i), 0);
+      PointerMove(g, {.primary = true}, MoveX(i), MoveY(i), 0);
       stream.bytesThrough[i] = (i > 0 ? stream.bytesThrough[i - 1] : 0) + world.sent.back().size();
       stream.sent = i + 1;
     });

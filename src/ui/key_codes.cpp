@@ -1,7 +1,5 @@
 #include "ui/key_codes.h"
 
-#include "core/net/wire.h"
-
 namespace parvek {
 
 Key CoreKey(int qtKey) {
@@ -24,11 +22,8 @@ PointerButton CoreButton(Qt::MouseButton button) {
   }
 }
 
-int16_t ButtonState(Qt::MouseButtons buttons) {
-  int16_t state = 0;
-  for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
-    if (buttons & b) state = static_cast<int16_t>(state + ButtonCode(CoreButton(b)));
-  return state;
+HeldButtons ButtonState(Qt::MouseButtons buttons) {
+  return {buttons.testFlag(Qt::LeftButton), buttons.testFlag(Qt::RightButton), buttons.testFlag(Qt::MiddleButton)};
 }
 
 }  // namespace parvek

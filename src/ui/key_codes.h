@@ -14,7 +14,7 @@ Key CoreKey(int qtKey);
 // The left, right and middle buttons; any other is `PointerButton::Other`.
 PointerButton CoreButton(Qt::MouseButton button);
 
-// The pressed buttons as the wire's button bits.
-int16_t ButtonState(Qt::MouseButtons buttons);
+// The left, right and middle buttons held down.
+HeldButtons ButtonState(Qt::MouseButtons buttons);
 
 }  // namespace parvek

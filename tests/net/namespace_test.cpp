@@ -143,7 +143,7 @@ TEST_F(NamespaceTest, ALevelPlaysThroughASlowLossyLink) {
     Endpoint& partner = turn % 2 == 0 ? *guest : *host;
     const int16_t left = static_cast<int16_t>(100 + turn), top = static_cast<int16_t>(200 + turn);
     presser.Call([&](Game& g, LoopbackWorld&) {
-      for (int i = 20; i >= 0; --i) PointerMove(g, 1, left + i, top - kBoardSurfaceTop + i, false);
+      for (int i = 20; i >= 0; --i) PointerMove(g, {.primary = true}, left + i, top - kBoardSurfaceTop + i, false);
     });
     moves += 21;
     ASSERT_TRUE(PlayPairTogether(presser, *host, *guest)) << "turn " << turn << StateOf(*host) << StateOf(*guest);

@@ -66,7 +66,7 @@ std::vector<std::string> PlayHostSide() {
       if (step % 23 == 0) return OnDataArrival(g, "Tip,1,0,0,0,0*&^");
       if (step % 29 == 0) return OnDataArrival(g, "Reflesh,1,,,*&^");
       if (step % 31 == 0) return HintCommand(g);
-      if (step % 7 == 0) return PointerMove(g, 0, 100.5f, 42, false);
+      if (step % 7 == 0) return PointerMove(g, {}, 100.5f, 42, false);
       const auto presses = PressesForAPair(g);
       if (presses.empty()) return;
       if (step % 2 == 0) {
@@ -99,7 +99,7 @@ std::vector<std::string> PlayGuestSide(const std::vector<std::string>& hostSent)
       if (step == 30) return QuitGameCommand(g);
       if (step == 5) return HintCommand(g);
       if (step == 9) return ReshuffleCommand(g);
-      if (step == 11) return PointerMove(g, 1, 300, 7.25f, false);
+      if (step == 11) return PointerMove(g, {.primary = true}, 300, 7.25f, false);
       for (const auto& [x, y] : PressesForAPair(g)) PointerDown(g, PointerButton::Primary, x, y, false);
     });
   }

@@ -123,14 +123,14 @@ TEST_F(PointerInputTest, ThePartnersPressesActOnPlayerTwosChoicesOnly) {
 }
 
 TEST_F(PointerInputTest, PointerMovesMatterInNetworkGamesOnly) {
-  PointerMove(g, 0, 100, 130, 0);
-  PointerMove(g, 0, 100, 130, 1);
+  PointerMove(g, {}, 100, 130, 0);
+  PointerMove(g, {}, 100, 130, 1);
   EXPECT_TRUE(world.sent.empty());
   EXPECT_TRUE(world.calls.empty());
 
   g.session.gameType = GameType::NetworkCoop;
-  PointerMove(g, 1, 100, 130, 0);  // sent in window pixels
-  PointerMove(g, 0, 300, 175, 1);  // the partner's pointer, already in window pixels
+  PointerMove(g, {.primary = true}, 100, 130, 0);  // sent in window pixels
+  PointerMove(g, {}, 300, 175, 1);  // the partner's pointer, already in window pixels
   EXPECT_EQ(world.sent, std::vector<std::string>{"MouseMove,1,1,100,175*&^"});
   EXPECT_EQ(world.calls, std::vector<std::string>{"MoveCursor 300,175"});
   EXPECT_EQ(g.input.cursorLeft, 300);

@@ -65,14 +65,14 @@ void PartnerPointerDown(Game& g, PointerButton button, float x, float y) {
   });
 }
 
-void PointerMove(Game& g, int16_t heldButtons, float x, float y, bool fromPeer) {
+void PointerMove(Game& g, HeldButtons held, float x, float y, bool fromPeer) {
   if (g.session.gameType != GameType::NetworkCoop) return;
   if (fromPeer) {
     g.input.cursorLeft = RoundToInt16(x);
     g.input.cursorTop = RoundToInt16(y);
     g.partnerCursor.MovePartnerCursor(g.input.cursorLeft, g.input.cursorTop);
   } else {
-    sendCnData(g, PointerMoveMessage{heldButtons, x, kBoardSurfaceTop + y});
+    sendCnData(g, PointerMoveMessage{HeldButtonsCode(held), x, kBoardSurfaceTop + y});
   }
 }
 

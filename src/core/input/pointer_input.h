@@ -15,6 +15,12 @@ enum class Key { Other, Choose, Left, Up, Right, Down };
 // The pointer's buttons; `Other` is any button besides these three.
 enum class PointerButton { Other, Primary, Secondary, Middle };
 
+// The buttons held down while the pointer moves.
+struct HeldButtons {
+  bool primary = false, secondary = false, middle = false;
+  bool operator==(const HeldButtons&) const = default;
+};
+
 // Player 1's press at (x, y) of the board surface. The primary button
 // chooses, any other button cancels. In a network game every local press is
 // relayed.
@@ -32,7 +38,7 @@ bool PlayerTwoKeyDown(Game& g, Key key);
 // In a network game: a local move is relayed in window pixels with the
 // buttons held (the wire's button bits, passed through); a partner's move
 // places the cursor picture at (x, y).
-void PointerMove(Game& g, int16_t heldButtons, float x, float y, bool fromPeer);
+void PointerMove(Game& g, HeldButtons held, float x, float y, bool fromPeer);
 
 // The partner's press, received as "MouseDown", for player 2's choices.
 void PartnerPointerDown(Game& g, PointerButton button, float x, float y);

@@ -119,7 +119,7 @@ constexpr Sender SenderOf(const PressMessage&) { return Sender::Either; }
 void Handle(Game& g, const PressMessage& m) { PartnerPointerDown(g, ButtonOfCode(m.button), m.x, m.y); }
 
 constexpr Sender SenderOf(const PointerMoveMessage&) { return Sender::Either; }
-void Handle(Game& g, const PointerMoveMessage& m) { PointerMove(g, m.button, m.x, m.y, true); }
+void Handle(Game& g, const PointerMoveMessage& m) { PointerMove(g, HeldButtonsOfCode(m.button), m.x, m.y, true); }
 
 constexpr Sender SenderOf(const KeyMessage&) { return Sender::Either; }
 void Handle(Game& g, const KeyMessage& m) { CursorKeyDown(g, KeyOfCode(m.keyCode), m.x, m.y, true); }

@@ -238,6 +238,17 @@ PointerButton ButtonOfCode(int16_t code) {
   return PointerButton::Other;
 }
 
+int16_t HeldButtonsCode(HeldButtons held) {
+  return static_cast<int16_t>((held.primary ? ButtonCode(PointerButton::Primary) : 0) +
+                              (held.secondary ? ButtonCode(PointerButton::Secondary) : 0) +
+                              (held.middle ? ButtonCode(PointerButton::Middle) : 0));
+}
+
+HeldButtons HeldButtonsOfCode(int16_t code) {
+  const auto held = [code](PointerButton b) { return (code & ButtonCode(b)) != 0; };
+  return {held(PointerButton::Primary), held(PointerButton::Secondary), held(PointerButton::Middle)};
+}
+
 Key KeyOfCode(int16_t code) {
   switch (code) {
     case 32: return Key::Choose;

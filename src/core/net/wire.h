@@ -29,6 +29,9 @@ DecodedMessage DecodeMessage(std::string_view piece);
 // 0 any other) and back; an unknown number is another button.
 int16_t ButtonCode(PointerButton button);
 PointerButton ButtonOfCode(int16_t code);
+// The held buttons as the sum of their codes, and back.
+int16_t HeldButtonsCode(HeldButtons held);
+HeldButtons HeldButtonsOfCode(int16_t code);
 // The keyboard player's key from its code on the wire (32 space, 37 to 40 the
 // arrows); any other code is another key.
 Key KeyOfCode(int16_t code);
