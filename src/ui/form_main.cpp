@@ -89,8 +89,6 @@ Form_Main::Form_Main(Pictures pictures, SoundOutput sound)
   partnerCursor_->move(75, 70);
   partnerCursor_->hide();
 
-  boardBackground_ = Surface(kClientSize, scale);
-
   musicTimer_.setInterval(kMusicPollMs);
   connect(&musicTimer_, &QTimer::timeout, this, [this] {
     if (game_) PollMusic(game());
@@ -257,7 +255,7 @@ void Form_Main::CloseSequence() {
   if (game_) CloseSession(game());
   // A level picture still on its way is not drawn any more.
   ++levelPictureRequest_;
-  boardBackground_.fill(Qt::black);
+  boardPicture_ = QImage();
   boardSurface_->Clear();
   EndProgram();
 }

@@ -169,7 +169,7 @@ class Form_Main : public QMainWindow,
   PictureBox* partnerCursor_ = nullptr;    // the partner's cursor picture
   QLabel* messageLabel_ = nullptr;
   QLabel* message2Label_ = nullptr;
-  QImage boardBackground_;  // the level's picture, under the tiles
+  QImage boardPicture_;  // under the tiles: levelPicture_'s own, shared, or null while the board is black
   LevelPictureHolder levelPicture_;
   int levelPictureRequest_ = 0;  // the level pictures asked for so far
   bool boardShown_ = false;      // the surface shows the board as DrawMjCard drew it

@@ -41,7 +41,7 @@ void Form_Main::DrawMjCard() {
     boardSurface_->setEnabled(before.enabled);
     if (before.focused) boardSurface_->setFocus();
   }
-  PaintBoard(boardSurface_->image(), boardBackground_, game(), pictures_.tiles);
+  PaintBoard(boardSurface_->image(), boardPicture_, game(), pictures_.tiles);
   boardSurface_->Refresh();
   boardShown_ = true;
 }
@@ -54,7 +54,7 @@ void Form_Main::Draw_Line() {
   // Before the refresh, which serves events: a level picture that comes in
   // then must not paint the board over the path.
   boardShown_ = false;
-  PaintPath(boardSurface_->image(), boardBackground_, game(), pictures_.tiles);
+  PaintPath(boardSurface_->image(), boardPicture_, game(), pictures_.tiles);
   // On the screen for the whole of the core's wait, not from the first paint
   // inside it.
   boardSurface_->RefreshNow();
@@ -101,7 +101,7 @@ void Form_Main::ShowPauseScreen() {
 // picture before it, as the holder does.
 void Form_Main::PrepareLevelBackground() {
   const GameSession& s = game().session;
-  boardBackground_.fill(Qt::black);
+  boardPicture_ = QImage();
   const int request = ++levelPictureRequest_;
   levelPictureLoader_.start([this, request, holder = levelPicture_,
                              pack = LevelPackPath(DifficultyIndex(s.difficulty), setup_.programDir, setup_.installedDataDir),
@@ -116,7 +116,7 @@ void Form_Main::LevelPictureArrived(int request, LevelPictureHolder picture) {
   // A later level, or the end of the program, has asked since.
   if (request != levelPictureRequest_) return;
   levelPicture_ = std::move(picture);
-  PaintLevelBackground(boardBackground_, levelPicture_.picture());
+  boardPicture_ = levelPicture_.picture();
   if (boardShown_) DrawMjCard();
 }
 

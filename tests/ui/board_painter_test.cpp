@@ -8,6 +8,7 @@
 #include "core/board/rules.h"
 #include "core/game.h"
 #include "harness/test_world.h"
+#include "ui/render/pictures.h"
 #include "ui/render/tile_sprites.h"
 #include "ui/test_pictures.h"
 
@@ -114,6 +115,30 @@ TEST_F(BoardPainterTest, AHardBoardEndsAboveTheStripsBottomOfTheVisibleSurface) 
   EXPECT_EQ(Y(9), 450);
   EXPECT_EQ(board.pixel(X(16) + 45, 505), FrameColour(1, false));
   EXPECT_EQ(board.pixel(X(16) + 45, 506), kBackground);
+}
+
+TEST_F(BoardPainterTest, EveryFrameDrawsTheLevelPictureAfreshUnderTheTiles) {
+  // As the window draws: every frame into its one board surface, over the
+  // level picture, which stands at (98, 52) on black.
+  constexpr QRgb kPicture = 0xff123456;
+  QImage picture(573, 417, QImage::Format_RGB32);
+  picture.fill(kPicture);
+  QImage buffer = Surface(QSize(768, 600), 1);
+  PaintBoard(buffer, picture, g, sprites);
+  EXPECT_EQ(FrameAt(buffer, 3, 2), FrameColour(1, false));
+  g.board.grid[3][2].present = false;
+  g.board.grid[4][2].present = false;
+  PaintPath(buffer, picture, g, sprites);
+  PaintBoard(buffer, picture, g, sprites);
+  EXPECT_EQ(buffer.size(), QSize(768, 600));
+  // Below the 6-pixel edge of the tile above.
+  for (int c : {3, 4}) {
+    EXPECT_EQ(buffer.pixel(X(c) + 20, Y(2) + 10), kPicture) << c;
+    EXPECT_EQ(FaceAt(buffer, c, 2), kPicture) << c;
+  }
+  EXPECT_EQ(buffer.pixel(98, 52), kPicture);
+  EXPECT_EQ(buffer.pixel(97, 52), 0xff000000u);
+  EXPECT_EQ(buffer.pixel(670, 469), 0xff000000u);
 }
 
 // The colours met going across the path at a point of it, outward first.

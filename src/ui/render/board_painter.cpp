@@ -3,12 +3,12 @@
 #include <QLineF>
 #include <QPainter>
 #include <QPen>
-#include <cstddef>
-#include <cstring>
 #include <functional>
 
 #include "core/game.h"
 #include "core/support/rounding.h"
+#include "ui/render/pictures.h"
+#include "ui/render/screens.h"
 #include "ui/render/tile_sprites.h"
 
 namespace parvek {
@@ -53,15 +53,12 @@ void PaintConnectionPath(QPainter& p, const Game& g) {
   }
 }
 
-// The background under a new frame, copied into the buffer's own pixels when
-// they match it, so that drawing a frame allocates nothing.
+// The frame starts as the board's background, drawn straight into the buffer
+// so that the window keeps no board-sized copy of it. A buffer not made yet
+// becomes a surface of the background's size and pixel ratio.
 void StartFrame(QImage& buffer, const QImage& background) {
-  if (buffer.size() == background.size() && buffer.format() == background.format() &&
-      buffer.devicePixelRatio() == background.devicePixelRatio()) {
-    std::memcpy(buffer.bits(), background.constBits(), static_cast<std::size_t>(background.sizeInBytes()));
-  } else {
-    buffer = background;
-  }
+  if (buffer.isNull()) buffer = Surface(background.deviceIndependentSize().toSize(), qRound(background.devicePixelRatio()));
+  PaintLevelBackground(buffer, background);
 }
 
 }  // namespace

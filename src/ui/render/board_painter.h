@@ -1,6 +1,7 @@
 #pragma once
 // The board as DrawMjCard and Draw_Line draw it into the board's picture:
-// the level background, then every tile row by row, so that each
+// the background picture on black, placed as PaintLevelBackground places it
+// (a null one leaves the board black), then every tile row by row, so that each
 // frame's 6-pixel edge is covered by its right and lower neighbours.
 #include <QImage>
 

@@ -12,7 +12,7 @@ void PaintPauseScreen(QImage& show, const QImage& pause);
 
 // Paints the board's background for a level over `background`, in place:
 // black, with the level picture (from its LevelPictureHolder) centred
-// horizontally and 40 pixels above centre.
+// horizontally and 40 pixels above centre; a null picture leaves it black.
 void PaintLevelBackground(QImage& background, const QImage& levelPicture);
 
 }  // namespace parvek
