@@ -155,11 +155,12 @@ class ScriptRun {
 
   void StartCase(const std::vector<std::string>& w) {
     Arity(w, 1);
-    if (w[1] != "easy" && w[1] != "normal" && w[1] != "hard") throw Malformed{"size must be easy, normal or hard"};
+    const std::optional<Difficulty> difficulty = DifficultyFromWord(w[1]);
+    if (!difficulty) throw Malformed{"size must be easy, normal or hard"};
     world_.random = 0.5f;
     game_ = std::make_unique<Game>(world_);
     GameSession& s = game_->session;
-    s.difficulty = *DifficultyFromWord(w[1]);
+    s.difficulty = *difficulty;
     const DifficultyParameters p = ParametersFor(s.difficulty);
     game_->board.cols = p.cols;
     game_->board.rows = p.rows;

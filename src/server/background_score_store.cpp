@@ -74,7 +74,7 @@ void BackgroundScoreStore::Run(const Opener& open, std::promise<std::optional<QS
       std::optional<Outcome> outcome;
       if (check) {
         const bool ok = store->Probe(QDateTime::currentMSecsSinceEpoch());
-        outcome = Outcome{ok, ok ? StoreFault::None : store->lastFault(), store->lastError()};
+        outcome = Outcome::Of(*store, ok);
       }
       Best best = read ? ReadBest(*store) : Best{};
       QMetaObject::invokeMethod(this, [this, outcome, best = std::move(best)]() mutable { Found(outcome, std::move(best)); });
@@ -91,7 +91,7 @@ void BackgroundScoreStore::StoreBatch(ScoreStore& store, std::vector<std::shared
   std::vector<NewEntry> entries;
   for (const auto& w : batch) entries.insert(entries.end(), w->entries.begin(), w->entries.end());
   const bool ok = store.AddAll(entries);
-  const Outcome outcome{ok, ok ? StoreFault::None : store.lastFault(), store.lastError()};
+  const Outcome outcome = Outcome::Of(store, ok);
   QMetaObject::invokeMethod(this, [this, outcome, batch = std::move(batch)] {
     Found(outcome, {});
     // The best rows with the new ones, before their uploads are answered: a
@@ -152,7 +152,7 @@ bool BackgroundScoreStore::AddAll(const std::vector<NewEntry>& entries) {
   Outcome outcome;
   Call([&](ScoreStore& store) {
     ok = store.AddAll(entries);
-    outcome = {ok, ok ? StoreFault::None : store.lastFault(), store.lastError()};
+    outcome = Outcome::Of(store, ok);
   });
   Found(outcome, {});
   return ok;

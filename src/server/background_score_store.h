@@ -62,6 +62,10 @@ class BackgroundScoreStore : public QObject, public ScoreStore {
     bool ok = true;
     StoreFault fault = StoreFault::None;
     QString error;
+    // What `store` says of the work that has just returned `ok`.
+    static Outcome Of(const ScoreStore& store, bool ok) {
+      return {ok, ok ? StoreFault::None : store.lastFault(), store.lastError()};
+    }
   };
   using Best = std::array<std::optional<std::vector<LeaderboardRow>>, 3>;
 

@@ -268,19 +268,21 @@ void LeaderboardHttpServer::EndLate() {
   }
 }
 
-void LeaderboardHttpServer::Shut() {
+void LeaderboardHttpServer::CloseDoor() {
   if (listener_) listener_->close();
   stopping_ = true;
   Sweep();
+}
+
+void LeaderboardHttpServer::Shut() {
+  CloseDoor();
   if (!daemon_) return;
   MHD_stop_daemon(daemon_);
   daemon_ = nullptr;
 }
 
 void LeaderboardHttpServer::Stop(std::function<void()> done) {
-  if (listener_) listener_->close();
-  stopping_ = true;
-  Sweep();
+  CloseDoor();
   auto* check = new QTimer(this);
   QElapsedTimer waited;
   waited.start();

@@ -39,7 +39,8 @@ class LeaderboardHttpServer : public QObject {
   std::optional<quint16> Listen(const QHostAddress& address, quint16 port);
 
   // Takes no more connections, answers every request that has come in, and
-  // calls `done` once the answers are out (or after a few seconds at most).
+  // calls `done` once every request handed over is answered; clients still
+  // sending are waited for a few seconds at most.
   void Stop(std::function<void()> done);
 
   // A connection just accepted.
@@ -60,6 +61,9 @@ class LeaderboardHttpServer : public QObject {
   void Log(const Exchange& exchange, const Reply& reply) const;
   // Queues the answer; a refusal is logged here and ends the connection.
   int Send(MHD_Connection* connection, const Exchange& exchange, const Reply& reply, bool refusal);
+  // Takes no more connections and ends those still at the door.
+  void CloseDoor();
+  // Closes the door and stops the daemon.
   void Shut();
   // A connection at the door: its first bytes have come, or time has passed.
   void Look(int socket);

@@ -71,11 +71,9 @@ void StartMusicAtLoad(Game& g, const std::string& dataDir) {
   // Without the track the music is off in memory; the file keeps the choice.
   if (!PlayTrack(g, g.audio.musicTrackId)) {
     g.settings.music = false;
-    ShowSwitches(g);
     return;
   }
   SetMusicTimer(g, true);
-  ShowSwitches(g);
 }
 
 void PollMusic(Game& g) {

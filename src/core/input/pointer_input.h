@@ -36,7 +36,7 @@ void CursorKeyDown(Game& g, Key key, int16_t x, int16_t y, bool fromPeer);
 bool PlayerTwoKeyDown(Game& g, Key key);
 
 // In a network game: a local move is relayed in window pixels with the
-// buttons held (the wire's button bits, passed through); a partner's move
+// buttons held; a partner's move
 // places the cursor picture at (x, y).
 void PointerMove(Game& g, HeldButtons held, float x, float y, bool fromPeer);
 

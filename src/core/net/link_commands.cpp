@@ -10,7 +10,7 @@ namespace parvek {
 void StartHostGame(Game& g, Difficulty difficulty) {
   // A start queued behind the one that began the running game.
   if (g.gameRunning) return;
-  g.session.difficulty = difficulty;
+  SetDifficulty(g, difficulty);
   switch (g.online.OnlineStatus()) {
     case OnlineState::Offline: return g.dialogs.ShowMessageBox("您的電腦未連上網路.", "Parvek", MessageIcon::None);
     case OnlineState::Uploading: return g.dialogs.ShowMessageBox("正在上傳中...", "Parvek", MessageIcon::None);

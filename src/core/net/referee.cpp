@@ -31,12 +31,10 @@ bool InTakenPair(const Game& g, Cell cell) {
                              [cell](const RefereeState::TakenPair& p) { return p.a == cell || p.b == cell; });
 }
 
-std::optional<Cell> CellAt(const Game& g, float x, float y) { return CellUnderPoint(g, x, y); }
-
 }  // namespace
 
 void NoteHostPair(Game& g, std::optional<Cell> first, float x, float y) {
-  const auto second = CellAt(g, x, y);
+  const auto second = CellUnderPoint(g, x, y);
   if (!Refereeing(g) || !first || !second) return;
   ForgetOldPairs(g);
   std::vector<RefereeState::TakenPair>& pairs = g.net.referee.hostPairs;
@@ -52,7 +50,7 @@ bool GuestPressRaces(Game& g, PointerButton button, float x, float y) {
     referee.guestChoice.reset();
     return false;
   }
-  const auto cell = CellAt(g, x, y);
+  const auto cell = CellUnderPoint(g, x, y);
   // The guest's board still shows a tile where this one has none when the
   // host's player took it a moment ago; a press elsewhere on an empty cell
   // does nothing there either.

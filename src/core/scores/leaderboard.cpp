@@ -9,8 +9,7 @@
 namespace parvek {
 
 int LeaderboardOpeningItem(Difficulty difficulty) {
-  const int index = DifficultyIndex(difficulty);
-  return index >= 0 && index < kScoreTableCount ? index : 0;
+  return static_cast<int>(KnownDifficultyIndex(difficulty).value_or(0));
 }
 
 LeaderboardCommands OpenLeaderboardCommands(ProgramState& program) {

@@ -67,8 +67,7 @@ void ConfirmNameEntry(Game& g, const NameEntryForm& form) {
   StoreSetting(g, "UserEmail", p.email);
   StoreSetting(g, "UserMemo", p.memo);
 
-  const int d = DifficultyIndex(g.session.difficulty);
-  if (d >= 0 && d < kScoreTableCount) InsertScore(g.scoreTables[d], p);
+  if (const std::optional<size_t> d = KnownDifficultyIndex(g.session.difficulty)) InsertScore(g.scoreTables[*d], p);
   SaveScoreFile(g);
 }
 

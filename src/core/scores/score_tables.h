@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/session/game_session.h"
+#include "core/session/vocabulary.h"
 
 namespace parvek {
 
@@ -12,6 +13,8 @@ inline constexpr int kTablePlaces = 10;
 inline constexpr int kScoreTableCount = 3;
 using ScoreTable = std::array<ScoreRecord, kTablePlaces>;
 using ScoreTables = std::array<ScoreTable, kScoreTableCount>;
+// One table for each difficulty.
+static_assert(kScoreTableCount == kDifficulties.size());
 
 // An unused place, as a new score file holds it.
 inline ScoreRecord EmptyScoreRecord() {

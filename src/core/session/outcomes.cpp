@@ -124,9 +124,9 @@ void TakeBetterScore(PlayState& play) {
 }
 
 void OfferScore(Game& g) {
-  const int index = DifficultyIndex(g.session.difficulty);
-  if (index < 0 || index >= kScoreTableCount) return;
-  if (g.score() > g.scoreTables[index][kTablePlaces - 1].score) {
+  const std::optional<size_t> index = KnownDifficultyIndex(g.session.difficulty);
+  if (!index) return;
+  if (g.score() > g.scoreTables[*index][kTablePlaces - 1].score) {
     g.scoreQualified = true;
     g.dialogs.ShowNameEntry();
   }

@@ -165,7 +165,7 @@ void SetDifficulty(PlayState& play, Difficulty difficulty) { play.session.diffic
 void StartLocalGame(Game& g, Difficulty difficulty, GameType gameType) {
   // A start queued behind the one that began the running game.
   if (g.gameRunning) return;
-  g.session.difficulty = difficulty;
+  SetDifficulty(g, difficulty);
   CountPlay(g);
   RunGame(g, gameType);
 }

@@ -38,10 +38,18 @@ inline std::optional<Difficulty> DifficultyFromIndex(int index) {
   return kDifficulties[static_cast<size_t>(index)];
 }
 
-// An index outside 0 to 2 (a value no menu makes) gives the empty word.
+// The index 0 to 2 of one of the three difficulties; nothing for another
+// value (a cast no menu makes).
+inline std::optional<size_t> KnownDifficultyIndex(Difficulty d) {
+  const int index = DifficultyIndex(d);
+  if (index < 0 || index >= static_cast<int>(kDifficulties.size())) return std::nullopt;
+  return static_cast<size_t>(index);
+}
+
+// Another value than the three gives the empty word.
 inline const char* DifficultyWord(Difficulty d) {
-  const auto known = DifficultyFromIndex(DifficultyIndex(d));
-  return known ? kDifficultyWords[static_cast<size_t>(DifficultyIndex(*known))] : "";
+  const std::optional<size_t> index = KnownDifficultyIndex(d);
+  return index ? kDifficultyWords[*index] : "";
 }
 
 // The difficulty of its word, exactly as written; nothing for any other text.

@@ -69,10 +69,8 @@ void PaintStatusBar(QImage& strip, const Game& g, const QImage& sheet) {
 
   p.Sprite(0, 0, sprites::kDifficultyLabel);
   static constexpr int kNameX[] = {70, 62, 70};
-  if (const std::optional<Difficulty> d = DifficultyFromIndex(DifficultyIndex(s.difficulty))) {
-    const int i = DifficultyIndex(*d);
-    p.Sprite(kNameX[i], 3, sprites::kDifficultyNames[i]);
-  }
+  if (const std::optional<size_t> i = KnownDifficultyIndex(s.difficulty))
+    p.Sprite(kNameX[*i], 3, sprites::kDifficultyNames[*i]);
 
   p.Sprite(140, 0, sprites::kLevelLabel);
   p.Number(185, 0, std::to_string(s.level));
