@@ -139,8 +139,7 @@ void Form_Connection::ConnectClicked() {
     case ConnectionStep::Listen: {
       QString error;
       if (!link_.Listen(answer.port, &error)) return Refuse(error);
-      announcer_->Start({g_.player1.name, g_.session.difficulty, link_.localPort()},
-                        [this] { return link_.Listening(); });
+      announcer_->Start(g_, link_);
       ShowState("正在等候回應中，請稍後…");
       return;
     }

@@ -1,7 +1,9 @@
 #include "ui/net/lan_announcer.h"
 
 #include <QNetworkInterface>
-#include <utility>
+
+#include "core/game.h"
+#include "ui/net/network_link.h"
 
 namespace parvek {
 
@@ -10,10 +12,10 @@ LanAnnouncer::LanAnnouncer(quint16 udpPort, QObject* parent) : QObject(parent), 
   connect(&timer_, &QTimer::timeout, this, &LanAnnouncer::AnnounceOnce);
 }
 
-void LanAnnouncer::Start(const LanAnnouncement& announcement, std::function<bool()> waiting) {
-  const std::string datagram = EncodeLanAnnouncement(announcement);
+void LanAnnouncer::Start(const Game& g, const NetworkLink& link) {
+  const std::string datagram = EncodeLanAnnouncement({g.player1.name, g.session.difficulty, link.localPort()});
   datagram_ = QByteArray(datagram.data(), static_cast<qsizetype>(datagram.size()));
-  waiting_ = std::move(waiting);
+  link_ = &link;
   timer_.start();
   AnnounceOnce();
 }
@@ -21,7 +23,7 @@ void LanAnnouncer::Start(const LanAnnouncement& announcement, std::function<bool
 void LanAnnouncer::Stop() { timer_.stop(); }
 
 void LanAnnouncer::AnnounceOnce() {
-  if (!waiting_ || !waiting_()) return Stop();
+  if (!link_ || !link_->Listening()) return Stop();
   for (const QNetworkInterface& nic : QNetworkInterface::allInterfaces()) {
     const auto flags = nic.flags();
     if (!(flags & QNetworkInterface::IsUp) || !(flags & QNetworkInterface::IsRunning) ||

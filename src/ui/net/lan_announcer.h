@@ -7,19 +7,22 @@
 #include <QObject>
 #include <QTimer>
 #include <QUdpSocket>
-#include <functional>
 
 #include "core/net/lan_announcement.h"
 
 namespace parvek {
 
+struct Game;
+class NetworkLink;
+
 class LanAnnouncer : public QObject {
  public:
   explicit LanAnnouncer(quint16 udpPort = kLanAnnouncementPort, QObject* parent = nullptr);
 
-  // Announces at once and then every second for as long as `waiting` holds;
-  // the first time it does not, announcing stops for good.
-  void Start(const LanAnnouncement& announcement, std::function<bool()> waiting);
+  // Announces the player's name, the difficulty and the port `link` listens
+  // on, at once and then every second for as long as `link` waits for a
+  // guest; the first time it does not, announcing stops for good.
+  void Start(const Game& g, const NetworkLink& link);
   void Stop();
   bool announcing() const { return timer_.isActive(); }
 
@@ -30,7 +33,7 @@ class LanAnnouncer : public QObject {
   QUdpSocket socket_;
   QTimer timer_;
   QByteArray datagram_;
-  std::function<bool()> waiting_;
+  const NetworkLink* link_ = nullptr;
 };
 
 }  // namespace parvek
