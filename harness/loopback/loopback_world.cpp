@@ -73,7 +73,10 @@ bool LoopbackWorld::OpenLink() {
   }
   link_.TakeGuests(true);
   QString error;
-  if (link_.Listen(listenPort, &error)) return true;
+  if (link_.Listen(listenPort, &error)) {
+    if (announceOnLan) announcer_.Start(game_, link_);
+    return true;
+  }
   ShowMessageBox(error.toStdString(), "Chat", MessageIcon::Exclamation);
   return false;
 }

@@ -2,16 +2,20 @@
 // A recording test world that plays over a real link: real waits on the
 // thread's event loop, sends through a NetworkLink, and a connection dialog
 // stand-in that listens (host) or connects to the host on loopback (guest)
-// and stays open until the core closes it.
+// and stays open until the core closes it. Like the real dialog, a listening
+// host can announce itself on the local network, and a guest can hear it.
 #include <QtGlobal>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "harness/test_world.h"
 #include "ui/common/event_waits.h"
+#include "ui/net/lan_announcer.h"
+#include "ui/net/lan_listener.h"
 
 class QEventLoop;
 
@@ -46,6 +50,10 @@ class LoopbackWorld : public TestWorld {
   quint16 hostPort = 0;
   quint16 listenPort = 0;
   std::optional<Cut> cut;
+  // Whether the host announces itself while it listens.
+  bool announceOnLan = false;
+  // The hosts a guest hears, once a test has it listen.
+  std::unique_ptr<LanListener> lanListener;
   // Whether the board takes presses, as the window's board surface would.
   bool boardEnabled = false;
   std::vector<CursorMove> cursorMoves;
@@ -79,6 +87,7 @@ class LoopbackWorld : public TestWorld {
   NetworkLink& link_;
   Game& game_;
   EventWaits waits_;
+  LanAnnouncer announcer_;
   QEventLoop* dialog_ = nullptr;
 };
 

@@ -65,7 +65,8 @@ QString TabLinks(Difficulty shown, const QUrlQuery& query) {
     linked.addQueryItem(QStringLiteral("difficulty"), DifficultyKey(d));
     html += QStringLiteral("<a href=\"?%1\"%2>%3</a>")
                 .arg(Escaped(linked.toString(QUrl::FullyEncoded)),
-                     d == shown ? QStringLiteral(" aria-current=\"page\"") : QString(), DifficultyTitle(d));
+                     d == shown ? QStringLiteral(" aria-current=\"page\"") : QString(),
+                     QString::fromUtf8(DifficultyTitle(d)));
   }
   return html;
 }
@@ -85,15 +86,6 @@ QString RowHtml(int rank, const LeaderboardRow& row) {
 }
 
 }  // namespace
-
-QString DifficultyTitle(Difficulty d) {
-  switch (d) {
-    case Difficulty::Easy: return QStringLiteral("簡單");
-    case Difficulty::Normal: return QStringLiteral("普通");
-    case Difficulty::Hard: return QStringLiteral("困難");
-  }
-  return {};
-}
 
 QString ScoreText(double score) {
   QLocale numbers(QLocale::English);
@@ -122,8 +114,8 @@ QByteArray RenderLeaderboardPage(Difficulty shown, const std::vector<Leaderboard
                            "<header><h1>Parvek 網路排行榜</h1><p>各難度前 %3 名，同分時先上傳的在前</p>"
                            "<nav>%4</nav></header><section id=\"board\" data-difficulty=\"%5\">%6</section>"
                            "<footer>在遊戲的排行榜視窗按「上傳」，就能把分數送到這裡。</footer></main></body></html>\n")
-                           .arg(DifficultyTitle(shown), QLatin1String(kStyle), QString::number(kLeaderboardRows),
-                                TabLinks(shown, query), DifficultyKey(shown), body);
+                           .arg(QString::fromUtf8(DifficultyTitle(shown)), QLatin1String(kStyle),
+                                QString::number(kLeaderboardRows), TabLinks(shown, query), DifficultyKey(shown), body);
   return page.toUtf8();
 }
 

@@ -14,8 +14,6 @@ namespace parvek {
 // are kept in the tabs' links.
 QByteArray RenderLeaderboardPage(Difficulty shown, const std::vector<LeaderboardRow>& rows, const QUrlQuery& query);
 
-// "簡單", "普通", "困難".
-QString DifficultyTitle(Difficulty d);
 // "1,234,567" or "37.5".
 QString ScoreText(double score);
 // The upload time in the server's time zone: "2024-06-11 14:05".

@@ -121,7 +121,8 @@ void LeaderboardService::Stored(const std::vector<std::shared_ptr<Waiting>>& bat
     repeats_.Remember(w->fingerprint, w->stored.uploadedAtMs);
     const ScoreEntry& e = w->stored.entry;
     const std::optional<int> rank = Place(e, w->stored.uploadedAtMs);
-    const QString where = rank ? QStringLiteral("目前在「%1」排第 %2 名！").arg(DifficultyTitle(e.difficulty)).arg(*rank)
+    const QString title = QString::fromUtf8(DifficultyTitle(e.difficulty));
+    const QString where = rank ? QStringLiteral("目前在「%1」排第 %2 名！").arg(title).arg(*rank)
                                : QStringLiteral("繼續加油，下次擠進前 %1 名！").arg(kLeaderboardRows);
     w->answer(AcceptedReply(201, QStringLiteral("分數已上傳到網路排行榜，") + where, rank));
     for (const Answer& repeat : w->repeats) repeat(RepeatReply());

@@ -1,15 +1,16 @@
 // Co-op over a real network that misbehaves: the two endpoints live in
-// network namespaces of their own, joined by a veth pair
+// network namespaces of their own on one bridge, a LAN
 // (tests/net/with_namespaces.sh makes them). A partner vanishes when an
 // nftables rule drops every packet between the two, without a close; a level
 // is played through a relay that delays every byte and a link that loses
-// packets.
+// packets; a guest finds the host by its announcements and joins it.
 #include <gtest/gtest.h>
 
 #include <QtGlobal>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -18,6 +19,8 @@
 
 #include "core/game.h"
 #include "core/input/pointer_input.h"
+#include "core/net/lan_hosts.h"
+#include "core/net/link_commands.h"
 #include "core/net/link_lifecycle.h"
 #include "harness/loopback/coop_steps.h"
 #include "harness/loopback/delay_relay.h"
@@ -25,6 +28,7 @@
 #include "harness/loopback/loopback_world.h"
 #include "harness/loopback/net_namespaces.h"
 #include "harness/loopback/side_state.h"
+#include "ui/net/lan_listener.h"
 
 namespace parvek {
 namespace {
@@ -155,6 +159,38 @@ TEST_F(NamespaceTest, ALevelPlaysThroughASlowLossyLink) {
   };
   std::printf("  %d pointer moves sent, %zu shown\n", moves, shown(*host) + shown(*guest));
   EXPECT_EQ(StateOf(*guest).session.level, 1);
+}
+
+// The guest's list holds the host, found by its broadcast on the LAN, with its
+// name, difficulty and port; joining the entry starts the game; the host falls
+// silent once it has, and the entry ages out of the list.
+TEST_F(NamespaceTest, TheGuestFindsTheHostOnTheLanAndJoinsIt) {
+  host->Call([](Game& g, LoopbackWorld& world) {
+    g.player1.name = "小明";
+    world.announceOnLan = true;
+  });
+  guest->Call([](Game&, LoopbackWorld& world) { world.lanListener = std::make_unique<LanListener>(); });
+  ASSERT_TRUE(guest->Call([](Game&, LoopbackWorld& world) { return world.lanListener->listening(); }));
+  const auto heard = [this] {
+    return guest->Call([](Game&, LoopbackWorld& world) { return world.lanListener->hosts().hosts(); });
+  };
+  EXPECT_TRUE(heard().empty());
+
+  host->Post([](Game& g, LoopbackWorld&) { StartHostGame(g, Difficulty::Normal); });
+  ASSERT_TRUE(WaitUntil([&] { return !heard().empty(); })) << StateOf(*host);
+  const std::vector<LanHost> hosts = heard();
+  ASSERT_EQ(hosts.size(), 1u);
+  EXPECT_EQ(hosts[0].address, ns.hostAddress);
+  EXPECT_EQ(hosts[0].announcement, (LanAnnouncement{"小明", Difficulty::Normal, listenPort}));
+
+  guest->Post([entry = hosts[0]](Game& g, LoopbackWorld& world) {
+    world.hostAddress = entry.address;
+    world.hostPort = entry.announcement.port;
+    StartGuestJoin(g);
+  });
+  ASSERT_TRUE(WaitUntil([&] { return Settled(StateOf(*host), StateOf(*guest)); })) << StateOf(*host) << StateOf(*guest);
+  EXPECT_EQ(StateOf(*guest).session.difficulty, Difficulty::Normal);
+  EXPECT_TRUE(WaitUntil([&] { return heard().empty(); })) << "the host still announces itself in play";
 }
 
 }  // namespace

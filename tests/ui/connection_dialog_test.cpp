@@ -6,14 +6,18 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
+#include <QUdpSocket>
 #include <memory>
 
 #include "core/game.h"
+#include "core/net/lan_announcement.h"
 #include "core/net/wire.h"
 #include "harness/test_world.h"
 #include "scores_ui/support/modal_answers.h"
@@ -45,6 +49,14 @@ quint16 ClosedPort() {
   return probe.serverPort();
 }
 
+// A UDP port nobody has bound: each dialog hears and announces on one of its
+// own, never on the real network's.
+quint16 FreeUdpPort() {
+  QUdpSocket probe;
+  probe.bind(QHostAddress::LocalHost, 0);
+  return probe.localPort();
+}
+
 class ConnectionDialogTest : public ::testing::Test {
  protected:
   ConnectionDialogTest() : world(link), g(world) {
@@ -54,7 +66,7 @@ class ConnectionDialogTest : public ::testing::Test {
 
   std::unique_ptr<Form_Connection> Open(bool host) {
     g.session.isHost = host;
-    auto dialog = std::make_unique<Form_Connection>(g, link);
+    auto dialog = std::make_unique<Form_Connection>(g, link, nullptr, lanPort);
     world.dialog = dialog.get();
     dialog->show();
     return dialog;
@@ -66,6 +78,7 @@ class ConnectionDialogTest : public ::testing::Test {
     return w;
   }
 
+  const quint16 lanPort = FreeUdpPort();
   NetworkLink link;
   DialogWorld world;
   Game g;
@@ -76,7 +89,9 @@ TEST_F(ConnectionDialogTest, TheMenuChoosesTheRoleAndTheHostsAddressBoxIsGrey) {
   for (bool host : {true, false}) {
     const auto dialog = Open(host);
     EXPECT_EQ(dialog->windowTitle(), "連線方式選擇");
-    EXPECT_EQ(dialog->size(), QSize(178, 253));  // 184 x 278 with the frame
+    // 184 x 278 with the frame; a guest's is wider by its list of hosts.
+    EXPECT_EQ(dialog->size(), host ? QSize(178, 253) : QSize(382, 253));
+    EXPECT_EQ(dialog->lanHostList() != nullptr, !host);
     EXPECT_EQ(Find<QLabel>(*dialog, "labLocalIP")->text(), "本機IP：" + NetworkLink::LocalAddress());
     EXPECT_EQ(Find<QLabel>(*dialog, "labPlayerName")->text(), "您的姓名：");
     EXPECT_EQ(dialog->playerNameBox()->text(), "小明");
@@ -171,6 +186,66 @@ TEST_F(ConnectionDialogTest, TheHostListensAndAcceptsTheGuestThatKnocks) {
   const auto next = Open(true);
   EXPECT_FALSE(link.InUse());
   EXPECT_EQ(next->serverPortBox()->text(), QString::number(free));
+}
+
+TEST_F(ConnectionDialogTest, TheHostAnnouncesItselfOnlyWhileItWaits) {
+  const quint16 free = ClosedPort();
+  const auto dialog = Open(true);
+  EXPECT_FALSE(dialog->announcing());
+  dialog->ConnectAtOnce("", QString::number(free));
+  EXPECT_TRUE(dialog->announcing());
+
+  QTcpSocket guest;
+  guest.connectToHost(QHostAddress::LocalHost, free);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->isVisible(); }, 30000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->announcing(); }, 30000));
+}
+
+TEST_F(ConnectionDialogTest, TheGuestListsTheHostsItHearsAndJoinsOneWithADoubleClick) {
+  QTcpServer nearbyHost;
+  ASSERT_TRUE(nearbyHost.listen(QHostAddress::LocalHost, 0));
+  const auto dialog = Open(false);
+  QListWidget* list = dialog->lanHostList();
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(Find<QLabel>(*dialog, "labLanHosts")->text(), "區域網路上的主機：");
+
+  QUdpSocket announcer;
+  const auto announce = [&](const std::string& datagram) {
+    announcer.writeDatagram(datagram.data(), static_cast<qint64>(datagram.size()), QHostAddress::LocalHost, lanPort);
+  };
+  const std::string hostile = EncodeLanAnnouncement({"壞人", Difficulty::Easy, 1});
+  announce(hostile + "x");
+  announce("PVKH\x02" + hostile.substr(5));
+  announce(EncodeLanAnnouncement({"小明", Difficulty::Hard, 14000}));
+  announce(EncodeLanAnnouncement({"阿花", Difficulty::Easy, nearbyHost.serverPort()}));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return list->count() == 2; }, 30000));
+  EXPECT_EQ(list->item(0)->text(), "小明　困難　127.0.0.1");
+  EXPECT_EQ(list->item(1)->text(), "阿花　簡單　127.0.0.1");
+
+  // A click fills in the host's address and port.
+  dialog->serverIpBox()->setText("10.9.9.9");
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+  EXPECT_EQ(dialog->serverIpBox()->text(), "127.0.0.1");
+  EXPECT_EQ(dialog->serverPortBox()->text(), "14000");
+  EXPECT_FALSE(dialog->statusPanel()->isVisible());
+
+  // A host that keeps announcing stays; one that stops goes.
+  QTimer keepAnnouncing;
+  QObject::connect(&keepAnnouncing, &QTimer::timeout,
+                   [&] { announce(EncodeLanAnnouncement({"阿花", Difficulty::Easy, nearbyHost.serverPort()})); });
+  keepAnnouncing.start(500);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return list->count() == 1; }, 30000));
+  EXPECT_EQ(list->item(0)->text(), "阿花　簡單　127.0.0.1");
+
+  // A double click joins it. QTest's double click is only the second press
+  // and its double-click event: the first press comes before it.
+  const QPoint second = list->visualItemRect(list->item(0)).center();
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second);
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, second);
+  EXPECT_EQ(dialog->stateLabel()->text(), "正在連接主機中，請稍後…");
+  EXPECT_FALSE(list->isEnabled());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return nearbyHost.hasPendingConnections(); }, 30000));
+  EXPECT_EQ(dialog->serverPortBox()->text(), QString::number(nearbyHost.serverPort()));
 }
 
 TEST_F(ConnectionDialogTest, CancelClosesTheLinkAndAFailedConnectIsShown) {

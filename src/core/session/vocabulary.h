@@ -52,6 +52,15 @@ inline const char* DifficultyWord(Difficulty d) {
   return index ? kDifficultyWords[*index] : "";
 }
 
+// "簡單", "普通", "困難": what the leaderboard's page and the hosts nearby show.
+inline constexpr std::array<const char*, 3> kDifficultyTitles = {"簡單", "普通", "困難"};
+
+// Another value than the three gives the empty title.
+inline const char* DifficultyTitle(Difficulty d) {
+  const std::optional<size_t> index = KnownDifficultyIndex(d);
+  return index ? kDifficultyTitles[*index] : "";
+}
+
 // The difficulty of its word, exactly as written; nothing for any other text.
 inline std::optional<Difficulty> DifficultyFromWord(std::string_view word) {
   for (Difficulty d : kDifficulties)

@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPalette>
 #include <QPushButton>
@@ -12,6 +13,8 @@
 #include "core/net/connection_form.h"
 #include "core/net/link_commands.h"
 #include "ui/common/dialog_frame.h"
+#include "ui/net/lan_announcer.h"
+#include "ui/net/lan_listener.h"
 #include "ui/net/network_link.h"
 
 namespace parvek {
@@ -20,6 +23,10 @@ namespace {
 // The column of inputs; the status panel covers it once 連線 is pressed.
 constexpr QSize kOuterSize(184, 278);
 constexpr int kColumnWidth = 162;
+// A guest's dialog is wider by the column of hosts nearby.
+constexpr int kLanColumnLeft = 178, kLanColumnWidth = 196;
+constexpr QSize kGuestOuterSize(kOuterSize.width() + kLanColumnWidth + 8, kOuterSize.height());
+constexpr int kAddressRole = Qt::UserRole, kPortRole = Qt::UserRole + 1;
 
 QString RefusalText(ConnectionRefusal why) {
   switch (why) {
@@ -45,10 +52,11 @@ void SetBoxColour(QLineEdit* box, QColor colour) {
 
 }  // namespace
 
-Form_Connection::Form_Connection(Game& g, NetworkLink& link, QWidget* parent)
+Form_Connection::Form_Connection(Game& g, NetworkLink& link, QWidget* parent, quint16 lanPort)
     : QDialog(parent), g_(g), link_(link) {
   setObjectName("Form_Connection");
-  SetUpFixedDialog(*this, "連線方式選擇", kOuterSize);
+  const bool host = g_.session.isHost;
+  SetUpFixedDialog(*this, "連線方式選擇", host ? kOuterSize : kGuestOuterSize);
   setFont(MingFont(9));
 
   link_.Close();
@@ -78,8 +86,20 @@ Form_Connection::Form_Connection(Game& g, NetworkLink& link, QWidget* parent)
   cancelButton_ = Place(new QPushButton("取消", statusPanel_), "cmdCancel", 43, 200, 76, 26);
   statusPanel_->hide();
 
+  if (host) {
+    announcer_ = new LanAnnouncer(lanPort, this);
+  } else {
+    Place(new QLabel("區域網路上的主機：", this), "labLanHosts", kLanColumnLeft, 8, kLanColumnWidth, 16);
+    lanHostList_ = Place(new QListWidget(this), "lstLanHosts", kLanColumnLeft, 26, kLanColumnWidth, 222);
+    listener_ = new LanListener(lanPort, this);
+    connect(listener_, &LanListener::hostsChanged, this, &Form_Connection::ShowLanHosts);
+    connect(lanHostList_, &QListWidget::itemClicked, this, &Form_Connection::LanHostPicked);
+    connect(lanHostList_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+      ConnectAtOnce(item->data(kAddressRole).toString(), item->data(kPortRole).toString());
+    });
+  }
+
   // The menu chose the role; it cannot be changed here.
-  const bool host = g_.session.isHost;
   (host ? waitOption_ : joinOption_)->setChecked(true);
   joinOption_->setEnabled(false);
   waitOption_->setEnabled(false);
@@ -119,6 +139,7 @@ void Form_Connection::ConnectClicked() {
     case ConnectionStep::Listen: {
       QString error;
       if (!link_.Listen(answer.port, &error)) return Refuse(error);
+      announcer_->Start(g_, link_);
       ShowState("正在等候回應中，請稍後…");
       return;
     }
@@ -134,6 +155,33 @@ void Form_Connection::ShowState(const QString& text) {
   stateLabel_->setText(text);
   statusPanel_->show();
   statusPanel_->raise();
+  // Joining has begun: another pick would only pull it away.
+  if (lanHostList_) lanHostList_->setEnabled(false);
+}
+
+bool Form_Connection::announcing() const { return announcer_ && announcer_->announcing(); }
+
+void Form_Connection::ShowLanHosts() {
+  const QListWidgetItem* current = lanHostList_->currentItem();
+  const QString picked = current ? current->data(kAddressRole).toString() + ":" + current->data(kPortRole).toString()
+                                 : QString();
+  lanHostList_->clear();
+  for (const LanHost& host : listener_->hosts().hosts()) {
+    const QString address = QString::fromStdString(host.address);
+    const QString port = QString::number(host.announcement.port);
+    auto* item = new QListWidgetItem(QString::fromStdString(host.announcement.name) + "　" +
+                                         DifficultyTitle(host.announcement.difficulty) + "　" + address,
+                                     lanHostList_);
+    item->setData(kAddressRole, address);
+    item->setData(kPortRole, port);
+    item->setToolTip(address + ":" + port);
+    if (address + ":" + port == picked) lanHostList_->setCurrentItem(item);
+  }
+}
+
+void Form_Connection::LanHostPicked(QListWidgetItem* item) {
+  addressBox_->setText(item->data(kAddressRole).toString());
+  portBox_->setText(item->data(kPortRole).toString());
 }
 
 void Form_Connection::CloseLinkAndLeave() {

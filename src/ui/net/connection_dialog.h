@@ -2,18 +2,27 @@
 // Form_Connection: the player's name, the role the menu chose, the host's
 // address and the port; 連線 hands them to the core, which refuses them or
 // says whether to listen or connect, and the status panel stays until the
-// partners meet or the player cancels.
+// partners meet or the player cancels. A waiting host announces itself on
+// the local network; a guest's dialog lists the hosts it hears beside the
+// inputs, and a host picked there fills in its address and port (a double
+// click joins it at once).
 #include <QDialog>
+
+#include "core/net/lan_announcement.h"
 
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 class QRadioButton;
 
 namespace parvek {
 
 struct Game;
+class LanAnnouncer;
+class LanListener;
 class NetworkLink;
 
 class Form_Connection : public QDialog {
@@ -22,7 +31,8 @@ class Form_Connection : public QDialog {
  public:
   // Loads the dialog: an open link is closed first. A host's dialog takes the
   // guest that knocks (greeting it closes the dialog).
-  Form_Connection(Game& g, NetworkLink& link, QWidget* parent = nullptr);
+  // Announcements go to and are heard on UDP port `lanPort`.
+  Form_Connection(Game& g, NetworkLink& link, QWidget* parent = nullptr, quint16 lanPort = kLanAnnouncementPort);
   ~Form_Connection() override;
 
   // As if the player typed `address` (kept when empty) and `port` (kept when
@@ -41,6 +51,9 @@ class Form_Connection : public QDialog {
   QPushButton* cancelButton() const { return cancelButton_; }
   QGroupBox* statusPanel() const { return statusPanel_; }
   QLabel* stateLabel() const { return stateLabel_; }
+  // The guest's list of hosts nearby; none in a host's dialog.
+  QListWidget* lanHostList() const { return lanHostList_; }
+  bool announcing() const;
 
  private:
   void RoleChosen();
@@ -49,6 +62,8 @@ class Form_Connection : public QDialog {
   void CloseLinkAndLeave();
   void Refuse(const QString& text);
   void ShowState(const QString& text);
+  void ShowLanHosts();
+  void LanHostPicked(QListWidgetItem* item);
 
   Game& g_;
   NetworkLink& link_;
@@ -61,6 +76,9 @@ class Form_Connection : public QDialog {
   QGroupBox* statusPanel_ = nullptr;
   QLabel* stateLabel_ = nullptr;
   QPushButton* cancelButton_ = nullptr;
+  LanAnnouncer* announcer_ = nullptr;
+  LanListener* listener_ = nullptr;
+  QListWidget* lanHostList_ = nullptr;
 };
 
 }  // namespace parvek

@@ -51,6 +51,8 @@ bool NetworkLink::InUse() const {
   return server_->isListening() || (socket_ && socket_->state() != QAbstractSocket::UnconnectedState);
 }
 
+bool NetworkLink::Listening() const { return server_->isListening(); }
+
 void NetworkLink::Close() {
   server_->close();
   DropSocket();

@@ -29,6 +29,8 @@ class NetworkLink : public QObject {
   // Listening, connecting or connected. A link the partner has closed is no
   // longer in use.
   bool InUse() const;
+  // Waiting for a guest: listening, and no guest has come yet.
+  bool Listening() const;
   // Stops listening or ends the connection; what was sent is still delivered.
   void Close();
 
