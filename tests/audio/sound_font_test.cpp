@@ -74,6 +74,18 @@ TEST(SoundFontTest, ACutKeepsTheWantedPresetsWithEverythingTheyPlay) {
   EXPECT_EQ(read.instrumentBags.back().modulatorIndex, read.instrumentModulators.size() - 1);
 }
 
+TEST(SoundFontTest, ACutsTerminalRecordsNameNothingItLeftBehind) {
+  SoundFont full = TinySoundFont();
+  // Terminal records that name the last instrument and sample: the full
+  // font has them, a font cut to preset 0:0 does not.
+  full.presetGenerators.back() = {kInstrumentGenerator, 3};
+  full.instrumentGenerators.back() = {kSampleGenerator, 4};
+  std::string error;
+  const auto cut = CutSoundFont(ReadBack(WriteSoundFont(full)), std::vector<MidiPreset>{{0, 0}}, error);
+  ASSERT_TRUE(cut) << error;
+  EXPECT_EQ(PresetsOf(ReadBack(WriteSoundFont(*cut))), (std::vector<MidiPreset>{{0, 0}}));
+}
+
 TEST(SoundFontTest, ACutCopiesTheInfoAndSaysItIsCut) {
   SoundFont full = TinySoundFont();
   std::string error;

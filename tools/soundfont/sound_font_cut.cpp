@@ -55,8 +55,10 @@ void CopyZones(const std::vector<Header>& headers, const std::vector<Bag>& bags,
   terminal.bagIndex = static_cast<uint16_t>(cutBags.size());
   cutHeaders.push_back(terminal);
   copyBag(bags.size() - 1, true);
-  cutModulators.push_back(modulators.back());
-  cutGenerators.push_back(generators.back());
+  // Zeros, as the format has them: a full font's own may name a record the
+  // cut left behind.
+  cutModulators.push_back({});
+  cutGenerators.push_back({});
 }
 
 std::map<uint16_t, uint16_t> Renumber(const std::set<uint16_t>& kept) {
