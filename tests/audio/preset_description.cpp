@@ -24,21 +24,25 @@ std::string DescribeSample(const SoundFont& font, uint16_t index) {
   return text;
 }
 
+// Header `index` and its zones, a generator that names a record of the list
+// below written as that record's description.
 template <typename Header, typename Target>
-std::string DescribeZones(const std::vector<Header>& headers, std::size_t index, const std::vector<Bag>& bags,
-                          const std::vector<Modulator>& modulators, const std::vector<Generator>& generators,
-                          uint16_t operation, Target describeTarget) {
+std::string DescribeZones(const SoundFont& font, const ZoneLists<Header>& lists, std::size_t index,
+                          Target describeTarget) {
+  const std::vector<Header>& headers = font.*lists.headers;
+  const std::vector<Bag>& bags = font.*lists.bags;
   std::string text = Text(headers[index].name);
   for (std::size_t bag = headers[index].bagIndex; bag < headers[index + 1].bagIndex; ++bag) {
     text += "\n zone";
     for (std::size_t m = bags[bag].modulatorIndex; m < bags[bag + 1].modulatorIndex; ++m) {
-      text += " mod " + std::string(modulators[m].data(), modulators[m].size());
+      const Modulator& modulator = (font.*lists.modulators)[m];
+      text += " mod " + std::string(modulator.data(), modulator.size());
     }
     for (std::size_t g = bags[bag].generatorIndex; g < bags[bag + 1].generatorIndex; ++g) {
-      const Generator& generator = generators[g];
+      const Generator& generator = (font.*lists.generators)[g];
       text += " gen " + std::to_string(generator.operation) + " ";
-      text += generator.operation == operation ? "(" + describeTarget(generator.amount) + ")"
-                                               : std::to_string(generator.amount);
+      text += generator.operation == lists.target ? "(" + describeTarget(generator.amount) + ")"
+                                                  : std::to_string(generator.amount);
     }
   }
   return text;
@@ -50,13 +54,10 @@ std::string DescribePreset(const SoundFont& font, const MidiPreset& preset) {
   std::string text;
   for (std::size_t i = 0; i + 1 < font.presets.size(); ++i) {
     if (font.presets[i].bank != preset.bank || font.presets[i].program != preset.program) continue;
-    text += DescribeZones(font.presets, i, font.presetBags, font.presetModulators, font.presetGenerators,
-                          kInstrumentGenerator, [&](uint16_t instrument) {
-                            return DescribeZones(font.instruments, instrument, font.instrumentBags,
-                                                 font.instrumentModulators, font.instrumentGenerators,
-                                                 kSampleGenerator,
-                                                 [&](uint16_t sample) { return DescribeSample(font, sample); });
-                          });
+    text += DescribeZones(font, kPresetZones, i, [&](uint16_t instrument) {
+      return DescribeZones(font, kInstrumentZones, instrument,
+                           [&](uint16_t sample) { return DescribeSample(font, sample); });
+    });
   }
   return text;
 }

@@ -85,6 +85,25 @@ struct SoundFont {
   std::vector<SampleHeader> samples;
 };
 
+// The four lists that hold the presets and their zones, or the instruments
+// and theirs, and the generator by which a zone names a record of the list
+// below: an instrument, or a sample. A header's zones run from its bag to the
+// next header's, a bag's generators and modulators to the next bag's.
+template <typename Header>
+struct ZoneLists {
+  std::vector<Header> SoundFont::*headers;
+  std::vector<Bag> SoundFont::*bags;
+  std::vector<Modulator> SoundFont::*modulators;
+  std::vector<Generator> SoundFont::*generators;
+  uint16_t target;
+};
+inline constexpr ZoneLists<PresetHeader> kPresetZones{&SoundFont::presets, &SoundFont::presetBags,
+                                                      &SoundFont::presetModulators, &SoundFont::presetGenerators,
+                                                      kInstrumentGenerator};
+inline constexpr ZoneLists<InstrumentHeader> kInstrumentZones{&SoundFont::instruments, &SoundFont::instrumentBags,
+                                                              &SoundFont::instrumentModulators,
+                                                              &SoundFont::instrumentGenerators, kSampleGenerator};
+
 // Nothing, with the reason in `error`, when `bytes` are not a whole
 // SoundFont 2 file whose lists all point inside one another: a chunk cut
 // short or longer than its list, a list whose size is not a whole number of

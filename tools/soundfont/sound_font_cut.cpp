@@ -12,49 +12,54 @@ std::string PresetName(const MidiPreset& preset) {
   return std::to_string(preset.bank) + ":" + std::to_string(preset.program);
 }
 
-// The records a header's zones use, and where the header's zones sit in the
-// lists, for headers whose zones run to the next header's.
+// The records of the list below that header `index`'s zones name.
 template <typename Header>
-void CollectTargets(const std::vector<Header>& headers, std::size_t index, const std::vector<Bag>& bags,
-                    const std::vector<Generator>& generators, uint16_t operation, std::set<uint16_t>& targets) {
+void CollectTargets(const SoundFont& full, const ZoneLists<Header>& lists, std::size_t index,
+                    std::set<uint16_t>& targets) {
+  const std::vector<Header>& headers = full.*lists.headers;
+  const std::vector<Bag>& bags = full.*lists.bags;
+  const std::vector<Generator>& generators = full.*lists.generators;
   for (std::size_t bag = headers[index].bagIndex; bag < headers[index + 1].bagIndex; ++bag) {
     for (std::size_t g = bags[bag].generatorIndex; g < bags[bag + 1].generatorIndex; ++g) {
-      if (generators[g].operation == operation) targets.insert(generators[g].amount);
+      if (generators[g].operation == lists.target) targets.insert(generators[g].amount);
     }
   }
 }
 
-// Copies the kept headers with their zones into the cut lists, each index
-// renumbered, with the terminal records after them; `operation`'s generators
-// name their target by its new number.
+// Copies the kept headers with their zones into the cut's lists, each index
+// renumbered, the records of the list below by `renumbered`, and closes the
+// lists with their terminal records.
 template <typename Header>
-void CopyZones(const std::vector<Header>& headers, const std::vector<Bag>& bags, const std::vector<Modulator>& modulators,
-               const std::vector<Generator>& generators, const std::set<uint16_t>& kept, uint16_t operation,
-               const std::map<uint16_t, uint16_t>& renumbered, std::vector<Header>& cutHeaders,
-               std::vector<Bag>& cutBags, std::vector<Modulator>& cutModulators,
-               std::vector<Generator>& cutGenerators) {
-  const auto copyBag = [&](std::size_t bag, bool terminal) {
+void CopyZones(const SoundFont& full, const ZoneLists<Header>& lists, const std::set<uint16_t>& kept,
+               const std::map<uint16_t, uint16_t>& renumbered, SoundFont& cut) {
+  const std::vector<Header>& headers = full.*lists.headers;
+  const std::vector<Bag>& bags = full.*lists.bags;
+  std::vector<Bag>& cutBags = cut.*lists.bags;
+  std::vector<Modulator>& cutModulators = cut.*lists.modulators;
+  std::vector<Generator>& cutGenerators = cut.*lists.generators;
+  const auto addBag = [&] {
     cutBags.push_back({static_cast<uint16_t>(cutGenerators.size()), static_cast<uint16_t>(cutModulators.size())});
-    if (terminal) return;
-    for (std::size_t m = bags[bag].modulatorIndex; m < bags[bag + 1].modulatorIndex; ++m) {
-      cutModulators.push_back(modulators[m]);
-    }
-    for (std::size_t g = bags[bag].generatorIndex; g < bags[bag + 1].generatorIndex; ++g) {
-      Generator generator = generators[g];
-      if (generator.operation == operation) generator.amount = renumbered.at(generator.amount);
-      cutGenerators.push_back(generator);
-    }
+  };
+  const auto addHeader = [&](Header header) {
+    header.bagIndex = static_cast<uint16_t>(cutBags.size());
+    (cut.*lists.headers).push_back(header);
   };
   for (uint16_t index : kept) {
-    Header header = headers[index];
-    header.bagIndex = static_cast<uint16_t>(cutBags.size());
-    cutHeaders.push_back(header);
-    for (std::size_t bag = headers[index].bagIndex; bag < headers[index + 1].bagIndex; ++bag) copyBag(bag, false);
+    addHeader(headers[index]);
+    for (std::size_t bag = headers[index].bagIndex; bag < headers[index + 1].bagIndex; ++bag) {
+      addBag();
+      for (std::size_t m = bags[bag].modulatorIndex; m < bags[bag + 1].modulatorIndex; ++m) {
+        cutModulators.push_back((full.*lists.modulators)[m]);
+      }
+      for (std::size_t g = bags[bag].generatorIndex; g < bags[bag + 1].generatorIndex; ++g) {
+        Generator generator = (full.*lists.generators)[g];
+        if (generator.operation == lists.target) generator.amount = renumbered.at(generator.amount);
+        cutGenerators.push_back(generator);
+      }
+    }
   }
-  Header terminal = headers.back();
-  terminal.bagIndex = static_cast<uint16_t>(cutBags.size());
-  cutHeaders.push_back(terminal);
-  copyBag(bags.size() - 1, true);
+  addHeader(headers.back());
+  addBag();
   // Zeros, as the format has them: a full font's own may name a record the
   // cut left behind.
   cutModulators.push_back({});
@@ -141,14 +146,9 @@ std::optional<SoundFont> CutSoundFont(const SoundFont& full, std::span<const Mid
     }
   }
   std::set<uint16_t> keptInstruments;
-  for (uint16_t index : keptPresets) {
-    CollectTargets(full.presets, index, full.presetBags, full.presetGenerators, kInstrumentGenerator, keptInstruments);
-  }
+  for (uint16_t index : keptPresets) CollectTargets(full, kPresetZones, index, keptInstruments);
   std::set<uint16_t> keptSamples;
-  for (uint16_t index : keptInstruments) {
-    CollectTargets(full.instruments, index, full.instrumentBags, full.instrumentGenerators, kSampleGenerator,
-                   keptSamples);
-  }
+  for (uint16_t index : keptInstruments) CollectTargets(full, kInstrumentZones, index, keptSamples);
   // A stereo sample's other half sounds with it.
   for (std::size_t before = 0; before != keptSamples.size();) {
     before = keptSamples.size();
@@ -160,12 +160,8 @@ std::optional<SoundFont> CutSoundFont(const SoundFont& full, std::span<const Mid
 
   SoundFont cut;
   cut.info = CutInfo(full.info);
-  CopyZones(full.presets, full.presetBags, full.presetModulators, full.presetGenerators, keptPresets,
-            kInstrumentGenerator, Renumber(keptInstruments), cut.presets, cut.presetBags, cut.presetModulators,
-            cut.presetGenerators);
-  CopyZones(full.instruments, full.instrumentBags, full.instrumentModulators, full.instrumentGenerators,
-            keptInstruments, kSampleGenerator, Renumber(keptSamples), cut.instruments, cut.instrumentBags,
-            cut.instrumentModulators, cut.instrumentGenerators);
+  CopyZones(full, kPresetZones, keptPresets, Renumber(keptInstruments), cut);
+  CopyZones(full, kInstrumentZones, keptInstruments, Renumber(keptSamples), cut);
   if (!CopySamples(full, keptSamples, Renumber(keptSamples), cut, error)) return std::nullopt;
   return cut;
 }
