@@ -5,8 +5,6 @@
 // fails these tests instead of skipping them.
 #include <fluidsynth.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +17,7 @@
 
 #include "assets/audio/sound_assets.h"
 #include "audio/preset_description.h"
+#include "support/needed_parts.h"
 #include "tools/soundfont/sound_font_cut.h"
 
 namespace parvek {
@@ -26,13 +25,9 @@ namespace {
 
 using namespace soundfont;
 
-#define NEED_FILE(path)                                                                  \
-  do {                                                                                   \
-    if (!std::filesystem::is_regular_file(path)) {                                       \
-      if (getenv("CI") && geteuid() == 0) FAIL() << "missing " << (path);                \
-      GTEST_SKIP() << "missing " << (path) << " (package timgm6mb-soundfont)";          \
-    }                                                                                    \
-  } while (false)
+// The system's font, and the build's cut of it.
+#define NEED_FILE(path) \
+  PARVEK_NEED(std::filesystem::is_regular_file(path), std::string("missing ") + (path) + " (timgm6mb-soundfont)")
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

@@ -121,6 +121,7 @@ struct Damage {
   const char* what;
   std::function<void(SoundFont&)> damage;
   const char* error;
+  friend void PrintTo(const Damage& d, std::ostream* out) { *out << d.what; }
 };
 
 class DamagedSoundFontTest : public ::testing::TestWithParam<Damage> {};

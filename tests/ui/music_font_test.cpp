@@ -27,6 +27,7 @@ struct Case {
   bool installed;
   bool damaged;
   const char* chosen;  // "program", "installed" or "system"
+  friend void PrintTo(const Case& c, std::ostream* out) { *out << c.what; }
 };
 
 class MusicFontTest : public ::testing::TestWithParam<Case> {};
