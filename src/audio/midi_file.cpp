@@ -132,8 +132,9 @@ bool ReadTrack(std::string_view data, std::vector<TempoChange>& tempos, std::vec
   return false;
 }
 
-// The events of all tracks in the order they sound; at one tick, an earlier
-// track's first, as FluidSynth's player sends them.
+// The presets the note-ons sound with, the events of all tracks followed in
+// the order FluidSynth's player sends them: by tick, and at one tick an
+// earlier track's first.
 std::vector<MidiPreset> PresetsPlayed(std::vector<PresetEvent> events) {
   std::stable_sort(events.begin(), events.end(),
                    [](const PresetEvent& a, const PresetEvent& b) { return a.tick < b.tick; });
