@@ -1,6 +1,7 @@
 #include "audio/midi_file.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -10,6 +11,10 @@ namespace {
 constexpr uint32_t kDefaultTempo = 500000;  // microseconds per quarter note
 // A delta time is at most four bytes long.
 constexpr int kMaxVarLenBytes = 4;
+constexpr int kChannels = 16;
+constexpr int kPercussionChannel = 9;  // channel 10 as players count
+constexpr int kPercussionBank = 128;
+constexpr uint8_t kBankSelect = 0;
 
 class Reader {
  public:
@@ -63,9 +68,19 @@ struct TrackResult {
   int notes = 0;
 };
 
+// A bank select, program change or sounding note-on, all that decides the
+// presets played.
+struct PresetEvent {
+  uint64_t tick;
+  uint8_t status;
+  uint8_t first;
+  uint8_t second;
+};
+
 // Walks one track's events; false when the track is malformed or has no
 // end-of-track event.
-bool ReadTrack(std::string_view data, std::vector<TempoChange>& tempos, TrackResult& result) {
+bool ReadTrack(std::string_view data, std::vector<TempoChange>& tempos, std::vector<PresetEvent>& presetEvents,
+               TrackResult& result) {
   Reader r(data);
   uint64_t tick = 0;
   uint8_t running = 0;
@@ -110,8 +125,41 @@ bool ReadTrack(std::string_view data, std::vector<TempoChange>& tempos, TrackRes
     if (kind != 0xC0 && kind != 0xD0 && !r.Byte(second)) return false;
     if ((first | second) & 0x80) return false;
     if (kind == 0x90 && second > 0) ++result.notes;
+    if ((kind == 0x90 && second > 0) || kind == 0xC0 || (kind == 0xB0 && first == kBankSelect)) {
+      presetEvents.push_back({tick, running, first, second});
+    }
   }
   return false;
+}
+
+// The presets the note-ons sound with, the events of all tracks followed in
+// the order FluidSynth's player sends them: by tick, and at one tick an
+// earlier track's first.
+std::vector<MidiPreset> PresetsPlayed(std::vector<PresetEvent> events) {
+  std::stable_sort(events.begin(), events.end(),
+                   [](const PresetEvent& a, const PresetEvent& b) { return a.tick < b.tick; });
+  // A bank select takes effect at the channel's next program change.
+  std::array<int, kChannels> banks{};
+  banks[kPercussionChannel] = kPercussionBank;
+  std::array<MidiPreset, kChannels> current{};
+  current[kPercussionChannel].bank = kPercussionBank;
+  std::vector<MidiPreset> played;
+  for (const PresetEvent& event : events) {
+    const int channel = event.status & 0x0F;
+    switch (event.status & 0xF0) {
+      case 0xB0:
+        if (channel != kPercussionChannel) banks[channel] = event.second;
+        break;
+      case 0xC0:
+        current[channel] = {banks[channel], event.first};
+        break;
+      default:
+        played.push_back(current[channel]);
+    }
+  }
+  std::sort(played.begin(), played.end());
+  played.erase(std::unique(played.begin(), played.end()), played.end());
+  return played;
 }
 
 double TicksToSeconds(uint64_t endTick, std::vector<TempoChange> tempos, uint32_t ticksPerQuarter) {
@@ -147,6 +195,7 @@ std::optional<MidiSummary> ReadMidiSummary(std::string_view bytes) {
   MidiSummary summary;
   summary.format = static_cast<int>(format);
   std::vector<TempoChange> tempos;
+  std::vector<PresetEvent> presetEvents;
   uint64_t endTick = 0;
   while (summary.trackCount < static_cast<int>(tracks)) {
     uint32_t length;
@@ -154,7 +203,7 @@ std::optional<MidiSummary> ReadMidiSummary(std::string_view bytes) {
     if (!r.Take(4, id) || !r.BigEndian(4, length) || !r.Take(length, data)) return std::nullopt;
     if (id != "MTrk") continue;  // unknown chunks are skipped, as the format asks
     TrackResult track;
-    if (!ReadTrack(data, tempos, track)) return std::nullopt;
+    if (!ReadTrack(data, tempos, presetEvents, track)) return std::nullopt;
     ++summary.trackCount;
     summary.noteCount += track.notes;
     endTick = std::max(endTick, track.endTick);
@@ -171,6 +220,7 @@ std::optional<MidiSummary> ReadMidiSummary(std::string_view bytes) {
     if (division == 0) return std::nullopt;
     summary.seconds = TicksToSeconds(endTick, std::move(tempos), division);
   }
+  summary.presets = PresetsPlayed(std::move(presetEvents));
   return summary;
 }
 

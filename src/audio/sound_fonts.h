@@ -6,9 +6,10 @@
 
 namespace parvek {
 
-// The places a Debian system keeps a General MIDI SoundFont, the small one
-// the tracks were arranged for first: the synthesiser holds the font for the
-// program's life, so a large one would weigh on memory all along.
+// The places a Debian system keeps a full General MIDI SoundFont, the small
+// one the tracks were arranged for (and the game's own is cut from) first:
+// the synthesiser holds the font for the program's life, so a large one would
+// weigh on memory all along.
 std::vector<std::string> SystemSoundFonts();
 
 // The first of `places` that is a whole, readable SoundFont; empty when none

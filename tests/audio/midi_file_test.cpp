@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace parvek {
 namespace {
@@ -42,6 +43,24 @@ TEST(MidiFileTest, UnknownChunksAreSkippedAndSmpteTimeIsRead) {
   const auto summary = ReadMidiSummary(Header(0, 1, 0xE728) + Chunk("XTRA", "abc") + Chunk("MTrk", kNotes + kEnd));
   ASSERT_TRUE(summary);
   EXPECT_DOUBLE_EQ(summary->seconds, 0.192);
+}
+
+TEST(MidiFileTest, PresetsAreThoseInForceWhenNotesSound) {
+  // Channel 1: program 5, then bank 8 selected, a note still on 0:5, then
+  // program 6 on bank 8 and a note (running status). Channel 2: a note before
+  // any program change, then a program change with no note after it. Channel
+  // 10: a bank select it ignores, a program change, a note.
+  const std::string first = Chunk(
+      "MTrk", "\x00\xC0\x05\x00\xB0\x00\x08\x00\x90\x3C\x40\x10\xC0\x06\x00\x90\x3C\x40\x00\x3E\x40"
+              "\x00\x91\x30\x40\x00\xC1\x21"
+              "\x00\xB9\x00\x05\x00\xC9\x10\x00\x99\x24\x40"s +
+                  kEnd);
+  // At the tick of channel 1's note on 8:6, a program change in a later
+  // track comes after it; a note-on of velocity 0 plays nothing.
+  const std::string second = Chunk("MTrk", "\x10\xC0\x07\x00\x92\x30\x00"s + kEnd);
+  const auto summary = ReadMidiSummary(Header(1, 2, 96) + first + second);
+  ASSERT_TRUE(summary);
+  EXPECT_EQ(summary->presets, (std::vector<MidiPreset>{{0, 0}, {0, 5}, {8, 6}, {128, 16}}));
 }
 
 TEST(MidiFileTest, MalformedFilesAreRefused) {

@@ -47,12 +47,13 @@ field Depends fonts-arphic-uming
 field Depends fonts-dejavu-extra
 field Depends libqt6gui6
 field Depends libsdl2-mixer
-field Recommends "timgm6mb-soundfont | fluid-soundfont-gm"
+field Recommends qt6-translations-l10n
+field Suggests "timgm6mb-soundfont | fluid-soundfont-gm"
 
 dpkg -x "$deb" "$root" || { echo "FAIL: dpkg -x"; exit 1; }
 share=$root/usr/share
 for file in usr/games/Tesmo usr/share/parvek/main0.q7n usr/share/parvek/main1.q7n usr/share/parvek/main2.q7n \
-  usr/share/parvek/parvek-manual.html usr/share/applications/org.parvek.Parvek.desktop \
+  usr/share/parvek/parvek-manual.html usr/share/parvek/music.sf2 usr/share/applications/org.parvek.Parvek.desktop \
   usr/share/metainfo/org.parvek.Parvek.metainfo.xml usr/share/man/man6/Tesmo.6.gz \
   usr/share/doc/parvek/copyright usr/share/doc/parvek/changelog.Debian.gz; do
   [ -f "$root/$file" ] || fail "missing /$file"
@@ -71,6 +72,10 @@ extra=$(cd "$root" && find . -path ./usr/local -o -path ./usr/bin -o -name 'parv
 [ -z "$extra" ] || fail "files that do not belong: $extra"
 # The game looks for its packs and manual in /usr/share/parvek.
 grep -qaF /usr/share/parvek "$root/usr/games/Tesmo" || fail "Tesmo does not look in /usr/share/parvek"
+# The music's SoundFont is a whole one, cut small, with its licence named.
+[ "$(head -c 4 "$share/parvek/music.sf2")" = RIFF ] || fail "music.sf2 is not a SoundFont"
+[ "$(stat -c %s "$share/parvek/music.sf2")" -lt 4000000 ] || fail "music.sf2 is not cut"
+grep -q '^Files: usr/share/parvek/music.sf2' "$share/doc/parvek/copyright" || fail "the copyright file omits music.sf2"
 
 if ! command -v lintian >/dev/null; then
   fail "lintian is not installed (scripts/setup.sh installs it)"

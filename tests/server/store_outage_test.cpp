@@ -23,10 +23,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "needed_parts.h"
 #include "server_calls.h"
 #include "server_process.h"
 #include "store_engines.h"
+#include "support/needed_parts.h"
 
 namespace parvek {
 namespace {

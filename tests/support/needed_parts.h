@@ -1,15 +1,16 @@
 #pragma once
-// A test whose real part (a PostgreSQL cluster, root's mounts) is missing is
-// skipped on a developer's machine; on CI as root every part is installed, so
-// there a missing one fails the test with the reason.
+// A test whose real part (a PostgreSQL cluster, root's mounts, the system's
+// General MIDI SoundFont) is missing is skipped on a developer's machine; on
+// CI as root every part is installed, so there a missing one fails the test
+// with the reason.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <QtGlobal>
+#include <cstdlib>
 
 namespace parvek {
 
-inline bool EveryPartMustBeThere() { return qEnvironmentVariableIsSet("CI") && geteuid() == 0; }
+inline bool EveryPartMustBeThere() { return std::getenv("CI") && geteuid() == 0; }
 
 }  // namespace parvek
 
