@@ -20,7 +20,8 @@ TEST_P(SetupLevelTest, LaysTheSortedTilesInsideAnEmptyRing) {
   const SetupCase c = GetParam();
   TestWorld world;
   Game g(world);
-  g.session.difficulty = *DifficultyFromWord(c.difficulty);
+  // A value outside the three (a damaged settings file's, say) lays the easy board.
+  g.session.difficulty = DifficultyFromWord(c.difficulty).value_or(static_cast<Difficulty>(3));
   g.firstPick = Cell{3, 3};
   g.secondPick2 = Cell{4, 4};
   g.hintPair = CellPair{1, 1, 2, 2};
