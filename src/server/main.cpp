@@ -2,13 +2,17 @@
 // shows in the browser.
 #include <QCoreApplication>
 #include <QDateTime>
+#include <sys/resource.h>
+
 #include <csignal>
 #include <cstdio>
+#include <string>
 
 #include "common/signal_events.h"
 #include "server/background_score_store.h"
 #include "server/http_server.h"
 #include "server/leaderboard_service.h"
+#include "server/relay/relay_server.h"
 #include "server/score_store.h"
 #include "server/server_options.h"
 
@@ -26,6 +30,15 @@ constexpr qint64 kUploadQueueWaitMs = 4000;
 int Fail(const QString& message) {
   std::fprintf(stderr, "parvek-leaderboard: %s\n", qPrintable(message));
   return 1;
+}
+
+// Every room holds two connections: the relay may use as many descriptors as
+// the system lets it.
+void RaiseDescriptorLimit() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
+  limit.rlim_cur = limit.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &limit);
 }
 
 }  // namespace
@@ -60,9 +73,22 @@ int main(int argc, char* argv[]) {
   if (!parvek::OnSignals(&app, {SIGTERM, SIGINT}, [&server] { server.Stop([] { QCoreApplication::quit(); }); }))
     return Fail("cannot handle SIGTERM");
 
+  parvek::RelayServer relay;
+  if (o.relay) {
+    RaiseDescriptorLimit();
+    std::string error;
+    const std::string address = o.address == QHostAddress::Any ? std::string() : o.address.toString().toStdString();
+    const auto relayPort = relay.Start(address, o.relayPort, o.relayLimits,
+                                       [](std::string_view line) { std::fwrite(line.data(), 1, line.size(), stdout); },
+                                       &error);
+    if (!relayPort) return Fail(QStringLiteral("cannot relay on port %1: %2").arg(o.relayPort).arg(error.c_str()));
+    std::printf("parvek-leaderboard: relaying co-op games on port %u\n", *relayPort);
+  }
+
   const QString where = o.databaseUrl.isEmpty() ? "SQLite in " + o.dataDir : QStringLiteral("PostgreSQL");
   std::printf("parvek-leaderboard: listening on port %u (%s)\n", *port, qPrintable(where));
   const int status = app.exec();
+  relay.Stop();
   std::printf("parvek-leaderboard: stopped\n");
   return status;
 }

@@ -10,7 +10,7 @@
 #include "core/net/link_commands.h"
 #include "core/net/receive.h"
 #include "core/net/link_lifecycle.h"
-#include "ui/net/socket_timeouts.h"
+#include "common/socket_timeouts.h"
 
 namespace parvek {
 namespace {
