@@ -4,7 +4,11 @@
 // says whether to listen or connect, and the status panel stays until the
 // partners meet or the player cancels.
 #include <QDialog>
+#include <optional>
 
+#include "ui/net/relay_address.h"
+
+class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -29,6 +33,13 @@ class Form_Connection : public QDialog {
   // empty) and pressed 連線.
   void ConnectAtOnce(const QString& address, const QString& port);
 
+  // The third way, through the relay at `relay`: the host opens a room and
+  // shows its code, the guest types the code. Without a relay the way stays
+  // closed.
+  void UseRelay(const std::optional<RelayAddress>& relay);
+  // As if the player chose the relay, typed `code` (a guest's) and pressed 連線.
+  void ConnectThroughRelay(const QString& code);
+
   // Closing the dialog in any way but by the host's hello leaves the link as
   // the core decides (ClosingConnectionDialogLeaves).
   void reject() override;
@@ -41,6 +52,9 @@ class Form_Connection : public QDialog {
   QPushButton* cancelButton() const { return cancelButton_; }
   QGroupBox* statusPanel() const { return statusPanel_; }
   QLabel* stateLabel() const { return stateLabel_; }
+  QCheckBox* relayOption() const { return relayOption_; }
+  QLineEdit* roomCodeBox() const { return roomCodeBox_; }
+  QLabel* roomCodeLabel() const { return roomCodeLabel_; }
 
  private:
   void RoleChosen();
@@ -49,6 +63,8 @@ class Form_Connection : public QDialog {
   void CloseLinkAndLeave();
   void Refuse(const QString& text);
   void ShowState(const QString& text);
+  void ConnectThroughRelayClicked();
+  void ShowRoomCode(const QString& code);
 
   Game& g_;
   NetworkLink& link_;
@@ -61,6 +77,13 @@ class Form_Connection : public QDialog {
   QGroupBox* statusPanel_ = nullptr;
   QLabel* stateLabel_ = nullptr;
   QPushButton* cancelButton_ = nullptr;
+  std::optional<RelayAddress> relay_;
+  QWidget* relayRows_ = nullptr;
+  int plainHeight_ = 0;
+  QCheckBox* relayOption_ = nullptr;
+  QLabel* relayLabel_ = nullptr;
+  QLineEdit* roomCodeBox_ = nullptr;
+  QLabel* roomCodeLabel_ = nullptr;
 };
 
 }  // namespace parvek
