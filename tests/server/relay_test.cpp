@@ -75,9 +75,10 @@ class RelayTest : public ::testing::Test {
   uint16_t port = 0;
 
  private:
-  RelayServer relay_;
   std::mutex logMutex_;
   std::vector<std::string> log_;
+  // Last, so that it stops first: its rooms' last lines go to the log above.
+  RelayServer relay_;
 };
 
 struct HelloCase {

@@ -21,15 +21,6 @@ constexpr std::array<std::pair<RelayRefusal, std::string_view>, 9> kRefusalWords
     {RelayRefusal::RoomExpired, "room-expired"},
 }};
 
-// The first line's length with its end, or 0 while it is still coming;
-// nothing when it runs past the limit.
-std::optional<size_t> LineLength(std::string_view received) {
-  const size_t end = received.substr(0, kRelayLineLimit).find('\n');
-  if (end != std::string_view::npos) return end + 1;
-  if (received.size() >= kRelayLineLimit) return std::nullopt;
-  return 0;
-}
-
 std::vector<std::string_view> Words(std::string_view line) {
   std::vector<std::string_view> words;
   size_t start = 0;
@@ -54,6 +45,20 @@ std::optional<RelayRefusal> GreetingFault(const std::vector<std::string_view>& w
 
 bool IsCode(std::string_view text) {
   return text.size() == kRoomCodeLength && text.find_first_not_of(kRoomCodeAlphabet) == std::string_view::npos;
+}
+
+// The first line of what was received: nothing while it is still coming;
+// past the limit, no words and nothing taken; else its words and its length
+// with the end.
+struct FirstLine {
+  size_t consumed = 0;
+  std::vector<std::string_view> words;
+};
+std::optional<FirstLine> ReadFirstLine(std::string_view received) {
+  const size_t end = received.substr(0, kRelayLineLimit).find('\n');
+  if (end != std::string_view::npos) return FirstLine{end + 1, Words(received.substr(0, end))};
+  if (received.size() >= kRelayLineLimit) return FirstLine{};
+  return std::nullopt;
 }
 
 std::string Prefix() { return std::string(kGreeting) + ' ' + std::to_string(kRelayVersion) + ' '; }
@@ -88,15 +93,11 @@ std::optional<RelayRefusal> RelayRefusalFromWord(std::string_view word) {
 
 RelayRequestRead ReadRelayRequest(std::string_view received) {
   RelayRequestRead read;
-  const std::optional<size_t> length = LineLength(received);
-  if (!length) {
-    read.outcome = RelayRequestRead::Outcome::Refused;
-    return read;
-  }
-  if (*length == 0) return read;
-  read.consumed = *length;
+  const std::optional<FirstLine> line = ReadFirstLine(received);
+  if (!line) return read;
   read.outcome = RelayRequestRead::Outcome::Refused;
-  const std::vector<std::string_view> words = Words(received.substr(0, *length - 1));
+  read.consumed = line->consumed;
+  const std::vector<std::string_view>& words = line->words;
   if (const std::optional<RelayRefusal> fault = GreetingFault(words)) {
     read.refusal = *fault;
     return read;
@@ -113,15 +114,11 @@ RelayRequestRead ReadRelayRequest(std::string_view received) {
 
 RelayAnswerRead ReadRelayAnswer(std::string_view received) {
   RelayAnswerRead read;
-  const std::optional<size_t> length = LineLength(received);
-  if (!length) {
-    read.outcome = RelayAnswerRead::Outcome::Garbage;
-    return read;
-  }
-  if (*length == 0) return read;
-  read.consumed = *length;
+  const std::optional<FirstLine> line = ReadFirstLine(received);
+  if (!line) return read;
   read.outcome = RelayAnswerRead::Outcome::Garbage;
-  const std::vector<std::string_view> words = Words(received.substr(0, *length - 1));
+  read.consumed = line->consumed;
+  const std::vector<std::string_view>& words = line->words;
   if (GreetingFault(words)) return read;
   if (words.size() == 4 && words[2] == "ROOM" && IsCode(words[3])) {
     read.answer = {RelayAnswer::Kind::Room, std::string(words[3]), {}};
