@@ -115,6 +115,18 @@ TEST_F(RelayTest, ASilentClientIsDroppedAfterTheHelloTime) {
   EXPECT_EQ(halfway.Line(), Refused(RelayRefusal::SlowHello));
 }
 
+TEST_F(RelayTest, OneAddressCannotCrowdOutOthersHellos) {
+  std::vector<std::unique_ptr<RelayClient>> silent;
+  for (int i = 0; i < 8; ++i) silent.push_back(std::make_unique<RelayClient>(port, "127.0.0.5"));
+  RelayClient ninth(port, "127.0.0.5");
+  EXPECT_EQ(ninth.Line(), Refused(RelayRefusal::Busy));
+  EXPECT_FALSE(RelayClient(port, "127.0.0.6").Open().empty());
+  // A hello that is over makes room for the next.
+  silent.front()->Send("PARVEK-RELAY 1 JOIN 222222\n");
+  EXPECT_EQ(silent.front()->Line(), Refused(RelayRefusal::UnknownCode));
+  EXPECT_FALSE(RelayClient(port, "127.0.0.5").Open().empty());
+}
+
 TEST_F(RelayTest, BytesPassUnchangedBothWaysAtOnce) {
   Room room = Pair();
   std::mt19937 random(7);

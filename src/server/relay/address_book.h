@@ -14,12 +14,19 @@ class AddressBook {
   using Time = std::chrono::steady_clock::time_point;
   // Wrong codes count for this long after the first of them.
   static constexpr std::chrono::minutes kTriesWindow{10};
+  // Connections one address may have saying their hello at once: enough for
+  // a household, too few to crowd everyone else's hellos out.
+  static constexpr int kHellosAtOnce = 8;
 
   explicit AddressBook(const RelayLimits& limits) : limits_(limits) {}
 
   bool MayOpen(const std::string& address) const;
   void RoomOpened(const std::string& address) { ++entries_[address].rooms; }
   void RoomClosed(const std::string& address);
+
+  bool MayGreet(const std::string& address) const;
+  void HelloStarted(const std::string& address) { ++entries_[address].hellos; }
+  void HelloEnded(const std::string& address);
 
   bool MayTryCode(const std::string& address, Time now) const;
   void CodeFailed(const std::string& address, Time now);
@@ -31,6 +38,7 @@ class AddressBook {
  private:
   struct Entry {
     int rooms = 0;
+    int hellos = 0;
     int failedTries = 0;
     Time firstFailure{};
   };

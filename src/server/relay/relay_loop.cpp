@@ -120,7 +120,15 @@ void RelayLoop::Accept() {
     sockaddr_storage from{};
     socklen_t length = sizeof from;
     const int fd = accept4(listen_, reinterpret_cast<sockaddr*>(&from), &length, SOCK_NONBLOCK | SOCK_CLOEXEC);
-    if (fd < 0) return;
+    if (fd < 0) {
+      // Out of descriptors, the waiting connection would wake the loop at
+      // once again: listening pauses until the next sweep.
+      if (errno == EMFILE || errno == ENFILE) {
+        epoll_ctl(epoll_, EPOLL_CTL_DEL, listen_, nullptr);
+        listenPaused_ = true;
+      }
+      return;
+    }
     if (peers_.size() >= static_cast<size_t>(limits_.rooms) * 2 + kHelloSlack) {
       close(fd);
       continue;
@@ -138,6 +146,12 @@ void RelayLoop::Accept() {
     Peer& added = *peer;
     peers_.emplace(added.id, std::move(peer));
     Watch(added);
+    if (!book_.MayGreet(added.address)) {
+      Refuse(added, RelayRefusal::Busy);
+      continue;
+    }
+    book_.HelloStarted(added.address);
+    added.greeting = true;
   }
 }
 
@@ -174,6 +188,7 @@ void RelayLoop::ReadHello(Peer& peer) {
     case RelayRequestRead::Outcome::Refused: return Refuse(peer, read.refusal);
     case RelayRequestRead::Outcome::Request: break;
   }
+  EndHello(peer);
   const std::string_view early = std::string_view(peer.hello).substr(read.consumed);
   if (read.request.kind == RelayRequest::Kind::Join) return JoinRoom(peer, read.request.code, early);
   if (!early.empty()) return Refuse(peer, RelayRefusal::BadHello);
@@ -311,7 +326,12 @@ void RelayLoop::CloseRoom(Room& room, std::string_view because) {
   rooms_.erase(code);
 }
 
+void RelayLoop::EndHello(Peer& peer) {
+  if (std::exchange(peer.greeting, false)) book_.HelloEnded(peer.address);
+}
+
 void RelayLoop::Drop(Peer& peer) {
+  EndHello(peer);
   epoll_ctl(epoll_, EPOLL_CTL_DEL, peer.fd, nullptr);
   // Unread bytes would make the close a reset, which can throw away what was
   // just sent to the peer; a little is read and thrown away first.
@@ -323,6 +343,10 @@ void RelayLoop::Drop(Peer& peer) {
 }
 
 void RelayLoop::Sweep(Clock::time_point now) {
+  if (listenPaused_) {
+    listenPaused_ = false;
+    Register(epoll_, listen_, kListenId, EPOLLIN, EPOLL_CTL_ADD);
+  }
   std::vector<Peer*> slow;
   for (auto& [id, peer] : peers_) {
     if (peer->stage == Peer::Stage::Hello && now - peer->accepted >= limits_.hello) slow.push_back(peer.get());

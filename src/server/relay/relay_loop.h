@@ -46,6 +46,8 @@ class RelayLoop {
     std::string address;
     enum class Stage { Hello, Waiting, Piping } stage = Stage::Hello;
     std::string hello;
+    // Counted among its address's hellos under way.
+    bool greeting = false;
     Clock::time_point accepted;
     Room* room = nullptr;
     Peer* partner = nullptr;
@@ -72,6 +74,8 @@ class RelayLoop {
   void Refuse(Peer& peer, RelayRefusal why);
   void CloseRoom(Room& room, std::string_view because);
   void Drop(Peer& peer);
+  // The peer's hello is over, however it ended.
+  void EndHello(Peer& peer);
   void Watch(Peer& peer);
   bool SendLine(Peer& peer, const RelayAnswer& answer);
   void Refill(Room& room, Clock::time_point now);
@@ -85,6 +89,7 @@ class RelayLoop {
   int listen_ = -1;
   int epoll_ = -1;
   int wake_ = -1;
+  bool listenPaused_ = false;
   uint64_t nextId_ = 2;
   std::unordered_map<uint64_t, std::unique_ptr<Peer>> peers_;
   std::unordered_map<std::string, std::unique_ptr<Room>> rooms_;
