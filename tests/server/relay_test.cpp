@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <random>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -86,6 +87,8 @@ struct HelloCase {
   std::string sent;
   RelayRefusal answer;
 };
+void PrintTo(const HelloCase& c, std::ostream* os) { *os << c.name; }
+
 
 class RelayHelloTest : public RelayTest, public ::testing::WithParamInterface<HelloCase> {};
 

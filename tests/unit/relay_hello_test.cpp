@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace parvek {
@@ -18,6 +19,8 @@ struct RequestCase {
   Request outcome;
   RelayRefusal refusal = RelayRefusal::BadHello;
   std::string code = {};
+void PrintTo(const RequestCase& c, std::ostream* os) { *os << c.name; }
+
   size_t consumed = 0;
 };
 
