@@ -263,6 +263,15 @@ TEST_F(ConnectionDialogTest, TheRelaysRefusalIsShownAndWithoutARelayTheWayIsClos
   without->UseRelay(std::nullopt);
   EXPECT_FALSE(without->relayOption()->isVisible());
   EXPECT_EQ(without->size(), QSize(178, 253));
+  // A room asked for on the command line is refused, not tried as a host.
+  BoxSeen seen;
+  answers.ExpectBox([&seen](QMessageBox* box) {
+    seen = Seen(box);
+    ModalAnswers::Press(box->button(QMessageBox::Ok));
+  });
+  without->ConnectThroughRelay("K7MX2Q");
+  EXPECT_EQ(seen.text, "沒有中繼站可用：請設定網路排行榜伺服器，或用 --relay 指定中繼站.");
+  EXPECT_FALSE(link.InUse());
 }
 
 }  // namespace

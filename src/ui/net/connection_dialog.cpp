@@ -27,6 +27,7 @@ constexpr QSize kOuterSize(184, 278);
 // the status panel by the room code's; without one it is as it always was.
 constexpr int kRelayRows = 72;
 constexpr int kStatusHeight = 248;
+constexpr const char* kNoRelayText = "沒有中繼站可用：請設定網路排行榜伺服器，或用 --relay 指定中繼站.";
 constexpr int kColumnWidth = 162;
 
 QString RefusalText(ConnectionRefusal why) {
@@ -145,11 +146,12 @@ void Form_Connection::UseRelay(const std::optional<RelayAddress>& relay) {
   cancelButton_->move(cancelButton_->x(), 200 + extra);
   relayOption_->setEnabled(relay.has_value());
   if (!relay) relayOption_->setChecked(false);
-  relayLabel_->setText(relay ? "中繼站：" + relay->host + ":" + QString::number(relay->port) : "沒有中繼站可用.");
+  relayLabel_->setText(relay ? "中繼站：" + relay->host + ":" + QString::number(relay->port) : kNoRelayText);
   roomCodeBox_->setEnabled(relay && !g_.session.isHost);
 }
 
 void Form_Connection::ConnectThroughRelay(const QString& code) {
+  if (!relay_) return Refuse(kNoRelayText);
   relayOption_->setChecked(true);
   roomCodeBox_->setText(code);
   ConnectClicked();
