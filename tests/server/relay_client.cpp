@@ -6,6 +6,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 
 #include "core/net/relay_hello.h"
@@ -54,6 +56,22 @@ bool RelayClient::Send(const std::string& bytes) {
     sent += static_cast<size_t>(n);
   }
   return true;
+}
+
+size_t RelayClient::SendUntilStalled(size_t most) {
+  const std::string chunk(65536, 'x');
+  size_t sent = 0;
+  while (sent < most) {
+    const ssize_t n = send(fd_, chunk.data(), std::min(chunk.size(), most - sent), MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (n > 0) {
+      sent += static_cast<size_t>(n);
+      continue;
+    }
+    pollfd p{fd_, POLLOUT, 0};
+    if (n < 0 && errno != EAGAIN) break;
+    if (poll(&p, 1, 1000) <= 0) break;
+  }
+  return sent;
 }
 
 std::string RelayClient::Bytes(size_t count) {

@@ -17,6 +17,9 @@ class RelayClient {
 
   bool Connected() const { return fd_ >= 0; }
   bool Send(const std::string& bytes);
+  // Sends up to `most` bytes until the connection takes none for a second:
+  // how many it took.
+  size_t SendUntilStalled(size_t most);
   // One line, its end included; empty when the connection ended first or
   // nothing came within the deadline.
   std::string Line();

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
 #include <memory>
 #include <mutex>
@@ -262,18 +261,10 @@ TEST_F(RelayTest, ARoomPassesNoMoreThanItsBytesPerSecond) {
 
 TEST_F(RelayTest, AGuestThatDoesNotReadHoldsTheHostBack) {
   Room room = Pair();
-  // The host sends until the relay stops reading it; what it got out is
-  // what the kernel buffers and the room's bounded buffer hold, not all.
-  std::atomic<bool> done = false;
-  std::thread flood([&] {
-    room.host->Send(std::string(64 << 20, 'x'));
-    done = true;
-  });
-  std::this_thread::sleep_for(2s);
-  EXPECT_FALSE(done.load());
-  room.guest->Reset();
-  room.host->Reset();
-  flood.join();
+  // The host sends until the relay stops reading it: what it got out is what
+  // the kernel buffers and the room's bounded buffer hold, far from all.
+  constexpr size_t kFlood = 256u << 20;
+  EXPECT_LT(room.host->SendUntilStalled(kFlood), kFlood);
 }
 
 TEST_F(RelayTest, TheLogHasOneLinePerRoomAndNothingAPeerSent) {
