@@ -51,7 +51,7 @@ make_home() {
   ip -n "$public" link set "to-$name" up
   ip -n "$home" route add default via 192.168.1.1
   ip -n "$router" route add default via "100.64.$n.1"
-  ip netns exec "$router" sysctl -qw net.ipv4.ip_forward=1
+  ip netns exec "$router" sh -c "echo 1 >/proc/sys/net/ipv4/ip_forward"
   ip netns exec "$router" nft -f - <<NFT
 table ip home {
   chain post {

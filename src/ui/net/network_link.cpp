@@ -7,12 +7,12 @@
 #include <memory>
 #include <string_view>
 
+#include "common/socket_timeouts.h"
 #include "core/net/link_commands.h"
 #include "core/net/receive.h"
 #include "core/net/link_lifecycle.h"
 #include "core/net/relay_hello.h"
 #include "ui/net/relay_texts.h"
-#include "common/socket_timeouts.h"
 
 namespace parvek {
 namespace {
