@@ -14,7 +14,7 @@ trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 
 storage=(--data-dir "$work/data")
 [[ $engine == postgresql ]] && storage=(--database "$PARVEK_TEST_POSTGRESQL_URL")
-"$server" --listen 127.0.0.1 --port 0 --uploads-per-minute 0 "${storage[@]}" >"$work/log" &
+"$server" --listen 127.0.0.1 --port 0 --relay-port 0 --uploads-per-minute 0 "${storage[@]}" >"$work/log" &
 pid=$!
 for _ in $(seq 50); do grep -q "listening on port" "$work/log" && break; sleep 0.1; done
 base="http://127.0.0.1:$(grep -o 'listening on port [0-9]*' "$work/log" | grep -o '[0-9]*$')"

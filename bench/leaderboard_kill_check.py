@@ -19,7 +19,7 @@ import time
 
 
 def start(server, data):
-    p = subprocess.Popen([server, "--listen", "127.0.0.1", "--port", "0", "--uploads-per-minute", "0",
+    p = subprocess.Popen([server, "--listen", "127.0.0.1", "--port", "0", "--relay-port", "0", "--uploads-per-minute", "0",
                           "--data-dir", data], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
     for line in p.stdout:
         m = re.search(r"listening on port (\d+)", line)

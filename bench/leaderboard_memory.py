@@ -41,7 +41,7 @@ def main():
     bodies = int(sys.argv[2]) if len(sys.argv) > 2 else 20
     mib = int(sys.argv[3]) if len(sys.argv) > 3 else 50
     with tempfile.TemporaryDirectory() as data:
-        p = subprocess.Popen([server, "--listen", "127.0.0.1", "--port", "0", "--data-dir", data],
+        p = subprocess.Popen([server, "--listen", "127.0.0.1", "--port", "0", "--relay-port", "0", "--data-dir", data],
                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         port = None
         for line in p.stdout:

@@ -29,6 +29,15 @@ bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
 
 bool OpenCoopGame(Endpoint& host, Endpoint& guest) {
   host.Post([](Game& g, LoopbackWorld&) { StartHostGame(g, Difficulty::Easy); });
+  if (host.Call([](Game&, LoopbackWorld& p) { return p.relayPort != 0; })) {
+    const auto code = [&host] { return host.Call([](Game&, LoopbackWorld& p) { return p.roomCode; }); };
+    if (!WaitUntil([&] { return !code().empty(); })) return false;
+    guest.Post([code = code()](Game& g, LoopbackWorld& p) {
+      p.roomCode = code;
+      StartGuestJoin(g);
+    });
+    return true;
+  }
   const auto listening = [&host] { return host.Call([](Game&, LoopbackWorld& p) { return p.ListeningPort(); }); };
   if (!WaitUntil([&] { return listening() != 0; })) return false;
   guest.Post([port = listening()](Game& g, LoopbackWorld& p) {

@@ -13,8 +13,9 @@ class Endpoint;
 // Polls `condition` until it holds; false when `deadline` passes first.
 bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds deadline = std::chrono::seconds(20));
 
-// The host starts an easy network game and listens; once it does, the guest
-// joins it. Returns false when the host never listened.
+// The host starts an easy network game and listens (or, with a relay set,
+// opens a room there); once it does, the guest joins it (or the room).
+// Returns false when the host never listened.
 bool OpenCoopGame(Endpoint& host, Endpoint& guest);
 // OpenCoopGame, then waits until both hold the first board and can play.
 bool StartCoopGame(Endpoint& host, Endpoint& guest, std::chrono::milliseconds deadline = std::chrono::seconds(20));

@@ -10,7 +10,9 @@
 
 namespace parvek {
 
-LoopbackWorld::LoopbackWorld(NetworkLink& link, Game& game) : link_(link), game_(game) {}
+LoopbackWorld::LoopbackWorld(NetworkLink& link, Game& game) : link_(link), game_(game) {
+  QObject::connect(&link_, &NetworkLink::roomOpened, &link_, [this](const QString& code) { roomCode = code.toStdString(); });
+}
 
 void LoopbackWorld::End() {
   waits_.EndAll();
@@ -67,6 +69,16 @@ bool LoopbackWorld::IsLinkOpen() { return link_.InUse(); }
 void LoopbackWorld::CloseLink() { link_.Close(); }
 
 bool LoopbackWorld::OpenLink() {
+  if (relayPort != 0) {
+    link_.TakeGuests(game_.session.isHost);
+    if (game_.session.isHost) {
+      roomCode.clear();
+      link_.OpenRoom(QString::fromStdString(relayAddress), relayPort);
+    } else {
+      link_.JoinRoom(QString::fromStdString(relayAddress), relayPort, roomCode);
+    }
+    return true;
+  }
   if (!game_.session.isHost) {
     link_.Connect(QString::fromStdString(hostAddress), hostPort);
     return true;

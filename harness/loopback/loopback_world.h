@@ -49,6 +49,11 @@ class LoopbackWorld : public TestWorld {
   std::string hostAddress = "127.0.0.1";
   quint16 hostPort = 0;
   quint16 listenPort = 0;
+  // Through a relay instead, when its port is set: the host opens a room
+  // (its code lands in roomCode), the guest joins roomCode.
+  std::string relayAddress = "127.0.0.1";
+  quint16 relayPort = 0;
+  std::string roomCode;
   std::optional<Cut> cut;
   // Whether the host announces itself while it listens.
   bool announceOnLan = false;

@@ -45,6 +45,13 @@ std::optional<NamespacePair> NamespacesFromEnvironment() {
   return NamespacePair{*host, *guest, *hostAddress, *guestAddress};
 }
 
+std::optional<NatHomes> NatHomesFromEnvironment() {
+  const auto a = Environment("PARVEK_NETNS_HOME_A"), b = Environment("PARVEK_NETNS_HOME_B");
+  const auto pub = Environment("PARVEK_NETNS_PUBLIC"), address = Environment("PARVEK_NETNS_PUBLIC_ADDRESS");
+  if (!a || !b || !pub || !address) return std::nullopt;
+  return NatHomes{*a, *b, *pub, *address};
+}
+
 bool EnterNamespace(const std::string& name) {
   const std::string path = "/run/netns/" + name;
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);

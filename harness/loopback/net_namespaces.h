@@ -17,6 +17,16 @@ struct NamespacePair {
 // The pair the script made; nothing when the tests run without it.
 std::optional<NamespacePair> NamespacesFromEnvironment();
 
+// Two homes behind routers that masquerade them, and the public namespace
+// both reach (the script makes them too).
+struct NatHomes {
+  std::string homeA, homeB;
+  std::string publicNs, publicAddress;
+};
+
+// The homes the script made; nothing when the tests run without it.
+std::optional<NatHomes> NatHomesFromEnvironment();
+
 // Moves the calling thread into the named namespace: the sockets it makes
 // from then on live there. False when it could not.
 bool EnterNamespace(const std::string& name);

@@ -2,13 +2,17 @@
 // shows in the browser.
 #include <QCoreApplication>
 #include <QDateTime>
+#include <sys/resource.h>
+
 #include <csignal>
 #include <cstdio>
+#include <string>
 
 #include "common/signal_events.h"
 #include "server/background_score_store.h"
 #include "server/http_server.h"
 #include "server/leaderboard_service.h"
+#include "server/relay/relay_server.h"
 #include "server/score_store.h"
 #include "server/server_options.h"
 
@@ -26,6 +30,15 @@ constexpr qint64 kUploadQueueWaitMs = 4000;
 int Fail(const QString& message) {
   std::fprintf(stderr, "parvek-leaderboard: %s\n", qPrintable(message));
   return 1;
+}
+
+// Every room holds two connections: the relay may use as many descriptors as
+// the system lets it.
+void RaiseDescriptorLimit() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
+  limit.rlim_cur = limit.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &limit);
 }
 
 }  // namespace
@@ -52,6 +65,19 @@ int main(int argc, char* argv[]) {
       // After the requests that have come in: the uploads among them share
       // one commit, and so one wait for the disk.
       [&app](std::function<void()> call) { QMetaObject::invokeMethod(&app, std::move(call), Qt::QueuedConnection); });
+  // Started before the HTTP side is announced, so that a port already taken
+  // ends the program before anyone is told it listens.
+  parvek::RelayServer relay;
+  std::optional<uint16_t> relayPort;
+  if (o.relay) {
+    RaiseDescriptorLimit();
+    std::string error;
+    const std::string address = o.address == QHostAddress::Any ? std::string() : o.address.toString().toStdString();
+    relayPort = relay.Start(address, o.relayPort, o.relayLimits,
+                            [](std::string_view line) { std::fwrite(line.data(), 1, line.size(), stdout); }, &error);
+    if (!relayPort) return Fail(QStringLiteral("cannot relay on port %1: %2").arg(o.relayPort).arg(error.c_str()));
+  }
+
   parvek::LeaderboardHttpServer server(service, o.trustForwardedFor, stdout);
   const std::optional<quint16> port = server.Listen(o.address, o.port);
   if (!port) return Fail(QStringLiteral("cannot listen on port %1").arg(o.port));
@@ -62,7 +88,9 @@ int main(int argc, char* argv[]) {
 
   const QString where = o.databaseUrl.isEmpty() ? "SQLite in " + o.dataDir : QStringLiteral("PostgreSQL");
   std::printf("parvek-leaderboard: listening on port %u (%s)\n", *port, qPrintable(where));
+  if (relayPort) std::printf("parvek-leaderboard: relaying co-op games on port %u\n", *relayPort);
   const int status = app.exec();
+  relay.Stop();
   std::printf("parvek-leaderboard: stopped\n");
   return status;
 }

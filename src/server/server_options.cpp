@@ -15,6 +15,14 @@ constexpr const char* kUsage =
     "  --database URL            use PostgreSQL: postgresql://user:password@host:port/database\n"
     "  --uploads-per-minute N    uploads allowed per client address and minute (default 10; 0: no limit)\n"
     "  --trust-forwarded-for     take the client address from X-Forwarded-For (behind a reverse proxy)\n"
+    "  --relay-port N            TCP port of the co-op relay (default 13968; 0 picks a free one)\n"
+    "  --no-relay                do not relay co-op games\n"
+    "  --relay-rooms N           rooms the relay holds at once (default 2000)\n"
+    "  --relay-rooms-per-address N  rooms one client address may hold (default 4)\n"
+    "  --relay-bytes-per-second N   bytes a room may pass each second (default 65536; 0: no limit)\n"
+    "  --relay-idle-seconds N    a playing room silent this long is closed (default 1800)\n"
+    "  --relay-wait-seconds N    a room waits this long for its guest, 600 at most (default 600)\n"
+    "  --relay-failed-joins N    unknown codes one address may try in ten minutes (default 10)\n"
     "  --help                    show this text\n";
 
 std::optional<int> WholeNumber(const QString& text, int low, int high) {
@@ -35,7 +43,16 @@ ParsedOptions ParseServerOptions(const QStringList& arguments, const QString& de
   const QCommandLineOption uploads("uploads-per-minute", "", "N");
   const QCommandLineOption forwarded("trust-forwarded-for", "");
   const QCommandLineOption help("help", "");
-  parser.addOptions({port, listen, dataDir, database, uploads, forwarded, help});
+  const QCommandLineOption relayPort("relay-port", "", "N");
+  const QCommandLineOption noRelay("no-relay", "");
+  const QCommandLineOption relayRooms("relay-rooms", "", "N");
+  const QCommandLineOption relayRoomsPerAddress("relay-rooms-per-address", "", "N");
+  const QCommandLineOption relayBytes("relay-bytes-per-second", "", "N");
+  const QCommandLineOption relayIdle("relay-idle-seconds", "", "N");
+  const QCommandLineOption relayWait("relay-wait-seconds", "", "N");
+  const QCommandLineOption relayFailedJoins("relay-failed-joins", "", "N");
+  parser.addOptions({port, listen, dataDir, database, uploads, forwarded, help, relayPort, noRelay, relayRooms,
+                     relayRoomsPerAddress, relayBytes, relayIdle, relayWait, relayFailedJoins});
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
 
   ParsedOptions parsed;
@@ -53,29 +70,36 @@ ParsedOptions ParseServerOptions(const QStringList& arguments, const QString& de
     return parsed;
   }
   ServerOptions o;
-  if (parser.isSet(port)) {
-    const auto n = WholeNumber(parser.value(port), 0, 65535);
+  // Each number option: its value within its bounds, else the refusal.
+  const auto number = [&](const QCommandLineOption& option, int low, int high, auto store) {
+    if (!parser.isSet(option)) return true;
+    const auto n = WholeNumber(parser.value(option), low, high);
     if (!n) {
-      parsed.message = "--port needs a number from 0 to 65535.";
-      return parsed;
+      parsed.message = QStringLiteral("--%1 needs a number from %2 to %3.").arg(option.names().first()).arg(low).arg(high);
+      return false;
     }
-    o.port = static_cast<quint16>(*n);
-  }
+    store(*n);
+    return true;
+  };
+  RelayLimits& limits = o.relayLimits;
+  if (!number(port, 0, 65535, [&](int n) { o.port = static_cast<quint16>(n); }) ||
+      !number(relayPort, 0, 65535, [&](int n) { o.relayPort = static_cast<quint16>(n); }) ||
+      !number(uploads, 0, 1000000, [&](int n) { o.uploadsPerMinute = n; }) ||
+      !number(relayRooms, 1, 100000, [&](int n) { limits.rooms = n; }) ||
+      !number(relayRoomsPerAddress, 1, 100000, [&](int n) { limits.roomsPerAddress = n; }) ||
+      !number(relayBytes, 0, 1000000000, [&](int n) { limits.bytesPerSecond = n; }) ||
+      !number(relayIdle, 1, 86400, [&](int n) { limits.idle = std::chrono::seconds(n); }) ||
+      !number(relayWait, 1, static_cast<int>(kLongestRoomWait.count()), [&](int n) { limits.wait = std::chrono::seconds(n); }) ||
+      !number(relayFailedJoins, 1, 100000, [&](int n) { limits.failedJoinsPerAddress = n; }))
+    return parsed;
   if (parser.isSet(listen) && !o.address.setAddress(parser.value(listen))) {
     parsed.message = "--listen needs an IP address, such as 127.0.0.1 or ::.";
     return parsed;
   }
-  if (parser.isSet(uploads)) {
-    const auto n = WholeNumber(parser.value(uploads), 0, 1000000);
-    if (!n) {
-      parsed.message = "--uploads-per-minute needs a number from 0 to 1000000.";
-      return parsed;
-    }
-    o.uploadsPerMinute = *n;
-  }
   o.dataDir = parser.isSet(dataDir) ? parser.value(dataDir) : defaultDataDir;
   o.databaseUrl = parser.value(database);
   o.trustForwardedFor = parser.isSet(forwarded);
+  o.relay = !parser.isSet(noRelay);
   parsed.options = o;
   return parsed;
 }

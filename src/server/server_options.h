@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "server/relay/relay_limits.h"
+
 namespace parvek {
 
 struct ServerOptions {
@@ -20,6 +22,10 @@ struct ServerOptions {
   // Behind a reverse proxy every request comes from the proxy: the client is
   // the last address in X-Forwarded-For instead.
   bool trustForwardedFor = false;
+  // The co-op relay, on a port of its own; off with --no-relay.
+  bool relay = true;
+  quint16 relayPort = 13968;
+  RelayLimits relayLimits;
 };
 
 struct ParsedOptions {

@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QNetworkAccessManager>
 #include <QScreen>
+#include <cstdio>
 
 #include "core/app/settings.h"
 #include "core/audio/music.h"
@@ -106,6 +107,11 @@ Form_Main::Form_Main(Pictures pictures, SoundOutput sound)
     QMetaObject::invokeMethod(this, [this, id] { OnMenu(id); }, Qt::QueuedConnection);
   });
   link_ = new NetworkLink(this);
+  // For a host started from a terminal: the code to read out to the guest.
+  connect(link_, &NetworkLink::roomOpened, this, [](const QString& code) {
+    std::printf("Room code: %s\n", qPrintable(code));
+    std::fflush(stdout);
+  });
   levelPictureLoader_.setMaxThreadCount(1);
   WireInput();
 }

@@ -67,6 +67,7 @@ class Form_Main : public QMainWindow,
     QString installedDataDir;
     QString dataDir;
     std::optional<std::string> leaderboardUrl;
+    std::optional<RelayAddress> relay = {};
   };
 
   // The load sequence: sound, random seed, placement, title screen and the

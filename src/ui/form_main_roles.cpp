@@ -173,10 +173,18 @@ void Form_Main::ShowConnectionDialog() {
   if (waits_.ended()) return;
   Form_Connection dialog(game(), *link_, this);
   connection_ = &dialog;
+  dialog.UseRelay(setup_.relay ? setup_.relay : RelayOfLeaderboard(online_.baseUrl));
   if (networkStart_) {
     const GameStart start = *std::exchange(networkStart_, std::nullopt);
     QMetaObject::invokeMethod(
-        &dialog, [&dialog, start] { dialog.ConnectAtOnce(start.address, start.port); }, Qt::QueuedConnection);
+        &dialog,
+        [&dialog, start] {
+          if (start.throughRelay)
+            dialog.ConnectThroughRelay(start.roomCode);
+          else
+            dialog.ConnectAtOnce(start.address, start.port);
+        },
+        Qt::QueuedConnection);
   }
   RunModal(dialog);
   // A program ending while the dialog was open starts no game.

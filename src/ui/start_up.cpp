@@ -126,7 +126,12 @@ CommandLine CheckCommandLine(int& argc, char** argv) {
                                 "LEVEL");
   const QCommandLineOption join("join", "Join the network game hosted at HOST (port 13967 unless given).",
                                 "HOST[:PORT]");
-  parser.addOptions({dataDir, leaderboard, name, host, play, join});
+  const QCommandLineOption relay("relay",
+                                 "The co-op relay (default: the leaderboard's host, port 13968); with --host, "
+                                 "host through it and print the room code.",
+                                 "HOST[:PORT]");
+  const QCommandLineOption joinRoom("join-room", "Join the room CODE on the relay.", "CODE");
+  parser.addOptions({dataDir, leaderboard, name, host, play, join, relay, joinRoom});
   parser.addPositionalArgument("PORT", "With --host: the port to listen on.", "[PORT]");
   if (!parser.parse(WithoutQtOptions(QCoreApplication::arguments()))) Refuse(parser.errorText());
   if (parser.isSet(help) || parser.isSet("help-all")) parser.showHelp(EXIT_SUCCESS);
@@ -148,8 +153,12 @@ CommandLine CheckCommandLine(int& argc, char** argv) {
   line.leaderboardUrl = LeaderboardUrl(arguments, ProcessEnvironment);
 
   QString error;
+  if (parser.isSet(relay)) {
+    line.relay = ReadRelayAddress(parser.value(relay));
+    if (!line.relay) Refuse("--relay takes HOST or HOST:PORT with a port from 1 to 65535, not " + parser.value(relay));
+  }
   line.start = ReadGameStart(parser.isSet(host), parser.positionalArguments(), parser.value(play),
-                             parser.value(join), &error);
+                             parser.value(join), &error, parser.value(joinRoom), parser.isSet(relay));
   if (!error.isEmpty()) Refuse(error);
   const FileLocations files =
       LocateFiles(QCoreApplication::applicationFilePath().toStdString(), line.dataDir, ProcessEnvironment);
@@ -188,7 +197,7 @@ int RunProgram(QApplication& app, SoundOutput sound, const CommandLine& options)
   LoadSettings(game);
   if (options.playerName) game.player1.name = *options.playerName;
   window.Load(game, {QCoreApplication::applicationDirPath(), PARVEK_INSTALLED_DATA_DIR,
-                     QString::fromStdString(files.dataDir), options.leaderboardUrl});
+                     QString::fromStdString(files.dataDir), options.leaderboardUrl, options.relay});
   splash.reset();
   window.show();
   // After the load, so that a score file that cannot be made is told over the

@@ -16,6 +16,8 @@ struct CommandLine {
   // From --leaderboard or the environment, which override the saved server.
   std::optional<std::string> leaderboardUrl;
   std::optional<GameStart> start;
+  // From --relay; without it the relay is on the leaderboard's host.
+  std::optional<RelayAddress> relay;
   // Replaces the saved name for this run.
   std::optional<std::string> playerName;
 };

@@ -90,7 +90,7 @@ def main():
         return SKIPPED
     os.makedirs(artifacts, exist_ok=True)
     with tempfile.TemporaryDirectory() as work:
-        server = subprocess.Popen([server_binary, "--listen", "127.0.0.1", "--port", "0",
+        server = subprocess.Popen([server_binary, "--listen", "127.0.0.1", "--port", "0", "--relay-port", "0",
                                    "--data-dir", os.path.join(work, "data")],
                                   stdout=subprocess.PIPE, text=True)
         try:

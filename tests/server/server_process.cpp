@@ -6,17 +6,19 @@ namespace parvek {
 
 ServerProcess::ServerProcess(const QStringList& arguments, const QStringList& wrapper) {
   process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  const QStringList command =
-      wrapper + QStringList{PARVEK_LEADERBOARD_BIN, "--listen", "127.0.0.1", "--port", "0"} + arguments;
+  const QStringList command = wrapper +
+                              QStringList{PARVEK_LEADERBOARD_BIN, "--listen", "127.0.0.1", "--port", "0", "--relay-port", "0"} +
+                              arguments;
   process_.start(command.first(), command.mid(1));
-  const QRegularExpression listening("listening on port (\\d+)");
-  while (process_.waitForReadyRead(10000)) {
+  port_ = static_cast<quint16>(WaitFor(QRegularExpression("listening on port (\\d+)")).toUInt());
+}
+
+QString ServerProcess::WaitFor(const QRegularExpression& pattern) {
+  for (;;) {
+    const auto m = pattern.match(QString::fromUtf8(output_));
+    if (m.hasMatch()) return m.captured(1);
+    if (!process_.waitForReadyRead(10000)) return {};
     output_ += process_.readAllStandardOutput();
-    const auto m = listening.match(QString::fromUtf8(output_));
-    if (m.hasMatch()) {
-      port_ = static_cast<quint16>(m.captured(1).toUInt());
-      break;
-    }
   }
 }
 

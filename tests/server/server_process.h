@@ -1,6 +1,7 @@
 #pragma once
 // The real parvek-leaderboard, started for a test on a free loopback port.
 #include <QProcess>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
@@ -8,7 +9,8 @@ namespace parvek {
 
 class ServerProcess {
  public:
-  // Starts the server with `arguments` (--listen 127.0.0.1 --port 0 added)
+  // Starts the server with `arguments` (--listen 127.0.0.1 --port 0
+  // --relay-port 0 added)
   // and waits until it says which port it took; through `wrapper` (a
   // command that ends by running the rest of its arguments) when one is given.
   explicit ServerProcess(const QStringList& arguments, const QStringList& wrapper = {});
@@ -20,6 +22,9 @@ class ServerProcess {
   int Stop();
   // Everything the server has written to its standard output so far.
   QString Output();
+  // Waits until the output matches `pattern`: its first capture, or empty
+  // when the server said nothing more for 10 s.
+  QString WaitFor(const QRegularExpression& pattern);
 
  private:
   QProcess process_;

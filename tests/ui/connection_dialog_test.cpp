@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,10 +19,13 @@
 
 #include "core/game.h"
 #include "core/net/lan_announcement.h"
+#include "core/net/relay_hello.h"
 #include "core/net/wire.h"
 #include "harness/test_world.h"
 #include "scores_ui/support/modal_answers.h"
+#include "server/relay/relay_server.h"
 #include "ui/net/network_link.h"
+#include "ui/net/relay_texts.h"
 
 namespace parvek {
 namespace {
@@ -273,6 +277,76 @@ TEST_F(ConnectionDialogTest, TheCloseBoxLeavesAsAGuestButAHostKeepsListening) {
     EXPECT_EQ(link.InUse(), host);
     link.Close();
   }
+}
+
+// The third way: a host's room on a relay on loopback, its code shown, and a
+// guest that joins it by the code typed in small letters.
+TEST_F(ConnectionDialogTest, ThroughTheRelayTheHostShowsItsCodeAndTheGuestJoinsByIt) {
+  RelayServer relay;
+  std::string error;
+  const auto relayPort = relay.Start("127.0.0.1", 0, RelayLimits{}, [](std::string_view) {}, &error);
+  ASSERT_TRUE(relayPort) << error;
+  const RelayAddress where{"127.0.0.1", *relayPort};
+
+  const auto dialog = Open(true);
+  dialog->UseRelay(where);
+  EXPECT_TRUE(dialog->relayOption()->isVisible());
+  EXPECT_EQ(dialog->size(), QSize(178, 253 + 72));
+  EXPECT_FALSE(dialog->roomCodeBox()->isEnabled());
+  dialog->ConnectThroughRelay({});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->roomCodeLabel()->text().isEmpty(); }, 30000))
+      << dialog->stateLabel()->text().toStdString();
+  const QString code = dialog->roomCodeLabel()->text();
+  EXPECT_TRUE(NormalRoomCode(code.toStdString()));
+  EXPECT_EQ(dialog->stateLabel()->text(), "房間已經開好了，請把房間代碼告訴對方：");
+  EXPECT_TRUE(dialog->isVisible());
+
+  // A second game as the guest, in this test's own thread.
+  NetworkLink guestLink;
+  DialogWorld guestWorld(guestLink);
+  Game guestGame(guestWorld);
+  guestLink.Attach(guestGame);
+  guestGame.player1.name = "小華";
+  guestGame.session.isHost = false;
+  Form_Connection guestDialog(guestGame, guestLink);
+  guestWorld.dialog = &guestDialog;
+  guestDialog.UseRelay(where);
+  EXPECT_TRUE(guestDialog.roomCodeBox()->isEnabled());
+  guestDialog.ConnectThroughRelay(" " + code.toLower());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->isVisible(); }, 30000)) << dialog->stateLabel()->text().toStdString();
+  EXPECT_EQ(dialog->result(), QDialog::Accepted);
+  // The host's hello reached the guest through the relay and closed its dialog.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return guestDialog.result() == QDialog::Accepted; }, 30000));
+}
+
+TEST_F(ConnectionDialogTest, TheRelaysRefusalIsShownAndWithoutARelayTheWayIsClosed) {
+  RelayServer relay;
+  std::string error;
+  const auto relayPort = relay.Start("127.0.0.1", 0, RelayLimits{}, [](std::string_view) {}, &error);
+  ASSERT_TRUE(relayPort) << error;
+  const auto dialog = Open(false);
+  dialog->UseRelay(RelayAddress{"127.0.0.1", *relayPort});
+  dialog->ConnectThroughRelay("22222");
+  EXPECT_FALSE(link.InUse()) << "a code of five characters";
+  dialog->ConnectThroughRelay("222222");
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return dialog->stateLabel()->text() == RelayRefusalText(RelayRefusal::UnknownCode); }, 30000))
+      << dialog->stateLabel()->text().toStdString();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !link.InUse(); }, 30000));
+
+  const auto without = Open(false);
+  without->UseRelay(std::nullopt);
+  EXPECT_FALSE(without->relayOption()->isVisible());
+  EXPECT_EQ(without->size(), QSize(178, 253));
+  // A room asked for on the command line is refused, not tried as a host.
+  BoxSeen seen;
+  answers.ExpectBox([&seen](QMessageBox* box) {
+    seen = Seen(box);
+    ModalAnswers::Press(box->button(QMessageBox::Ok));
+  });
+  without->ConnectThroughRelay("K7MX2Q");
+  EXPECT_EQ(seen.text, "沒有中繼站可用：請設定網路排行榜伺服器，或用 --relay 指定中繼站.");
+  EXPECT_FALSE(link.InUse());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <optional>
 
 namespace parvek {
 namespace {
@@ -57,6 +58,52 @@ TEST(GameStart, NothingOrNonsenseStartsNoGame) {
     EXPECT_FALSE(ReadGameStart(c.host, c.extra, c.play, c.join, &error)) << c.play.toStdString();
     EXPECT_EQ(!error.isEmpty(), c.error) << c.play.toStdString() << ": " << error.toStdString();
   }
+}
+
+TEST(GameStart, RelayOptionsAreRead) {
+  const struct {
+    const char* name;
+    bool host;
+    QStringList extra;
+    QString play, join, joinRoom;
+    bool relay;
+    std::optional<GameStart::Role> role;  // nothing: refused
+    QString code;
+  } cases[] = {
+      {"HostThroughTheRelay", true, {}, "easy", "", "", true, GameStart::Role::Host, ""},
+      {"JoinARoomTypedSmall", false, {}, "", "", " k7mx2q ", false, GameStart::Role::Guest, "K7MX2Q"},
+      {"JoinARoomOnAGivenRelay", false, {}, "", "", "K7MX2Q", true, GameStart::Role::Guest, "K7MX2Q"},
+      {"ACodeWithALookAlike", false, {}, "", "", "K7MX2O", false, std::nullopt, ""},
+      {"ARoomAndAHost", true, {}, "", "", "K7MX2Q", false, std::nullopt, ""},
+      {"ARoomAndPlay", false, {}, "easy", "", "K7MX2Q", false, std::nullopt, ""},
+      {"AHostsPortThroughTheRelay", true, {"5000"}, "", "", "", true, std::nullopt, ""},
+      {"JoinAnAddressThroughTheRelay", false, {}, "", "10.0.0.7", "", true, std::nullopt, ""},
+  };
+  for (const auto& c : cases) {
+    QString error;
+    const auto start = ReadGameStart(c.host, c.extra, c.play, c.join, &error, c.joinRoom, c.relay);
+    ASSERT_EQ(start.has_value(), c.role.has_value()) << c.name << ": " << error.toStdString();
+    EXPECT_EQ(error.isEmpty(), c.role.has_value()) << c.name;
+    if (!start) continue;
+    EXPECT_EQ(start->role, *c.role) << c.name;
+    EXPECT_TRUE(start->throughRelay) << c.name;
+    EXPECT_EQ(start->roomCode, c.code) << c.name;
+  }
+  // Without --relay a host listens itself.
+  EXPECT_FALSE(ReadGameStart(true, {}, "easy", "", nullptr)->throughRelay);
+}
+
+TEST(GameStart, TheRelayIsGivenOrOnTheLeaderboardsHost) {
+  EXPECT_EQ(ReadRelayAddress("relay.example.org")->port, 13968);
+  EXPECT_EQ(ReadRelayAddress("relay.example.org:4000")->port, 4000);
+  EXPECT_EQ(ReadRelayAddress("[::1]:4000")->host, "::1");
+  for (const char* wrong : {"", ":4000", "h:0", "h:x", "h:65536"}) EXPECT_FALSE(ReadRelayAddress(wrong)) << wrong;
+  const auto fromBoard = RelayOfLeaderboard(std::string("https://scores.example.org:8443/base"));
+  ASSERT_TRUE(fromBoard);
+  EXPECT_EQ(fromBoard->host, "scores.example.org");
+  EXPECT_EQ(fromBoard->port, 13968);
+  EXPECT_FALSE(RelayOfLeaderboard(std::nullopt));
+  EXPECT_FALSE(RelayOfLeaderboard(std::string("not a url")));
 }
 
 // A start is made only when its item can be chosen: an enabled item under a

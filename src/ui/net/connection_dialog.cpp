@@ -1,5 +1,8 @@
 #include "ui/net/connection_dialog.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +15,7 @@
 #include "core/game.h"
 #include "core/net/connection_form.h"
 #include "core/net/link_commands.h"
+#include "core/net/relay_hello.h"
 #include "ui/common/dialog_frame.h"
 #include "ui/net/lan_announcer.h"
 #include "ui/net/lan_listener.h"
@@ -22,6 +26,11 @@ namespace {
 
 // The column of inputs; the status panel covers it once 連線 is pressed.
 constexpr QSize kOuterSize(184, 278);
+// With a relay to go through, the dialog grows by the third way's rows, and
+// the status panel by the room code's; without one it is as it always was.
+constexpr int kRelayRows = 72;
+constexpr int kStatusHeight = 248;
+constexpr const char* kNoRelayText = "沒有中繼站可用：請設定網路排行榜伺服器，或用 --relay 指定中繼站.";
 constexpr int kColumnWidth = 162;
 // A guest's dialog is wider by the column of hosts nearby.
 constexpr int kLanColumnLeft = 178, kLanColumnWidth = 196;
@@ -57,6 +66,7 @@ Form_Connection::Form_Connection(Game& g, NetworkLink& link, QWidget* parent, qu
   setObjectName("Form_Connection");
   const bool host = g_.session.isHost;
   SetUpFixedDialog(*this, "連線方式選擇", host ? kOuterSize : kGuestOuterSize);
+  plainHeight_ = height();
   setFont(MingFont(9));
 
   link_.Close();
@@ -77,14 +87,34 @@ Form_Connection::Form_Connection(Game& g, NetworkLink& link, QWidget* parent, qu
   connectButton_ = Place(new QPushButton("連線", this), "cmdOK", 8, 222, 76, 26);
   auto* leaveButton = Place(new QPushButton("離開", this), "cmdExit", 94, 222, 76, 26);
 
-  statusPanel_ = Place(new QGroupBox(this), "Frame2", 8, 0, kColumnWidth, 248);
+  // The third way, below the others: through the relay.
+  relayRows_ = Place(new QWidget(this), "relayRows", 0, 252, kOuterSize.width(), kRelayRows);
+  relayOption_ = Place(new QCheckBox("經由中繼站連線", relayRows_), "chkRelay", 8, 4, kColumnWidth, 18);
+  relayLabel_ = Place(new QLabel(relayRows_), "labRelay", 8, 24, kColumnWidth, 16);
+  Place(new QLabel("房間代碼：", relayRows_), "labRoomCode", 8, 48, 70, 16);
+  roomCodeBox_ = Place(new QLineEdit(relayRows_), "txtRoomCode", 80, 46, 90, 22);
+  roomCodeBox_->setMaxLength(static_cast<int>(kRoomCodeLength) + 4);
+
+  statusPanel_ = Place(new QGroupBox(this), "Frame2", 8, 0, kColumnWidth, kStatusHeight);
   statusPanel_->setAutoFillBackground(true);
   stateLabel_ = Place(new QLabel(statusPanel_), "labState", 8, 24, kColumnWidth - 16, 150);
   stateLabel_->setFont(MingFont(12));
   stateLabel_->setWordWrap(true);
   stateLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  // A host's room code, large, to read out or copy to the guest.
+  roomCodeLabel_ = Place(new QLabel(statusPanel_), "labRoomCodeShown", 8, 186, kColumnWidth - 16, 40);
+  roomCodeLabel_->setFont(MingFont(22));
+  roomCodeLabel_->setAlignment(Qt::AlignCenter);
+  roomCodeLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  auto* copyButton = Place(new QPushButton("複製代碼", statusPanel_), "cmdCopyCode", 43, 232, 76, 26);
+  connect(copyButton, &QPushButton::clicked, this,
+          [this] { QApplication::clipboard()->setText(roomCodeLabel_->text()); });
+  connect(&link_, &NetworkLink::roomOpened, this, &Form_Connection::ShowRoomCode);
+  copyButton->hide();
+  connect(&link_, &NetworkLink::roomOpened, copyButton, &QWidget::show);
   cancelButton_ = Place(new QPushButton("取消", statusPanel_), "cmdCancel", 43, 200, 76, 26);
   statusPanel_->hide();
+  UseRelay(std::nullopt);
 
   if (host) {
     announcer_ = new LanAnnouncer(lanPort, this);
@@ -127,7 +157,49 @@ void Form_Connection::ConnectAtOnce(const QString& address, const QString& port)
   ConnectClicked();
 }
 
+void Form_Connection::UseRelay(const std::optional<RelayAddress>& relay) {
+  relay_ = relay;
+  const int extra = relay ? kRelayRows : 0;
+  setFixedHeight(plainHeight_ + extra);
+  relayRows_->setVisible(relay.has_value());
+  statusPanel_->resize(kColumnWidth, kStatusHeight + extra);
+  cancelButton_->move(cancelButton_->x(), 200 + extra);
+  relayOption_->setEnabled(relay.has_value());
+  if (!relay) relayOption_->setChecked(false);
+  relayLabel_->setText(relay ? "中繼站：" + relay->host + ":" + QString::number(relay->port) : kNoRelayText);
+  roomCodeBox_->setEnabled(relay && !g_.session.isHost);
+}
+
+void Form_Connection::ConnectThroughRelay(const QString& code) {
+  if (!relay_) return Refuse(kNoRelayText);
+  relayOption_->setChecked(true);
+  roomCodeBox_->setText(code);
+  ConnectClicked();
+}
+
+void Form_Connection::ConnectThroughRelayClicked() {
+  // The name and the relay's address go through the same checks as a
+  // direct link's; the code is the guest's alone.
+  const ConnectionAnswer answer = AnswerConnectionForm(
+      g_, {playerNameBox_->text().toStdString(), relay_->host.toStdString(), std::to_string(relay_->port)});
+  if (answer.step == ConnectionStep::Refuse) return Refuse(RefusalText(answer.refusal));
+  if (answer.step == ConnectionStep::Listen) {
+    ShowState("正在向中繼站開房間，請稍後…");
+    return link_.OpenRoom(relay_->host, relay_->port);
+  }
+  const std::optional<std::string> code = NormalRoomCode(roomCodeBox_->text().toStdString());
+  if (!code) return Refuse("請輸入六個字的房間代碼.");
+  ShowState("正在經由中繼站加入房間，請稍後…");
+  link_.JoinRoom(relay_->host, relay_->port, *code);
+}
+
+void Form_Connection::ShowRoomCode(const QString& code) {
+  ShowState("房間已經開好了，請把房間代碼告訴對方：");
+  roomCodeLabel_->setText(code);
+}
+
 void Form_Connection::ConnectClicked() {
+  if (relay_ && relayOption_->isChecked()) return ConnectThroughRelayClicked();
   const ConnectionAnswer answer = AnswerConnectionForm(
       g_, {playerNameBox_->text().toStdString(), addressBox_->text().toStdString(), portBox_->text().toStdString()});
   switch (answer.step) {

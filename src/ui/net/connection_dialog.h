@@ -7,9 +7,12 @@
 // inputs, and a host picked there fills in its address and port (a double
 // click joins it at once).
 #include <QDialog>
+#include <optional>
 
 #include "core/net/lan_announcement.h"
+#include "ui/net/relay_address.h"
 
+class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -39,6 +42,13 @@ class Form_Connection : public QDialog {
   // empty) and pressed 連線.
   void ConnectAtOnce(const QString& address, const QString& port);
 
+  // The third way, through the relay at `relay`: the host opens a room and
+  // shows its code, the guest types the code. Without a relay the way stays
+  // closed.
+  void UseRelay(const std::optional<RelayAddress>& relay);
+  // As if the player chose the relay, typed `code` (a guest's) and pressed 連線.
+  void ConnectThroughRelay(const QString& code);
+
   // Closing the dialog in any way but by the host's hello leaves the link as
   // the core decides (ClosingConnectionDialogLeaves).
   void reject() override;
@@ -54,6 +64,9 @@ class Form_Connection : public QDialog {
   // The guest's list of hosts nearby; none in a host's dialog.
   QListWidget* lanHostList() const { return lanHostList_; }
   bool announcing() const;
+  QCheckBox* relayOption() const { return relayOption_; }
+  QLineEdit* roomCodeBox() const { return roomCodeBox_; }
+  QLabel* roomCodeLabel() const { return roomCodeLabel_; }
 
  private:
   void RoleChosen();
@@ -64,6 +77,8 @@ class Form_Connection : public QDialog {
   void ShowState(const QString& text);
   void ShowLanHosts();
   void LanHostPicked(QListWidgetItem* item);
+  void ConnectThroughRelayClicked();
+  void ShowRoomCode(const QString& code);
 
   Game& g_;
   NetworkLink& link_;
@@ -79,6 +94,13 @@ class Form_Connection : public QDialog {
   LanAnnouncer* announcer_ = nullptr;
   LanListener* listener_ = nullptr;
   QListWidget* lanHostList_ = nullptr;
+  std::optional<RelayAddress> relay_;
+  QWidget* relayRows_ = nullptr;
+  int plainHeight_ = 0;
+  QCheckBox* relayOption_ = nullptr;
+  QLabel* relayLabel_ = nullptr;
+  QLineEdit* roomCodeBox_ = nullptr;
+  QLabel* roomCodeLabel_ = nullptr;
 };
 
 }  // namespace parvek

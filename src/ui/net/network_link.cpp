@@ -7,10 +7,12 @@
 #include <memory>
 #include <string_view>
 
+#include "common/socket_timeouts.h"
 #include "core/net/link_commands.h"
 #include "core/net/receive.h"
 #include "core/net/link_lifecycle.h"
-#include "ui/net/socket_timeouts.h"
+#include "core/net/relay_hello.h"
+#include "ui/net/relay_texts.h"
 
 namespace parvek {
 namespace {
@@ -54,6 +56,7 @@ bool NetworkLink::InUse() const {
 bool NetworkLink::Listening() const { return server_->isListening(); }
 
 void NetworkLink::Close() {
+  awaitingRelay_ = false;
   server_->close();
   DropSocket();
 }
@@ -103,6 +106,85 @@ void NetworkLink::Connect(const QString& host, quint16 port) {
     if (socket == socket_ && !*reached) emit linkFailed(ConnectErrorText(error, host));
   });
   socket->connectToHost(host, port);
+}
+
+void NetworkLink::OpenRoom(const QString& relayHost, quint16 relayPort) {
+  RelayConnect(relayHost, relayPort, RelayRequestLine({RelayRequest::Kind::Open, {}}), true);
+}
+
+void NetworkLink::JoinRoom(const QString& relayHost, quint16 relayPort, const std::string& code) {
+  RelayConnect(relayHost, relayPort, RelayRequestLine({RelayRequest::Kind::Join, code}), false);
+}
+
+void NetworkLink::RelayConnect(const QString& relayHost, quint16 relayPort, const std::string& request, bool host) {
+  Close();
+  localPort_ = 0;
+  remotePort_ = relayPort;
+  awaitingRelay_ = true;
+  relayHost_ = host;
+  relayReceived_.clear();
+  auto* socket = new QTcpSocket(this);
+  Adopt(socket);
+  connect(socket, &QAbstractSocket::connected, this, [socket, request] {
+    // The relay's own keepalive finds a vanished partner; this finds a
+    // vanished relay, and a host waiting in its room.
+    SetVanishedPartnerTimeouts(socket->socketDescriptor());
+    socket->write(request.data(), static_cast<qint64>(request.size()));
+  });
+  connect(socket, &QAbstractSocket::errorOccurred, this, [this, socket, relayHost](QAbstractSocket::SocketError error) {
+    // Once paired, Watch reports the end.
+    if (socket != socket_ || !awaitingRelay_) return;
+    emit linkFailed(socket->state() == QAbstractSocket::ConnectedState || error == QAbstractSocket::RemoteHostClosedError
+                        ? RelayLostText()
+                        : ConnectErrorText(error, relayHost));
+    DropSocket();
+  });
+  socket->connectToHost(relayHost, relayPort);
+}
+
+bool NetworkLink::TakeRelayAnswers(QTcpSocket& socket) {
+  const QByteArray bytes = socket.readAll();
+  relayReceived_.append(bytes.constData(), static_cast<size_t>(bytes.size()));
+  for (;;) {
+    const RelayAnswerRead read = ReadRelayAnswer(relayReceived_);
+    if (read.outcome == RelayAnswerRead::Outcome::Incomplete) return false;
+    if (read.outcome == RelayAnswerRead::Outcome::Garbage) {
+      emit linkFailed(RelayGarbageText());
+      DropSocket();
+      return false;
+    }
+    const RelayAnswer& answer = read.answer;
+    const std::string rest = relayReceived_.substr(read.consumed);
+    relayReceived_ = rest;
+    switch (answer.kind) {
+      case RelayAnswer::Kind::Room: emit roomOpened(QString::fromStdString(answer.code)); break;
+      case RelayAnswer::Kind::Refused:
+        emit linkFailed(RelayRefusalText(answer.refusal));
+        DropSocket();
+        return false;
+      case RelayAnswer::Kind::Paired:
+        Paired(&socket, rest);
+        return true;
+    }
+  }
+}
+
+void NetworkLink::Paired(QTcpSocket* socket, const std::string& early) {
+  awaitingRelay_ = false;
+  relayReceived_.clear();
+  Watch(socket);
+  if (game_ && !early.empty()) OnDataArrival(*game_, early);
+  if (!relayHost_) return;
+  // The guest has knocked. The host greets it after this read, as it does a
+  // guest that knocks at its own port.
+  QMetaObject::invokeMethod(
+      this,
+      [this, guest = QPointer<QTcpSocket>(socket)] {
+        if (!guest || guest != socket_) return;
+        if (!takingGuests_ || !game_) return DropSocket();
+        HostAccepted(*game_);
+      },
+      Qt::QueuedConnection);
 }
 
 void NetworkLink::GuestKnocked() {
@@ -159,6 +241,7 @@ void NetworkLink::Drain() {
   // The socket does not signal new bytes again while this runs, and the
   // messages handled here serve events: read until nothing is left.
   const QPointer<QTcpSocket> socket = socket_;
+  if (socket && awaitingRelay_ && !TakeRelayAnswers(*socket)) return;
   while (socket && game_ && socket->bytesAvailable() > 0) {
     const QByteArray bytes = socket->readAll();
     OnDataArrival(*game_, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));

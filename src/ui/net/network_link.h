@@ -38,6 +38,12 @@ class NetworkLink : public QObject {
   bool Listen(quint16 port, QString* error);
   // Starts connecting; a failure is told by linkFailed.
   void Connect(const QString& host, quint16 port);
+  // Through the relay at `relayHost`:`relayPort`. OpenRoom opens a room
+  // there and waits in it (roomOpened tells its code); the guest's arrival
+  // counts as its knock. JoinRoom joins the room `code` and is then connected
+  // as to a host. The relay's refusals come by linkFailed, in Chinese.
+  void OpenRoom(const QString& relayHost, quint16 relayPort);
+  void JoinRoom(const QString& relayHost, quint16 relayPort, const std::string& code);
   // While set, a guest that knocks is accepted, listening ends, and the
   // game greets it (HostAccepted); otherwise a guest is turned away.
   void TakeGuests(bool take) { takingGuests_ = take; }
@@ -54,6 +60,8 @@ class NetworkLink : public QObject {
   // A connect that failed, or a connection that ended, in words for the
   // player. A game running on the link is told on its own (LinkLost).
   void linkFailed(const QString& text);
+  // The room opened on the relay, for the partner to join with.
+  void roomOpened(const QString& code);
 
  private:
   void GuestKnocked();
@@ -65,6 +73,11 @@ class NetworkLink : public QObject {
   void PartnerLost(QTcpSocket* socket);
   void Drain();
   void DropSocket();
+  void RelayConnect(const QString& relayHost, quint16 relayPort, const std::string& request, bool host);
+  // Reads the relay's answers up to PAIRED: false while the relay has not
+  // paired the link (or refused it).
+  bool TakeRelayAnswers(QTcpSocket& socket);
+  void Paired(QTcpSocket* socket, const std::string& early);
 
   Game* game_ = nullptr;
   bool takingGuests_ = false;
@@ -73,6 +86,10 @@ class NetworkLink : public QObject {
   bool lossReported_ = false;
   quint16 localPort_ = 0;
   quint16 remotePort_ = 0;
+  // Through the relay: set until it pairs the link, with what it said so far.
+  bool awaitingRelay_ = false;
+  bool relayHost_ = false;
+  std::string relayReceived_;
 };
 
 }  // namespace parvek

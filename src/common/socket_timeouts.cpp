@@ -1,4 +1,4 @@
-#include "ui/net/socket_timeouts.h"
+#include "common/socket_timeouts.h"
 
 #include <netinet/in.h>
 #include <netinet/tcp.h>
