@@ -337,7 +337,8 @@ TEST_F(ConnectionDialogTest, TheRelaysRefusalIsShownAndWithoutARelayTheWayIsClos
   const auto without = Open(false);
   without->UseRelay(std::nullopt);
   EXPECT_FALSE(without->relayOption()->isVisible());
-  EXPECT_EQ(without->size(), QSize(178, 253));
+  // A guest's dialog: the inputs and the column of hosts nearby.
+  EXPECT_EQ(without->size(), QSize(382, 253));
   // A room asked for on the command line is refused, not tried as a host.
   BoxSeen seen;
   answers.ExpectBox([&seen](QMessageBox* box) {
