@@ -14,6 +14,9 @@
 #include <string_view>
 #include <vector>
 
+#include "audio/late_sound.h"
+#include "audio/sound_fonts.h"
+#include "audio/sound_module_loader.h"
 #include "common/signal_events.h"
 #include "core/app/data_paths.h"
 #include "core/app/settings.h"
@@ -31,6 +34,7 @@
 #include "ui/render/pictures.h"
 #include "ui/single_instance.h"
 #include "ui/small_windows.h"
+#include "ui/sound_start.h"
 
 namespace parvek {
 namespace {
@@ -159,7 +163,7 @@ CommandLine CheckCommandLine(int& argc, char** argv) {
   return line;
 }
 
-int RunProgram(QApplication& app, SoundOutput sound, const CommandLine& options) {
+int RunProgram(QApplication& app, const CommandLine& options) {
   const FileLocations files =
       LocateFiles(QCoreApplication::applicationFilePath().toStdString(), options.dataDir, ProcessEnvironment);
   CreateDataDir(files);
@@ -181,6 +185,7 @@ int RunProgram(QApplication& app, SoundOutput sound, const CommandLine& options)
   // The splash holds its own copy; the about window makes the picture again.
   pictures.splash.Forget();
 
+  LateSound sound;
   Form_Main window(std::move(pictures), sound);
   Game game(window.roles());
   game.scoreFile.path = files.scoreFilePath;
@@ -188,7 +193,13 @@ int RunProgram(QApplication& app, SoundOutput sound, const CommandLine& options)
   LoadSettings(game);
   if (options.playerName) game.player1.name = *options.playerName;
   window.Load(game, {QCoreApplication::applicationDirPath(), PARVEK_INSTALLED_DATA_DIR,
-                     QString::fromStdString(files.dataDir), options.leaderboardUrl});
+                     QString::fromStdString(files.dataDir), options.leaderboardUrl, true});
+  // The module beside the program (a build tree's) comes first.
+  const SoundStart soundStart(window, sound, [] {
+    const std::string modules[] = {(QCoreApplication::applicationDirPath() + '/' + kSoundModuleFile).toStdString(),
+                                   std::string(PARVEK_SOUND_MODULE_DIR "/") + kSoundModuleFile};
+    return LoadSoundModule(modules, SystemSoundFonts());
+  });
   splash.reset();
   window.show();
   // After the load, so that a score file that cannot be made is told over the
