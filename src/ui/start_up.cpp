@@ -180,10 +180,11 @@ int RunProgram(QApplication& app, const CommandLine& options) {
 
   // A screen of twice the usual pixel density (or more) gets the pictures
   // drawn at 2x; Qt keeps every position in the window's own pixels.
-  Pictures pictures = LoadPictures(app.devicePixelRatio() > 1 ? sprites::kHighDensity : 1);
-  std::unique_ptr<QSplashScreen> splash = ShowSplash(pictures.splash);
-  // The splash holds its own copy; the about window makes the picture again.
-  pictures.splash.Forget();
+  const int scale = app.devicePixelRatio() > 1 ? sprites::kHighDensity : 1;
+  // The splash comes first, alone: the threads that load the other pictures
+  // would compete with it for the processor.
+  std::unique_ptr<QSplashScreen> splash = ShowSplash(LoadSplash(scale));
+  Pictures pictures = LoadPictures(scale);
 
   LateSound sound;
   Form_Main window(std::move(pictures), sound);
