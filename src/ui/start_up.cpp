@@ -196,11 +196,10 @@ int RunProgram(QApplication& app, const CommandLine& options) {
   window.Load(game, {QCoreApplication::applicationDirPath(), PARVEK_INSTALLED_DATA_DIR,
                      QString::fromStdString(files.dataDir), options.leaderboardUrl, true});
   // The module beside the program (a build tree's) comes first.
-  const SoundStart soundStart(window, sound, [] {
-    const std::string modules[] = {(QCoreApplication::applicationDirPath() + '/' + kSoundModuleFile).toStdString(),
-                                   std::string(PARVEK_SOUND_MODULE_DIR "/") + kSoundModuleFile};
-    return LoadSoundModule(modules, SystemSoundFonts());
-  });
+  const std::vector<std::string> soundModules = {
+      (QCoreApplication::applicationDirPath() + '/' + kSoundModuleFile).toStdString(),
+      std::string(PARVEK_SOUND_MODULE_DIR "/") + kSoundModuleFile};
+  const SoundStart soundStart(window, sound, [soundModules] { return LoadSoundModule(soundModules, SystemSoundFonts()); });
   splash.reset();
   window.show();
   // After the load, so that a score file that cannot be made is told over the
