@@ -10,13 +10,11 @@
 
 #include "audio/effect_player.h"
 #include "audio/media_player.h"
-#include "core/roles/music_player.h"
-#include "core/roles/music_tracks.h"
-#include "core/roles/sound_effects.h"
+#include "audio/sound_module.h"
 
 namespace parvek {
 
-class SdlAudio : public SoundEffects, public MusicPlayer, public MusicTracks {
+class SdlAudio : public SoundSystem {
  public:
   // Opens the default output device when the machine has one; the music
   // plays with the first of `soundFonts` that exists, loaded with the first

@@ -133,10 +133,18 @@ void Form_Main::Load(Game& g, Setup setup) {
   online_.transfer = new QNetworkAccessManager(this);
   link_->Attach(g);
   setWindowTitle(kCaption);
-  InitSound(g, setup_.dataDir.toStdString());
+  if (setup_.soundAfterFirstFrame) {
+    AwaitSoundOutput(g);
+  } else {
+    InitSound(g, setup_.dataDir.toStdString());
+  }
   random_.Reseed();
   LayoutMainWindow();
   LoadSession(g);
+}
+
+void Form_Main::SoundOutputReady() {
+  if (game_ && !closing_ && !waits_.ended()) InitSound(game(), setup_.dataDir.toStdString());
 }
 
 void Form_Main::LayoutMainWindow() {

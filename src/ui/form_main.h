@@ -68,11 +68,18 @@ class Form_Main : public QMainWindow,
     QString dataDir;
     std::optional<std::string> leaderboardUrl;
     std::optional<RelayAddress> relay = {};
+    // The sound output starts after the window's first frame: the load's
+    // sound step then waits for SoundOutputReady.
+    bool soundAfterFirstFrame = false;
   };
 
   // The load sequence: sound, random seed, placement, title screen and the
   // idle menus. `game` must outlive the window.
   void Load(Game& game, Setup setup);
+  // The sound output started after the first frame is ready: the load's
+  // sound step, which starts the title's music. Nothing once the window is
+  // closing.
+  void SoundOutputReady();
 
   // The roles of the game: the window's own, the program's clock and
   // random numbers, and the sound it was given.

@@ -14,6 +14,9 @@
 #include <string_view>
 #include <vector>
 
+#include "audio/late_sound.h"
+#include "audio/sound_fonts.h"
+#include "audio/sound_module_loader.h"
 #include "common/signal_events.h"
 #include "core/app/data_paths.h"
 #include "core/app/settings.h"
@@ -26,11 +29,13 @@
 #include "ui/chinese_text.h"
 #include "ui/form_main.h"
 #include "ui/game_start.h"
+#include "ui/music_font.h"
 #include "ui/online/leaderboard_http.h"
 #include "ui/online/program_message.h"
 #include "ui/render/pictures.h"
 #include "ui/single_instance.h"
 #include "ui/small_windows.h"
+#include "ui/sound_start.h"
 
 namespace parvek {
 namespace {
@@ -168,7 +173,7 @@ CommandLine CheckCommandLine(int& argc, char** argv) {
   return line;
 }
 
-int RunProgram(QApplication& app, SoundOutput sound, const CommandLine& options) {
+int RunProgram(QApplication& app, const CommandLine& options) {
   const FileLocations files =
       LocateFiles(QCoreApplication::applicationFilePath().toStdString(), options.dataDir, ProcessEnvironment);
   CreateDataDir(files);
@@ -185,11 +190,13 @@ int RunProgram(QApplication& app, SoundOutput sound, const CommandLine& options)
 
   // A screen of twice the usual pixel density (or more) gets the pictures
   // drawn at 2x; Qt keeps every position in the window's own pixels.
-  Pictures pictures = LoadPictures(app.devicePixelRatio() > 1 ? sprites::kHighDensity : 1);
-  std::unique_ptr<QSplashScreen> splash = ShowSplash(pictures.splash);
-  // The splash holds its own copy; the about window makes the picture again.
-  pictures.splash.Forget();
+  const int scale = app.devicePixelRatio() > 1 ? sprites::kHighDensity : 1;
+  // The splash comes first, alone: the threads that load the other pictures
+  // would compete with it for the processor.
+  std::unique_ptr<QSplashScreen> splash = ShowSplash(LoadSplash(scale));
+  Pictures pictures = LoadPictures(scale);
 
+  LateSound sound;
   Form_Main window(std::move(pictures), sound);
   Game game(window.roles());
   game.scoreFile.path = files.scoreFilePath;
@@ -197,7 +204,14 @@ int RunProgram(QApplication& app, SoundOutput sound, const CommandLine& options)
   LoadSettings(game);
   if (options.playerName) game.player1.name = *options.playerName;
   window.Load(game, {QCoreApplication::applicationDirPath(), PARVEK_INSTALLED_DATA_DIR,
-                     QString::fromStdString(files.dataDir), options.leaderboardUrl, options.relay});
+                     QString::fromStdString(files.dataDir), options.leaderboardUrl, options.relay, true});
+  // The module beside the program (a build tree's) comes first.
+  const std::vector<std::string> soundModules = {
+      (QCoreApplication::applicationDirPath() + '/' + kSoundModuleFile).toStdString(),
+      std::string(PARVEK_SOUND_MODULE_DIR "/") + kSoundModuleFile};
+  const SoundStart soundStart(window, sound, [soundModules] {
+    return LoadSoundModule(soundModules, MusicSoundFonts(SystemSoundFonts()));
+  });
   splash.reset();
   window.show();
   // After the load, so that a score file that cannot be made is told over the

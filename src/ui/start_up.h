@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "core/roles/roles.h"
 #include "ui/game_start.h"
 
 class QApplication;
@@ -32,9 +31,9 @@ struct CommandLine {
 CommandLine CheckCommandLine(int& argc, char** argv);
 
 // Makes sure this is the only instance on the data folder, shows the splash,
-// loads the scores and the settings, loads and shows the main window, and
-// serves events until the window has closed. Returns the exit status. The
-// game plays its sound through `sound`.
-int RunProgram(QApplication& app, SoundOutput sound, const CommandLine& commandLine);
+// loads the scores and the settings, loads and shows the main window, starts
+// the sound output once the window has painted, and serves events until the
+// window has closed. Returns the exit status.
+int RunProgram(QApplication& app, const CommandLine& commandLine);
 
 }  // namespace parvek

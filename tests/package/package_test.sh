@@ -59,6 +59,12 @@ for file in usr/games/Tesmo usr/share/parvek/main0.q7n usr/share/parvek/main1.q7
   [ -f "$root/$file" ] || fail "missing /$file"
 done
 [ -x "$root/usr/games/Tesmo" ] || fail "/usr/games/Tesmo is not executable"
+# The sound output is the game's own module, a library without the execute
+# bit, where the installed game looks for it.
+module=$(cd "$root" && find usr/lib -name parvek_sound.so)
+[ "$module" = "usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/parvek/parvek_sound.so" ] ||
+  fail "the sound module is at '$module'"
+[ -z "$module" ] || [ ! -x "$root/$module" ] || fail "the sound module is executable"
 [ "$(readlink "$root/usr/games/parvek")" = Tesmo ] || fail "/usr/games/parvek does not lead to Tesmo"
 [ "$(readlink "$share/man/man6/parvek.6.gz")" = Tesmo.6.gz ] || fail "no manual page under the name parvek"
 # Each icon is a PNG of its size: the width and height in its header.
@@ -121,6 +127,18 @@ for command in Tesmo parvek; do
   output=$(QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy "/usr/games/$command" --data-dir "$data" --version 2>&1)
   [ "$output" = "$command $version" ] || fail "installed /usr/games/$command --version printed '$output'"
 done
+# The installed game finds its sound module once its window has painted: the
+# title's music starts (its file appears), and nothing says there is no sound.
+QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy /usr/games/Tesmo --data-dir "$data/sound" 2>"$root/sound.log" &
+game=$!
+for _ in $(seq 300); do
+  [ -e "$data/sound/Q7N30.MID" ] && break
+  sleep 0.1
+done
+[ -e "$data/sound/Q7N30.MID" ] || fail "the installed game played no music: $(cat "$root/sound.log")"
+kill -TERM "$game" 2>/dev/null
+wait "$game"
+! grep -q "no sound" "$root/sound.log" || fail "the installed game: $(cat "$root/sound.log")"
 /usr/sbin/parvek-leaderboard --help >/dev/null 2>&1 || fail "installed /usr/sbin/parvek-leaderboard --help"
 files=$( (dpkg-deb -c "$game_deb"; dpkg-deb -c "$server_deb") | awk '$1 !~ /^d/ { sub(/^\./, "", $6); print $6 }')
 apt-get purge -y -q "${packages[@]}" >"$root/apt.log" 2>&1 || { cat "$root/apt.log"; fail "apt-get purge"; }

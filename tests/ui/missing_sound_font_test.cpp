@@ -18,13 +18,11 @@
 
 #include "audio/sdl_audio.h"
 #include "core/app/settings.h"
-#include "core/board/rules.h"
 #include "core/game.h"
-#include "core/session/run_game.h"
 #include "ui/form_main.h"
 #include "ui/menu_bar_mirror.h"
-#include "ui/picture_box.h"
 #include "ui/test_pictures.h"
+#include "ui/window_support.h"
 
 namespace parvek {
 namespace {
@@ -82,13 +80,7 @@ TEST(MissingSoundFontTest, TheMusicIsOffAndGreyWithoutABoxAndALevelPlaysWithItsS
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_FALSE(QFile::exists(dir.filePath("Q7N30.MID")));
 
-    SetDifficulty(g, Difficulty::Easy);
-    SetupLevel(g);
-    window.SetBoardEnabled(true);
-    window.FocusBoard();
-    window.DrawMjCard();
-    QTest::mouseClick(window.boardSurface(), Qt::LeftButton, {}, QPoint(161, 75));
-    QTest::mouseClick(window.boardSurface(), Qt::LeftButton, {}, QPoint(201, 75));
+    ClearFirstPairOfAnEasyLevel(window, g);
     EXPECT_FALSE(g.board.grid[1][1].present);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     // The choice and the match are heard.

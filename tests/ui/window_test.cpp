@@ -41,6 +41,7 @@
 #include "ui/menu_bar_mirror.h"
 #include "ui/picture_box.h"
 #include "ui/test_pictures.h"
+#include "ui/window_support.h"
 #include "scores_ui/support/modal_answers.h"
 
 namespace parvek {
@@ -593,29 +594,6 @@ TEST_F(WindowTest, ATwoLineMessageShowsItsFirstLineWhole) {
         << "the first line's glyph rows differ from the line drawn whole";
   }
 }
-
-// A sound device that records the music player's calls and the effects;
-// every track has ended as soon as it is asked about.
-class RecordingSound : public NullSound {
- public:
-  bool HasSoundDevice() override { return true; }
-  bool CanPlayMusic() override { return true; }
-  std::string_view MidiResource(int16_t) override { return "MThd"; }
-  bool OpenMusic(std::string_view midi) override {
-    commands.push_back("open " + std::string(midi));
-    return true;
-  }
-  void PlayMusic() override { commands.push_back("play"); }
-  MusicState MusicStatus() override {
-    commands.push_back("status");
-    return MusicState::Stopped;
-  }
-  void CloseMusic() override { commands.push_back("close"); }
-  void PlaySoundEffect(Effect effect) override { effects.push_back(effect); }
-
-  std::vector<std::string> commands;
-  std::vector<Effect> effects;
-};
 
 class WindowSoundTest : public ::testing::Test {
  protected:

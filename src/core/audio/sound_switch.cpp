@@ -9,18 +9,22 @@ namespace parvek {
 void InitSound(Game& g, const std::string& dataDir) {
   g.audio.soundDevice = g.effects.HasSoundDevice();
   g.audio.musicAvailable = g.audio.soundDevice && g.music.CanPlayMusic();
+  g.menus[MenuId::Sound].enabled = g.audio.soundDevice;
+  g.menus[MenuId::Music].enabled = g.audio.musicAvailable;
   // What cannot sound is switched off in memory only: the settings file
   // keeps the player's choices for a machine that can play it again.
-  if (!g.audio.soundDevice) {
-    g.settings.sound = false;
-    g.menus[MenuId::Sound].enabled = false;
-  }
+  if (!g.audio.soundDevice) g.settings.sound = false;
   if (g.audio.musicAvailable) {
     StartMusicAtLoad(g, dataDir);
   } else {
     g.settings.music = false;
-    g.menus[MenuId::Music].enabled = false;
   }
+  ShowSwitches(g);
+}
+
+void AwaitSoundOutput(Game& g) {
+  g.menus[MenuId::Sound].enabled = false;
+  g.menus[MenuId::Music].enabled = false;
   ShowSwitches(g);
 }
 

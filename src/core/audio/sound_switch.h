@@ -12,6 +12,11 @@ struct Game;
 // SoundFont the music switch is.
 void InitSound(Game& g, const std::string& dataDir);
 
+// The load's sound step while the sound output is still starting: the
+// switches show the saved choices, disabled until InitSound, once the output
+// is ready, knows what can sound.
+void AwaitSoundOutput(Game& g);
+
 // The sound effects menu item: turns the effects on or off.
 void SoundCommand(Game& g);
 

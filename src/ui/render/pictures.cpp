@@ -36,6 +36,8 @@ QImage FitPicture(const QImage& picture, int w, int h, int scale) {
   return fitted;
 }
 
+QImage LoadSplash(int scale) { return Load(art::Picture::kSplash, sprites::kSplashPicture, scale); }
+
 Pictures LoadPictures(int scale) {
   Pictures p;
   p.scale = scale;
@@ -43,7 +45,7 @@ Pictures LoadPictures(int scale) {
   p.interface = Lazy<QImage>::Soon([scale] { return Load(art::Picture::kInterface, sprites::kInterfaceSheet, scale); });
   p.title = Lazy<QImage>::Soon([scale] { return Load(art::Picture::kTitle, sprites::kTitlePicture, scale); });
   p.pause = Lazy<QImage>::WhenNeeded([scale] { return Load(art::Picture::kPause, sprites::kPausePicture, scale); });
-  p.splash = Lazy<QImage>::WhenNeeded([scale] { return Load(art::Picture::kSplash, sprites::kSplashPicture, scale); });
+  p.splash = Lazy<QImage>::WhenNeeded([scale] { return LoadSplash(scale); });
   p.help = Lazy<QImage>::WhenNeeded([scale] { return Load(art::Picture::kHelp, sprites::kHelpPicture, scale); });
   p.icon = QImage(art::ResourcePath(art::Picture::kIcon, scale));
   p.icon.setDevicePixelRatio(scale);

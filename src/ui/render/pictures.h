@@ -28,6 +28,9 @@ struct Pictures {
 // depends on it.
 Pictures LoadPictures(int scale = 1);
 
+// The splash's face alone, at `scale`, loaded at once on the calling thread.
+QImage LoadSplash(int scale);
+
 // `picture` as 32-bit RGB at exactly `w` x `h` logical pixels at device pixel
 // ratio `scale`: cut off, or padded with black; a picture that is so already
 // is shared, not copied.

@@ -1,0 +1,38 @@
+#pragma once
+// What the window tests share: a sound output that records, and a first
+// pair played on an easy level.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "audio/sound_module.h"
+
+namespace parvek {
+
+struct Game;
+class Form_Main;
+
+// A sound device with a SoundFont that records the music player's calls
+// ("open BYTES", "play", "status", "close") and the effects; the status it
+// answers is `status`.
+class RecordingSound : public SoundSystem {
+ public:
+  bool HasSoundDevice() override { return true; }
+  bool CanPlayMusic() override { return true; }
+  std::string_view MidiResource(int16_t) override { return "MThd"; }
+  bool OpenMusic(std::string_view midi) override;
+  void PlayMusic() override { commands.push_back("play"); }
+  MusicState MusicStatus() override;
+  void CloseMusic() override { commands.push_back("close"); }
+  void PlaySoundEffect(Effect effect) override { effects.push_back(effect); }
+
+  MusicState status = MusicState::Stopped;
+  std::vector<std::string> commands;
+  std::vector<Effect> effects;
+};
+
+// Lays a sorted easy level in the loaded window and removes its first pair
+// with two clicks of the pointer.
+void ClearFirstPairOfAnEasyLevel(Form_Main& window, Game& g);
+
+}  // namespace parvek
