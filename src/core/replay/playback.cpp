@@ -1,0 +1,92 @@
+#include "core/replay/playback.h"
+
+#include "core/game.h"
+
+namespace parvek {
+
+Roles JournalPlayback::PlaybackRoles() {
+  const Roles& o = others_;
+  return {*this,       *this,         *this,      o.musicTimer,   o.guestStart, o.programExit,
+          o.boardView, o.statusStrip, o.messages, o.boardInput,   o.partnerCursor, o.menuView,
+          *this,       o.effects,     *this,      o.tracks,       *this,        o.online};
+}
+
+void JournalPlayback::Halt() {
+  if (journal_.Damaged()) throw Stop{PlaybackEnd::Damaged};
+  if (journal_.AtEnd()) throw Stop{PlaybackEnd::EndsEarly};
+  throw Stop{PlaybackEnd::Disagrees};
+}
+
+const JournalEntry& JournalPlayback::Expect(JournalEntry::Type type) {
+  if (journal_.Taken() >= maxSteps_) throw Stop{PlaybackEnd::TooLong};
+  const JournalEntry* entry = journal_.Peek();
+  if (!entry || entry->type != type) Halt();
+  journal_.Take();
+  return *entry;
+}
+
+uint32_t JournalPlayback::AnswerOf(AnswerKind kind) {
+  const JournalEntry& entry = Expect(JournalEntry::Type::Answer);
+  if (entry.answer != kind) throw Stop{PlaybackEnd::Disagrees};
+  return entry.value;
+}
+
+void JournalPlayback::Wait(WaitKind kind) {
+  if (Expect(JournalEntry::Type::WaitBegins).wait != kind) throw Stop{PlaybackEnd::Disagrees};
+  // The inputs served inside this wait, up to its close.
+  for (;;) {
+    const JournalEntry* entry = journal_.Peek();
+    if (entry && entry->type == JournalEntry::Type::Input) {
+      const Input input = entry->input;
+      Expect(JournalEntry::Type::Input);
+      DeliverInput(*game_, input);
+      continue;
+    }
+    Expect(JournalEntry::Type::WaitEnds);
+    return;
+  }
+}
+
+void JournalPlayback::ShowMessageBox(const std::string& text, const std::string& title, MessageIcon icon) {
+  others_.dialogs.ShowMessageBox(text, title, icon);
+  Wait(WaitKind::MessageBox);
+}
+
+void JournalPlayback::ShowNameEntry() {
+  // Whether a score enters the tables depends on tables a replay does not
+  // have: the entry's wait is played when the journal holds one.
+  const JournalEntry* entry = journal_.Peek();
+  if (entry && entry->type == JournalEntry::Type::WaitBegins && entry->wait == WaitKind::NameEntry)
+    Wait(WaitKind::NameEntry);
+}
+
+bool JournalPlayback::AskYesNo(const std::string& text, const std::string& title) {
+  others_.dialogs.AskYesNo(text, title);
+  Wait(WaitKind::Question);
+  return AnswerOf(AnswerKind::YesNo) != 0;
+}
+
+MusicState JournalPlayback::MusicStatus() {
+  const uint32_t state = AnswerOf(AnswerKind::MusicStatus);
+  if (state > static_cast<uint32_t>(MusicState::Stopped)) throw Stop{PlaybackEnd::Disagrees};
+  return static_cast<MusicState>(state);
+}
+
+PlaybackEnd JournalPlayback::Play(Game& g) {
+  game_ = &g;
+  try {
+    ApplyStart(g, Expect(JournalEntry::Type::Start).start);
+    // A replay writes no file: a save it attempts fails unseen.
+    g.saveFailureTold = true;
+    Reseed();
+    while (!journal_.AtEnd()) {
+      const Input input = Expect(JournalEntry::Type::Input).input;
+      DeliverInput(g, input);
+    }
+  } catch (const Stop& stop) {
+    return stop.why;
+  }
+  return journal_.Damaged() ? PlaybackEnd::Damaged : PlaybackEnd::Played;
+}
+
+}  // namespace parvek

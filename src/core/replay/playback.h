@@ -1,0 +1,87 @@
+#pragma once
+// Playing a journal back: roles that answer the core from the journal (the
+// clock, randomness, the waits, the dialogs, the link's and music player's
+// answers) and serve each journalled input inside the wait it came in, while
+// a Game made with them plays the game again. Drawing, sound and the other
+// roles are whatever the caller hands in (a window that shows the replay, or
+// nobody); its dialogs are shown the replay's boxes and questions, but the
+// answers and the time they stood open are the journal's.
+#include <cstdint>
+#include <string_view>
+
+#include "core/replay/journal.h"
+#include "core/replay/journal_random.h"
+#include "core/roles/roles.h"
+
+namespace parvek {
+
+// How a playback ended.
+enum class PlaybackEnd {
+  Played,        // every entry was played, and the core asked for nothing more
+  Disagrees,     // the core asked for something other than the journal's next entry
+  EndsEarly,     // the core asked for more after the journal's last entry
+  Damaged,       // an entry could not be read
+  TooLong,       // the step budget ran out
+};
+
+class JournalPlayback : Clock, Randomness, EventLoop, Dialogs, Link, MusicPlayer {
+ public:
+  // `others` plays the roles the journal does not answer. `maxSteps` bounds
+  // the entries played, so no journal runs without end.
+  JournalPlayback(std::string_view journal, const Roles& others, uint64_t maxSteps = 10'000'000)
+      : journal_(journal), others_(others), maxSteps_(maxSteps) {}
+  JournalPlayback(const JournalPlayback&) = delete;
+  JournalPlayback& operator=(const JournalPlayback&) = delete;
+
+  // The roles to make the Game with; they refer to this playback.
+  Roles PlaybackRoles();
+
+  // Delivers the inputs that came in outside any wait, each running what it
+  // ran when recorded (a start runs its whole game), until the journal ends
+  // or stops agreeing. The journal opens with the state the game started
+  // from, which is put into `g` (a Game made fresh, whose file paths are
+  // empty: a replay writes no file), and the first seed.
+  PlaybackEnd Play(Game& g);
+
+  // Entries played so far.
+  uint64_t Steps() const { return journal_.Taken(); }
+
+ private:
+  struct Stop {
+    PlaybackEnd why;
+  };
+  const JournalEntry& Expect(JournalEntry::Type type);
+  // Stops at an entry the core did not ask for: why it is not the one asked.
+  [[noreturn]] void Halt();
+  uint32_t AnswerOf(AnswerKind kind);
+  // Plays a wait of `kind`: the inputs served inside it, up to its close.
+  void Wait(WaitKind kind);
+
+  uint32_t TickCount() override { return Expect(JournalEntry::Type::Tick).tick; }
+  double Now() override { return Expect(JournalEntry::Type::Now).seconds; }
+  float NextRandom() override { return random_.Next(); }
+  void Reseed() override { random_.Seed(Expect(JournalEntry::Type::Reseed).seed); }
+  void YieldOnce() override { Wait(WaitKind::YieldOnce); }
+  void WaitYielding(int16_t) override { Wait(WaitKind::WaitYielding); }
+  void ShowMessageBox(const std::string& text, const std::string& title, MessageIcon icon) override;
+  bool AskYesNo(const std::string& text, const std::string& title) override;
+  void ShowNameEntry() override;
+  void ShowConnectionDialog() override { Wait(WaitKind::ConnectionDialog); }
+  void CloseConnectionDialog() override {}
+  bool SendText(const std::string&) override { return AnswerOf(AnswerKind::SendOk) != 0; }
+  bool IsLinkOpen() override { return AnswerOf(AnswerKind::LinkOpen) != 0; }
+  void CloseLink() override {}
+  bool CanPlayMusic() override { return AnswerOf(AnswerKind::CanPlayMusic) != 0; }
+  bool OpenMusic(std::string_view) override { return AnswerOf(AnswerKind::OpenMusic) != 0; }
+  void PlayMusic() override {}
+  MusicState MusicStatus() override;
+  void CloseMusic() override {}
+
+  JournalReader journal_;
+  Roles others_;
+  uint64_t maxSteps_;
+  JournalRandom random_;
+  Game* game_ = nullptr;
+};
+
+}  // namespace parvek
