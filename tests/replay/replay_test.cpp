@@ -2,11 +2,14 @@
 // the replay file's size; the replay reader's refusals.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "core/board/rules.h"
 #include "core/replay/replay_file.h"
+#include "core/replay/verify.h"
 #include "support/replay_worlds.h"
 
 namespace parvek {
@@ -59,6 +62,95 @@ TEST(ReplaySizeTest, AFullElevenLevelGameFitsIn32KiB) {
   std::cout << "full game: " << recording.world.tick / 1000 << " s, journal "
             << recording.recorder.Journal().Bytes().size() << " bytes, replay file " << file.size() << " bytes\n";
   EXPECT_LE(file.size(), 32u * 1024);
+}
+
+// A short game given up after half a minute: pairs played, a question
+// answered, music drawn between the deals.
+const Replay& AShortGame() {
+  static const Replay replay = [] {
+    Recording recording;
+    recording.PlayPairs(1500);
+    recording.QuitAt(30000);
+    recording.Deliver(MenuInput(MenuId::Diff0Easy));
+    return recording.Finish();
+  }();
+  return replay;
+}
+
+// The index of the journal's first press on the board.
+size_t FirstPress(const std::string& journal) {
+  const std::vector<JournalEntry> entries = EntriesOf(journal);
+  for (size_t i = 0; i < entries.size(); ++i)
+    if (entries[i].type == JournalEntry::Type::Input && entries[i].input.kind == InputKind::PointerDown) return i;
+  ADD_FAILURE() << "no press";
+  return 0;
+}
+
+struct Forgery {
+  const char* name;
+  std::function<void(Replay&)> forge;
+  Verdict verdict;
+};
+
+class VerifyTest : public ::testing::TestWithParam<Forgery> {};
+
+TEST_P(VerifyTest, GivesItsVerdict) {
+  Replay replay = AShortGame();
+  ASSERT_GT(replay.header.score, 0);
+  GetParam().forge(replay);
+  const Verification verification = VerifyReplay(replay);
+  EXPECT_EQ(verification.verdict, GetParam().verdict) << VerdictText(verification.verdict);
+  EXPECT_FALSE(VerdictText(verification.verdict).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replays, VerifyTest,
+    ::testing::Values(
+        Forgery{"trueReplay", [](Replay&) {}, Verdict::Agrees},
+        Forgery{"higherScore", [](Replay& r) { r.header.score += 10; }, Verdict::ScoreDiffers},
+        Forgery{"playerTwosScore", [](Replay& r) { r.header.score2 += 10; }, Verdict::ScoreDiffers},
+        Forgery{"otherLevel", [](Replay& r) { r.header.level += 1; }, Verdict::LevelDiffers},
+        Forgery{"otherDifficulty", [](Replay& r) { r.header.difficulty = Difficulty::Hard; },
+                Verdict::DifficultyDiffers},
+        Forgery{"otherType", [](Replay& r) { r.header.gameType = GameType::TwoPlayersLocal; },
+                Verdict::GameTypeDiffers},
+        Forgery{"changedSeed",
+                [](Replay& r) {
+                  r.journal = Rewrite(r.journal, [](JournalEntry& e, size_t) {
+                    if (e.type == JournalEntry::Type::Reseed) e.seed ^= 1;
+                    return true;
+                  });
+                },
+                Verdict::Disagrees},
+        Forgery{"changedPress",
+                [](Replay& r) {
+                  const size_t press = FirstPress(r.journal);
+                  r.journal = Rewrite(r.journal, [press](JournalEntry& e, size_t i) {
+                    if (i == press) e.input.x += kCellWidth;
+                    return true;
+                  });
+                },
+                Verdict::Disagrees},
+        Forgery{"droppedPress",
+                [](Replay& r) {
+                  const size_t press = FirstPress(r.journal);
+                  r.journal = Rewrite(r.journal, [press](JournalEntry&, size_t i) { return i != press; });
+                },
+                Verdict::Disagrees},
+        Forgery{"cutTail", [](Replay& r) { r.journal = Rewrite(r.journal, [](JournalEntry&, size_t i) { return i < 500; }); },
+                Verdict::EndsEarly},
+        Forgery{"damagedEntry",
+                [](Replay& r) {
+                  r.journal = Rewrite(r.journal, [](JournalEntry&, size_t i) { return i < 500; }) + "\x07";
+                },
+                Verdict::Damaged},
+        Forgery{"noStart", [](Replay& r) { r.journal.clear(); }, Verdict::EndsEarly}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(VerifyLimitTest, AJournalLongerThanTheStepBudgetIsStopped) {
+  const Verification verification = VerifyReplay(AShortGame(), 1000);
+  EXPECT_EQ(verification.verdict, Verdict::TooLong);
+  EXPECT_EQ(verification.steps, 1000u);
 }
 
 }  // namespace

@@ -79,6 +79,31 @@ Playing::Playing(std::string_view journal) : playback(journal, EveryRoleOf(world
   world.game = &g;
 }
 
+void Recording::QuitAt(uint32_t ms) {
+  world.answers.push_back(true);
+  world.At(ms, [this] { Deliver(MenuInput(MenuId::QuitGame)); });
+}
+
+std::vector<JournalEntry> EntriesOf(std::string_view journal) {
+  std::vector<JournalEntry> entries;
+  JournalReader reader(journal);
+  while (const JournalEntry* entry = reader.Peek()) {
+    entries.push_back(*entry);
+    reader.Take();
+  }
+  return entries;
+}
+
+std::string Rewrite(std::string_view journal, const std::function<bool(JournalEntry&, size_t index)>& keep) {
+  JournalWriter writer;
+  const std::vector<JournalEntry> entries = EntriesOf(journal);
+  for (size_t i = 0; i < entries.size(); ++i) {
+    JournalEntry entry = entries[i];
+    if (keep(entry, i)) writer.Append(entry);
+  }
+  return writer.Bytes();
+}
+
 Input MenuInput(MenuId id) { return {.kind = InputKind::MenuCommand, .menu = id}; }
 
 }  // namespace parvek

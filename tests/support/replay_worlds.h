@@ -43,6 +43,10 @@ struct Recording {
   // with the pointer; in a game of two players, player 2 also presses keys.
   void PlayPairs(uint32_t paceMs);
   void Deliver(const Input& input) { recorder.Deliver(g, input); }
+  // Gives the game up at `ms`, answering yes.
+  void QuitAt(uint32_t ms);
+  Replay Finish() const { return recorder.Finish(g, kReplayDate); }
+  static constexpr int64_t kReplayDate = 1'780'000'000;
 
   TempDir folder;
   ReplayWorld world;
@@ -61,5 +65,12 @@ struct Playing {
 };
 
 Input MenuInput(MenuId id);
+
+// A journal written again entry by entry: `keep` may change an entry, or
+// drop it by answering false.
+std::string Rewrite(std::string_view journal, const std::function<bool(JournalEntry&, size_t index)>& keep);
+
+// The journal's entries, in order.
+std::vector<JournalEntry> EntriesOf(std::string_view journal);
 
 }  // namespace parvek

@@ -127,6 +127,20 @@ void JournalWriter::Deliver(const Input& input) {
   }
 }
 
+void JournalWriter::Append(const JournalEntry& entry) {
+  using Type = JournalEntry::Type;
+  switch (entry.type) {
+    case Type::Start: Start(entry.start); break;
+    case Type::Tick: Tick(entry.tick); break;
+    case Type::Now: Now(entry.seconds); break;
+    case Type::Reseed: Reseed(entry.seed); break;
+    case Type::Answer: Answer(entry.answer, entry.value); break;
+    case Type::WaitBegins: WaitBegins(entry.wait); break;
+    case Type::WaitEnds: WaitEnds(); break;
+    case Type::Input: Deliver(entry.input); break;
+  }
+}
+
 std::optional<uint8_t> JournalReader::Byte() {
   if (at_ >= bytes_.size()) return std::nullopt;
   return static_cast<uint8_t>(bytes_[at_++]);

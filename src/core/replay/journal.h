@@ -27,6 +27,23 @@ inline constexpr uint8_t kWaitKindCount = 6;
 enum class AnswerKind : uint8_t { YesNo, LinkOpen, SendOk, CanPlayMusic, OpenMusic, MusicStatus };
 inline constexpr uint8_t kAnswerKindCount = 6;
 
+// One journal entry as read back.
+struct JournalEntry {
+  enum class Type : uint8_t { Start, Tick, Now, Reseed, Answer, WaitBegins, WaitEnds, Input };
+
+  Type type = Type::Tick;
+  GameStart start{};
+  uint32_t tick = 0;
+  double seconds = 0;
+  uint32_t seed = 0;
+  AnswerKind answer = AnswerKind::YesNo;
+  uint32_t value = 0;
+  WaitKind wait = WaitKind::YieldOnce;
+  Input input{};
+
+  bool operator==(const JournalEntry&) const = default;
+};
+
 class JournalWriter {
  public:
   // Reserves room for a long game up front: appending then never allocates
@@ -43,6 +60,8 @@ class JournalWriter {
   void WaitBegins(WaitKind kind);
   void WaitEnds();
   void Deliver(const Input& input);
+  // An entry as read back, written again (to copy or edit a journal).
+  void Append(const JournalEntry& entry);
 
   const std::string& Bytes() const { return bytes_; }
 
@@ -56,21 +75,7 @@ class JournalWriter {
   std::optional<size_t> emptyWaitAt_;
 };
 
-// One journal entry as read back.
-struct JournalEntry {
-  enum class Type : uint8_t { Start, Tick, Now, Reseed, Answer, WaitBegins, WaitEnds, Input };
-  Type type = Type::Tick;
-  GameStart start;
-  uint32_t tick = 0;
-  double seconds = 0;
-  uint32_t seed = 0;
-  AnswerKind answer = AnswerKind::YesNo;
-  uint32_t value = 0;
-  WaitKind wait = WaitKind::YieldOnce;
-  Input input;
-};
-
-// Reads the entries in order. A damaged stream reads as its end: `Next`
+// Reads the entries in order. A damaged stream reads as its end: `Peek`
 // answers nothing and `Damaged` says so.
 class JournalReader {
  public:

@@ -1,5 +1,7 @@
 #include "core/replay/recorder.h"
 
+#include "core/replay/figures.h"
+
 namespace parvek {
 namespace {
 
@@ -29,6 +31,8 @@ Roles JournalRecorder::RecordingRoles() {
           r.boardView, r.statusStrip, r.messages, r.boardInput, r.partnerCursor, r.menuView,
           *this,       r.effects,     *this,      r.tracks,     *this,           r.online};
 }
+
+Replay JournalRecorder::Finish(const Game& g, int64_t date) const { return {FiguresOf(g, date), journal_.Bytes()}; }
 
 InputOutcome JournalRecorder::Deliver(Game& g, const Input& input) {
   journal_.Deliver(input);

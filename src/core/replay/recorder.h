@@ -6,6 +6,7 @@
 // which journals them where they came in.
 #include "core/replay/journal.h"
 #include "core/replay/journal_random.h"
+#include "core/replay/replay_file.h"
 #include "core/roles/roles.h"
 
 namespace parvek {
@@ -28,6 +29,9 @@ class JournalRecorder : Clock, Randomness, EventLoop, Dialogs, Link, MusicPlayer
   InputOutcome Deliver(Game& g, const Input& input);
 
   const JournalWriter& Journal() const { return journal_; }
+  // The replay of the game just ended in `g`, dated `date` (seconds since
+  // 1970).
+  Replay Finish(const Game& g, int64_t date) const;
 
  private:
   uint32_t TickCount() override;
