@@ -62,6 +62,9 @@ TEST(ReplaySizeTest, AFullElevenLevelGameFitsIn32KiB) {
   std::cout << "full game: " << recording.world.tick / 1000 << " s, journal "
             << recording.recorder.Journal().Bytes().size() << " bytes, replay file " << file.size() << " bytes\n";
   EXPECT_LE(file.size(), 32u * 1024);
+  const Verification verification = VerifyReplay(recording.Finish());
+  EXPECT_EQ(verification.verdict, Verdict::Agrees);
+  std::cout << "verified in " << verification.steps << " steps\n";
 }
 
 // A short game given up after half a minute: pairs played, a question

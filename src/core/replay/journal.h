@@ -24,8 +24,17 @@ enum class WaitKind : uint8_t { YieldOnce, WaitYielding, MessageBox, Question, N
 inline constexpr uint8_t kWaitKindCount = 6;
 
 // Answers of the roles that steer the game (beside the clock and randomness).
-enum class AnswerKind : uint8_t { YesNo, LinkOpen, SendOk, CanPlayMusic, OpenMusic, MusicStatus };
-inline constexpr uint8_t kAnswerKindCount = 6;
+enum class AnswerKind : uint8_t {
+  YesNo,
+  LinkOpen,
+  SendOk,
+  CanPlayMusic,
+  OpenMusic,
+  MusicStatus,
+  TrackCarried,  // whether the program carries the music track asked for
+  OnlineStatus,
+};
+inline constexpr uint8_t kAnswerKindCount = 8;
 
 // One journal entry as read back.
 struct JournalEntry {

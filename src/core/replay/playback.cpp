@@ -6,9 +6,9 @@ namespace parvek {
 
 Roles JournalPlayback::PlaybackRoles() {
   const Roles& o = others_;
-  return {*this,       *this,         *this,      o.musicTimer,   o.guestStart, o.programExit,
-          o.boardView, o.statusStrip, o.messages, o.boardInput,   o.partnerCursor, o.menuView,
-          *this,       o.effects,     *this,      o.tracks,       *this,        o.online};
+  return {*this,       *this,         *this,      o.musicTimer, o.guestStart,    o.programExit,
+          o.boardView, o.statusStrip, o.messages, o.boardInput, o.partnerCursor, o.menuView,
+          *this,       o.effects,     *this,      *this,        *this,           *this};
 }
 
 void JournalPlayback::Halt() {
@@ -17,8 +17,14 @@ void JournalPlayback::Halt() {
   throw Stop{PlaybackEnd::Disagrees};
 }
 
+float JournalPlayback::NextRandom() {
+  if (Steps() >= maxSteps_) throw Stop{PlaybackEnd::TooLong};
+  ++draws_;
+  return random_.Next();
+}
+
 const JournalEntry& JournalPlayback::Expect(JournalEntry::Type type) {
-  if (journal_.Taken() >= maxSteps_) throw Stop{PlaybackEnd::TooLong};
+  if (Steps() >= maxSteps_) throw Stop{PlaybackEnd::TooLong};
   const JournalEntry* entry = journal_.Peek();
   if (!entry || entry->type != type) Halt();
   journal_.Take();
@@ -70,6 +76,16 @@ MusicState JournalPlayback::MusicStatus() {
   const uint32_t state = AnswerOf(AnswerKind::MusicStatus);
   if (state > static_cast<uint32_t>(MusicState::Stopped)) throw Stop{PlaybackEnd::Disagrees};
   return static_cast<MusicState>(state);
+}
+
+std::string_view JournalPlayback::MidiResource(int16_t) {
+  return AnswerOf(AnswerKind::TrackCarried) != 0 ? std::string_view("MThd") : std::string_view();
+}
+
+OnlineState JournalPlayback::OnlineStatus() {
+  const uint32_t state = AnswerOf(AnswerKind::OnlineStatus);
+  if (state > static_cast<uint32_t>(OnlineState::Uploading)) throw Stop{PlaybackEnd::Disagrees};
+  return static_cast<OnlineState>(state);
 }
 
 PlaybackEnd JournalPlayback::Play(Game& g) {

@@ -1,11 +1,11 @@
 #pragma once
 // Playing a journal back: roles that answer the core from the journal (the
-// clock, randomness, the waits, the dialogs, the link's and music player's
-// answers) and serve each journalled input inside the wait it came in, while
-// a Game made with them plays the game again. Drawing, sound and the other
-// roles are whatever the caller hands in (a window that shows the replay, or
-// nobody); its dialogs are shown the replay's boxes and questions, but the
-// answers and the time they stood open are the journal's.
+// clock, randomness, the waits, the dialogs, the link's, music player's and
+// online service's answers) and serve each journalled input inside the wait
+// it came in, while a Game made with them plays the game again. Drawing, sound
+// effects and the other roles are whatever the caller hands in (a window that
+// shows the replay, or nobody); its dialogs are shown the replay's boxes and
+// questions, but the answers and the time they stood open are the journal's.
 #include <cstdint>
 #include <string_view>
 
@@ -24,10 +24,11 @@ enum class PlaybackEnd {
   TooLong,       // the step budget ran out
 };
 
-class JournalPlayback : Clock, Randomness, EventLoop, Dialogs, Link, MusicPlayer {
+class JournalPlayback : Clock, Randomness, EventLoop, Dialogs, Link, MusicPlayer, MusicTracks, OnlineService {
  public:
   // `others` plays the roles the journal does not answer. `maxSteps` bounds
-  // the entries played, so no journal runs without end.
+  // the entries played and the random numbers drawn (a shuffle draws
+  // thousands between two entries), so no journal runs without end.
   JournalPlayback(std::string_view journal, const Roles& others, uint64_t maxSteps = 10'000'000)
       : journal_(journal), others_(others), maxSteps_(maxSteps) {}
   JournalPlayback(const JournalPlayback&) = delete;
@@ -43,8 +44,8 @@ class JournalPlayback : Clock, Randomness, EventLoop, Dialogs, Link, MusicPlayer
   // empty: a replay writes no file), and the first seed.
   PlaybackEnd Play(Game& g);
 
-  // Entries played so far.
-  uint64_t Steps() const { return journal_.Taken(); }
+  // Entries played and numbers drawn so far.
+  uint64_t Steps() const { return journal_.Taken() + draws_; }
 
  private:
   struct Stop {
@@ -59,7 +60,7 @@ class JournalPlayback : Clock, Randomness, EventLoop, Dialogs, Link, MusicPlayer
 
   uint32_t TickCount() override { return Expect(JournalEntry::Type::Tick).tick; }
   double Now() override { return Expect(JournalEntry::Type::Now).seconds; }
-  float NextRandom() override { return random_.Next(); }
+  float NextRandom() override;
   void Reseed() override { random_.Seed(Expect(JournalEntry::Type::Reseed).seed); }
   void YieldOnce() override { Wait(WaitKind::YieldOnce); }
   void WaitYielding(int16_t) override { Wait(WaitKind::WaitYielding); }
@@ -76,11 +77,16 @@ class JournalPlayback : Clock, Randomness, EventLoop, Dialogs, Link, MusicPlayer
   void PlayMusic() override {}
   MusicState MusicStatus() override;
   void CloseMusic() override {}
+  // A replay carries no music: a track the program carried stands as a few
+  // bytes that play nothing.
+  std::string_view MidiResource(int16_t) override;
+  OnlineState OnlineStatus() override;
 
   JournalReader journal_;
   Roles others_;
   uint64_t maxSteps_;
   JournalRandom random_;
+  uint64_t draws_ = 0;
   Game* game_ = nullptr;
 };
 

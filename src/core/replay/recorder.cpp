@@ -29,7 +29,7 @@ Roles JournalRecorder::RecordingRoles() {
   const Roles& r = real_;
   return {*this,       *this,         *this,      r.musicTimer, r.guestStart,    r.programExit,
           r.boardView, r.statusStrip, r.messages, r.boardInput, r.partnerCursor, r.menuView,
-          *this,       r.effects,     *this,      r.tracks,     *this,           r.online};
+          *this,       r.effects,     *this,      *this,        *this,           *this};
 }
 
 Replay JournalRecorder::Finish(const Game& g, int64_t date) const { return {FiguresOf(g, date), journal_.Bytes()}; }
@@ -112,6 +112,18 @@ bool JournalRecorder::OpenMusic(std::string_view midi) {
 MusicState JournalRecorder::MusicStatus() {
   const MusicState state = real_.music.MusicStatus();
   journal_.Answer(AnswerKind::MusicStatus, static_cast<uint32_t>(state));
+  return state;
+}
+
+std::string_view JournalRecorder::MidiResource(int16_t id) {
+  const std::string_view track = real_.tracks.MidiResource(id);
+  journal_.Answer(AnswerKind::TrackCarried, !track.empty());
+  return track;
+}
+
+OnlineState JournalRecorder::OnlineStatus() {
+  const OnlineState state = real_.online.OnlineStatus();
+  journal_.Answer(AnswerKind::OnlineStatus, static_cast<uint32_t>(state));
   return state;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // Recording a game: the recorder stands between the core and the roles that
-// answer it (clock, randomness, the event loop's waits, the dialogs, the
-// link's and music player's answers), passing every call on and journalling
-// what came back. Inputs from the window enter the core through `Deliver`,
-// which journals them where they came in.
+// answer it (the clock, the event loop's waits, the dialogs, the link's, music
+// player's and online service's answers), passing every call on and
+// journalling what came back; the game's random numbers come from a generator
+// whose seeds it journals. Inputs from the window enter the core through
+// `Deliver`, which journals them where they came in.
 #include "core/replay/journal.h"
 #include "core/replay/journal_random.h"
 #include "core/replay/replay_file.h"
@@ -11,7 +12,7 @@
 
 namespace parvek {
 
-class JournalRecorder : Clock, Randomness, EventLoop, Dialogs, Link, MusicPlayer {
+class JournalRecorder : Clock, Randomness, EventLoop, Dialogs, Link, MusicPlayer, MusicTracks, OnlineService {
  public:
   explicit JournalRecorder(const Roles& real) : real_(real) {}
   JournalRecorder(const JournalRecorder&) = delete;
@@ -53,6 +54,8 @@ class JournalRecorder : Clock, Randomness, EventLoop, Dialogs, Link, MusicPlayer
   void PlayMusic() override { real_.music.PlayMusic(); }
   MusicState MusicStatus() override;
   void CloseMusic() override { real_.music.CloseMusic(); }
+  std::string_view MidiResource(int16_t id) override;
+  OnlineState OnlineStatus() override;
   bool Answered(AnswerKind kind, bool answer) {
     journal_.Answer(kind, answer);
     return answer;

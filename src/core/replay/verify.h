@@ -21,8 +21,8 @@ enum class Verdict {
   ScoreDiffers,
 };
 
-// Entries a verification plays at most: a game's main loop journals about
-// five entries every 100 ms, so this is more than twenty hours of play.
+// Steps (entries played and random numbers drawn) a verification takes at
+// most: a whole game of eleven levels, 24 minutes long, takes about 140,000.
 inline constexpr uint64_t kVerifyMaxSteps = 4'000'000;
 
 struct Verification {
