@@ -80,13 +80,20 @@ const Replay& AShortGame() {
   return replay;
 }
 
-// The index of the journal's first press on the board.
-size_t FirstPress(const std::string& journal) {
+// The index of the journal's first entry that `match` picks.
+size_t IndexOfFirst(const std::string& journal, bool (*match)(const JournalEntry&)) {
   const std::vector<JournalEntry> entries = EntriesOf(journal);
   for (size_t i = 0; i < entries.size(); ++i)
-    if (entries[i].type == JournalEntry::Type::Input && entries[i].input.kind == InputKind::PointerDown) return i;
-  ADD_FAILURE() << "no press";
+    if (match(entries[i])) return i;
+  ADD_FAILURE() << "no such entry";
   return 0;
+}
+
+bool IsPress(const JournalEntry& e) {
+  return e.type == JournalEntry::Type::Input && e.input.kind == InputKind::PointerDown;
+}
+bool IsQuestion(const JournalEntry& e) {
+  return e.type == JournalEntry::Type::WaitBegins && e.wait == WaitKind::Question;
 }
 
 struct Forgery {
@@ -127,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                 Verdict::Disagrees},
         Forgery{"changedPress",
                 [](Replay& r) {
-                  const size_t press = FirstPress(r.journal);
+                  const size_t press = IndexOfFirst(r.journal, IsPress);
                   r.journal = Rewrite(r.journal, [press](JournalEntry& e, size_t i) {
                     if (i == press) e.input.x += kCellWidth;
                     return true;
@@ -136,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                 Verdict::Disagrees},
         Forgery{"droppedPress",
                 [](Replay& r) {
-                  const size_t press = FirstPress(r.journal);
+                  const size_t press = IndexOfFirst(r.journal, IsPress);
                   r.journal = Rewrite(r.journal, [press](JournalEntry&, size_t i) { return i != press; });
                 },
                 Verdict::Disagrees},
@@ -147,6 +154,14 @@ INSTANTIATE_TEST_SUITE_P(
                   r.journal = Rewrite(r.journal, [](JournalEntry&, size_t i) { return i < 500; }) + "\x07";
                 },
                 Verdict::Damaged},
+        // The stop unwinds the core through the open question, which reads
+        // the clock as it closes.
+        Forgery{"cutInsideAQuestion",
+                [](Replay& r) {
+                  const size_t question = IndexOfFirst(r.journal, IsQuestion);
+                  r.journal = Rewrite(r.journal, [question](JournalEntry&, size_t i) { return i <= question; });
+                },
+                Verdict::EndsEarly},
         Forgery{"noStart", [](Replay& r) { r.journal.clear(); }, Verdict::EndsEarly}),
     [](const auto& info) { return std::string(info.param.name); });
 

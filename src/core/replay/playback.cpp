@@ -1,5 +1,7 @@
 #include "core/replay/playback.h"
 
+#include <exception>
+
 #include "core/game.h"
 
 namespace parvek {
@@ -11,20 +13,32 @@ Roles JournalPlayback::PlaybackRoles() {
           *this,       o.effects,     *this,      *this,        *this,           *this};
 }
 
-void JournalPlayback::Halt() {
-  if (journal_.Damaged()) throw Stop{PlaybackEnd::Damaged};
-  if (journal_.AtEnd()) throw Stop{PlaybackEnd::EndsEarly};
-  throw Stop{PlaybackEnd::Disagrees};
+void JournalPlayback::StopWith(PlaybackEnd why) {
+  stopped_ = true;
+  throw Stop{why};
 }
 
+void JournalPlayback::Halt() {
+  if (journal_.Damaged()) StopWith(PlaybackEnd::Damaged);
+  if (journal_.AtEnd()) StopWith(PlaybackEnd::EndsEarly);
+  StopWith(PlaybackEnd::Disagrees);
+}
+
+bool JournalPlayback::Unwinding() const { return stopped_ || std::uncaught_exceptions() > 0; }
+
 float JournalPlayback::NextRandom() {
-  if (Steps() >= maxSteps_) throw Stop{PlaybackEnd::TooLong};
+  if (Unwinding()) return 0;
+  if (Steps() >= maxSteps_) StopWith(PlaybackEnd::TooLong);
   ++draws_;
   return random_.Next();
 }
 
 const JournalEntry& JournalPlayback::Expect(JournalEntry::Type type) {
-  if (Steps() >= maxSteps_) throw Stop{PlaybackEnd::TooLong};
+  if (Unwinding()) {
+    fallback_.type = type;
+    return fallback_;
+  }
+  if (Steps() >= maxSteps_) StopWith(PlaybackEnd::TooLong);
   const JournalEntry* entry = journal_.Peek();
   if (!entry || entry->type != type) Halt();
   journal_.Take();
@@ -32,13 +46,15 @@ const JournalEntry& JournalPlayback::Expect(JournalEntry::Type type) {
 }
 
 uint32_t JournalPlayback::AnswerOf(AnswerKind kind) {
+  if (Unwinding()) return 0;
   const JournalEntry& entry = Expect(JournalEntry::Type::Answer);
-  if (entry.answer != kind) throw Stop{PlaybackEnd::Disagrees};
+  if (entry.answer != kind) StopWith(PlaybackEnd::Disagrees);
   return entry.value;
 }
 
 void JournalPlayback::Wait(WaitKind kind) {
-  if (Expect(JournalEntry::Type::WaitBegins).wait != kind) throw Stop{PlaybackEnd::Disagrees};
+  if (Unwinding()) return;
+  if (Expect(JournalEntry::Type::WaitBegins).wait != kind) StopWith(PlaybackEnd::Disagrees);
   // The inputs served inside this wait, up to its close.
   for (;;) {
     const JournalEntry* entry = journal_.Peek();
@@ -74,7 +90,7 @@ bool JournalPlayback::AskYesNo(const std::string& text, const std::string& title
 
 MusicState JournalPlayback::MusicStatus() {
   const uint32_t state = AnswerOf(AnswerKind::MusicStatus);
-  if (state > static_cast<uint32_t>(MusicState::Stopped)) throw Stop{PlaybackEnd::Disagrees};
+  if (state > static_cast<uint32_t>(MusicState::Stopped)) StopWith(PlaybackEnd::Disagrees);
   return static_cast<MusicState>(state);
 }
 
@@ -84,7 +100,7 @@ std::string_view JournalPlayback::MidiResource(int16_t) {
 
 OnlineState JournalPlayback::OnlineStatus() {
   const uint32_t state = AnswerOf(AnswerKind::OnlineStatus);
-  if (state > static_cast<uint32_t>(OnlineState::Uploading)) throw Stop{PlaybackEnd::Disagrees};
+  if (state > static_cast<uint32_t>(OnlineState::Uploading)) StopWith(PlaybackEnd::Disagrees);
   return static_cast<OnlineState>(state);
 }
 

@@ -51,6 +51,12 @@ class JournalPlayback : Clock, Randomness, EventLoop, Dialogs, Link, MusicPlayer
   struct Stop {
     PlaybackEnd why;
   };
+  // Throws `why`. From then on every role answers without throwing, so the
+  // core's destructors can ask while the stop unwinds it.
+  [[noreturn]] void StopWith(PlaybackEnd why);
+  // Stopped, or any other exception on its way out of the core: the roles
+  // answer harmless defaults.
+  bool Unwinding() const;
   const JournalEntry& Expect(JournalEntry::Type type);
   // Stops at an entry the core did not ask for: why it is not the one asked.
   [[noreturn]] void Halt();
@@ -87,6 +93,9 @@ class JournalPlayback : Clock, Randomness, EventLoop, Dialogs, Link, MusicPlayer
   uint64_t maxSteps_;
   JournalRandom random_;
   uint64_t draws_ = 0;
+  bool stopped_ = false;
+  // What a stopped playback answers.
+  JournalEntry fallback_;
   Game* game_ = nullptr;
 };
 
