@@ -48,6 +48,7 @@ TEST(JournalTest, EveryEntryReadsBackAsWritten) {
       Delivered({.kind = InputKind::MenuCommand, .menu = MenuId::Explain}),
       Delivered({.kind = InputKind::DataArrival, .bytes = everyByte}),
       Delivered({.kind = InputKind::GuestGame}),
+      Delivered({.kind = InputKind::WindowModalClosed}),
       WaitEnd(),
       Wait(WaitKind::ConnectionDialog), WaitEnd(),
   };

@@ -19,6 +19,8 @@ struct GameCase {
   const char* name;
   MenuId start;
   uint32_t paceMs;
+  // The window's help stands open for a while (the level clock stands).
+  bool helpOpened;
 };
 
 class RecordedGameTest : public ::testing::TestWithParam<GameCase> {};
@@ -27,6 +29,10 @@ TEST_P(RecordedGameTest, PlaysBackToTheSameBoardsScoresAndOutcomes) {
   const GameCase c = GetParam();
   Recording recording;
   recording.PlayPairs(c.paceMs);
+  if (c.helpOpened) {
+    recording.world.At(20000, [&] { recording.Deliver({.kind = InputKind::WindowModalOpened}); });
+    recording.world.At(26000, [&] { recording.Deliver({.kind = InputKind::WindowModalClosed}); });
+  }
   recording.Deliver(MenuInput(c.start));
   ASSERT_EQ(recording.g.session.level, 11) << "the scripted player clears every level";
   ASSERT_GT(recording.world.boards.size(), 11u);
@@ -48,8 +54,8 @@ TEST_P(RecordedGameTest, PlaysBackToTheSameBoardsScoresAndOutcomes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, RecordedGameTest,
-                         ::testing::Values(GameCase{"single", MenuId::Diff0Easy, 2500},
-                                           GameCase{"twoPlayers", MenuId::Diff1Easy, 2000}),
+                         ::testing::Values(GameCase{"single", MenuId::Diff0Easy, 2500, true},
+                                           GameCase{"twoPlayers", MenuId::Diff1Easy, 2000, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReplaySizeTest, AFullElevenLevelGameFitsIn32KiB) {

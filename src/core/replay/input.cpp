@@ -20,6 +20,8 @@ InputOutcome DeliverInput(Game& g, const Input& input) {
     case InputKind::LinkLost: LinkLost(g); break;
     case InputKind::HostAccepted: HostAccepted(g); break;
     case InputKind::GuestGame: RunGuestGame(g); break;
+    case InputKind::WindowModalOpened: g.modalTime.Opened(); break;
+    case InputKind::WindowModalClosed: g.modalTime.Closed(); break;
   }
   return {};
 }

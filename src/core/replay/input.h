@@ -22,8 +22,12 @@ enum class InputKind : uint8_t {
   LinkLost,       // the socket reported a lost link
   HostAccepted,   // a partner connected to this host
   GuestGame,      // the queued start of a guest's game
+  // One of the window's own modal windows (help, scores...) opened or
+  // closed: the level clock stands while it is open.
+  WindowModalOpened,
+  WindowModalClosed,
 };
-inline constexpr uint8_t kInputKindCount = 9;
+inline constexpr uint8_t kInputKindCount = 11;
 
 struct Input {
   InputKind kind = InputKind::MenuCommand;

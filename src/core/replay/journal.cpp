@@ -43,7 +43,7 @@ void JournalWriter::Clear() {
   emptyWaitAt_.reset();
 }
 
-void JournalWriter::Start(const GameStart& start) {
+void JournalWriter::Start(const StartingState& start) {
   emptyWaitAt_.reset();
   Byte(kStart);
   Byte(static_cast<uint8_t>(start.music | start.sound << 1 | start.testMode << 2 | start.paused << 3 |
@@ -123,7 +123,9 @@ void JournalWriter::Deliver(const Input& input) {
     case InputKind::MusicTimer:
     case InputKind::LinkLost:
     case InputKind::HostAccepted:
-    case InputKind::GuestGame: break;
+    case InputKind::GuestGame:
+    case InputKind::WindowModalOpened:
+    case InputKind::WindowModalClosed: break;
   }
 }
 
@@ -249,7 +251,7 @@ bool JournalReader::Decode(JournalEntry& entry) {
       const auto frameStyle = Byte();
       if (!frameStyle || *flags >= 0x80 || *advance > kMaxAdvance || *frameStyle >= kFrameStyles) return false;
       entry.type = Type::Start;
-      GameStart& start = entry.start;
+      StartingState& start = entry.start;
       start.music = *flags & 1;
       start.sound = *flags & 2;
       start.testMode = *flags & 4;
@@ -313,7 +315,9 @@ bool JournalReader::Decode(JournalEntry& entry) {
     case InputKind::MusicTimer:
     case InputKind::LinkLost:
     case InputKind::HostAccepted:
-    case InputKind::GuestGame: return true;
+    case InputKind::GuestGame:
+    case InputKind::WindowModalOpened:
+    case InputKind::WindowModalClosed: return true;
   }
   return false;
 }

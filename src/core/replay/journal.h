@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/replay/game_start.h"
+#include "core/replay/starting_state.h"
 #include "core/replay/input.h"
 
 namespace parvek {
@@ -41,7 +41,7 @@ struct JournalEntry {
   enum class Type : uint8_t { Start, Tick, Now, Reseed, Answer, WaitBegins, WaitEnds, Input };
 
   Type type = Type::Tick;
-  GameStart start{};
+  StartingState start{};
   uint32_t tick = 0;
   double seconds = 0;
   uint32_t seed = 0;
@@ -60,7 +60,7 @@ class JournalWriter {
   explicit JournalWriter(size_t reserve = 256 * 1024) { bytes_.reserve(reserve); }
   // Empties the journal for a new game, keeping its room.
   void Clear();
-  void Start(const GameStart& start);
+  void Start(const StartingState& start);
   void Tick(uint32_t tick);
   void Now(double seconds);
   // The seed the game's random numbers are drawn from, from here on.

@@ -10,7 +10,7 @@ namespace parvek {
 
 struct Game;
 
-struct GameStart {
+struct StartingState {
   int16_t advance = 0;
   bool music = false;
   bool sound = false;
@@ -23,12 +23,12 @@ struct GameStart {
   int16_t cursorTop = 0;
   int16_t tileFrameStyle = 0;
 
-  bool operator==(const GameStart&) const = default;
+  bool operator==(const StartingState&) const = default;
 };
 
-GameStart StartOf(const Game& g);
+StartingState StartOf(const Game& g);
 
 // Leaves `g` as a load with `start` would, its menus included.
-void ApplyStart(Game& g, const GameStart& start);
+void ApplyStart(Game& g, const StartingState& start);
 
 }  // namespace parvek

@@ -1,11 +1,11 @@
-#include "core/replay/game_start.h"
+#include "core/replay/starting_state.h"
 
 #include "core/game.h"
 #include "core/session/menu_states.h"
 
 namespace parvek {
 
-GameStart StartOf(const Game& g) {
+StartingState StartOf(const Game& g) {
   return {.advance = g.settings.advance,
           .music = g.settings.music,
           .sound = g.settings.sound,
@@ -19,7 +19,7 @@ GameStart StartOf(const Game& g) {
           .tileFrameStyle = g.player1.tileFrameStyle};
 }
 
-void ApplyStart(Game& g, const GameStart& start) {
+void ApplyStart(Game& g, const StartingState& start) {
   g.settings.advance = start.advance;
   g.settings.music = start.music;
   g.settings.sound = start.sound;
