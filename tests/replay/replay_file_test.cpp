@@ -162,6 +162,12 @@ INSTANTIATE_TEST_SUITE_P(
                   Recheck(f);
                 },
                 ReplayRefusal::Damaged},
+        BadFile{"claimsMoreThanDeflateMakes",
+                [](std::string& f) {
+                  f[32] = 0x40;
+                  Recheck(f);
+                },
+                ReplayRefusal::Damaged},
         BadFile{"claimsAHugeJournal",
                 [](std::string& f) {
                   f[33] = 0x7F;

@@ -24,12 +24,16 @@ enum class PlaybackEnd {
   TooLong,       // the step budget ran out
 };
 
+// Steps (entries played and random numbers drawn) a playback takes at most:
+// a whole game of eleven levels, 24 minutes long, takes about 140,000.
+inline constexpr uint64_t kMaxPlaybackSteps = 4'000'000;
+
 class JournalPlayback : Clock, Randomness, EventLoop, Dialogs, Link, MusicPlayer, MusicTracks, OnlineService {
  public:
   // `others` plays the roles the journal does not answer. `maxSteps` bounds
   // the entries played and the random numbers drawn (a shuffle draws
   // thousands between two entries), so no journal runs without end.
-  JournalPlayback(std::string_view journal, const Roles& others, uint64_t maxSteps = 10'000'000)
+  JournalPlayback(std::string_view journal, const Roles& others, uint64_t maxSteps = kMaxPlaybackSteps)
       : journal_(journal), others_(others), maxSteps_(maxSteps) {}
   JournalPlayback(const JournalPlayback&) = delete;
   JournalPlayback& operator=(const JournalPlayback&) = delete;

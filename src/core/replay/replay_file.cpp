@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <bit>
+#include <new>
 
 #include "core/replay/little_endian.h"
 #include "core/support/file_bytes.h"
@@ -16,6 +17,7 @@ constexpr std::string_view kMagic = "PVRP";
 constexpr size_t kHeaderLead = 4 + 2 + 1;
 // Difficulty, type, scores, level, date, the two lengths and the check.
 constexpr size_t kHeaderTail = 1 + 1 + 4 + 4 + 2 + 8 + 4 + 4 + 4;
+constexpr uint64_t kMostInflation = 1032;
 
 uint32_t Crc(std::string_view bytes) {
   return static_cast<uint32_t>(
@@ -59,9 +61,11 @@ std::string EncodeReplay(const Replay& replay) {
   const ReplayHeader& h = replay.header;
   uLongf packedSize = compressBound(static_cast<uLong>(replay.journal.size()));
   std::string packed(packedSize, '\0');
-  compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
-            reinterpret_cast<const Bytef*>(replay.journal.data()), static_cast<uLong>(replay.journal.size()),
-            Z_BEST_COMPRESSION);
+  // With room for the worst case, only a failed allocation makes it fail.
+  if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
+                reinterpret_cast<const Bytef*>(replay.journal.data()), static_cast<uLong>(replay.journal.size()),
+                Z_BEST_COMPRESSION) != Z_OK)
+    throw std::bad_alloc();
   packed.resize(packedSize);
 
   const std::string_view version = std::string_view(h.programVersion).substr(0, 255);
@@ -112,6 +116,9 @@ std::variant<Replay, ReplayRefusal> DecodeReplay(std::string_view bytes) {
   const std::string_view packed = bytes.substr(in.At());
   if (packed.size() < packedSize) return ReplayRefusal::CutShort;
   if (packed.size() > packedSize) return ReplayRefusal::Damaged;
+  // Deflate makes at most about 1032 bytes of one: a length beyond that is a
+  // lie, and no room is made for it.
+  if (journalSize > packedSize * kMostInflation + kMostInflation) return ReplayRefusal::Damaged;
 
   replay.journal.assign(journalSize, '\0');
   uLongf inflated = static_cast<uLongf>(journalSize);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/replay/playback.h"
 #include "core/replay/replay_file.h"
 
 namespace parvek {
@@ -21,10 +22,6 @@ enum class Verdict {
   ScoreDiffers,
 };
 
-// Steps (entries played and random numbers drawn) a verification takes at
-// most: a whole game of eleven levels, 24 minutes long, takes about 140,000.
-inline constexpr uint64_t kVerifyMaxSteps = 4'000'000;
-
 struct Verification {
   Verdict verdict = Verdict::Agrees;
   // What the game came to, as far as it was played.
@@ -32,7 +29,7 @@ struct Verification {
   uint64_t steps = 0;
 };
 
-Verification VerifyReplay(const Replay& replay, uint64_t maxSteps = kVerifyMaxSteps);
+Verification VerifyReplay(const Replay& replay, uint64_t maxSteps = kMaxPlaybackSteps);
 
 // What did not agree, in Traditional Chinese, for the player and the server.
 std::string VerdictText(Verdict verdict);
