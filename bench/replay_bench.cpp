@@ -23,7 +23,7 @@ class RunningClock : public NullRoles {
   uint32_t tick_ = 0;
 };
 
-// The passes a game of about 24 minutes makes.
+// The passes a game of about 23 minutes makes.
 constexpr int kGamePasses = 14'000;
 
 // Starts the journal again, outside the timing, once a game's worth of
@@ -87,14 +87,13 @@ BENCHMARK(BM_JournalPress)->Apply(WithSpread);
 const Replay& AFullGame() {
   static const Replay replay = [] {
     Recording recording;
-    recording.PlayPairs(3000);
-    recording.Deliver(MenuInput(MenuId::Diff0Easy));
+    PlayAFullGame(recording);
     return recording.Finish();
   }();
   return replay;
 }
 
-// A whole eleven-level game of 24 minutes verified: CPU time per game.
+// A whole eleven-level game of 23 minutes verified: CPU time per game.
 void BM_VerifyFullGame(benchmark::State& state) {
   const Replay& replay = AFullGame();
   for (auto _ : state) {

@@ -60,9 +60,8 @@ INSTANTIATE_TEST_SUITE_P(Games, RecordedGameTest,
 
 TEST(ReplaySizeTest, AFullElevenLevelGameFitsIn32KiB) {
   Recording recording;
-  // A slow player: the longer the game, the longer its journal.
-  recording.PlayPairs(3000);
-  recording.Deliver(MenuInput(MenuId::Diff0Easy));
+  // The longer the game, the longer its journal.
+  PlayAFullGame(recording);
   ASSERT_EQ(recording.g.session.level, 11);
   const std::string file = EncodeReplay({{}, recording.recorder.Journal().Bytes()});
   std::cout << "full game: " << recording.world.tick / 1000 << " s, journal "

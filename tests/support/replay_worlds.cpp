@@ -75,6 +75,11 @@ void Recording::PlayPairs(uint32_t paceMs) {
   });
 }
 
+void PlayAFullGame(Recording& recording) {
+  recording.PlayPairs(2800);
+  recording.Deliver(MenuInput(MenuId::Diff0Easy));
+}
+
 Playing::Playing(std::string_view journal) : playback(journal, EveryRoleOf(world)), g(playback.PlaybackRoles()) {
   world.game = &g;
 }

@@ -55,6 +55,10 @@ struct Recording {
   int keysPressed = 0;
 };
 
+// A whole easy game of eleven levels by a slow player (a pair every 2.8 s):
+// about 23 minutes, the longest game this player clears.
+void PlayAFullGame(Recording& recording);
+
 // A fresh Game that plays a journal back.
 struct Playing {
   explicit Playing(std::string_view journal);

@@ -25,7 +25,7 @@ enum class PlaybackEnd {
 };
 
 // Steps (entries played and random numbers drawn) a playback takes at most:
-// a whole game of eleven levels, 24 minutes long, takes about 140,000.
+// a whole game of eleven levels, 23 minutes long, takes about 135,000.
 inline constexpr uint64_t kMaxPlaybackSteps = 4'000'000;
 
 class JournalPlayback : Clock, Randomness, EventLoop, Dialogs, Link, MusicPlayer, MusicTracks, OnlineService {

@@ -19,6 +19,8 @@ class WaitScope {
 
 }  // namespace
 
+JournalRecorder::JournalRecorder(const Roles& real) : real_(real) { random_.Seed(FreshSeed()); }
+
 void JournalRecorder::Begin(const Game& g) {
   journal_.Clear();
   journal_.Start(StartOf(g));
@@ -53,12 +55,16 @@ double JournalRecorder::Now() {
 
 float JournalRecorder::NextRandom() { return random_.Next(); }
 
-void JournalRecorder::Reseed() {
+uint32_t JournalRecorder::FreshSeed() {
   real_.random.Reseed();
   // 24 bits from one draw and 8 from the next.
   const auto high = static_cast<uint32_t>(real_.random.NextRandom() * 16777216.0f);
   const auto low = static_cast<uint32_t>(real_.random.NextRandom() * 256.0f);
-  const uint32_t seed = high << 8 | low;
+  return high << 8 | low;
+}
+
+void JournalRecorder::Reseed() {
+  const uint32_t seed = FreshSeed();
   journal_.Reseed(seed);
   random_.Seed(seed);
 }

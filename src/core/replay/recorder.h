@@ -14,7 +14,9 @@ namespace parvek {
 
 class JournalRecorder : Clock, Randomness, EventLoop, Dialogs, Link, MusicPlayer, MusicTracks, OnlineService {
  public:
-  explicit JournalRecorder(const Roles& real) : real_(real) {}
+  // Seeds the game's random numbers from the real source, so that draws made
+  // before the first game's journal begins are not the same every run.
+  explicit JournalRecorder(const Roles& real);
   JournalRecorder(const JournalRecorder&) = delete;
   JournalRecorder& operator=(const JournalRecorder&) = delete;
 
@@ -56,6 +58,8 @@ class JournalRecorder : Clock, Randomness, EventLoop, Dialogs, Link, MusicPlayer
   void CloseMusic() override { real_.music.CloseMusic(); }
   std::string_view MidiResource(int16_t id) override;
   OnlineState OnlineStatus() override;
+  // Reseeds the real source and draws a 32-bit seed from it.
+  uint32_t FreshSeed();
   bool Answered(AnswerKind kind, bool answer) {
     journal_.Answer(kind, answer);
     return answer;
