@@ -100,6 +100,9 @@ bool IsPress(const JournalEntry& e) {
 bool IsQuestion(const JournalEntry& e) {
   return e.type == JournalEntry::Type::WaitBegins && e.wait == WaitKind::Question;
 }
+bool IsNameEntry(const JournalEntry& e) {
+  return e.type == JournalEntry::Type::WaitBegins && e.wait == WaitKind::NameEntry;
+}
 
 struct Forgery {
   const char* name;
@@ -167,6 +170,17 @@ INSTANTIATE_TEST_SUITE_P(
                   r.journal = Rewrite(r.journal, [question](JournalEntry&, size_t i) { return i <= question; });
                 },
                 Verdict::EndsEarly},
+        // The name entry's close reads the clock in a destructor, and the
+        // next entry is the link's state.
+        Forgery{"clockReadingDroppedAtTheNameEntrysClose",
+                [](Replay& r) {
+                  const size_t nameEntry = IndexOfFirst(r.journal, IsNameEntry);
+                  const std::vector<JournalEntry> entries = EntriesOf(r.journal);
+                  size_t reading = nameEntry;
+                  while (entries[reading].type != JournalEntry::Type::Tick) ++reading;
+                  r.journal = Rewrite(r.journal, [reading](JournalEntry&, size_t i) { return i != reading; });
+                },
+                Verdict::Disagrees},
         Forgery{"noStart", [](Replay& r) { r.journal.clear(); }, Verdict::EndsEarly}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -18,31 +18,46 @@ void JournalPlayback::StopWith(PlaybackEnd why) {
   throw Stop{why};
 }
 
-void JournalPlayback::Halt() {
-  if (journal_.Damaged()) StopWith(PlaybackEnd::Damaged);
-  if (journal_.AtEnd()) StopWith(PlaybackEnd::EndsEarly);
-  StopWith(PlaybackEnd::Disagrees);
-}
-
 bool JournalPlayback::Unwinding() const { return stopped_ || std::uncaught_exceptions() > 0; }
 
 float JournalPlayback::NextRandom() {
   if (Unwinding()) return 0;
+  if (pending_) StopWith(*pending_);
   if (Steps() >= maxSteps_) StopWith(PlaybackEnd::TooLong);
   ++draws_;
   return random_.Next();
 }
 
-const JournalEntry& JournalPlayback::Expect(JournalEntry::Type type) {
-  if (Unwinding()) {
-    fallback_.type = type;
-    return fallback_;
+const JournalEntry* JournalPlayback::Next(JournalEntry::Type type) {
+  if (Steps() >= maxSteps_) {
+    pending_ = PlaybackEnd::TooLong;
+    return nullptr;
   }
-  if (Steps() >= maxSteps_) StopWith(PlaybackEnd::TooLong);
   const JournalEntry* entry = journal_.Peek();
-  if (!entry || entry->type != type) Halt();
+  if (!entry || entry->type != type) {
+    pending_ = journal_.Damaged() ? PlaybackEnd::Damaged
+               : !entry          ? PlaybackEnd::EndsEarly
+                                 : PlaybackEnd::Disagrees;
+    return nullptr;
+  }
   journal_.Take();
+  return entry;
+}
+
+const JournalEntry& JournalPlayback::Expect(JournalEntry::Type type) {
+  fallback_.type = type;
+  if (Unwinding()) return fallback_;
+  if (pending_) StopWith(*pending_);
+  const JournalEntry* entry = Next(type);
+  if (!entry) StopWith(*pending_);
   return *entry;
+}
+
+const JournalEntry& JournalPlayback::Read(JournalEntry::Type type) {
+  fallback_.type = type;
+  if (Unwinding() || pending_) return fallback_;
+  const JournalEntry* entry = Next(type);
+  return entry ? *entry : fallback_;
 }
 
 uint32_t JournalPlayback::AnswerOf(AnswerKind kind) {
@@ -118,6 +133,7 @@ PlaybackEnd JournalPlayback::Play(Game& g) {
   } catch (const Stop& stop) {
     return stop.why;
   }
+  if (pending_) return *pending_;
   return journal_.Damaged() ? PlaybackEnd::Damaged : PlaybackEnd::Played;
 }
 

@@ -7,6 +7,7 @@
 // shows the replay, or nobody); its dialogs are shown the replay's boxes and
 // questions, but the answers and the time they stood open are the journal's.
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "core/replay/journal.h"
@@ -61,15 +62,20 @@ class JournalPlayback : Clock, Randomness, EventLoop, Dialogs, Link, MusicPlayer
   // Stopped, or any other exception on its way out of the core: the roles
   // answer harmless defaults.
   bool Unwinding() const;
+  // The next entry, which must be of `type`; else the playback stops.
   const JournalEntry& Expect(JournalEntry::Type type);
-  // Stops at an entry the core did not ask for: why it is not the one asked.
-  [[noreturn]] void Halt();
+  // The same for the clock, which the core also reads in destructors (a
+  // modal window's close), where nothing may be thrown: a reading that does
+  // not agree answers a default and the stop comes at the next other call.
+  const JournalEntry& Read(JournalEntry::Type type);
+  // The next entry if it is of `type`; else nothing, and why in `pending_`.
+  const JournalEntry* Next(JournalEntry::Type type);
   uint32_t AnswerOf(AnswerKind kind);
   // Plays a wait of `kind`: the inputs served inside it, up to its close.
   void Wait(WaitKind kind);
 
-  uint32_t TickCount() override { return Expect(JournalEntry::Type::Tick).tick; }
-  double Now() override { return Expect(JournalEntry::Type::Now).seconds; }
+  uint32_t TickCount() override { return Read(JournalEntry::Type::Tick).tick; }
+  double Now() override { return Read(JournalEntry::Type::Now).seconds; }
   float NextRandom() override;
   void Reseed() override { random_.Seed(Expect(JournalEntry::Type::Reseed).seed); }
   void YieldOnce() override { Wait(WaitKind::YieldOnce); }
@@ -98,6 +104,8 @@ class JournalPlayback : Clock, Randomness, EventLoop, Dialogs, Link, MusicPlayer
   JournalRandom random_;
   uint64_t draws_ = 0;
   bool stopped_ = false;
+  // A stop found where nothing could be thrown, due at the next call.
+  std::optional<PlaybackEnd> pending_;
   // What a stopped playback answers.
   JournalEntry fallback_;
   Game* game_ = nullptr;
