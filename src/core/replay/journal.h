@@ -1,7 +1,9 @@
 #pragma once
-// The journal of one game: everything the core received from outside, in the
-// order it came, as a compact byte stream. The recorder appends entries as
-// they happen; playback reads them back in the same order.
+// The journal of one game: the state it started from, then everything the
+// core received from outside (clock readings, the seeds of its random
+// numbers, the answers of the roles, the inputs), in the order it came, as a
+// compact byte stream. The recorder appends entries as they happen; playback
+// reads them back in the same order.
 //
 // Where an input came in is kept by the order alone: a yield or a modal
 // window is journalled as its opening, the inputs served inside it, and its
@@ -14,8 +16,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/replay/starting_state.h"
 #include "core/replay/input.h"
+#include "core/replay/starting_state.h"
 
 namespace parvek {
 
