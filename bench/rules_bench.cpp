@@ -1,56 +1,19 @@
 // Benchmarks of the rules that run on every move: the path rule, the move
-// scan, the deal and the shift patterns. Heap allocations per iteration are
-// reported as the counter "allocs".
+// scan, the deal and the shift patterns, with their heap allocations per
+// iteration.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "allocation_counter.h"
 #include "bench_world.h"
 #include "core/board/rules.h"
 #include "core/game.h"
 #include "harness/board_script.h"
 
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-
 namespace parvek {
 namespace {
-
-// Counts the heap allocations made while the benchmark's loop ran.
-class AllocationCounter {
- public:
-  explicit AllocationCounter(benchmark::State& state) : state_(state), start_(g_allocations.load()) {}
-  ~AllocationCounter() {
-    const auto iterations = static_cast<double>(state_.iterations());
-    state_.counters["allocs"] = iterations ? (g_allocations.load() - start_) / iterations : 0;
-  }
-
- private:
-  benchmark::State& state_;
-  long start_;
-};
-
-double Min(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
-double Max(const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); }
-
-// Every benchmark reports the spread of its repetitions beside the median.
-void WithSpread(benchmark::internal::Benchmark* b) {
-  b->ComputeStatistics("min", Min)->ComputeStatistics("max", Max);
-}
 
 void Hard(Game& g) {
   g.session.difficulty = Difficulty::Hard;

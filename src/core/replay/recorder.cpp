@@ -1,0 +1,136 @@
+#include "core/replay/recorder.h"
+
+#include "core/replay/figures.h"
+
+namespace parvek {
+namespace {
+
+// Journals the opening of a wait and, however it is left, its close.
+class WaitScope {
+ public:
+  WaitScope(JournalWriter& journal, WaitKind kind) : journal_(journal) { journal_.WaitBegins(kind); }
+  ~WaitScope() { journal_.WaitEnds(); }
+  WaitScope(const WaitScope&) = delete;
+  WaitScope& operator=(const WaitScope&) = delete;
+
+ private:
+  JournalWriter& journal_;
+};
+
+}  // namespace
+
+JournalRecorder::JournalRecorder(const Roles& real) : real_(real) { random_.Seed(FreshSeed()); }
+
+void JournalRecorder::Begin(const Game& g) {
+  journal_.Clear();
+  journal_.Start(StartOf(g));
+  Reseed();
+}
+
+Roles JournalRecorder::RecordingRoles() {
+  const Roles& r = real_;
+  return {*this,       *this,         *this,      r.musicTimer, r.guestStart,    r.programExit,
+          r.boardView, r.statusStrip, r.messages, r.boardInput, r.partnerCursor, r.menuView,
+          *this,       r.effects,     *this,      *this,        *this,           *this};
+}
+
+Replay JournalRecorder::Finish(const Game& g, int64_t date) const { return {FiguresOf(g, date), journal_.Bytes()}; }
+
+InputOutcome JournalRecorder::Deliver(Game& g, const Input& input) {
+  journal_.Deliver(input);
+  return DeliverInput(g, input);
+}
+
+uint32_t JournalRecorder::TickCount() {
+  const uint32_t tick = real_.clock.TickCount();
+  journal_.Tick(tick);
+  return tick;
+}
+
+double JournalRecorder::Now() {
+  const double seconds = real_.clock.Now();
+  journal_.Now(seconds);
+  return seconds;
+}
+
+float JournalRecorder::NextRandom() { return random_.Next(); }
+
+uint32_t JournalRecorder::FreshSeed() {
+  real_.random.Reseed();
+  // 24 bits from one draw and 8 from the next.
+  const auto high = static_cast<uint32_t>(real_.random.NextRandom() * 16777216.0f);
+  const auto low = static_cast<uint32_t>(real_.random.NextRandom() * 256.0f);
+  return high << 8 | low;
+}
+
+void JournalRecorder::Reseed() {
+  const uint32_t seed = FreshSeed();
+  journal_.Reseed(seed);
+  random_.Seed(seed);
+}
+
+void JournalRecorder::YieldOnce() {
+  const WaitScope wait(journal_, WaitKind::YieldOnce);
+  real_.loop.YieldOnce();
+}
+
+void JournalRecorder::WaitYielding(int16_t ms) {
+  const WaitScope wait(journal_, WaitKind::WaitYielding);
+  real_.loop.WaitYielding(ms);
+}
+
+void JournalRecorder::ShowMessageBox(const std::string& text, const std::string& title, MessageIcon icon) {
+  const WaitScope wait(journal_, WaitKind::MessageBox);
+  real_.dialogs.ShowMessageBox(text, title, icon);
+}
+
+bool JournalRecorder::AskYesNo(const std::string& text, const std::string& title) {
+  bool yes = false;
+  {
+    const WaitScope wait(journal_, WaitKind::Question);
+    yes = real_.dialogs.AskYesNo(text, title);
+  }
+  return Answered(AnswerKind::YesNo, yes);
+}
+
+void JournalRecorder::ShowNameEntry() {
+  const WaitScope wait(journal_, WaitKind::NameEntry);
+  real_.dialogs.ShowNameEntry();
+}
+
+void JournalRecorder::ShowConnectionDialog() {
+  const WaitScope wait(journal_, WaitKind::ConnectionDialog);
+  real_.dialogs.ShowConnectionDialog();
+}
+
+bool JournalRecorder::SendText(const std::string& bytes) {
+  return Answered(AnswerKind::SendOk, real_.link.SendText(bytes));
+}
+
+bool JournalRecorder::IsLinkOpen() { return Answered(AnswerKind::LinkOpen, real_.link.IsLinkOpen()); }
+
+bool JournalRecorder::CanPlayMusic() { return Answered(AnswerKind::CanPlayMusic, real_.music.CanPlayMusic()); }
+
+bool JournalRecorder::OpenMusic(std::string_view midi) {
+  return Answered(AnswerKind::OpenMusic, real_.music.OpenMusic(midi));
+}
+
+MusicState JournalRecorder::MusicStatus() {
+  const MusicState state = real_.music.MusicStatus();
+  journal_.Answer(AnswerKind::MusicStatus, static_cast<uint32_t>(state));
+  return state;
+}
+
+std::string_view JournalRecorder::MidiResource(int16_t id) {
+  const std::string_view track = real_.tracks.MidiResource(id);
+  journal_.Answer(AnswerKind::TrackCarried, !track.empty());
+  return track;
+}
+
+OnlineState JournalRecorder::OnlineStatus() {
+  const OnlineState state = real_.online.OnlineStatus();
+  journal_.Answer(AnswerKind::OnlineStatus, static_cast<uint32_t>(state));
+  return state;
+}
+
+}  // namespace parvek

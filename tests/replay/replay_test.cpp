@@ -1,0 +1,194 @@
+// Whole games recorded in virtual time and played back through a fresh core;
+// the replay file's size; the replay reader's refusals.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "core/board/rules.h"
+#include "core/replay/replay_file.h"
+#include "core/replay/verify.h"
+#include "support/replay_worlds.h"
+
+namespace parvek {
+namespace {
+
+struct GameCase {
+  const char* name;
+  MenuId start;
+  uint32_t paceMs;
+  // The window's help stands open for a while (the level clock stands).
+  bool helpOpened;
+};
+
+class RecordedGameTest : public ::testing::TestWithParam<GameCase> {};
+
+TEST_P(RecordedGameTest, PlaysBackToTheSameBoardsScoresAndOutcomes) {
+  const GameCase c = GetParam();
+  Recording recording;
+  recording.PlayPairs(c.paceMs);
+  if (c.helpOpened) {
+    recording.world.At(20000, [&] { recording.Deliver({.kind = InputKind::WindowModalOpened}); });
+    recording.world.At(26000, [&] { recording.Deliver({.kind = InputKind::WindowModalClosed}); });
+  }
+  recording.Deliver(MenuInput(c.start));
+  ASSERT_EQ(recording.g.session.level, 11) << "the scripted player clears every level";
+  ASSERT_GT(recording.world.boards.size(), 11u);
+
+  Playing playing(recording.recorder.Journal().Bytes());
+  EXPECT_EQ(playing.playback.Play(playing.g), PlaybackEnd::Played);
+  EXPECT_EQ(playing.world.boards, recording.world.boards);
+  EXPECT_EQ(playing.g.score(), recording.g.score());
+  EXPECT_EQ(playing.g.score2(), recording.g.score2());
+  EXPECT_EQ(playing.g.session.level, recording.g.session.level);
+  ASSERT_EQ(playing.world.boxes.size(), recording.world.boxes.size());
+  for (size_t i = 0; i < playing.world.boxes.size(); ++i)
+    EXPECT_EQ(playing.world.boxes[i].text, recording.world.boxes[i].text) << "box " << i;
+  EXPECT_EQ(playing.world.sounds, recording.world.sounds);
+  // A replay asks nobody for a name: it enters no score table.
+  std::vector<std::string> recordedCalls = recording.world.calls;
+  std::erase(recordedCalls, "ShowNameEntry");
+  EXPECT_EQ(playing.world.calls, recordedCalls);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, RecordedGameTest,
+                         ::testing::Values(GameCase{"single", MenuId::Diff0Easy, 2500, true},
+                                           GameCase{"twoPlayers", MenuId::Diff1Easy, 2000, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReplaySizeTest, AFullElevenLevelGameFitsIn32KiB) {
+  Recording recording;
+  // The longer the game, the longer its journal.
+  PlayAFullGame(recording);
+  ASSERT_EQ(recording.g.session.level, 11);
+  const std::string file = EncodeReplay({{}, recording.recorder.Journal().Bytes()});
+  std::cout << "full game: " << recording.world.tick / 1000 << " s, journal "
+            << recording.recorder.Journal().Bytes().size() << " bytes, replay file " << file.size() << " bytes\n";
+  EXPECT_LE(file.size(), 32u * 1024);
+  const Verification verification = VerifyReplay(recording.Finish());
+  EXPECT_EQ(verification.verdict, Verdict::Agrees);
+  std::cout << "verified in " << verification.steps << " steps\n";
+}
+
+// A short game given up after half a minute: pairs played, a question
+// answered, music drawn between the deals.
+const Replay& AShortGame() {
+  static const Replay replay = [] {
+    Recording recording;
+    recording.PlayPairs(1500);
+    recording.QuitAt(30000);
+    recording.Deliver(MenuInput(MenuId::Diff0Easy));
+    return recording.Finish();
+  }();
+  return replay;
+}
+
+// The index of the journal's first entry that `match` picks.
+size_t IndexOfFirst(const std::string& journal, bool (*match)(const JournalEntry&)) {
+  const std::vector<JournalEntry> entries = EntriesOf(journal);
+  for (size_t i = 0; i < entries.size(); ++i)
+    if (match(entries[i])) return i;
+  ADD_FAILURE() << "no such entry";
+  return 0;
+}
+
+bool IsPress(const JournalEntry& e) {
+  return e.type == JournalEntry::Type::Input && e.input.kind == InputKind::PointerDown;
+}
+bool IsQuestion(const JournalEntry& e) {
+  return e.type == JournalEntry::Type::WaitBegins && e.wait == WaitKind::Question;
+}
+bool IsNameEntry(const JournalEntry& e) {
+  return e.type == JournalEntry::Type::WaitBegins && e.wait == WaitKind::NameEntry;
+}
+
+struct Forgery {
+  const char* name;
+  std::function<void(Replay&)> forge;
+  Verdict verdict;
+};
+
+class VerifyTest : public ::testing::TestWithParam<Forgery> {};
+
+TEST_P(VerifyTest, GivesItsVerdict) {
+  Replay replay = AShortGame();
+  ASSERT_GT(replay.header.score, 0);
+  GetParam().forge(replay);
+  const Verification verification = VerifyReplay(replay);
+  EXPECT_EQ(verification.verdict, GetParam().verdict) << VerdictText(verification.verdict);
+  EXPECT_FALSE(VerdictText(verification.verdict).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replays, VerifyTest,
+    ::testing::Values(
+        Forgery{"trueReplay", [](Replay&) {}, Verdict::Agrees},
+        Forgery{"higherScore", [](Replay& r) { r.header.score += 10; }, Verdict::ScoreDiffers},
+        Forgery{"playerTwosScore", [](Replay& r) { r.header.score2 += 10; }, Verdict::ScoreDiffers},
+        Forgery{"otherLevel", [](Replay& r) { r.header.level += 1; }, Verdict::LevelDiffers},
+        Forgery{"otherDifficulty", [](Replay& r) { r.header.difficulty = Difficulty::Hard; },
+                Verdict::DifficultyDiffers},
+        Forgery{"otherType", [](Replay& r) { r.header.gameType = GameType::TwoPlayersLocal; },
+                Verdict::GameTypeDiffers},
+        Forgery{"changedSeed",
+                [](Replay& r) {
+                  r.journal = Rewrite(r.journal, [](JournalEntry& e, size_t) {
+                    if (e.type == JournalEntry::Type::Reseed) e.seed ^= 1;
+                    return true;
+                  });
+                },
+                Verdict::Disagrees},
+        Forgery{"changedPress",
+                [](Replay& r) {
+                  const size_t press = IndexOfFirst(r.journal, IsPress);
+                  r.journal = Rewrite(r.journal, [press](JournalEntry& e, size_t i) {
+                    if (i == press) e.input.x += kCellWidth;
+                    return true;
+                  });
+                },
+                Verdict::Disagrees},
+        Forgery{"droppedPress",
+                [](Replay& r) {
+                  const size_t press = IndexOfFirst(r.journal, IsPress);
+                  r.journal = Rewrite(r.journal, [press](JournalEntry&, size_t i) { return i != press; });
+                },
+                Verdict::Disagrees},
+        Forgery{"cutTail", [](Replay& r) { r.journal = Rewrite(r.journal, [](JournalEntry&, size_t i) { return i < 500; }); },
+                Verdict::EndsEarly},
+        Forgery{"damagedEntry",
+                [](Replay& r) {
+                  r.journal = Rewrite(r.journal, [](JournalEntry&, size_t i) { return i < 500; }) + "\x07";
+                },
+                Verdict::Damaged},
+        // The stop unwinds the core through the open question, which reads
+        // the clock as it closes.
+        Forgery{"cutInsideAQuestion",
+                [](Replay& r) {
+                  const size_t question = IndexOfFirst(r.journal, IsQuestion);
+                  r.journal = Rewrite(r.journal, [question](JournalEntry&, size_t i) { return i <= question; });
+                },
+                Verdict::EndsEarly},
+        // The name entry's close reads the clock in a destructor, and the
+        // next entry is the link's state.
+        Forgery{"clockReadingDroppedAtTheNameEntrysClose",
+                [](Replay& r) {
+                  const size_t nameEntry = IndexOfFirst(r.journal, IsNameEntry);
+                  const std::vector<JournalEntry> entries = EntriesOf(r.journal);
+                  size_t reading = nameEntry;
+                  while (entries[reading].type != JournalEntry::Type::Tick) ++reading;
+                  r.journal = Rewrite(r.journal, [reading](JournalEntry&, size_t i) { return i != reading; });
+                },
+                Verdict::Disagrees},
+        Forgery{"noStart", [](Replay& r) { r.journal.clear(); }, Verdict::EndsEarly}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(VerifyLimitTest, AJournalLongerThanTheStepBudgetIsStopped) {
+  const Verification verification = VerifyReplay(AShortGame(), 1000);
+  EXPECT_EQ(verification.verdict, Verdict::TooLong);
+  EXPECT_EQ(verification.steps, 1000u);
+}
+
+}  // namespace
+}  // namespace parvek
