@@ -23,6 +23,7 @@ body{margin:0;min-height:100vh;background:linear-gradient(#7a1712,#4d0f0b) no-re
 font:16px/1.5 "Noto Sans CJK TC","Noto Sans TC","Microsoft JhengHei","PingFang TC","AR PL UMing TW",sans-serif}
 html:lang(zh-Hans) body{font-family:"Noto Sans CJK SC","Noto Sans SC","Microsoft YaHei","PingFang SC",sans-serif}
 html:lang(en) body{font-family:"Noto Sans","DejaVu Sans",sans-serif}
+html:lang(en) h1,html:lang(en) nav a,html:lang(en) th{letter-spacing:.02em}
 main{max-width:960px;margin:0 auto;padding:24px 16px 40px}
 header{color:#fff;text-align:center;margin-bottom:20px}
 h1{margin:8px 0 4px;font-size:32px;letter-spacing:.12em}
@@ -87,7 +88,7 @@ QString RowHtml(int rank, const LeaderboardRow& row, Language language) {
              "<span class=\"phone\">%5 · %6 · %7</span></td><td class=\"score\">%8</td>"
              "<td class=\"level wide\">%5</td><td class=\"type wide\">%6</td><td class=\"when wide\">%7</td></tr>\n")
       .arg(rank == 1 ? QStringLiteral(" class=\"first\"") : QString(), QString::number(rank), Isolated(row.name), memo, level,
-           Escaped(row.gameType), when, ScoreText(row.score));
+           Escaped(Phrase(language, row.gameType.toUtf8().constData())), when, ScoreText(row.score));
 }
 
 }  // namespace

@@ -12,8 +12,8 @@
 namespace parvek {
 
 // `query` is the page's own query: its other items (category, product, ...)
-// are kept in the tabs' links. The players' own texts and the game types
-// they played are shown as they were uploaded.
+// are kept in the tabs' links. The players' own texts are shown as they
+// were uploaded; the game types, the game's own words, in `language`.
 QByteArray RenderLeaderboardPage(Difficulty shown, const std::vector<LeaderboardRow>& rows, const QUrlQuery& query,
                                  Language language);
 

@@ -28,6 +28,9 @@ constexpr PhraseTranslations kPhrases[] = {
     {"簡單", "简单", "Easy"},
     {"普通", "普通", "Normal"},
     {"困難", "困难", "Hard"},
+    {"單人", "单人", "One player"},
+    {"雙人合作", "双人合作", "Two players, co-op"},
+    {"雙人連線", "双人联机", "Two players, online"},
     // The answers to an upload.
     {"分數已上傳到網路排行榜，目前在「%1」排第 %2 名！", "分数已上传到网络排行榜，目前在“%1”排第 %2 名！",
      "Your score is on the online leaderboard: number %2 in %1!"},

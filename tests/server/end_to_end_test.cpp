@@ -170,8 +170,9 @@ TEST_P(EndToEndTest, ThePageAndTheDescriptionsFollowTheLanguageAskedFor) {
     EXPECT_TRUE(page.body.contains(c.heading)) << page.body.left(200).constData();
     EXPECT_EQ(page.contentLanguage, c.tag);
     EXPECT_EQ(page.vary, "Accept-Language");
-    // The player's own words and the game's field values stay as they were.
-    EXPECT_TRUE(page.body.contains("單人"));
+    // The player's own words stay as they were, and so do the values in the
+    // JSON rows.
+    EXPECT_TRUE(page.body.contains("第一次上榜"));
     const Fetched rows = Fetch(QUrl(server_->url() + "/api/leaderboard?difficulty=hard&limit=1"), c.asked);
     EXPECT_TRUE(rows.body.contains("\"difficulty\":\"hard\"")) << rows.body.constData();
     EXPECT_TRUE(rows.body.contains("\"gameType\":\"單人\""));
