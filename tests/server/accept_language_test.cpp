@@ -9,6 +9,7 @@
 #include <string>
 
 #include "server/accept_language.h"
+#include "server/request_head.h"
 #include "server/server_texts.h"
 #include "server/upload_validator.h"
 #include "server_calls.h"
@@ -122,6 +123,13 @@ TEST(ServerTextsTest, RefusalsAreTranslatedWhole) {
     EXPECT_NE(simplified, traditional) << traditional.toStdString();
   }
   ASSERT_TRUE(std::holds_alternative<ScoreEntry>(ValidateUpload(upload("memo", ""), Language::English)));
+  // The refusals of a request's head, before its body is read.
+  for (const auto& [headBytes, contentLength] : {std::pair<size_t, const char*>{kMostHeadBytes + 1, nullptr},
+                                                 std::pair<size_t, const char*>{100, "99999"}}) {
+    const std::optional<Reply> refused = RefusedHead(headBytes, contentLength, Language::English);
+    ASSERT_TRUE(refused);
+    EXPECT_FALSE(HasHan(QString::fromUtf8(refused->body))) << refused->body.constData();
+  }
   // The game's own words in a refusal stay as the game sends them.
   const auto gameType = ValidateUpload(upload("gameTypeText", "x"), Language::English);
   EXPECT_TRUE(std::get<Refusal>(gameType).description.contains(QStringLiteral("單人, 雙人合作, 雙人連線")));
