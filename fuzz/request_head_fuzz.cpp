@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The first byte sizes the head; the rest, up to a NUL, is a Content-Length.
   const size_t headBytes = size > 0 ? static_cast<size_t>(data[0]) * 64 : 0;
   const std::string contentLength(size > 1 ? bytes + 1 : "", size > 1 ? size - 1 : 0);
-  const auto refused = parvek::RefusedHead(headBytes, contentLength.c_str());
+  const auto refused = parvek::RefusedHead(headBytes, contentLength.c_str(), parvek::Language::Traditional);
   if (refused && (refused->body.isEmpty() || (refused->status != 413 && refused->status != 431))) std::abort();
   if (!refused && headBytes > parvek::kMostHeadBytes) std::abort();
 

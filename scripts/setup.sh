@@ -17,6 +17,7 @@ packages=(
   libmicrohttpd-dev libqt6sql6-sqlite libqt6sql6-psql
   postgresql postgresql-common chromium python3 wrk
   iproute2 nftables
+  opencc
 )
 
 missing=()

@@ -20,12 +20,18 @@ std::vector<LeaderboardRow> HundredRows() {
   return rows;
 }
 
+// In each language (the argument): the others look their texts up.
 void BM_LeaderboardPage(benchmark::State& state) {
   const auto rows = HundredRows();
   const QUrlQuery query("category=%E7%9B%8A%E6%99%BA&product=Q7N&major=3&minor=0&difficulty=hard");
-  for (auto _ : state) benchmark::DoNotOptimize(RenderLeaderboardPage(Difficulty::Hard, rows, query));
+  const auto language = static_cast<Language>(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(RenderLeaderboardPage(Difficulty::Hard, rows, query, language));
 }
-BENCHMARK(BM_LeaderboardPage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LeaderboardPage)
+    ->Arg(static_cast<int>(Language::Traditional))
+    ->Arg(static_cast<int>(Language::Simplified))
+    ->Arg(static_cast<int>(Language::English))
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_LeaderboardJson(benchmark::State& state) {
   const auto rows = HundredRows();

@@ -17,6 +17,7 @@ struct Request {
   QUrlQuery query;
   QByteArray body;
   QString client;  // the client's address
+  Language language = Language::Traditional;  // from its Accept-Language
 };
 
 void Route(LeaderboardService& service, const Request& request, const Answer& answer);

@@ -31,6 +31,7 @@ struct Exchange {
   QByteArray method;
   QString path;
   QString client;
+  Language language = Language::Traditional;
   QByteArray body;
   QElapsedTimer timer;
   bool headRead = false;
@@ -357,11 +358,14 @@ int LeaderboardHttpServer::Received(MHD_Connection* connection, Exchange& exchan
     exchange.method = method;
     exchange.path = QUrl::fromEncoded(exchange.target).path();
     exchange.client = ClientOf(connection);
+    const char* acceptLanguage = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, "Accept-Language");
+    exchange.language = PreferredLanguage(acceptLanguage ? acceptLanguage : "");
     // The request line, the headers, and the empty line that ends them.
     size_t headBytes = std::strlen(method) + static_cast<size_t>(exchange.target.size()) + std::strlen(version) + 6;
     MHD_get_connection_values(connection, MHD_HEADER_KIND, &CountHeader, &headBytes);
     const std::optional<Reply> refused =
-        RefusedHead(headBytes, MHD_lookup_connection_value(connection, MHD_HEADER_KIND, "Content-Length"));
+        RefusedHead(headBytes, MHD_lookup_connection_value(connection, MHD_HEADER_KIND, "Content-Length"),
+                    exchange.language);
     if (refused) return Send(connection, exchange, *refused, true);
     return MHD_YES;
   }
@@ -385,7 +389,7 @@ int LeaderboardHttpServer::Received(MHD_Connection* connection, Exchange& exchan
 
 void LeaderboardHttpServer::Serve(MHD_Connection* connection, Exchange& exchange) {
   const QUrl url = QUrl::fromEncoded(exchange.target);
-  const Request r{exchange.method, exchange.path, QUrlQuery(url), exchange.body, exchange.client};
+  const Request r{exchange.method, exchange.path, QUrlQuery(url), exchange.body, exchange.client, exchange.language};
   // An upload is answered once it is stored with the others that came with
   // it; the connection waits, suspended, until then.
   Route(service_, r, [this, connection, &exchange](Reply reply) {

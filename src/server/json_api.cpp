@@ -10,14 +10,23 @@ Reply JsonReply(int status, const QJsonObject& body) {
   return {status, "application/json; charset=utf-8", QJsonDocument(body).toJson(QJsonDocument::Compact), {}, {}};
 }
 
-Reply ErrorReply(int status, const QString& description) {
-  return JsonReply(status, {{"code", kDescriptionOnlyCode}, {"description", description}});
+void SpokenIn(Reply& reply, Language language) {
+  reply.headers.emplace_back("Content-Language", LanguageTag(language));
+  reply.headers.emplace_back("Vary", "Accept-Language");
 }
 
-Reply AcceptedReply(int status, const QString& description, std::optional<int> rank) {
+Reply ErrorReply(int status, const QString& description, Language language) {
+  Reply r = JsonReply(status, {{"code", kDescriptionOnlyCode}, {"description", description}});
+  SpokenIn(r, language);
+  return r;
+}
+
+Reply AcceptedReply(int status, const QString& description, std::optional<int> rank, Language language) {
   QJsonObject body{{"description", description}};
   if (rank) body.insert("rank", *rank);
-  return JsonReply(status, body);
+  Reply r = JsonReply(status, body);
+  SpokenIn(r, language);
+  return r;
 }
 
 QByteArray LeaderboardJson(Difficulty difficulty, const std::vector<LeaderboardRow>& rows) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "server/accept_language.h"
 #include "server/reply.h"
 #include "server/score_entry.h"
 
@@ -15,10 +16,13 @@ namespace parvek {
 inline constexpr int kDescriptionOnlyCode = 99;
 
 Reply JsonReply(int status, const QJsonObject& body);
-// {"code": 99, "description": ...}
-Reply ErrorReply(int status, const QString& description);
+// Marks an answer whose words follow the request's Accept-Language as
+// written in `language`, for the client and for caches between.
+void SpokenIn(Reply& reply, Language language);
+// {"code": 99, "description": ...}, the description in `language`.
+Reply ErrorReply(int status, const QString& description, Language language);
 // {"description": ..., "rank": n}; no rank when it is not known.
-Reply AcceptedReply(int status, const QString& description, std::optional<int> rank);
+Reply AcceptedReply(int status, const QString& description, std::optional<int> rank, Language language);
 // {"difficulty": "hard", "scores": [{"rank", "name", "score", "level",
 // "gameType", "memo", "uploadedAt"}, ...]}
 QByteArray LeaderboardJson(Difficulty difficulty, const std::vector<LeaderboardRow>& rows);

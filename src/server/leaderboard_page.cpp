@@ -4,6 +4,8 @@
 #include <QLocale>
 #include <cmath>
 
+#include "server/server_texts.h"
+
 namespace parvek {
 namespace {
 
@@ -19,6 +21,9 @@ constexpr const char* kStyle = R"(
 html{background:#f3e9d6}
 body{margin:0;min-height:100vh;background:linear-gradient(#7a1712,#4d0f0b) no-repeat;background-size:100% 300px;color:var(--ink);
 font:16px/1.5 "Noto Sans CJK TC","Noto Sans TC","Microsoft JhengHei","PingFang TC","AR PL UMing TW",sans-serif}
+html:lang(zh-Hans) body{font-family:"Noto Sans CJK SC","Noto Sans SC","Microsoft YaHei","PingFang SC",sans-serif}
+html:lang(en) body{font-family:"Noto Sans","DejaVu Sans",sans-serif}
+html:lang(en) h1,html:lang(en) nav a,html:lang(en) th{letter-spacing:.02em}
 main{max-width:960px;margin:0 auto;padding:24px 16px 40px}
 header{color:#fff;text-align:center;margin-bottom:20px}
 h1{margin:8px 0 4px;font-size:32px;letter-spacing:.12em}
@@ -57,7 +62,7 @@ footer{text-align:center;color:var(--muted);font-size:13px;margin-top:16px}
 }
 )";
 
-QString TabLinks(Difficulty shown, const QUrlQuery& query) {
+QString TabLinks(Difficulty shown, const QUrlQuery& query, Language language) {
   QString html;
   for (Difficulty d : kDifficulties) {
     QUrlQuery linked = query;
@@ -66,23 +71,24 @@ QString TabLinks(Difficulty shown, const QUrlQuery& query) {
     html += QStringLiteral("<a href=\"?%1\"%2>%3</a>")
                 .arg(Escaped(linked.toString(QUrl::FullyEncoded)),
                      d == shown ? QStringLiteral(" aria-current=\"page\"") : QString(),
-                     QString::fromUtf8(DifficultyTitle(d)));
+                     Phrase(language, DifficultyTitle(d)));
   }
   return html;
 }
 
-QString RowHtml(int rank, const LeaderboardRow& row) {
+QString RowHtml(int rank, const LeaderboardRow& row, Language language) {
   const QString memo = row.memo.isEmpty() ? QString() : "<span class=\"memo\">" + Isolated(row.memo) + "</span>";
   // The game counts its levels from 0, as its status strip and messages do;
   // 11 is a game that cleared all eleven.
-  const QString level = row.level >= 11 ? QStringLiteral("全部過關") : QStringLiteral("第 %1 關").arg(row.level);
+  const QString level =
+      row.level >= 11 ? Phrase(language, "全部過關") : Phrase(language, "第 %1 關").arg(row.level);
   const QString when = UploadTimeText(row.uploadedAtMs);
   return QStringLiteral(
              "<tr%1><td class=\"rank\"><span>%2</span></td><td class=\"name\">%3%4"
              "<span class=\"phone\">%5 · %6 · %7</span></td><td class=\"score\">%8</td>"
              "<td class=\"level wide\">%5</td><td class=\"type wide\">%6</td><td class=\"when wide\">%7</td></tr>\n")
       .arg(rank == 1 ? QStringLiteral(" class=\"first\"") : QString(), QString::number(rank), Isolated(row.name), memo, level,
-           Escaped(row.gameType), when, ScoreText(row.score));
+           Escaped(Phrase(language, row.gameType.toUtf8().constData())), when, ScoreText(row.score));
 }
 
 }  // namespace
@@ -96,26 +102,32 @@ QString UploadTimeText(int64_t uploadedAtMs) {
   return QDateTime::fromMSecsSinceEpoch(uploadedAtMs).toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
 }
 
-QByteArray RenderLeaderboardPage(Difficulty shown, const std::vector<LeaderboardRow>& rows, const QUrlQuery& query) {
+QByteArray RenderLeaderboardPage(Difficulty shown, const std::vector<LeaderboardRow>& rows, const QUrlQuery& query,
+                                 Language language) {
+  const auto said = [language](const char* text) { return Phrase(language, text); };
   QString body;
   if (rows.empty()) {
-    body = QStringLiteral("<p class=\"empty\">這個難度還沒有人上傳分數，快來搶第一名！</p>");
+    body = QStringLiteral("<p class=\"empty\">%1</p>").arg(said("這個難度還沒有人上傳分數，快來搶第一名！"));
   } else {
     body = QStringLiteral(
-        "<table><thead><tr><th class=\"rank\">名次</th><th>玩家</th><th class=\"score\">分數</th><th class=\"wide\">關卡</th>"
-        "<th class=\"wide\">遊戲類型</th><th class=\"wide\">上傳時間</th></tr></thead><tbody>\n");
-    for (size_t i = 0; i < rows.size(); ++i) body += RowHtml(static_cast<int>(i) + 1, rows[i]);
+               "<table><thead><tr><th class=\"rank\">%1</th><th>%2</th><th class=\"score\">%3</th>"
+               "<th class=\"wide\">%4</th><th class=\"wide\">%5</th><th class=\"wide\">%6</th></tr></thead><tbody>\n")
+               .arg(said("名次"), said("玩家"), said("分數"), said("關卡"), said("遊戲類型"), said("上傳時間"));
+    for (size_t i = 0; i < rows.size(); ++i) body += RowHtml(static_cast<int>(i) + 1, rows[i], language);
     body += QStringLiteral("</tbody></table>");
   }
-  const QString page = QStringLiteral(
-                           "<!DOCTYPE html>\n<html lang=\"zh-Hant-TW\"><head><meta charset=\"utf-8\">"
-                           "<meta name=\"viewport\" content=\"width=device-width,initial-scale=1\">"
-                           "<title>Parvek 網路排行榜 · %1</title><style>%2</style></head><body><main>"
-                           "<header><h1>Parvek 網路排行榜</h1><p>各難度前 %3 名，同分時先上傳的在前</p>"
-                           "<nav>%4</nav></header><section id=\"board\" data-difficulty=\"%5\">%6</section>"
-                           "<footer>在遊戲的排行榜視窗按「上傳」，就能把分數送到這裡。</footer></main></body></html>\n")
-                           .arg(QString::fromUtf8(DifficultyTitle(shown)), QLatin1String(kStyle),
-                                QString::number(kLeaderboardRows), TabLinks(shown, query), DifficultyKey(shown), body);
+  const QString title = said("Parvek 網路排行榜");
+  const QString page =
+      QStringLiteral(
+          "<!DOCTYPE html>\n<html lang=\"%1\"><head><meta charset=\"utf-8\">"
+          "<meta name=\"viewport\" content=\"width=device-width,initial-scale=1\">"
+          "<title>%2 · %3</title><style>%4</style></head><body><main>"
+          "<header><h1>%2</h1><p>%5</p>"
+          "<nav>%6</nav></header><section id=\"board\" data-difficulty=\"%7\">%8</section>"
+          "<footer>%9</footer></main></body></html>\n")
+          .arg(QString::fromLatin1(LanguageTag(language)), title, said(DifficultyTitle(shown)), QLatin1String(kStyle),
+               said("各難度前 %1 名，同分時先上傳的在前").arg(kLeaderboardRows), TabLinks(shown, query, language),
+               DifficultyKey(shown), body, said("在遊戲的排行榜視窗按「上傳」，就能把分數送到這裡。"));
   return page.toUtf8();
 }
 

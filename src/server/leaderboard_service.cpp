@@ -6,6 +6,7 @@
 
 #include "server/json_api.h"
 #include "server/leaderboard_page.h"
+#include "server/server_texts.h"
 #include "server/upload_validator.h"
 
 namespace parvek {
@@ -17,8 +18,8 @@ constexpr qsizetype kMostCachedPages = 32;
 // How long what a write found stands for the health check.
 constexpr int64_t kWriteCheckLifetimeMs = 1000;
 
-Reply RepeatReply() {
-  return AcceptedReply(200, QStringLiteral("這筆分數剛才已經上傳過了，排行榜上只會記一次。"), std::nullopt);
+Reply RepeatReply(Language language) {
+  return AcceptedReply(200, Phrase(language, "這筆分數剛才已經上傳過了，排行榜上只會記一次。"), std::nullopt, language);
 }
 
 }  // namespace
@@ -37,8 +38,8 @@ LeaderboardService::LeaderboardService(ScoreStore& store, int uploadsPerMinute, 
     repeats_.Remember(fingerprint, at);
 }
 
-Reply LeaderboardService::StoreFailed() {
-  Reply r = ErrorReply(503, QStringLiteral("網路排行榜暫時無法使用，請稍後再試。"));
+Reply LeaderboardService::StoreFailed(Language language) {
+  Reply r = ErrorReply(503, Phrase(language, "網路排行榜暫時無法使用，請稍後再試。"), language);
   r.reason = FaultKey(store_.lastFault());
   return r;
 }
@@ -61,26 +62,27 @@ StoreFault LeaderboardService::UploadsFault() {
   return writeFault_;
 }
 
-void LeaderboardService::Upload(const QByteArray& body, const QString& client, const Answer& answer) {
+void LeaderboardService::Upload(const QByteArray& body, const QString& client, Language language,
+                                const Answer& answer) {
   const int64_t now = clockMs_();
   if (!limiter_.Allow(client, now)) {
-    Reply r = ErrorReply(429, QStringLiteral("上傳太頻繁了，請過一分鐘再試。"));
+    Reply r = ErrorReply(429, Phrase(language, "上傳太頻繁了，請過一分鐘再試。"), language);
     r.headers.emplace_back("Retry-After", QByteArray::number(kLimitWindowMs / 1000));
     return answer(std::move(r));
   }
-  auto checked = ValidateUpload(body);
+  auto checked = ValidateUpload(body, language);
   if (const auto* refusal = std::get_if<Refusal>(&checked))
-    return answer(ErrorReply(refusal->status, refusal->description));
+    return answer(ErrorReply(refusal->status, refusal->description, language));
   const ScoreEntry& entry = std::get<ScoreEntry>(checked);
   const QByteArray fingerprint = Fingerprint(entry);
-  if (repeats_.Seen(fingerprint, now)) return answer(RepeatReply());
+  if (repeats_.Seen(fingerprint, now)) return answer(RepeatReply(language));
   const auto original = pending_.constFind(fingerprint);
   if (original != pending_.cend() && (*original)->handedOver) {
-    (*original)->repeats.push_back(answer);
+    (*original)->repeats.emplace_back(language, answer);
     return;
   }
   const bool repeat = original != pending_.cend();
-  auto waiting = std::make_shared<Waiting>(Waiting{{entry, now}, fingerprint, answer, repeat, false, {}});
+  auto waiting = std::make_shared<Waiting>(Waiting{{entry, now}, fingerprint, language, answer, repeat, false, {}});
   if (!repeat) pending_.insert(fingerprint, waiting);
   waiting_.push_back(std::move(waiting));
   if (waiting_.size() > 1) return;
@@ -109,58 +111,65 @@ void LeaderboardService::Stored(const std::vector<std::shared_ptr<Waiting>>& bat
   Noted(stored ? StoreFault::None : store_.lastFault(), clockMs_());
   for (const auto& w : batch) {
     if (w->repeat) {
-      w->answer(stored ? RepeatReply() : StoreFailed());
+      w->answer(stored ? RepeatReply(w->language) : StoreFailed(w->language));
       continue;
     }
     pending_.remove(w->fingerprint);
     if (!stored) {
-      w->answer(StoreFailed());
-      for (const Answer& repeat : w->repeats) repeat(StoreFailed());
+      w->answer(StoreFailed(w->language));
+      for (const auto& [language, repeat] : w->repeats) repeat(StoreFailed(language));
       continue;
     }
     repeats_.Remember(w->fingerprint, w->stored.uploadedAtMs);
     const ScoreEntry& e = w->stored.entry;
     const std::optional<int> rank = Place(e, w->stored.uploadedAtMs);
-    const QString title = QString::fromUtf8(DifficultyTitle(e.difficulty));
-    const QString where = rank ? QStringLiteral("目前在「%1」排第 %2 名！").arg(title).arg(*rank)
-                               : QStringLiteral("繼續加油，下次擠進前 %1 名！").arg(kLeaderboardRows);
-    w->answer(AcceptedReply(201, QStringLiteral("分數已上傳到網路排行榜，") + where, rank));
-    for (const Answer& repeat : w->repeats) repeat(RepeatReply());
+    const Language language = w->language;
+    const QString description =
+        rank ? Phrase(language, "分數已上傳到網路排行榜，目前在「%1」排第 %2 名！")
+                   .arg(Phrase(language, DifficultyTitle(e.difficulty)))
+                   .arg(*rank)
+             : Phrase(language, "分數已上傳到網路排行榜，繼續加油，下次擠進前 %1 名！").arg(kLeaderboardRows);
+    w->answer(AcceptedReply(201, description, rank, language));
+    for (const auto& [repeatLanguage, repeat] : w->repeats) repeat(RepeatReply(repeatLanguage));
   }
 }
 
-Reply LeaderboardService::Page(const QUrlQuery& query) {
+Reply LeaderboardService::Page(const QUrlQuery& query, Language language) {
   const Difficulty shown =
       DifficultyFromText(query.queryItemValue(QStringLiteral("difficulty"))).value_or(Difficulty::Normal);
   const std::vector<LeaderboardRow>* rows = Best(shown);
-  if (!rows) return StoreFailed();
+  if (!rows) return StoreFailed(language);
   Board& board = boards_[static_cast<size_t>(shown)];
-  const QString key = query.toString(QUrl::FullyEncoded);
+  const QString key = QString::fromLatin1(LanguageTag(language)) + u' ' + query.toString(QUrl::FullyEncoded);
   auto cached = board.pages.find(key);
   if (cached == board.pages.end()) {
     // Queries other than the game's own are few; a flood of made-up ones
     // must not grow the memory.
     if (board.pages.size() >= kMostCachedPages) board.pages.clear();
-    cached = board.pages.insert(key, RenderLeaderboardPage(shown, *rows, query));
+    cached = board.pages.insert(key, RenderLeaderboardPage(shown, *rows, query, language));
   }
   Reply r{200, "text/html; charset=utf-8", *cached, {}, {}};
+  SpokenIn(r, language);
   // The page changes with every upload.
   r.headers.emplace_back("Cache-Control", "no-cache");
   return r;
 }
 
-Reply LeaderboardService::Rows(const QUrlQuery& query) {
+// The rows themselves are the same in every language; only a refusal's
+// description follows the request's.
+Reply LeaderboardService::Rows(const QUrlQuery& query, Language language) {
   const auto difficulty = DifficultyFromText(query.queryItemValue(QStringLiteral("difficulty")));
-  if (!difficulty) return ErrorReply(400, QStringLiteral("請用 difficulty 參數指定難度：easy、normal 或 hard。"));
+  if (!difficulty)
+    return ErrorReply(400, Phrase(language, "請用 difficulty 參數指定難度：easy、normal 或 hard。"), language);
   int limit = kLeaderboardRows;
   if (query.hasQueryItem(QStringLiteral("limit"))) {
     bool ok = false;
     limit = query.queryItemValue(QStringLiteral("limit")).toInt(&ok);
     if (!ok || limit < 1 || limit > kLeaderboardRows)
-      return ErrorReply(400, QStringLiteral("limit 參數必須是 1 到 %1 的整數。").arg(kLeaderboardRows));
+      return ErrorReply(400, Phrase(language, "limit 參數必須是 1 到 %1 的整數。").arg(kLeaderboardRows), language);
   }
   const std::vector<LeaderboardRow>* rows = Best(*difficulty);
-  if (!rows) return StoreFailed();
+  if (!rows) return StoreFailed(language);
   Board& board = boards_[static_cast<size_t>(*difficulty)];
   auto cached = board.json.find(limit);
   if (cached == board.json.end()) {

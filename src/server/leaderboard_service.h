@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "server/accept_language.h"
 #include "server/reply.h"
 #include "server/score_store.h"
 #include "server/upload_limits.h"
@@ -30,9 +31,10 @@ class LeaderboardService {
                      std::function<void(const QString&)> noteFault = {},
                      std::function<void(std::function<void()>)> later = {});
 
-  void Upload(const QByteArray& body, const QString& client, const Answer& answer);
-  Reply Page(const QUrlQuery& query);
-  Reply Rows(const QUrlQuery& query);
+  // The descriptions in every answer, and the page, are in `language`.
+  void Upload(const QByteArray& body, const QString& client, Language language, const Answer& answer);
+  Reply Page(const QUrlQuery& query, Language language);
+  Reply Rows(const QUrlQuery& query, Language language);
   Reply Health();
   // Whether no upload waits for its commit.
   bool Idle() const { return waiting_.empty() && storing_ == 0; }
@@ -44,7 +46,7 @@ class LeaderboardService {
     int64_t loadedAtMs = 0;
     // Answers made from the rows, kept until the rows change.
     QHash<int, QByteArray> json;      // by row limit
-    QHash<QString, QByteArray> pages;  // by the page's query
+    QHash<QString, QByteArray> pages;  // by the page's language and query
   };
   bool Fresh(const Board& board, int64_t nowMs);
   // The best rows of `d`, read again after a while because another server
@@ -57,7 +59,7 @@ class LeaderboardService {
   // Remembers what the last write found, and tells the operator when that
   // changes.
   void Noted(StoreFault fault, int64_t nowMs);
-  Reply StoreFailed();
+  Reply StoreFailed(Language language);
   struct Waiting;
   // Hands the uploads waiting to the store; they are answered once it has
   // stored them, or could not.
@@ -75,13 +77,15 @@ class LeaderboardService {
   struct Waiting {
     NewEntry stored;
     QByteArray fingerprint;
+    Language language;
     Answer answer;
     // The same as one waiting before it, answered in its turn with that
     // one's outcome.
     bool repeat = false;
     bool handedOver = false;  // to the store
-    // The same upload again, sent after this one was handed to the store.
-    std::vector<Answer> repeats;
+    // The same upload again, sent after this one was handed to the store,
+    // each answered in its own language.
+    std::vector<std::pair<Language, Answer>> repeats;
   };
   std::vector<std::shared_ptr<Waiting>> waiting_;
   // The uploads waiting or being stored, by their fingerprint.

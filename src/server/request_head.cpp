@@ -1,6 +1,7 @@
 #include "server/request_head.h"
 
 #include "server/json_api.h"
+#include "server/server_texts.h"
 #include "server/upload_validator.h"
 
 namespace parvek {
@@ -44,14 +45,17 @@ FirstLine ReadFirstLine(QByteArrayView start) {
              : FirstLine::NoRequest;
 }
 
-Reply NoRequestReply() { return ErrorReply(400, QStringLiteral("無法解讀這個請求。")); }
+// Said before any header is read, so in the game's own language.
+Reply NoRequestReply() {
+  return ErrorReply(400, QStringLiteral("無法解讀這個請求。"), Language::Traditional);
+}
 
-std::optional<Reply> RefusedHead(size_t headBytes, const char* contentLength) {
+std::optional<Reply> RefusedHead(size_t headBytes, const char* contentLength, Language language) {
   if (headBytes > kMostHeadBytes)
-    return ErrorReply(431, QStringLiteral("請求的標頭太大了，最多 %1 位元組。").arg(kMostHeadBytes));
+    return ErrorReply(431, Phrase(language, "請求的標頭太大了，最多 %1 位元組。").arg(kMostHeadBytes), language);
   if (contentLength && TooLong(contentLength)) {
-    const Refusal r = UploadTooLarge();
-    return ErrorReply(r.status, r.description);
+    const Refusal r = UploadTooLarge(language);
+    return ErrorReply(r.status, r.description, language);
   }
   return std::nullopt;
 }

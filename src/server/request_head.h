@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <optional>
 
+#include "server/accept_language.h"
 #include "server/reply.h"
 
 namespace parvek {
@@ -22,9 +23,9 @@ FirstLine ReadFirstLine(QByteArrayView start);
 Reply NoRequestReply();
 
 // The refusal of a head `headBytes` long in all, with the Content-Length
-// header `contentLength` (null when there is none); nothing when the request
-// may go on.
-std::optional<Reply> RefusedHead(size_t headBytes, const char* contentLength);
+// header `contentLength` (null when there is none), in `language`; nothing
+// when the request may go on.
+std::optional<Reply> RefusedHead(size_t headBytes, const char* contentLength, Language language);
 
 // Appends `size` bytes of the body to `body`; false, leaving it as it was,
 // when they would take it past an upload's size.

@@ -10,6 +10,7 @@
 #include "core/online/online_score.h"
 #include "core/scores/score_bound.h"
 #include "core/session/vocabulary.h"
+#include "server/server_texts.h"
 
 namespace parvek {
 namespace {
@@ -49,7 +50,9 @@ const TextField kLevel{"level", "關卡", 10, {}};
 const TextField kPlayCount{"playCount", "遊戲次數", 10, {}};
 const TextField kGameType{"gameTypeText", "遊戲類型", 10, Words(kGameTypeWords)};
 
-QString Named(const TextField& f) { return QStringLiteral("「%1」(%2)").arg(QString::fromUtf8(f.label), f.key); }
+QString Named(const TextField& f, Language language) {
+  return Phrase(language, "「%1」(%2)").arg(Phrase(language, f.label), f.key);
+}
 
 Refusal Refuse(QString description) { return {400, std::move(description)}; }
 
@@ -104,17 +107,20 @@ bool HasInvalidCharacter(const QByteArray& body) {
 // Counted in characters as the player typed them, not in UTF-16 units.
 qsizetype CharacterCount(const QString& text) { return text.toUcs4().size(); }
 
-std::variant<QString, Refusal> ReadText(const QJsonObject& o, const TextField& f) {
+std::variant<QString, Refusal> ReadText(const QJsonObject& o, const TextField& f, Language language) {
+  const QString named = Named(f, language);
+  const auto said = [language](const char* text) { return Phrase(language, text); };
   const QJsonValue v = o.value(QLatin1String(f.key));
-  if (v.isUndefined()) return Refuse(QStringLiteral("上傳的資料缺少%1。").arg(Named(f)));
-  if (!v.isString()) return Refuse(QStringLiteral("%1應該是文字。").arg(Named(f)));
+  if (v.isUndefined()) return Refuse(said("上傳的資料缺少%1。").arg(named));
+  if (!v.isString()) return Refuse(said("%1應該是文字。").arg(named));
   const QString text = v.toString();
-  if (CharacterCount(text) > f.maxChars)
-    return Refuse(QStringLiteral("%1太長了，最多 %2 個字。").arg(Named(f)).arg(f.maxChars));
-  if (HasControlCharacter(text)) return Refuse(QStringLiteral("%1含有不能使用的控制字元。").arg(Named(f)));
-  if (HasDirectionControl(text)) return Refuse(QStringLiteral("%1含有不能使用的文字方向控制字元。").arg(Named(f)));
+  if (CharacterCount(text) > f.maxChars) return Refuse(said("%1太長了，最多 %2 個字。").arg(named).arg(f.maxChars));
+  if (HasControlCharacter(text)) return Refuse(said("%1含有不能使用的控制字元。").arg(named));
+  if (HasDirectionControl(text)) return Refuse(said("%1含有不能使用的文字方向控制字元。").arg(named));
+  // The values themselves are the game's own words, the same in every
+  // language.
   if (!f.allowed.isEmpty() && !f.allowed.contains(text))
-    return Refuse(QStringLiteral("%1必須是 %2 其中之一。").arg(Named(f), f.allowed.join(QStringLiteral("、"))));
+    return Refuse(said("%1必須是 %2 其中之一。").arg(named, f.allowed.join(said("、"))));
   return text;
 }
 
@@ -130,12 +136,12 @@ std::optional<int> ReadDecimal(const QString& text) {
 
 class Reader {
  public:
-  explicit Reader(const QJsonObject& o) : o_(o) {}
+  Reader(const QJsonObject& o, Language language) : o_(o), language_(language) {}
 
   // The text of `f`; after the first refusal every read gives the empty text.
   QString Text(const TextField& f) {
     if (refusal_) return {};
-    auto r = ReadText(o_, f);
+    auto r = ReadText(o_, f, language_);
     if (auto* refused = std::get_if<Refusal>(&r)) {
       refusal_ = *refused;
       return {};
@@ -149,41 +155,46 @@ class Reader {
 
  private:
   const QJsonObject& o_;
+  Language language_;
   std::optional<Refusal> refusal_;
 };
 
-std::optional<Refusal> CheckScore(const QJsonValue& v, const ScoreEntry& e) {
-  const QString named = QStringLiteral("「分數」(score)");
-  if (v.isUndefined()) return Refuse(QStringLiteral("上傳的資料缺少%1。").arg(named));
-  if (!v.isDouble()) return Refuse(QStringLiteral("%1應該是數字。").arg(named));
-  if (!std::isfinite(e.score)) return Refuse(QStringLiteral("分數必須是有限的數字。"));
-  if (e.score < 0) return Refuse(QStringLiteral("分數不可以是負數。"));
+std::optional<Refusal> CheckScore(const QJsonValue& v, const ScoreEntry& e, Language language) {
+  const auto said = [language](const char* text) { return Phrase(language, text); };
+  const QString named = said("「%1」(%2)").arg(said("分數"), QStringLiteral("score"));
+  if (v.isUndefined()) return Refuse(said("上傳的資料缺少%1。").arg(named));
+  if (!v.isDouble()) return Refuse(said("%1應該是數字。").arg(named));
+  if (!std::isfinite(e.score)) return Refuse(said("分數必須是有限的數字。"));
+  if (e.score < 0) return Refuse(said("分數不可以是負數。"));
   if (e.score > ScoreBound(e.difficulty, static_cast<int16_t>(e.level)))
-    return Refuse(QStringLiteral("這個分數比玩到第 %1 關所能得到的最高分數還高，無法接受。").arg(e.level));
+    return Refuse(said("這個分數比玩到第 %1 關所能得到的最高分數還高，無法接受。").arg(e.level));
   return std::nullopt;
 }
 
 }  // namespace
 
-Refusal UploadTooLarge() { return {413, QStringLiteral("上傳的資料太大了，最多 %1 位元組。").arg(kMaxUploadBytes)}; }
+Refusal UploadTooLarge(Language language) {
+  return {413, Phrase(language, "上傳的資料太大了，最多 %1 位元組。").arg(kMaxUploadBytes)};
+}
 
-std::variant<ScoreEntry, Refusal> ValidateUpload(const QByteArray& body) {
-  if (body.size() > kMaxUploadBytes) return UploadTooLarge();
-  if (HasInvalidCharacter(body)) return Refuse(QStringLiteral("上傳的資料含有無效的字元。"));
+std::variant<ScoreEntry, Refusal> ValidateUpload(const QByteArray& body, Language language) {
+  const auto said = [language](const char* text) { return Phrase(language, text); };
+  if (body.size() > kMaxUploadBytes) return UploadTooLarge(language);
+  if (HasInvalidCharacter(body)) return Refuse(said("上傳的資料含有無效的字元。"));
   QJsonParseError error{};
   const QJsonDocument doc = QJsonDocument::fromJson(body, &error);
   if (error.error != QJsonParseError::NoError || !doc.isObject())
-    return Refuse(QStringLiteral("上傳的資料不是正確的 JSON 物件。"));
+    return Refuse(said("上傳的資料不是正確的 JSON 物件。"));
   const QJsonObject o = doc.object();
 
-  Reader read(o);
+  Reader read(o, language);
   ScoreEntry e;
   e.category = read.Text(kCategory);
   e.product = read.Text(kProduct);
   e.major = read.Text(kMajor);
   e.minor = read.Text(kMinor);
   e.name = read.Text(kName);
-  if (!read.refusal() && e.name.trimmed().isEmpty()) read.Refuse(QStringLiteral("請輸入名字。"));
+  if (!read.refusal() && e.name.trimmed().isEmpty()) read.Refuse(said("請輸入名字。"));
   e.gender = read.Text(kGender);
   e.ageLabel = read.Text(kAgeLabel);
   e.email = read.Text(kEmail);
@@ -197,23 +208,23 @@ std::variant<ScoreEntry, Refusal> ValidateUpload(const QByteArray& body) {
   for (const auto& [text, field] : {std::pair{e.major, &kMajor}, std::pair{e.minor, &kMinor}}) {
     const auto number = ReadDecimal(text);
     if (!number || *number > kLargestVersion)
-      return Refuse(QStringLiteral("%1必須是 0 到 %2 的整數。").arg(Named(*field)).arg(kLargestVersion));
+      return Refuse(said("%1必須是 0 到 %2 的整數。").arg(Named(*field, language)).arg(kLargestVersion));
   }
 
   const auto d = DifficultyFromText(difficulty);
-  if (!d) return Refuse(QStringLiteral("%1必須是 easy、normal 或 hard 其中之一。").arg(Named(kDifficultyField)));
+  if (!d) return Refuse(said("%1必須是 easy、normal 或 hard 其中之一。").arg(Named(kDifficultyField, language)));
   e.difficulty = *d;
   const auto levelNumber = ReadDecimal(level);
   if (!levelNumber || *levelNumber > kLastLevelReached)
-    return Refuse(QStringLiteral("%1必須是 0 到 %2 的整數。").arg(Named(kLevel)).arg(kLastLevelReached));
+    return Refuse(said("%1必須是 0 到 %2 的整數。").arg(Named(kLevel, language)).arg(kLastLevelReached));
   e.level = *levelNumber;
   const auto plays = ReadDecimal(playCount);
-  if (!plays) return Refuse(QStringLiteral("%1必須是不帶符號的整數。").arg(Named(kPlayCount)));
+  if (!plays) return Refuse(said("%1必須是不帶符號的整數。").arg(Named(kPlayCount, language)));
   e.playCount = *plays;
 
   const QJsonValue score = o.value(QLatin1String("score"));
   e.score = score.toDouble();
-  if (auto refused = CheckScore(score, e)) return *refused;
+  if (auto refused = CheckScore(score, e, language)) return *refused;
   return e;
 }
 

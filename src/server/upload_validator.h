@@ -6,6 +6,7 @@
 #include <QString>
 #include <variant>
 
+#include "server/accept_language.h"
 #include "server/score_entry.h"
 
 namespace parvek {
@@ -18,8 +19,9 @@ struct Refusal {
 };
 
 // A body larger than kMaxUploadBytes.
-Refusal UploadTooLarge();
+Refusal UploadTooLarge(Language language);
 
-std::variant<ScoreEntry, Refusal> ValidateUpload(const QByteArray& body);
+// The refusal's description is in `language`.
+std::variant<ScoreEntry, Refusal> ValidateUpload(const QByteArray& body, Language language);
 
 }  // namespace parvek

@@ -2,7 +2,9 @@
 """The leaderboard page in a real browser: starts parvek-leaderboard on a fresh
 data folder, uploads rows (one named <script>alert(1)</script>), loads the page
 in headless Chromium, checks the rendered DOM (three tabs, rows in score order,
-the markup shown as text and not run) and keeps desktop and phone screenshots.
+the markup shown as text and not run) and keeps desktop and phone screenshots;
+then loads it as browsers set to Simplified Chinese and to English would, and
+checks that it is in their language.
 
 browser_test.py SERVER_BINARY ARTIFACT_DIR
 Exits 77 (skipped) when Chromium is not installed."""
@@ -19,6 +21,12 @@ import urllib.request
 
 SKIPPED = 77
 MARKUP_NAME = "<script>alert(1)</script>"
+# What each browser language gets: <html lang>, the heading, the tabs.
+LANGUAGES = {
+    "zh-TW": ("zh-Hant-TW", "Parvek 網路排行榜", ["簡單", "普通", "困難"]),
+    "zh-CN": ("zh-Hans-CN", "Parvek 网络排行榜", ["简单", "普通", "困难"]),
+    "en-US": ("en", "Parvek Online Leaderboard", ["Easy", "Normal", "Hard"]),
+}
 
 
 def upload(base, name, score, difficulty="hard", memo="", level="6"):
@@ -37,6 +45,8 @@ class Dom(html.parser.HTMLParser):
     def __init__(self):
         super().__init__()
         self.tabs, self.current, self.scores, self.names = [], [], [], []
+        self.lang, self.heading = None, ""
+        self._in_heading = False
         self.scripts = 0
         self.first_rows = 0
         self._cell = None
@@ -44,6 +54,9 @@ class Dom(html.parser.HTMLParser):
 
     def handle_starttag(self, tag, attrs):
         a = dict(attrs)
+        if tag == "html":
+            self.lang = a.get("lang")
+        self._in_heading = tag == "h1"
         if tag == "script":
             self.scripts += 1
         if tag == "a" and a.get("href", "").startswith("?"):
@@ -62,10 +75,14 @@ class Dom(html.parser.HTMLParser):
     def handle_endtag(self, tag):
         if tag == "a":
             self._in_tab = False
+        if tag == "h1":
+            self._in_heading = False
         if tag == "td":
             self._cell = None
 
     def handle_data(self, data):
+        if self._in_heading:
+            self.heading += data
         if self._in_tab:
             self.tabs[-1] += data
         if self._cell == "score":
@@ -74,9 +91,12 @@ class Dom(html.parser.HTMLParser):
             self.names[-1] += data
 
 
-def chromium(*args):
+def chromium(language, *args):
+    # Headless Chromium asks for en-US whatever the desktop's locale, unless
+    # told otherwise.
     return subprocess.run(["chromium", "--headless=new", "--no-sandbox", "--disable-gpu",
-                           "--hide-scrollbars", *args], capture_output=True, text=True, timeout=120)
+                           "--hide-scrollbars", "--accept-lang=" + language, *args],
+                          capture_output=True, text=True, timeout=120)
 
 
 def main():
@@ -105,12 +125,12 @@ def main():
             url = base + "/leaderboard?category=%E7%9B%8A%E6%99%BA&product=Q7N&major=3&minor=0&difficulty=Hard"
 
             profile = os.path.join(work, "profile")
-            dom = chromium("--user-data-dir=" + profile, "--dump-dom", url)
+            dom = chromium("zh-TW", "--user-data-dir=" + profile, "--dump-dom", url)
             page = Dom()
             page.feed(dom.stdout)
             failures = []
-            if page.tabs != ["簡單", "普通", "困難"] or page.current != [2]:
-                failures.append(f"tabs {page.tabs}, current {page.current}")
+            if page.current != [2]:
+                failures.append(f"current tab {page.current}")
             scores = [float(s.replace(",", "")) for s in page.scores]
             if scores != [15800, 12000, 9050.5, 9050.5, 3120]:
                 failures.append(f"scores in the order {scores}")
@@ -124,9 +144,18 @@ def main():
             if "<b>" in dom.stdout:
                 failures.append("a memo's markup became an element")
 
-            for name, size in (("desktop", "1024,900"), ("phone", "390,844")):
+            for language, (lang, heading, tabs) in LANGUAGES.items():
+                shown = Dom()
+                shown.feed(chromium(language, "--user-data-dir=" + profile + language, "--dump-dom", url).stdout)
+                if (shown.lang, shown.heading, shown.tabs) != (lang, heading, tabs):
+                    failures.append(f"{language}: lang {shown.lang}, heading {shown.heading}, tabs {shown.tabs}")
+
+            shots = (("desktop", "1024,900", "zh-TW"), ("phone", "390,844", "zh-TW"),
+                     ("desktop-zh-CN", "1024,900", "zh-CN"), ("desktop-en", "1024,900", "en-US"))
+            for name, size, language in shots:
                 shot = os.path.join(artifacts, f"leaderboard-{name}.png")
-                chromium("--user-data-dir=" + profile, "--window-size=" + size, "--screenshot=" + shot, url)
+                chromium(language, "--user-data-dir=" + profile + language, "--window-size=" + size,
+                         "--screenshot=" + shot, url)
                 if not os.path.exists(shot) or os.path.getsize(shot) == 0:
                     failures.append(f"no {name} screenshot")
                 else:

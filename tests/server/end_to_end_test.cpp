@@ -1,7 +1,8 @@
 // The game's own online service code against the real server on loopback,
 // on each storage engine: an upload is accepted and listed on the page, a
 // refused one shows the server's description, a stopped server gives the
-// transport's code, and an accepted upload outlives the server's SIGTERM.
+// transport's code, and an accepted upload outlives the server's SIGTERM;
+// the page and the descriptions follow the language the client asks for.
 #include <gtest/gtest.h>
 
 #include <QEventLoop>
@@ -54,14 +55,23 @@ class EndToEndTest : public ::testing::TestWithParam<Engine> {
     ASSERT_TRUE(server_->started());
     access_.baseUrl = server_->url().toStdString();
   }
-  QByteArray Get(const QUrl& url) {
-    QNetworkReply* reply = transfer_.get(QNetworkRequest(url));
+  struct Fetched {
+    QByteArray body;
+    QByteArray contentLanguage;
+    QByteArray vary;
+  };
+  // What a browser sending `acceptLanguage` gets.
+  Fetched Fetch(const QUrl& url, const QByteArray& acceptLanguage) {
+    QNetworkRequest request(url);
+    request.setRawHeader("Accept-Language", acceptLanguage);
+    QNetworkReply* reply = transfer_.get(request);
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     if (!reply->isFinished()) loop.exec();
     reply->deleteLater();
-    return reply->readAll();
+    return {reply->readAll(), reply->rawHeader("Content-Language"), reply->rawHeader("Vary")};
   }
+  QByteArray Get(const QUrl& url) { return Fetch(url, "zh-TW").body; }
 
   TempDir dir_;
   QNetworkAccessManager transfer_;
@@ -119,6 +129,57 @@ TEST_P(EndToEndTest, AnAcceptedUploadOutlivesTheServersStopAndAStoppedServerGive
   const QByteArray rows = Get(QUrl(server_->url() + "/api/leaderboard?difficulty=hard"));
   EXPECT_TRUE(rows.contains("留下來")) << rows.constData();
   EXPECT_FALSE(rows.contains("沒人聽"));
+}
+
+TEST_P(EndToEndTest, ThePageAndTheDescriptionsFollowTheLanguageAskedFor) {
+  struct Case {
+    QByteArray asked;  // the game's language, and then the browser's header
+    QByteArray tag;
+    const char* refused;
+    const char* accepted;
+    const char* heading;
+  };
+  const Case cases[] = {
+      {"zh-TW", "zh-Hant-TW", "「關卡」(level)必須是 0 到 11 的整數。", "目前在「困難」排第 1 名！", "<h1>Parvek 網路排行榜</h1>"},
+      {"zh-CN", "zh-Hans-CN", "“关卡”(level)必须是 0 到 11 的整数。", "目前在“困难”排第 1 名！", "<h1>Parvek 网络排行榜</h1>"},
+      {"en", "en", "“Level” (level) must be a whole number from 0 to 11.", "number 1 in Hard!",
+       "<h1>Parvek Online Leaderboard</h1>"},
+      // A browser's own list: English is the best of what it names that we have.
+      {"fr-FR,fr;q=0.9,en-US;q=0.8,zh-TW;q=0.5", "en", "must be a whole number", "number 1 in Hard!",
+       "<h1>Parvek Online Leaderboard</h1>"},
+  };
+  OnlineScoreService service(access_);
+  float score = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.asked.toStdString());
+    access_.languageTag = c.asked;
+    ScoreUpload upload = GameUpload(c.asked.toStdString(), 1);
+    upload.level = "12";
+    result_ = service.UploadScore(upload);
+    EXPECT_FALSE(result_.done);
+    EXPECT_NE(result_.description.find(c.refused), std::string::npos) << result_.description;
+
+    // Each score the best so far, so that it is first.
+    score += 1000;
+    result_ = service.UploadScore(GameUpload(c.asked.toStdString(), score));
+    ASSERT_TRUE(result_.done) << result_.description;
+    EXPECT_NE(result_.description.find(c.accepted), std::string::npos) << result_.description;
+
+    const Fetched page = Fetch(QUrl(server_->url() + "/leaderboard?difficulty=hard"), c.asked);
+    EXPECT_TRUE(page.body.contains("<html lang=\"" + c.tag + "\">"));
+    EXPECT_TRUE(page.body.contains(c.heading)) << page.body.left(200).constData();
+    EXPECT_EQ(page.contentLanguage, c.tag);
+    EXPECT_EQ(page.vary, "Accept-Language");
+    // The player's own words stay as they were, and so do the values in the
+    // JSON rows.
+    EXPECT_TRUE(page.body.contains("第一次上榜"));
+    const Fetched rows = Fetch(QUrl(server_->url() + "/api/leaderboard?difficulty=hard&limit=1"), c.asked);
+    EXPECT_TRUE(rows.body.contains("\"difficulty\":\"hard\"")) << rows.body.constData();
+    EXPECT_TRUE(rows.body.contains("\"gameType\":\"單人\""));
+  }
+  // A header naming none of ours: Traditional Chinese.
+  for (const QByteArray& asked : {QByteArray("*"), QByteArray("de-DE, ja;q=0.5")})
+    EXPECT_EQ(Fetch(QUrl(server_->url() + "/leaderboard"), asked).contentLanguage, "zh-Hant-TW") << asked.constData();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, EndToEndTest, ::testing::Values(Engine::Sqlite, Engine::Postgresql),

@@ -11,7 +11,7 @@ namespace {
 
 TEST(LeaderboardPageTest, ThreeTabsKeepTheQueryAndMarkTheOneShown) {
   const QUrlQuery query("category=%E7%9B%8A%E6%99%BA&product=Q7N&major=3&minor=0&difficulty=HARD");
-  const QString html = QString::fromUtf8(RenderLeaderboardPage(Difficulty::Hard, {}, query));
+  const QString html = QString::fromUtf8(RenderLeaderboardPage(Difficulty::Hard, {}, query, Language::Traditional));
   const QRegularExpression tab("<a href=\"\\?([^\"]*)\"( aria-current=\"page\")?>([^<]*)</a>");
   QStringList titles, current;
   for (auto it = tab.globalMatch(html); it.hasNext();) {
@@ -33,7 +33,7 @@ TEST(LeaderboardPageTest, RowsKeepTheirOrderAndOnlyTheFirstIsSetApart) {
       {"<b>甲</b>", 900, 11, "雙人合作", "a & \"b\"", 0},
       {"乙", 500.5, 3, "單人", "", 0},
   };
-  const QString html = QString::fromUtf8(RenderLeaderboardPage(Difficulty::Easy, rows, {}));
+  const QString html = QString::fromUtf8(RenderLeaderboardPage(Difficulty::Easy, rows, {}, Language::Traditional));
   EXPECT_EQ(html.count("class=\"first\""), 1);
   EXPECT_LT(html.indexOf("&lt;b&gt;甲&lt;/b&gt;"), html.indexOf("乙"));
   EXPECT_TRUE(html.contains("a &amp; &quot;b&quot;"));
@@ -50,7 +50,7 @@ TEST(LeaderboardPageTest, RowsKeepTheirOrderAndOnlyTheFirstIsSetApart) {
 TEST(LeaderboardPageTest, APlayersTextCannotTurnTheRestOfItsRowAround) {
   const QString reversed = QString("甲") + QChar(0x202E) + "321";
   const std::vector<LeaderboardRow> rows = {{reversed, 900, 11, "單人", reversed, 0}};
-  const QString html = QString::fromUtf8(RenderLeaderboardPage(Difficulty::Easy, rows, {}));
+  const QString html = QString::fromUtf8(RenderLeaderboardPage(Difficulty::Easy, rows, {}, Language::Traditional));
   EXPECT_EQ(html.count("<bdi>" + reversed + "</bdi>"), 2) << html.toStdString();
 }
 

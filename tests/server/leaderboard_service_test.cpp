@@ -132,7 +132,7 @@ TEST_F(LeaderboardServiceTest, UploadsThatArriveTogetherAreStoredInOneCommitAndA
   std::vector<int> statuses;
   const QByteArray bodies[] = {Upload("甲", 300), Upload("乙", 200), Upload("甲", 300)};
   for (const QByteArray& body : bodies)
-    service_->Upload(body, "192.0.2.1", [&](const Reply& r) { statuses.push_back(r.status); });
+    service_->Upload(body, "192.0.2.1", Language::Traditional, [&](const Reply& r) { statuses.push_back(r.status); });
   EXPECT_TRUE(statuses.empty());
   ASSERT_EQ(held.size(), 1u);
   held.front()();
@@ -148,7 +148,8 @@ TEST_F(LeaderboardServiceTest, TooManyUploadsFromOneAddressAreRefusedForAMinute)
   EXPECT_EQ(refused.status, 429);
   EXPECT_EQ(Json(refused)["code"].toInt(), 99);
   EXPECT_TRUE(Json(refused)["description"].toString().contains("一分鐘"));
-  EXPECT_EQ(refused.headers, (std::vector<std::pair<QByteArray, QByteArray>>{{"Retry-After", "60"}}));
+  EXPECT_EQ(refused.headers, (std::vector<std::pair<QByteArray, QByteArray>>{
+                                 {"Content-Language", "zh-Hant-TW"}, {"Vary", "Accept-Language"}, {"Retry-After", "60"}}));
   EXPECT_EQ(Post(Upload("other", 10), "192.0.2.9").status, 201);
   now_ += 60000;
   EXPECT_EQ(Post(Upload("p10", 10)).status, 201);
@@ -200,7 +201,8 @@ TEST_F(LeaderboardServiceTest, ErrorsAnswerWithTheJsonBody) {
     EXPECT_FALSE(Json(r)["description"].toString().isEmpty());
   }
   const Reply wrongMethod = Call("GET", "/scores");
-  EXPECT_EQ(wrongMethod.headers, (std::vector<std::pair<QByteArray, QByteArray>>{{"Allow", "POST"}}));
+  EXPECT_EQ(wrongMethod.headers, (std::vector<std::pair<QByteArray, QByteArray>>{
+                                     {"Content-Language", "zh-Hant-TW"}, {"Vary", "Accept-Language"}, {"Allow", "POST"}}));
   EXPECT_EQ(Json(Call("GET", "/health")), (QJsonObject{{"status", "ok"}, {"uploads", "ok"}}));
 }
 

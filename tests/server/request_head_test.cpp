@@ -43,7 +43,7 @@ TEST(RequestHeadTest, AHeadOrAnAnnouncedBodyPastItsLimitIsRefused) {
       {100, "0", 0},
   };
   for (const auto& c : cases) {
-    const std::optional<Reply> refused = RefusedHead(c.headBytes, c.contentLength);
+    const std::optional<Reply> refused = RefusedHead(c.headBytes, c.contentLength, Language::Traditional);
     EXPECT_EQ(refused ? refused->status : 0, c.status) << c.headBytes << " " << (c.contentLength ? c.contentLength : "-");
   }
 }

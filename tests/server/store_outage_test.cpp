@@ -53,6 +53,8 @@ class StoreOutageTest : public ::testing::Test {
     QNetworkRequest request(QUrl(server_->url() + path));
     request.setTransferTimeout(30000);
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+    // As the game asks; Qt would otherwise ask for the desktop's language.
+    request.setRawHeader("Accept-Language", "zh-TW");
     QNetworkReply* reply = net_.sendCustomRequest(request, method, body);
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);

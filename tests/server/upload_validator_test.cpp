@@ -22,7 +22,7 @@ QJsonObject GameUpload() {
 QByteArray Body(const QJsonObject& o) { return QJsonDocument(o).toJson(QJsonDocument::Compact); }
 
 TEST(UploadValidatorTest, TakesTheGamesUploadWhole) {
-  const auto result = ValidateUpload(Body(GameUpload()));
+  const auto result = ValidateUpload(Body(GameUpload()), Language::Traditional);
   ASSERT_TRUE(std::holds_alternative<ScoreEntry>(result)) << std::get<Refusal>(result).description.toStdString();
   const ScoreEntry& e = std::get<ScoreEntry>(result);
   EXPECT_EQ(e.name, "王小明");
@@ -59,7 +59,7 @@ TEST(UploadValidatorTest, TakesEveryValueTheGameCanSend) {
   for (const Accepted& c : cases) {
     QJsonObject o = GameUpload();
     o[c.key] = c.value;
-    EXPECT_TRUE(std::holds_alternative<ScoreEntry>(ValidateUpload(Body(o)))) << c.why;
+    EXPECT_TRUE(std::holds_alternative<ScoreEntry>(ValidateUpload(Body(o), Language::Traditional))) << c.why;
   }
 }
 
@@ -110,7 +110,7 @@ TEST(UploadValidatorTest, RefusesBadFieldsWithAChineseDescription) {
       o.remove(c.key);
     else
       o[c.key] = c.value;
-    const auto result = ValidateUpload(Body(o));
+    const auto result = ValidateUpload(Body(o), Language::Traditional);
     ASSERT_TRUE(std::holds_alternative<Refusal>(result)) << c.why;
     const Refusal& r = std::get<Refusal>(result);
     EXPECT_EQ(r.status, 400) << c.why;
@@ -146,7 +146,7 @@ TEST(UploadValidatorTest, RefusesBodiesThatAreNotOneSmallJsonObject) {
       {"bytes that are not UTF-8", QByteArray(Body(GameUpload())).replace("加油", "\xff\xfe"), 400, "無效的字元"},
   };
   for (const Case& c : cases) {
-    const auto result = ValidateUpload(c.body);
+    const auto result = ValidateUpload(c.body, Language::Traditional);
     ASSERT_TRUE(std::holds_alternative<Refusal>(result)) << c.why;
     EXPECT_EQ(std::get<Refusal>(result).status, c.status) << c.why;
     EXPECT_TRUE(std::get<Refusal>(result).description.contains(QString::fromUtf8(c.inDescription)))
@@ -156,7 +156,7 @@ TEST(UploadValidatorTest, RefusesBodiesThatAreNotOneSmallJsonObject) {
 
 TEST(UploadValidatorTest, EscapedCharactersAreTakenAsTheyStand) {
   const QByteArray body = QByteArray(Body(GameUpload())).replace("加油", "\\ud83d\\ude00 \\\\ud800 \\u00e9");
-  const auto result = ValidateUpload(body);
+  const auto result = ValidateUpload(body, Language::Traditional);
   ASSERT_TRUE(std::holds_alternative<ScoreEntry>(result)) << std::get<Refusal>(result).description.toStdString();
   EXPECT_EQ(std::get<ScoreEntry>(result).memo, QString::fromUtf8("😀 \\ud800 é"));
 }
@@ -164,9 +164,9 @@ TEST(UploadValidatorTest, EscapedCharactersAreTakenAsTheyStand) {
 TEST(UploadValidatorTest, AScoreAtTheBoundOfItsLevelIsTaken) {
   QJsonObject o = GameUpload();
   o["score"] = ScoreBound(Difficulty::Hard, 7);
-  EXPECT_TRUE(std::holds_alternative<ScoreEntry>(ValidateUpload(Body(o))));
+  EXPECT_TRUE(std::holds_alternative<ScoreEntry>(ValidateUpload(Body(o), Language::Traditional)));
   o["level"] = "0";
-  EXPECT_TRUE(std::holds_alternative<Refusal>(ValidateUpload(Body(o))));
+  EXPECT_TRUE(std::holds_alternative<Refusal>(ValidateUpload(Body(o), Language::Traditional)));
 }
 
 }  // namespace

@@ -65,6 +65,7 @@ OnlineResult OnlineScoreService::UploadScore(const ScoreUpload& upload) {
   QNetworkRequest request(UploadUrl(std::get<QUrl>(base)));
   request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json; charset=utf-8");
   request.setRawHeader("Accept", "application/json");
+  request.setRawHeader("Accept-Language", access_.languageTag);
   request.setTransferTimeout(kUploadTimeoutMs);
 
   QNetworkAccessManager& transfer = *access_.transfer;

@@ -3,6 +3,7 @@
 // reached over HTTP (the API is in README.md beside this file). Each command
 // makes an instance, makes its calls and drops it. Calls that wait for the
 // server serve the event loop meanwhile, as every modal wait does.
+#include <QByteArray>
 #include <QUrl>
 #include <functional>
 #include <optional>
@@ -17,11 +18,15 @@ namespace parvek {
 
 // What every command needs to reach the leaderboard: the server's base URL
 // (LeaderboardUrl), the main window's network access (the transfer control
-// handed to every call; never null) and the way to open a page in the
-// desktop's browser.
+// handed to every call; never null), the way to open a page in the
+// desktop's browser, and the language the game speaks.
 struct OnlineAccess {
   std::optional<std::string> baseUrl;
   QNetworkAccessManager* transfer = nullptr;
+  // Sent as Accept-Language, so that the server's descriptions, shown to
+  // the player as they stand, are in the game's language; the window keeps
+  // it at the language its texts are in.
+  QByteArray languageTag = "zh-TW";
   std::function<bool(const QUrl&)> openUrl = DesktopOpenUrl;
 
   static bool DesktopOpenUrl(const QUrl& url);

@@ -1,0 +1,104 @@
+#include "server/server_texts.h"
+
+#include <string_view>
+
+namespace parvek {
+namespace {
+
+// The Simplified texts began as OpenCC's Taiwan-to-mainland conversion
+// (tw2sp) and were then put in the mainland's own words and quotation marks
+// by hand; regenerating them would undo that.
+constexpr PhraseTranslations kPhrases[] = {
+    // The leaderboard page.
+    {"Parvek 網路排行榜", "Parvek 网络排行榜", "Parvek Online Leaderboard"},
+    {"各難度前 %1 名，同分時先上傳的在前", "各难度前 %1 名，同分时先上传的在前",
+     "The top %1 of each difficulty; on equal scores the earlier upload comes first"},
+    {"在遊戲的排行榜視窗按「上傳」，就能把分數送到這裡。", "在游戏的排行榜窗口点击“上传”，就能把分数发送到这里。",
+     "Press Upload in the game's leaderboard window to send your score here."},
+    {"這個難度還沒有人上傳分數，快來搶第一名！", "这个难度还没有人上传分数，快来抢第一名！",
+     "Nobody has uploaded a score at this difficulty yet. Be the first!"},
+    {"名次", "名次", "Rank"},
+    {"玩家", "玩家", "Player"},
+    {"分數", "分数", "Score"},
+    {"關卡", "关卡", "Level"},
+    {"遊戲類型", "游戏类型", "Game type"},
+    {"上傳時間", "上传时间", "Uploaded"},
+    {"全部過關", "全部通关", "All cleared"},
+    {"第 %1 關", "第 %1 关", "Level %1"},
+    {"簡單", "简单", "Easy"},
+    {"普通", "普通", "Normal"},
+    {"困難", "困难", "Hard"},
+    {"單人", "单人", "One player"},
+    {"雙人合作", "双人合作", "Two players, co-op"},
+    {"雙人連線", "双人联机", "Two players, online"},
+    // The answers to an upload.
+    {"分數已上傳到網路排行榜，目前在「%1」排第 %2 名！", "分数已上传到网络排行榜，目前在“%1”排第 %2 名！",
+     "Your score is on the online leaderboard: number %2 in %1!"},
+    {"分數已上傳到網路排行榜，繼續加油，下次擠進前 %1 名！", "分数已上传到网络排行榜，继续加油，下次挤进前 %1 名！",
+     "Your score is uploaded. Keep going and make the top %1 next time!"},
+    {"這筆分數剛才已經上傳過了，排行榜上只會記一次。", "这个分数刚才已经上传过了，排行榜上只会记一次。",
+     "This score was uploaded a moment ago; the leaderboard counts it once."},
+    {"網路排行榜暫時無法使用，請稍後再試。", "网络排行榜暂时无法使用，请稍后再试。",
+     "The online leaderboard is unavailable right now. Please try again later."},
+    {"上傳太頻繁了，請過一分鐘再試。", "上传太频繁了，请一分钟后再试。",
+     "Too many uploads. Please wait a minute and try again."},
+    // The refusals of a request.
+    {"請用 difficulty 參數指定難度：easy、normal 或 hard。", "请用 difficulty 参数指定难度：easy、normal 或 hard。",
+     "Give the difficulty in the difficulty parameter: easy, normal or hard."},
+    {"limit 參數必須是 1 到 %1 的整數。", "limit 参数必须是 1 到 %1 的整数。",
+     "The limit parameter must be a whole number from 1 to %1."},
+    {"這個網址不接受 %1 方法。", "这个网址不接受 %1 方法。", "This address does not accept the %1 method."},
+    {"找不到這個網址。", "找不到这个网址。", "There is nothing at this address."},
+    {"請求的標頭太大了，最多 %1 位元組。", "请求头太大了，最多 %1 字节。",
+     "The request's headers are too large: at most %1 bytes."},
+    // The fields of an upload, and the refusals of one.
+    {"「%1」(%2)", "“%1”(%2)", "\u201c%1\u201d (%2)"},
+    {"、", "、", ", "},
+    {"類別", "类别", "Category"},
+    {"產品", "产品", "Product"},
+    {"主版本", "主版本", "Major version"},
+    {"次版本", "次版本", "Minor version"},
+    {"名字", "名字", "Name"},
+    {"性別", "性别", "Gender"},
+    {"年齡", "年龄", "Age"},
+    {"電子郵件", "电子邮件", "E-mail"},
+    {"留言", "留言", "Message"},
+    {"難度", "难度", "Difficulty"},
+    {"遊戲次數", "游戏次数", "Play count"},
+    {"上傳的資料太大了，最多 %1 位元組。", "上传的数据太大了，最多 %1 字节。", "The upload is too large: at most %1 bytes."},
+    {"上傳的資料含有無效的字元。", "上传的数据含有无效的字符。", "The upload contains invalid characters."},
+    {"上傳的資料不是正確的 JSON 物件。", "上传的数据不是有效的 JSON 对象。", "The upload is not a valid JSON object."},
+    {"上傳的資料缺少%1。", "上传的数据缺少%1。", "The upload is missing %1."},
+    {"%1應該是文字。", "%1应该是文本。", "%1 must be text."},
+    {"%1應該是數字。", "%1应该是数字。", "%1 must be a number."},
+    {"%1太長了，最多 %2 個字。", "%1太长了，最多 %2 个字。", "%1 is too long: at most %2 characters."},
+    {"%1含有不能使用的控制字元。", "%1含有不能使用的控制字符。", "%1 contains control characters, which are not allowed."},
+    {"%1含有不能使用的文字方向控制字元。", "%1含有不能使用的文字方向控制字符。",
+     "%1 contains text direction controls, which are not allowed."},
+    {"%1必須是 %2 其中之一。", "%1必须是 %2 中的一个。", "%1 must be one of %2."},
+    {"%1必須是 0 到 %2 的整數。", "%1必须是 0 到 %2 的整数。", "%1 must be a whole number from 0 to %2."},
+    {"%1必須是 easy、normal 或 hard 其中之一。", "%1必须是 easy、normal 或 hard 中的一个。",
+     "%1 must be easy, normal or hard."},
+    {"%1必須是不帶符號的整數。", "%1必须是无符号整数。", "%1 must be a whole number without a sign."},
+    {"請輸入名字。", "请输入名字。", "Please enter a name."},
+    {"分數必須是有限的數字。", "分数必须是有限的数字。", "The score must be a finite number."},
+    {"分數不可以是負數。", "分数不能是负数。", "The score cannot be negative."},
+    {"這個分數比玩到第 %1 關所能得到的最高分數還高，無法接受。", "这个分数比玩到第 %1 关所能得到的最高分数还高，无法接受。",
+     "This score is higher than any game can reach by level %1, so it cannot be accepted."},
+};
+
+}  // namespace
+
+QString Phrase(Language language, const char* traditional) {
+  if (language != Language::Traditional) {
+    for (const PhraseTranslations& phrase : kPhrases) {
+      if (std::string_view(phrase.traditional) != traditional) continue;
+      return QString::fromUtf8(language == Language::English ? phrase.english : phrase.simplified);
+    }
+  }
+  return QString::fromUtf8(traditional);
+}
+
+std::span<const PhraseTranslations> PhraseTable() { return kPhrases; }
+
+}  // namespace parvek
