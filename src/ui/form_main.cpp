@@ -21,6 +21,7 @@
 #include "core/session/menu_commands.h"
 #include "core/session/session_lifetime.h"
 #include "ui/help_document.h"
+#include "ui/i18n/tr.h"
 #include "ui/key_codes.h"
 #include "ui/menu_bar_mirror.h"
 #include "ui/online/leaderboard_server_dialog.h"
@@ -127,6 +128,7 @@ void Form_Main::Load(Game& g, Setup setup) {
   online_.transfer = new QNetworkAccessManager(this);
   link_->Attach(g);
   setWindowTitle(kCaption);
+  ShowLanguage(StartLanguage(setup_.language, g.settings.language));
   InitSound(g, setup_.dataDir.toStdString());
   random_.Reseed();
   LayoutMainWindow();
@@ -179,6 +181,7 @@ void Form_Main::OnMenu(MenuId id) {
   switch (RunMenuCommand(game(), id)) {
     case WindowCommand::None: return;
     case WindowCommand::Exit: close(); return;
+    case WindowCommand::Language: return ShowLanguage(*game().settings.language);
     case WindowCommand::Leaderboard: return ShowScoreWindow(ShowLeaderboard);
     case WindowCommand::LookOnline:
       if (!waits_.ended()) LookOnline(online_, OnlineMenuQuery(), this);
@@ -220,6 +223,13 @@ void Form_Main::OnMenu(MenuId id) {
       return;
     }
   }
+}
+
+void Form_Main::ShowLanguage(Language language) {
+  translation_.Apply(language);
+  Game& g = game();
+  g.texts.Install([](const char* source) { return TrUtf8(source); });
+  parvek::ShowLanguage(g, language);
 }
 
 bool Form_Main::CanStart(const GameStart& start) const {

@@ -26,6 +26,7 @@
 #include "ui/chinese_text.h"
 #include "ui/form_main.h"
 #include "ui/game_start.h"
+#include "ui/i18n/translation.h"
 #include "ui/online/leaderboard_http.h"
 #include "ui/online/program_message.h"
 #include "ui/render/pictures.h"
@@ -124,9 +125,10 @@ CommandLine CheckCommandLine(int& argc, char** argv) {
   const QCommandLineOption host("host", "Host a network game, listening on PORT (default 13967).");
   const QCommandLineOption play("play", "Start a game at once: easy, normal or hard (with --host: the hosted game's).",
                                 "LEVEL");
+  const QCommandLineOption language("language", "Show the game in LANGUAGE: zh-TW, zh-CN or en.", "LANGUAGE");
   const QCommandLineOption join("join", "Join the network game hosted at HOST (port 13967 unless given).",
                                 "HOST[:PORT]");
-  parser.addOptions({dataDir, leaderboard, name, host, play, join});
+  parser.addOptions({dataDir, leaderboard, name, host, play, join, language});
   parser.addPositionalArgument("PORT", "With --host: the port to listen on.", "[PORT]");
   if (!parser.parse(WithoutQtOptions(QCoreApplication::arguments()))) Refuse(parser.errorText());
   if (parser.isSet(help) || parser.isSet("help-all")) parser.showHelp(EXIT_SUCCESS);
@@ -137,6 +139,10 @@ CommandLine CheckCommandLine(int& argc, char** argv) {
     if (dir.isEmpty()) Refuse("--data-dir needs a folder.");
     if (QFileInfo::exists(dir) && !QFileInfo(dir).isDir()) Refuse("--data-dir: " + dir + " is not a folder.");
     line.dataDir = QDir(dir).absolutePath().toStdString();
+  }
+  if (parser.isSet(language)) {
+    line.language = LanguageFromTag(parser.value(language).toStdString());
+    if (!line.language) Refuse("--language takes zh-TW, zh-CN or en, not " + parser.value(language));
   }
   // An empty address turns the online leaderboard off.
   const QString server = parser.value(leaderboard);
@@ -166,7 +172,11 @@ int RunProgram(QApplication& app, SoundOutput sound, const CommandLine& options)
   // Before any box, so that its button speaks Chinese too.
   QGuiApplication::setDesktopFileName("org.parvek.Parvek");
   InstallFontSubstitutes();
-  InstallQtTranslation(app);
+  // The language of the boxes shown before the window: the window's load
+  // shows the same one.
+  auto startTranslation = std::make_unique<Translation>();
+  startTranslation->Apply(StartLanguage(
+      options.language, LanguageFromTag(ReadSetting(files.baseName, kLanguageKey, files.settingsFilePath))));
   SingleInstance instance(QString::fromStdString(files.dataDir), QString::fromStdString(files.baseName));
   if (instance.anotherRuns()) {
     if (instance.AskFirstToRaise(kFirstAnswerMs)) return EXIT_SUCCESS;
@@ -188,8 +198,9 @@ int RunProgram(QApplication& app, SoundOutput sound, const CommandLine& options)
   LoadSettings(game);
   if (options.playerName) game.player1.name = *options.playerName;
   window.Load(game, {QCoreApplication::applicationDirPath(), PARVEK_INSTALLED_DATA_DIR,
-                     QString::fromStdString(files.dataDir), options.leaderboardUrl});
+                     QString::fromStdString(files.dataDir), options.leaderboardUrl, options.language});
   splash.reset();
+  startTranslation.reset();
   window.show();
   // After the load, so that a score file that cannot be made is told over the
   // window, with the music already playing.
