@@ -334,7 +334,7 @@ The setting here applies from the next run that gives none.</translation>
     </message>
     <message>
       <source>請選擇年齡</source>
-      <translation>Choose your age</translation>
+      <translation>Your age</translation>
     </message>
     <message>
       <source>暫停(&amp;P)</source>
@@ -538,7 +538,7 @@ Total score: %2 points</translation>
     </message>
     <message>
       <source>41 歲以上</source>
-      <translation>41 and over</translation>
+      <translation>Over 40</translation>
     </message>
     <message>
       <source>桌面沒有程式能打開遊戲說明。

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Merges the texts lupdate found into one catalogue of ours.
 
-merge_translations.py SOURCES.ts CATALOGUE.ts [--opencc CONFIG]
+merge_translations.py SOURCES.ts CATALOGUE.ts [--opencc CONFIG | --check]
 
 Every source text of SOURCES.ts, whatever its context, goes into the one
 context "parvek" of CATALOGUE.ts. A text the catalogue already translates
@@ -9,6 +9,10 @@ keeps its translation and its state; a new text comes in unfinished, with
 OpenCC's conversion as its draft when --opencc names a configuration. Texts
 no longer in the sources are dropped. The catalogue's language comes from
 its file name (parvek_zh_CN.ts: zh_CN).
+
+With --check nothing is written: the exit status is 1, and each problem is
+printed, when a source text has no finished translation, or a translation
+loses a %N place or the access key mark of its source text.
 """
 import argparse
 import os
@@ -66,16 +70,36 @@ def converted(texts, config):
     return drafts
 
 
+def problems(sources, kept):
+    found = []
+    for source in sources:
+        text, state = kept.get(source, ("", "unfinished"))
+        if state == "unfinished" or not text:
+            found.append(f"not translated: {source!r}")
+            continue
+        if sorted(re.findall(r"%[1-9]", source)) != sorted(re.findall(r"%[1-9]", text)):
+            found.append(f"places differ: {source!r} -> {text!r}")
+        if ("&" in source) != ("&" in text) or text.count("&") > 1:
+            found.append(f"access key differs: {source!r} -> {text!r}")
+    return found
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("sources")
     parser.add_argument("catalogue")
     parser.add_argument("--opencc")
+    parser.add_argument("--check", action="store_true")
     args = parser.parse_args()
 
     language = re.search(r"_([a-z]{2}(?:_[A-Z]{2})?)\.ts$", args.catalogue).group(1)
     sources = sources_in(args.sources)
     kept = translations_in(args.catalogue)
+    if args.check:
+        found = problems(sources, kept)
+        for problem in found:
+            print(f"{args.catalogue}: {problem}")
+        raise SystemExit(1 if found else 0)
     new = [s for s in sources if s not in kept]
     drafts = dict(zip(new, converted(new, args.opencc))) if args.opencc and new else {}
 

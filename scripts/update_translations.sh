@@ -5,7 +5,11 @@
 # OpenCC's Taiwan-to-mainland conversion of each new text as a first draft.
 # Translations already there, hand corrections included, are never touched;
 # texts gone from the sources are dropped.
+# With --check nothing changes: it fails when a catalogue lacks a finished
+# translation of a text in the sources (the test command runs it so).
 set -euo pipefail
+mode=()
+[[ "${1:-}" == --check ]] && mode=(--check)
 cd "$(dirname "$0")/.."
 lupdate=$(command -v lupdate || echo /usr/lib/qt6/bin/lupdate)
 work=$(mktemp -d)
@@ -15,5 +19,11 @@ trap 'rm -rf "$work"' EXIT
 # gathers them there.
 "$lupdate" -silent -no-obsolete -locations none -tr-function-alias QT_TR_NOOP+=Tr,QT_TR_NOOP+=TrUtf8,QT_TR_NOOP+=TextId \
   src/core src/ui -ts "$work/sources.ts" 2> >(grep -v "lacks Q_OBJECT macro\|Qualifying with unknown" >&2)
-python3 scripts/merge_translations.py "$work/sources.ts" i18n/parvek_zh_CN.ts --opencc tw2sp.json
-python3 scripts/merge_translations.py "$work/sources.ts" i18n/parvek_en.ts
+status=0
+if ((${#mode[@]})); then
+  python3 scripts/merge_translations.py "$work/sources.ts" i18n/parvek_zh_CN.ts --check || status=1
+else
+  python3 scripts/merge_translations.py "$work/sources.ts" i18n/parvek_zh_CN.ts --opencc tw2sp.json
+fi
+python3 scripts/merge_translations.py "$work/sources.ts" i18n/parvek_en.ts "${mode[@]}" || status=1
+exit $status
