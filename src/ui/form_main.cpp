@@ -230,6 +230,18 @@ void Form_Main::ShowLanguage(Language language) {
   Game& g = game();
   g.texts.Install([](const char* source) { return TrUtf8(source); });
   parvek::ShowLanguage(g, language);
+  if (pictures_.interfaceLanguage == language) return;
+  // The banners over the board and on the title screen are pictures with
+  // words: the language's own sheet, drawn again at once where it shows.
+  pictures_.interface = LoadInterfaceSheet(pictures_.scale, language);
+  pictures_.interfaceLanguage = language;
+  // Before the window shows, its load draws the title screen itself.
+  if (!isVisible()) return;
+  if (g.gameRunning && boardShown_) {
+    DrawBar();
+  } else if (!g.gameRunning && !boardShown_) {
+    ShowTitleScreen();
+  }
 }
 
 bool Form_Main::CanStart(const GameStart& start) const {

@@ -39,7 +39,7 @@
 #include "ui/picture_box.h"
 #include "ui/scores/leaderboard_dialog.h"
 #include "ui/scores/name_entry_dialog.h"
-#include "ui/test_pictures.h"
+#include "ui/render/pictures.h"
 
 namespace parvek {
 namespace {
@@ -132,7 +132,8 @@ quint16 FreeUdpPort() {
 
 class LanguageFitTest : public ::testing::TestWithParam<Language> {
  protected:
-  LanguageFitTest() : window(TestPictures(), sound), g(window.roles()) {
+  // The real pictures: the screenshots show the game as it is.
+  LanguageFitTest() : window(LoadPictures(1), sound), g(window.roles()) {
     g.settingsFile = {"TesmoV3.0", dir.filePath("TesmoV3.0.tmp").toStdString()};
     g.scoreFile.path = dir.filePath("TesmoV3.0.hst").toStdString();
     LoadSettings(g);
@@ -218,8 +219,11 @@ TEST_P(LanguageFitTest, TheLanguageMenuSwitchesEveryTextAtOnce) {
   const Language other = language == Language::English ? Language::Simplified : Language::English;
   QAction* game = window.menus()->Action(MenuId::Game);
   const QString before = game->text();
+  const QImage titleBefore = window.boardSurface()->image().copy();
   window.menus()->Action(LanguageItem(other))->trigger();
   EXPECT_TRUE(QTest::qWaitFor([&] { return game->text() != before; }, 30000));
+  // The title screen's banner is drawn again in the new language.
+  EXPECT_NE(window.boardSurface()->image(), titleBefore);
   EXPECT_EQ(game->text(), other == Language::English ? "&Game" : "游戏(&G)");
   EXPECT_EQ(g.settings.language, other);
   EXPECT_EQ(ReadSetting(g.settingsFile.section, kLanguageKey, g.settingsFile.path), LanguageTag(other));
