@@ -461,19 +461,19 @@ The setting here applies from the next run that gives none.</translation>
       <translation>Congratulations, you beat it!! You can now take on [Hard]. Have fun!</translation>
     </message>
     <message>
-      <source>恭喜破關!!您已經是Parvek的專家，現在可以試著成為線上排行榜的第一名!!<byte value="xd"/>
-PS:sorry,目前沒有漂亮的破關畫面，歡迎投稿喔。<byte value="xd"/>
-────────────────────────。<byte value="xd"/>
+      <source>恭喜破關!!您已經是Parvek的專家，現在可以試著成為線上排行榜的第一名!!<byte value="xd" />
+PS:sorry,目前沒有漂亮的破關畫面，歡迎投稿喔。<byte value="xd" />
+────────────────────────。<byte value="xd" />
 PS:。。。。。最後，再次恭喜破關。。。。。^____^</source>
-      <translation>Congratulations, you beat it!! You are a Parvek expert now: try for first place on the online leaderboard!!<byte value="xd"/>
-PS: sorry, there is no fancy ending picture yet; yours is welcome.<byte value="xd"/>
-────────────────────────.<byte value="xd"/>
+      <translation>Congratulations, you beat it!! You are a Parvek expert now: try for first place on the online leaderboard!!<byte value="xd" />
+PS: sorry, there is no fancy ending picture yet; yours is welcome.<byte value="xd" />
+────────────────────────.<byte value="xd" />
 PS: ..... once more, congratulations ..... ^____^</translation>
     </message>
     <message>
-      <source>過關成功，請進入第 %1 關。<byte value="xd"/>
+      <source>過關成功，請進入第 %1 關。<byte value="xd" />
 剩餘時間、生命值和關數依照比例，可以獲得 %2 分。</source>
-      <translation>Level cleared! On to level %1.<byte value="xd"/>
+      <translation>Level cleared! On to level %1.<byte value="xd" />
 The time and lives left and the level reached earn you %2 points.</translation>
     </message>
     <message>
@@ -481,11 +481,11 @@ The time and lives left and the level reached earn you %2 points.</translation>
       <translation>Success</translation>
     </message>
     <message>
-      <source>真是厲害!!恭喜完成此難度的所有關卡!!<byte value="xd"/>
-剩餘時間、生命值和關數依照比例，可以獲得 %1 分。<byte value="xd"/>
+      <source>真是厲害!!恭喜完成此難度的所有關卡!!<byte value="xd" />
+剩餘時間、生命值和關數依照比例，可以獲得 %1 分。<byte value="xd" />
 累計總得分為 %2 分</source>
-      <translation>Amazing!! You cleared every level of this difficulty!!<byte value="xd"/>
-The time and lives left and the level reached earn you %1 points.<byte value="xd"/>
+      <translation>Amazing!! You cleared every level of this difficulty!!<byte value="xd" />
+The time and lives left and the level reached earn you %1 points.<byte value="xd" />
 Total score: %2 points</translation>
     </message>
     <message>
@@ -509,16 +509,28 @@ Total score: %2 points</translation>
       <translation>No pair can be removed: one life lost, reshuffling.</translation>
     </message>
     <message>
-      <source>時間能量用盡，遊戲結束。<byte value="xd"/>
-剩餘生命能量可以獲得 %1 分<byte value="xd"/>
+      <source>時間能量用盡，遊戲結束。<byte value="xd" />
+剩餘生命能量可以獲得 %1 分<byte value="xd" />
 累計總得分為 %2 分</source>
-      <translation>Time is up. Game over.<byte value="xd"/>
-The lives left earn you %1 points<byte value="xd"/>
+      <translation>Time is up. Game over.<byte value="xd" />
+The lives left earn you %1 points<byte value="xd" />
 Total score: %2 points</translation>
     </message>
     <message>
       <source>等待時間太久,連線中斷,變成單人過關模式.</source>
       <translation>Waited too long: the connection ended and the game goes on as single play.</translation>
+    </message>
+    <message>
+      <source>單人</source>
+      <translation>Single</translation>
+    </message>
+    <message>
+      <source>雙人合作</source>
+      <translation>Two players</translation>
+    </message>
+    <message>
+      <source>雙人連線</source>
+      <translation>Online</translation>
     </message>
     <message>
       <source>簡單</source>

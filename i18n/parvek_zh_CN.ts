@@ -462,19 +462,19 @@
       <translation>恭喜破关!!您以后可以挑战[Hard难度]，祝您玩的愉快。</translation>
     </message>
     <message>
-      <source>恭喜破關!!您已經是Parvek的專家，現在可以試著成為線上排行榜的第一名!!<byte value="xd"/>
-PS:sorry,目前沒有漂亮的破關畫面，歡迎投稿喔。<byte value="xd"/>
-────────────────────────。<byte value="xd"/>
+      <source>恭喜破關!!您已經是Parvek的專家，現在可以試著成為線上排行榜的第一名!!<byte value="xd" />
+PS:sorry,目前沒有漂亮的破關畫面，歡迎投稿喔。<byte value="xd" />
+────────────────────────。<byte value="xd" />
 PS:。。。。。最後，再次恭喜破關。。。。。^____^</source>
-      <translation>恭喜破关!!您已经是Parvek的专家，现在可以试着成为在线排行榜的第一名!!<byte value="xd"/>
-PS:sorry,目前没有漂亮的破关画面，欢迎投稿喔。<byte value="xd"/>
-────────────────────────。<byte value="xd"/>
+      <translation>恭喜破关!!您已经是Parvek的专家，现在可以试着成为在线排行榜的第一名!!<byte value="xd" />
+PS:sorry,目前没有漂亮的破关画面，欢迎投稿喔。<byte value="xd" />
+────────────────────────。<byte value="xd" />
 PS:。。。。。最后，再次恭喜破关。。。。。^____^</translation>
     </message>
     <message>
-      <source>過關成功，請進入第 %1 關。<byte value="xd"/>
+      <source>過關成功，請進入第 %1 關。<byte value="xd" />
 剩餘時間、生命值和關數依照比例，可以獲得 %2 分。</source>
-      <translation>过关成功，请进入第 %1 关。<byte value="xd"/>
+      <translation>过关成功，请进入第 %1 关。<byte value="xd" />
 剩余时间、生命值和关数依照比例，可以获得 %2 分。</translation>
     </message>
     <message>
@@ -482,11 +482,11 @@ PS:。。。。。最后，再次恭喜破关。。。。。^____^</translation>
       <translation>成功</translation>
     </message>
     <message>
-      <source>真是厲害!!恭喜完成此難度的所有關卡!!<byte value="xd"/>
-剩餘時間、生命值和關數依照比例，可以獲得 %1 分。<byte value="xd"/>
+      <source>真是厲害!!恭喜完成此難度的所有關卡!!<byte value="xd" />
+剩餘時間、生命值和關數依照比例，可以獲得 %1 分。<byte value="xd" />
 累計總得分為 %2 分</source>
-      <translation>真是厉害!!恭喜完成此难度的所有关卡!!<byte value="xd"/>
-剩余时间、生命值和关数依照比例，可以获得 %1 分。<byte value="xd"/>
+      <translation>真是厉害!!恭喜完成此难度的所有关卡!!<byte value="xd" />
+剩余时间、生命值和关数依照比例，可以获得 %1 分。<byte value="xd" />
 累计总得分为 %2 分</translation>
     </message>
     <message>
@@ -510,16 +510,28 @@ PS:。。。。。最后，再次恭喜破关。。。。。^____^</translation>
       <translation>已无牌可消除，扣一条生命，重新洗牌。</translation>
     </message>
     <message>
-      <source>時間能量用盡，遊戲結束。<byte value="xd"/>
-剩餘生命能量可以獲得 %1 分<byte value="xd"/>
+      <source>時間能量用盡，遊戲結束。<byte value="xd" />
+剩餘生命能量可以獲得 %1 分<byte value="xd" />
 累計總得分為 %2 分</source>
-      <translation>时间能量用尽，游戏结束。<byte value="xd"/>
-剩余生命能量可以获得 %1 分<byte value="xd"/>
+      <translation>时间能量用尽，游戏结束。<byte value="xd" />
+剩余生命能量可以获得 %1 分<byte value="xd" />
 累计总得分为 %2 分</translation>
     </message>
     <message>
       <source>等待時間太久,連線中斷,變成單人過關模式.</source>
       <translation>等待时间太久,连接中断,变成单人过关模式.</translation>
+    </message>
+    <message>
+      <source>單人</source>
+      <translation>单人</translation>
+    </message>
+    <message>
+      <source>雙人合作</source>
+      <translation>双人合作</translation>
+    </message>
+    <message>
+      <source>雙人連線</source>
+      <translation>双人联机</translation>
     </message>
     <message>
       <source>簡單</source>

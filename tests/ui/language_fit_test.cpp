@@ -203,6 +203,8 @@ TEST_P(LanguageFitTest, EveryTextOfEveryWindowIsWhole) {
   SaveShot(nameEntry, language, "name-entry");
   EXPECT_TRUE(TextsCut(nameEntry).isEmpty()) << TextsCut(nameEntry).join("\n").toStdString();
 
+  g.scoreTables[0][0] = {"王小明", 12345, "male", "18", "", "", 0, 0, 10, "單人"};
+  g.scoreTables[0][1] = {"Ann", 37.5f, "female", "26", "", "", 0, 0, 3, "雙人連線"};
   LeaderboardDialog scores(g, online, &window);
   scores.show();
   SaveShot(scores, language, "scores");

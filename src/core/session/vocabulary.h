@@ -14,8 +14,9 @@ namespace parvek {
 // Its number is the menu's and the board script's; the wire never carries it.
 enum class GameType : int16_t { Single = 0, TwoPlayersLocal = 1, NetworkCoop = 2 };
 
-// The label a score entry keeps, indexed by the game type.
-inline constexpr std::array<const char*, 3> kGameTypeWords = {"單人", "雙人合作", "雙人連線"};
+// The label a score entry keeps, indexed by the game type; the score window
+// shows it in the player's language.
+inline constexpr std::array<const char*, 3> kGameTypeWords = {TextId("單人"), TextId("雙人合作"), TextId("雙人連線")};
 
 // The label of a known game type; nothing for another value.
 inline std::optional<const char*> GameTypeWord(GameType type) {

@@ -84,6 +84,9 @@ void LeaderboardDialog::FillList() {
     auto* item = new QTreeWidgetItem(scoreList_);
     const std::string* texts[] = {&row.place, &row.score, &row.name, &row.level, &row.gameType};
     for (int c = 0; c < 5; ++c) item->setText(c, QString::fromStdString(*texts[c]));
+    // The file keeps the game type's word as written; a word of ours is shown
+    // translated, any other as it is.
+    item->setText(4, Tr(row.gameType.c_str()));
     if (!row.score.empty()) scoreList_->scrollToItem(item);
   }
   QTreeWidgetItem* first = scoreList_->topLevelItem(0);
