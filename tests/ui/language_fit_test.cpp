@@ -20,6 +20,7 @@
 #include <QUdpSocket>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "core/app/settings.h"
@@ -236,6 +237,67 @@ TEST_P(LanguageFitTest, TheLanguageMenuSwitchesEveryTextAtOnce) {
   // And back.
   window.menus()->Action(LanguageItem(language))->trigger();
   EXPECT_TRUE(QTest::qWaitFor([&] { return game->text() == before; }, 30000));
+}
+
+// The variables of the locale as the test found them, put back when it ends.
+class LocaleVariables {
+ public:
+  LocaleVariables() {
+    for (const char* name : kNames) saved_[name] = qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt;
+  }
+  ~LocaleVariables() {
+    for (const auto& [name, value] : saved_) value ? qputenv(name.c_str(), *value) : qunsetenv(name.c_str());
+  }
+  void Set(const std::map<std::string, std::string>& values) {
+    for (const char* name : kNames) qunsetenv(name);
+    for (const auto& [name, value] : values) qputenv(name.c_str(), QByteArray::fromStdString(value));
+  }
+
+ private:
+  static constexpr const char* kNames[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+  std::map<std::string, std::optional<QByteArray>> saved_;
+};
+
+// The window opens in the desktop's language (LANG=en_US.UTF-8 in English,
+// LANG=C in Traditional Chinese) unless the menu's choice is in the settings
+// file, and --language overrides both.
+TEST(StartLanguageTest, TheWindowOpensInTheLanguageItIsGiven) {
+  const struct {
+    std::map<std::string, std::string> locale;
+    const char* saved;  // the settings file's value, if any
+    std::optional<Language> commandLine;
+    const char* gameMenu;
+  } cases[] = {
+      {{{"LANG", "en_US.UTF-8"}}, nullptr, std::nullopt, "&Game"},
+      {{{"LANG", "C"}}, nullptr, std::nullopt, "遊戲(&G)"},
+      {{}, nullptr, std::nullopt, "遊戲(&G)"},
+      {{{"LANG", "zh_CN.UTF-8"}}, nullptr, std::nullopt, "游戏(&G)"},
+      {{{"LANG", "zh_HK.UTF-8"}}, nullptr, std::nullopt, "遊戲(&G)"},
+      {{{"LC_ALL", "de_DE.UTF-8"}, {"LANG", "zh_TW.UTF-8"}}, nullptr, std::nullopt, "&Game"},
+      {{{"LANGUAGE", "zh_SG"}, {"LANG", "en_US.UTF-8"}}, nullptr, std::nullopt, "游戏(&G)"},
+      {{{"LANG", "en_US.UTF-8"}}, "zh-TW", std::nullopt, "遊戲(&G)"},
+      {{{"LANG", "C"}}, "en", std::nullopt, "&Game"},
+      {{{"LANG", "C"}}, "something else", std::nullopt, "遊戲(&G)"},
+      {{{"LANG", "C"}}, "en", Language::Simplified, "游戏(&G)"},
+  };
+  LocaleVariables locale;
+  for (const auto& c : cases) {
+    locale.Set(c.locale);
+    QTemporaryDir dir;
+    NullSound sound;
+    Form_Main window(LoadPictures(1), sound);
+    Game g(window.roles());
+    g.settingsFile = {"TesmoV3.0", dir.filePath("TesmoV3.0.tmp").toStdString()};
+    if (c.saved) {
+      ASSERT_FALSE(WriteSetting(g.settingsFile.section, kLanguageKey, c.saved, g.settingsFile.path));
+    }
+    LoadSettings(g);
+    window.Load(g, {dir.path(), QString(), dir.path(), std::nullopt, c.commandLine});
+    EXPECT_EQ(window.menus()->Action(MenuId::Game)->text(), QString(c.gameMenu))
+        << (c.locale.empty() ? "no locale" : c.locale.begin()->first + "=" + c.locale.begin()->second) << " saved "
+        << (c.saved ? c.saved : "nothing");
+    window.close();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageFitTest,
