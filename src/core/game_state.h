@@ -14,6 +14,7 @@
 #include "core/scores/score_tables.h"
 #include "core/session/game_session.h"
 #include "core/session/menu_model.h"
+#include "core/support/texts.h"
 
 namespace parvek {
 
@@ -33,6 +34,8 @@ struct ProgramState {
   ScoreFile scoreFile;
   bool scoreQualified = false;
   InputState input;
+  // The texts the core shows, in the player's language.
+  Texts texts;
 };
 
 // For one game: the session and the players' records (their profiles are

@@ -22,6 +22,7 @@
 #include "core/session/menu_commands.h"
 #include "core/session/session_lifetime.h"
 #include "ui/help_document.h"
+#include "ui/i18n/tr.h"
 #include "ui/key_codes.h"
 #include "ui/menu_bar_mirror.h"
 #include "ui/online/leaderboard_server_dialog.h"
@@ -133,6 +134,7 @@ void Form_Main::Load(Game& g, Setup setup) {
   online_.transfer = new QNetworkAccessManager(this);
   link_->Attach(g);
   setWindowTitle(kCaption);
+  ShowLanguage(StartLanguage(setup_.language, g.settings.language));
   if (setup_.soundAfterFirstFrame) {
     AwaitSoundOutput(g);
   } else {
@@ -193,6 +195,7 @@ void Form_Main::OnMenu(MenuId id) {
   switch (RunMenuCommand(game(), id)) {
     case WindowCommand::None: return;
     case WindowCommand::Exit: close(); return;
+    case WindowCommand::Language: return ShowLanguage(*game().settings.language);
     case WindowCommand::Leaderboard: return ShowScoreWindow(ShowLeaderboard);
     case WindowCommand::LookOnline:
       if (!waits_.ended()) LookOnline(online_, OnlineMenuQuery(), this);
@@ -233,6 +236,25 @@ void Form_Main::OnMenu(MenuId id) {
       pictures_.splash.Forget();
       return;
     }
+  }
+}
+
+void Form_Main::ShowLanguage(Language language) {
+  translation_.Apply(language);
+  Game& g = game();
+  g.texts.Install([](const char* source) { return TrUtf8(source); });
+  parvek::ShowLanguage(g, language);
+  if (pictures_.interfaceLanguage == language) return;
+  // The banners over the board and on the title screen are pictures with
+  // words: the language's own sheet, drawn again at once where it shows.
+  pictures_.interface = LoadInterfaceSheet(pictures_.scale, language);
+  pictures_.interfaceLanguage = language;
+  // Before the window shows, its load draws the title screen itself.
+  if (!isVisible()) return;
+  if (g.gameRunning && boardShown_) {
+    DrawBar();
+  } else if (!g.gameRunning && !boardShown_) {
+    ShowTitleScreen();
   }
 }
 

@@ -15,10 +15,12 @@
 #include <optional>
 #include <string>
 
+#include "core/app/language.h"
 #include "core/roles/roles.h"
 #include "core/session/menu_model.h"
 #include "ui/common/event_waits.h"
 #include "ui/game_start.h"
+#include "ui/i18n/translation.h"
 #include "ui/net/connection_dialog.h"
 #include "ui/net/network_link.h"
 #include "ui/online/online_score_service.h"
@@ -71,6 +73,9 @@ class Form_Main : public QMainWindow,
     // The sound output starts after the window's first frame: the load's
     // sound step then waits for SoundOutputReady.
     bool soundAfterFirstFrame = false;
+    // The language the command line asks for; none: the one chosen in the
+    // menu, else the desktop's.
+    std::optional<Language> language;
   };
 
   // The load sequence: sound, random seed, placement, title screen and the
@@ -128,6 +133,10 @@ class Form_Main : public QMainWindow,
   void CloseLink() override;
   // OnlineService.
   OnlineState OnlineStatus() override;
+
+  // Shows every text in `language`: the menus at once (through the check
+  // marks' change), the core's texts and the dialogs from now on.
+  void ShowLanguage(Language language);
 
   // Whether the menu item of the game the start asks for is open now.
   bool CanStart(const GameStart& start) const;
@@ -189,6 +198,7 @@ class Form_Main : public QMainWindow,
   };
   std::optional<BoardBeforePath> boardBeforePath_;
   Setup setup_;
+  Translation translation_;
   OnlineAccess online_;  // the window's access to the online leaderboard
   QTimer messageTimer_;
   QTimer musicTimer_;

@@ -5,13 +5,14 @@
 #include <QProcess>
 #include <QTimer>
 
+#include "ui/i18n/tr.h"
 #include "ui/shipped_files.h"
 
 namespace parvek {
 namespace {
 
 QString NoViewerText(const QString& document) {
-  return QString("桌面沒有程式能打開遊戲說明。\n請用瀏覽器打開這個檔案：\n%1").arg(QDir::toNativeSeparators(document));
+  return Tr("桌面沒有程式能打開遊戲說明。\n請用瀏覽器打開這個檔案：\n%1").arg(QDir::toNativeSeparators(document));
 }
 
 }  // namespace
@@ -27,7 +28,7 @@ QProcess* OpenHelpDocument(const QString& document, QObject* owner, std::functio
                            const QString& opener) {
   if (document.isEmpty()) {
     // After the menu's event, as the opener's answer would come.
-    QTimer::singleShot(0, owner, [tell] { tell(QString("找不到遊戲說明檔 %1。").arg(kManualFileName)); });
+    QTimer::singleShot(0, owner, [tell] { tell(Tr("找不到遊戲說明檔 %1。").arg(kManualFileName)); });
     return nullptr;
   }
   auto* process = new QProcess(owner);

@@ -3,11 +3,30 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
+
+#include "ui/i18n/tr.h"
 
 namespace parvek {
 namespace {
 
-QString Caption(const MenuItem& item) { return QString::fromStdString(item.caption); }
+// The hint item's caption with its number: the pattern with (-?\d+) for %1.
+const QRegularExpression& HintCaptionShape() {
+  static const QRegularExpression shape = [] {
+    const QString pattern = QString::fromUtf8(kHintCaptionPattern);
+    const qsizetype number = pattern.indexOf("%1");
+    return QRegularExpression("^" + QRegularExpression::escape(pattern.left(number)) + "(-?\\d+)" +
+                              QRegularExpression::escape(pattern.mid(number + 2)) + "$");
+  }();
+  return shape;
+}
+
+// A caption is a source text, or the hint's pattern with its number filled in.
+QString Caption(const MenuItem& item) {
+  const QRegularExpressionMatch hint = HintCaptionShape().match(QString::fromStdString(item.caption));
+  if (hint.hasMatch()) return Tr(kHintCaptionPattern).arg(hint.captured(1));
+  return Tr(item.caption.c_str());
+}
 
 }  // namespace
 

@@ -7,6 +7,8 @@
 #include <QLocalSocket>
 #include <QTimer>
 
+#include "ui/i18n/tr.h"
+
 namespace parvek {
 namespace {
 
@@ -86,9 +88,10 @@ bool SingleInstance::AskFirstToRaise(int ms) const {
 }
 
 QString AlreadyRunningText() {
-  return "Parvek 已經在執行中，但沒有回應。\n"
-         "同一個資料夾只能開一個 Parvek；\n"
-         "要再開一個，請加上 --data-dir 指定另一個資料夾。";
+  return Tr(
+      "Parvek 已經在執行中，但沒有回應。\n"
+      "同一個資料夾只能開一個 Parvek；\n"
+      "要再開一個，請加上 --data-dir 指定另一個資料夾。");
 }
 
 }  // namespace parvek

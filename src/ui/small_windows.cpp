@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <QScreen>
 
+#include "ui/i18n/tr.h"
+
 namespace parvek {
 namespace {
 
@@ -48,10 +50,10 @@ PictureDialog::PictureDialog(const QString& caption, const QImage& face, QSize c
 }
 
 Form_Explain::Form_Explain(const QImage& help, QWidget* parent)
-    : PictureDialog("遊戲說明", help, kHelpSize, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint, parent) {}
+    : PictureDialog(Tr("遊戲說明"), help, kHelpSize, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint, parent) {}
 
 Form_Author::Form_Author(const QImage& face, QWidget* parent)
-    : PictureDialog("作者", face, kAuthorSize,
+    : PictureDialog(Tr("作者"), face, kAuthorSize,
                     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                         Qt::MSWindowsFixedSizeDialogHint,
                     parent) {}

@@ -30,6 +30,7 @@
 #include "ui/form_main.h"
 #include "ui/game_start.h"
 #include "ui/music_font.h"
+#include "ui/i18n/translation.h"
 #include "ui/online/leaderboard_http.h"
 #include "ui/online/program_message.h"
 #include "ui/render/pictures.h"
@@ -129,6 +130,7 @@ CommandLine CheckCommandLine(int& argc, char** argv) {
   const QCommandLineOption host("host", "Host a network game, listening on PORT (default 13967).");
   const QCommandLineOption play("play", "Start a game at once: easy, normal or hard (with --host: the hosted game's).",
                                 "LEVEL");
+  const QCommandLineOption language("language", "Show the game in LANGUAGE: zh-TW, zh-CN or en.", "LANGUAGE");
   const QCommandLineOption join("join", "Join the network game hosted at HOST (port 13967 unless given).",
                                 "HOST[:PORT]");
   const QCommandLineOption relay("relay",
@@ -136,7 +138,7 @@ CommandLine CheckCommandLine(int& argc, char** argv) {
                                  "host through it and print the room code.",
                                  "HOST[:PORT]");
   const QCommandLineOption joinRoom("join-room", "Join the room CODE on the relay.", "CODE");
-  parser.addOptions({dataDir, leaderboard, name, host, play, join, relay, joinRoom});
+  parser.addOptions({dataDir, leaderboard, name, host, play, join, relay, joinRoom, language});
   parser.addPositionalArgument("PORT", "With --host: the port to listen on.", "[PORT]");
   if (!parser.parse(WithoutQtOptions(QCoreApplication::arguments()))) Refuse(parser.errorText());
   if (parser.isSet(help) || parser.isSet("help-all")) parser.showHelp(EXIT_SUCCESS);
@@ -147,6 +149,10 @@ CommandLine CheckCommandLine(int& argc, char** argv) {
     if (dir.isEmpty()) Refuse("--data-dir needs a folder.");
     if (QFileInfo::exists(dir) && !QFileInfo(dir).isDir()) Refuse("--data-dir: " + dir + " is not a folder.");
     line.dataDir = QDir(dir).absolutePath().toStdString();
+  }
+  if (parser.isSet(language)) {
+    line.language = LanguageFromTag(parser.value(language).toStdString());
+    if (!line.language) Refuse("--language takes zh-TW, zh-CN or en, not " + parser.value(language));
   }
   // An empty address turns the online leaderboard off.
   const QString server = parser.value(leaderboard);
@@ -180,7 +186,11 @@ int RunProgram(QApplication& app, const CommandLine& options) {
   // Before any box, so that its button speaks Chinese too.
   QGuiApplication::setDesktopFileName("org.parvek.Parvek");
   InstallFontSubstitutes();
-  InstallQtTranslation(app);
+  // The language of the boxes shown before the window: the window's load
+  // shows the same one.
+  auto startTranslation = std::make_unique<Translation>();
+  startTranslation->Apply(StartLanguage(
+      options.language, LanguageFromTag(ReadSetting(files.baseName, kLanguageKey, files.settingsFilePath))));
   SingleInstance instance(QString::fromStdString(files.dataDir), QString::fromStdString(files.baseName));
   if (instance.anotherRuns()) {
     if (instance.AskFirstToRaise(kFirstAnswerMs)) return EXIT_SUCCESS;
@@ -204,7 +214,7 @@ int RunProgram(QApplication& app, const CommandLine& options) {
   LoadSettings(game);
   if (options.playerName) game.player1.name = *options.playerName;
   window.Load(game, {QCoreApplication::applicationDirPath(), PARVEK_INSTALLED_DATA_DIR,
-                     QString::fromStdString(files.dataDir), options.leaderboardUrl, options.relay, true});
+                     QString::fromStdString(files.dataDir), options.leaderboardUrl, options.relay, true, options.language});
   // The module beside the program (a build tree's) comes first.
   const std::vector<std::string> soundModules = {
       (QCoreApplication::applicationDirPath() + '/' + kSoundModuleFile).toStdString(),
@@ -213,6 +223,7 @@ int RunProgram(QApplication& app, const CommandLine& options) {
     return LoadSoundModule(soundModules, MusicSoundFonts(SystemSoundFonts()));
   });
   splash.reset();
+  startTranslation.reset();
   window.show();
   // After the load, so that a score file that cannot be made is told over the
   // window, with the music already playing.

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "core/app/language.h"
 #include "ui/game_start.h"
 
 class QApplication;
@@ -19,6 +20,8 @@ struct CommandLine {
   std::optional<RelayAddress> relay;
   // Replaces the saved name for this run.
   std::optional<std::string> playerName;
+  // --language: overrides the language chosen in the menu and the desktop's.
+  std::optional<Language> language;
 };
 
 // Reads and checks every argument before anything needs a window system, so

@@ -56,6 +56,8 @@ QImage Cut(const QImage& sheet, const Rect& rect) { return sheet.copy(rect.x, re
 
 TEST(ArtTest, EveryPictureHasItsSize) {
   const std::pair<Picture, Size> cases[] = {{Picture::kTiles, kTileSheet},      {Picture::kInterface, kInterfaceSheet},
+                                            {Picture::kInterfaceSimplified, kInterfaceSheet},
+                                            {Picture::kInterfaceEnglish, kInterfaceSheet},
                                             {Picture::kTitle, kTitlePicture},   {Picture::kPause, kPausePicture},
                                             {Picture::kSplash, kSplashPicture}, {Picture::kHelp, kHelpPicture},
                                             {Picture::kIcon, kIconPicture}};
@@ -142,8 +144,11 @@ TEST(ArtTest, InterfaceSpritesSitAtTheirPlaces) {
   for (int d = 0; d < 10; ++d) sprites.push_back(DigitRect(d));
   for (const Rect& name : kDifficultyNames) sprites.push_back(name);
   for (int level = 0; level < kLevelBannerCount; ++level) sprites.push_back(LevelBannerRect(level));
-  for (const int scale : kScales) {
-    const QImage sheet = Load(Picture::kInterface, scale);
+  for (const auto& [language, scale] :
+       std::vector<std::pair<Picture, int>>{{Picture::kInterface, 1}, {Picture::kInterface, 2},
+                                            {Picture::kInterfaceSimplified, 1}, {Picture::kInterfaceEnglish, 1},
+                                            {Picture::kInterfaceSimplified, 2}, {Picture::kInterfaceEnglish, 2}}) {
+    const QImage sheet = Load(language, scale);
     std::set<QByteArray> seen;
     for (const Rect& rect : sprites) {
       EXPECT_TRUE(HasInk(sheet, Scaled(rect, scale))) << "nothing drawn at " << rect.x << ", " << rect.y;
@@ -158,6 +163,27 @@ TEST(ArtTest, InterfaceSpritesSitAtTheirPlaces) {
     // The time bar is copied from its left in any width: it must be solid.
     const Rect bar = Scaled(kTimeBar, scale);
     for (int x = 0; x < bar.w; ++x) EXPECT_FALSE(IsBlack(At(sheet, bar, x, 7 * scale))) << x;
+  }
+}
+
+// The sheets of the three languages differ in their words only: every
+// banner is a language's own, every other sprite the same.
+TEST(ArtTest, EachLanguagesSheetHasItsOwnBanners) {
+  const QImage traditional = Load(Picture::kInterface, 1);
+  std::vector<Rect> banners = {kTitleBanner};
+  for (int level = 0; level < kLevelBannerCount; ++level) banners.push_back(LevelBannerRect(level));
+  for (const Picture other : {Picture::kInterfaceSimplified, Picture::kInterfaceEnglish}) {
+    const QImage sheet = Load(other, 1);
+    for (const Rect& banner : banners) {
+      // 向下 and 向左 are written alike in both Chinese scripts.
+      const bool sameWords = other == Picture::kInterfaceSimplified &&
+                             (banner.y == LevelBannerRect(1).y || banner.y == LevelBannerRect(2).y ||
+                              banner.y == LevelBannerRect(5).y || banner.y == LevelBannerRect(6).y ||
+                              banner.y == LevelBannerRect(7).y || banner.y == LevelBannerRect(8).y);
+      EXPECT_EQ(Cut(sheet, banner) == Cut(traditional, banner), sameWords) << art::ResourcePath(other) << " " << banner.y;
+    }
+    for (const Rect& same : {kLifeIcon, kTimeBar, kDifficultyLabel, DigitRect(7)})
+      EXPECT_EQ(Cut(sheet, same), Cut(traditional, same)) << art::ResourcePath(other);
   }
 }
 

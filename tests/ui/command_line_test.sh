@@ -34,6 +34,7 @@ expect 0 "Tesmo $version" -- -v
 expect 0 "--data-dir" -- --help
 expect 2 "--play takes easy, normal or hard, not medium" -- --play medium
 expect 2 "Unknown option 'colour'" -- --colour
+expect 2 "--language takes zh-TW, zh-CN or en, not fr" -- --language fr
 expect 2 "Missing value after '--play'" -- --play
 expect 2 "Unexpected argument: extra" -- extra
 expect 2 "--host takes a port from 1 to 65535, not 70000" -- --host 70000

@@ -33,6 +33,7 @@
 #include "core/roles/null_roles.h"
 #include "core/session/menu_states.h"
 #include "core/session/run_game.h"
+#include "ui/i18n/translation.h"
 #include "harness/cell_centre.h"
 #include "harness/test_world.h"
 #include "ui/chinese_text.h"
@@ -73,7 +74,7 @@ class WindowTest : public ::testing::Test {
   WindowTest() : window(TestPictures(), sound), g(window.roles()) {
     g.settingsFile = {"TesmoV3.0", dir.filePath("TesmoV3.0.tmp").toStdString()};
     LoadSettings(g);
-    window.Load(g, {dir.path(), QString(), dir.path(), std::nullopt});
+    window.Load(g, {dir.path(), QString(), dir.path(), std::nullopt, Language::Traditional});
     window.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
   }
@@ -493,7 +494,8 @@ TEST_F(WindowTest, ClosingUnderAModalBoxClosesTheBoxAndEndsTheProgram) {
 }
 
 TEST_F(WindowTest, MessageBoxesCarryTheirTitleIconAndAChineseButton) {
-  InstallQtTranslation(*QCoreApplication::instance());
+  Translation qtButtons;
+  qtButtons.Apply(Language::Traditional);
   QString title, text, button;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   QTimer::singleShot(50, &window, [&] {
@@ -513,7 +515,8 @@ TEST_F(WindowTest, MessageBoxesCarryTheirTitleIconAndAChineseButton) {
 }
 
 TEST_F(WindowTest, AQuestionOffersYesAndNoWithNoTheDefault) {
-  InstallQtTranslation(*QCoreApplication::instance());
+  Translation qtButtons;
+  qtButtons.Apply(Language::Traditional);
   QString yes, no;
   bool noIsDefault = false;
   QTimer::singleShot(50, &window, [&] {
@@ -601,7 +604,7 @@ class WindowSoundTest : public ::testing::Test {
   WindowSoundTest() : window(TestPictures(), sound), g(window.roles()) {
     g.settingsFile = {"TesmoV3.0", dir.filePath("TesmoV3.0.tmp").toStdString()};
     LoadSettings(g);
-    window.Load(g, {dir.path(), QString(), dir.path(), std::nullopt});
+    window.Load(g, {dir.path(), QString(), dir.path(), std::nullopt, Language::Traditional});
   }
   int Opened() const {
     return static_cast<int>(std::count_if(sound.commands.begin(), sound.commands.end(),

@@ -30,7 +30,7 @@ TEST(SaveFailedTextTest, NamesTheFolderAndTheReason) {
       {std::errc::io_error, "無法寫入"},
   };
   for (const auto& c : cases) {
-    const std::string text = SaveFailedText("/home/ann/.local/share/parvek", std::make_error_code(c.why));
+    const std::string text = SaveFailedText(Texts{}, "/home/ann/.local/share/parvek", std::make_error_code(c.why));
     EXPECT_NE(text.find("/home/ann/.local/share/parvek"), std::string::npos) << text;
     EXPECT_NE(text.find(c.reason), std::string::npos) << text;
     EXPECT_NE(text.find("遊戲照常進行"), std::string::npos) << text;

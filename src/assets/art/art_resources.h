@@ -4,11 +4,15 @@
 
 namespace parvek::art {
 
-enum class Picture { kTiles, kInterface, kTitle, kPause, kSplash, kHelp, kIcon };
+// The interface sheet comes in each language the game speaks: its banners
+// carry words.
+enum class Picture {
+  kTiles, kInterface, kInterfaceSimplified, kInterfaceEnglish, kTitle, kPause, kSplash, kHelp, kIcon
+};
 
-inline constexpr std::array<Picture, 7> kAllPictures = {Picture::kTiles, Picture::kInterface, Picture::kTitle,
-                                                        Picture::kPause, Picture::kSplash,    Picture::kHelp,
-                                                        Picture::kIcon};
+inline constexpr std::array<Picture, 9> kAllPictures = {
+    Picture::kTiles, Picture::kInterface, Picture::kInterfaceSimplified, Picture::kInterfaceEnglish, Picture::kTitle,
+    Picture::kPause, Picture::kSplash,    Picture::kHelp,                Picture::kIcon};
 
 // The resource path of a picture at 1x (":/art/tiles.png" and so on) or at
 // 2x (":/art/tiles@2x.png"); any scale but 2 gives the 1x picture.

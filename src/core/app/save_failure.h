@@ -9,9 +9,10 @@
 namespace parvek {
 
 struct Game;
+class Texts;
 
 // What the box says: the folder the file is in and why it could not be written.
-std::string SaveFailedText(const std::string& folder, std::error_code why);
+std::string SaveFailedText(const Texts& texts, const std::string& folder, std::error_code why);
 
 // Notes the result of writing the file at `path`.
 void NoteSave(Game& g, const std::string& path, std::error_code result);

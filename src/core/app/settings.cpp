@@ -115,6 +115,7 @@ void LoadSettings(Game& g) {
   for (const auto& s : kNumberSettings) g.settings.*s.field = ReadNumberSetting(f, s.key, defaults.*s.field);
   for (const auto& s : kSwitchSettings) g.settings.*s.field = ReadNumberSetting(f, s.key, s.fallback) == kSwitchOn;
   g.settings.leaderboardUrl = ReadSetting(f.section, kLeaderboardUrlKey, f.path);
+  g.settings.language = LanguageFromTag(ReadSetting(f.section, kLanguageKey, f.path));
 }
 
 void CountPlay(Game& g) {
@@ -126,6 +127,11 @@ void CountPlay(Game& g) {
 void SetLeaderboardServer(Game& g, const std::string& address) {
   g.settings.leaderboardUrl = address;
   StoreSetting(g, kLeaderboardUrlKey, address);
+}
+
+void SetLanguage(Game& g, Language language) {
+  g.settings.language = language;
+  StoreSetting(g, kLanguageKey, LanguageTag(language));
 }
 
 }  // namespace parvek

@@ -3,8 +3,11 @@
 // start-up and written key by key whenever a value changes. Names and values
 // are UTF-8 here and CP950 in the file.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <system_error>
+
+#include "core/app/language.h"
 
 namespace parvek {
 
@@ -30,9 +33,13 @@ struct Settings {
   // The online leaderboard's server, set in its dialog: a key of our own,
   // which older settings files lack (empty: none).
   std::string leaderboardUrl;
+  // The language chosen in the menu, a key of our own as well; none (missing
+  // or unknown) follows the desktop.
+  std::optional<Language> language;
 };
 
 inline constexpr const char* kLeaderboardUrlKey = "LeaderboardUrl";
+inline constexpr const char* kLanguageKey = "Language";
 
 // At most 510 bytes of the stored value, cut before a character that would not
 // fit whole; the empty text when the file, section or key is missing. Section
@@ -60,5 +67,7 @@ void LoadSettings(Game& g);
 void CountPlay(Game& g);
 // Keeps the online leaderboard's server the player set, and writes it.
 void SetLeaderboardServer(Game& g, const std::string& address);
+// Keeps the language the player chose, and writes it.
+void SetLanguage(Game& g, Language language);
 
 }  // namespace parvek

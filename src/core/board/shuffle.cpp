@@ -35,7 +35,7 @@ void ShuffleBoard(Game& g) {
         while (b == a) {
           b = DrawIndex(g, n);
           if (redraws > kRedrawLimit) {
-            g.dialogs.ShowMessageBox("洗牌時出現不明的錯誤.", "Parvek", MessageIcon::Exclamation);
+            g.dialogs.ShowMessageBox(g.texts.Tr("洗牌時出現不明的錯誤."), "Parvek", MessageIcon::Exclamation);
             g.programExit.EndProgram();
             return;
           }

@@ -22,20 +22,20 @@ struct PrizeRow {
 };
 
 constexpr PrizeRow kPrizes[] = {
-    {1, Prize::TwoLives, Effect::BigPrize, "哇  ***超級大獎***    送您生命點數 二 點^O^", "哇  ***超級大獎***    送你們生命點數 二 點^O^"},
-    {4, Prize::ThreeHints, Effect::BigPrize, "~~頭獎~~,送您提示點數 三 點^O^", "~~頭獎~~,送你們提示點數 三 點^O^"},
-    {10, Prize::OneLife, Effect::GoodPrize, "~~二獎~~,送您生命點數 一 點!", "~~二獎~~,送你們生命點數 一 點!"},
-    {19, Prize::Points2500, Effect::GoodPrize, "~~三獎~~,送您分數 2500 點!", "~~三獎~~,送你們分數 2500 點!"},
-    {33, Prize::Points1000, Effect::SmallPrize, "~~普獎~~,送您分數 1000 點!", "~~普獎~~,送你們分數 1000 點!"},
-    {47, Prize::TwoHints, Effect::GoodPrize, "不錯喔~~~送您提示點數 二 點!", "不錯喔~~~送你們提示點數 二 點!"},
-    {65, Prize::OneHint, Effect::SmallPrize, "~~普獎~~~送您提示點數 一 點!", "~~普獎~~~送你們提示點數 一 點!"},
-    {83, Prize::TimeGain, Effect::SmallPrize, "~~安慰獎~~,送您時間 七秒!", "~~安慰獎~~,送你們時間 七秒!"},
-    {89, Prize::TimeLoss, Effect::SmallPrize, "喔喔，~~~倒扣時間　七　秒-_-", "喔喔，~~~倒扣時間　七　秒-_-"},
-    {97, Prize::HintLoss, Effect::Loss, "喔喔，~~~倒扣提示點數 一 點-_-", "喔喔，~~~倒扣提示點數 一 點-_-"},
-    {99, Prize::LifeLoss, Effect::Loss, "喔喔，運氣不好喔，~~~倒扣生命點數 一 點>_<", "喔喔，運氣不好喔，~~~倒扣生命點數 一 點>_<"},
+    {1, Prize::TwoLives, Effect::BigPrize, TextId("哇  ***超級大獎***    送您生命點數 二 點^O^"), TextId("哇  ***超級大獎***    送你們生命點數 二 點^O^")},
+    {4, Prize::ThreeHints, Effect::BigPrize, TextId("~~頭獎~~,送您提示點數 三 點^O^"), TextId("~~頭獎~~,送你們提示點數 三 點^O^")},
+    {10, Prize::OneLife, Effect::GoodPrize, TextId("~~二獎~~,送您生命點數 一 點!"), TextId("~~二獎~~,送你們生命點數 一 點!")},
+    {19, Prize::Points2500, Effect::GoodPrize, TextId("~~三獎~~,送您分數 2500 點!"), TextId("~~三獎~~,送你們分數 2500 點!")},
+    {33, Prize::Points1000, Effect::SmallPrize, TextId("~~普獎~~,送您分數 1000 點!"), TextId("~~普獎~~,送你們分數 1000 點!")},
+    {47, Prize::TwoHints, Effect::GoodPrize, TextId("不錯喔~~~送您提示點數 二 點!"), TextId("不錯喔~~~送你們提示點數 二 點!")},
+    {65, Prize::OneHint, Effect::SmallPrize, TextId("~~普獎~~~送您提示點數 一 點!"), TextId("~~普獎~~~送你們提示點數 一 點!")},
+    {83, Prize::TimeGain, Effect::SmallPrize, TextId("~~安慰獎~~,送您時間 七秒!"), TextId("~~安慰獎~~,送你們時間 七秒!")},
+    {89, Prize::TimeLoss, Effect::SmallPrize, TextId("喔喔，~~~倒扣時間　七　秒-_-"), TextId("喔喔，~~~倒扣時間　七　秒-_-")},
+    {97, Prize::HintLoss, Effect::Loss, TextId("喔喔，~~~倒扣提示點數 一 點-_-"), TextId("喔喔，~~~倒扣提示點數 一 點-_-")},
+    {99, Prize::LifeLoss, Effect::Loss, TextId("喔喔，運氣不好喔，~~~倒扣生命點數 一 點>_<"), TextId("喔喔，運氣不好喔，~~~倒扣生命點數 一 點>_<")},
 };
 
-constexpr const char* kNoLifeToTake = "因為生命點數已經用盡，所以不倒扣生命點數，不知道該高興還是難過...";
+constexpr const char* kNoLifeToTake = TextId("因為生命點數已經用盡，所以不倒扣生命點數，不知道該高興還是難過...");
 
 const PrizeRow* RowFor(float number) {
   for (const PrizeRow& row : kPrizes)
@@ -50,8 +50,8 @@ void AddPoints(Game& g, float n) {
   g.score2() += n;
 }
 
-// Applies the prize; returns the text to show.
-std::string Apply(Game& g, const PrizeRow& row, bool onePlayerWording) {
+// Applies the prize; returns the source text to show.
+const char* Apply(Game& g, const PrizeRow& row, bool onePlayerWording) {
   switch (row.prize) {
     case Prize::TwoLives: AddLives(g, 2); break;
     case Prize::ThreeHints: AddHints(g, 3); break;
@@ -86,10 +86,10 @@ float DrawBonusPrize(Game& g, bool fromPartner, int16_t partnerNumber) {
   // A partner's number outside 0 to 99 matches no row and changes nothing.
   const PrizeRow* row = prizeNumber >= 0 ? RowFor(prizeNumber) : nullptr;
   if (!row) return prizeNumber;
-  const std::string text = Apply(g, *row, onePlayerWording);
+  const char* text = Apply(g, *row, onePlayerWording);
   if (!onePlayerWording && drawnHere) sendCnData(g, PrizeMessage{prizeNumber});
   PlayEffect(g, row->sound);
-  g.messages.ShowMessage(text);
+  g.messages.ShowMessage(g.texts.Tr(text));
   ShowHintsLeft(g);
   g.statusStrip.DrawBar();
   return prizeNumber;

@@ -12,8 +12,8 @@ void StartHostGame(Game& g, Difficulty difficulty) {
   if (g.gameRunning) return;
   SetDifficulty(g, difficulty);
   switch (g.online.OnlineStatus()) {
-    case OnlineState::Offline: return g.dialogs.ShowMessageBox("您的電腦未連上網路.", "Parvek", MessageIcon::None);
-    case OnlineState::Uploading: return g.dialogs.ShowMessageBox("正在上傳中...", "Parvek", MessageIcon::None);
+    case OnlineState::Offline: return g.dialogs.ShowMessageBox(g.texts.Tr("您的電腦未連上網路."), "Parvek", MessageIcon::None);
+    case OnlineState::Uploading: return g.dialogs.ShowMessageBox(g.texts.Tr("正在上傳中..."), "Parvek", MessageIcon::None);
     case OnlineState::Ready: break;
   }
   g.session.isHost = true;

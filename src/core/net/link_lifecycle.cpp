@@ -5,11 +5,11 @@
 
 namespace parvek {
 
-void FallBackToSingle(Game& g, const std::string& text) {
+void FallBackToSingle(Game& g, const char* text) {
   if (g.net.fallingBack) return;
   g.net.fallingBack = true;
   PlayEffect(g, Effect::LinkLost);
-  g.dialogs.ShowMessageBox(text, "Parvek", MessageIcon::None);
+  g.dialogs.ShowMessageBox(g.texts.Tr(text), "Parvek", MessageIcon::None);
   g.net.fallingBack = false;
   g.session.gameType = GameType::Single;
   g.session.isHost = true;

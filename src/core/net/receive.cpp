@@ -21,7 +21,7 @@ namespace parvek {
 namespace {
 
 constexpr size_t kLongestMessage = 4096;
-constexpr const char* kPartnerLeftText = "對方選擇離線,所以連線已經中斷,目前狀態變成單人過關模式.";
+constexpr const char* kPartnerLeftText = TextId("對方選擇離線,所以連線已經中斷,目前狀態變成單人過關模式.");
 
 // Who may send a message: the receiver acts only on what its partner's role
 // sends.

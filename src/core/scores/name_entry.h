@@ -15,7 +15,7 @@ struct Game;
 inline constexpr int kAgeItemCount = 7;
 // The age list's items, and the age code each stands for.
 inline constexpr std::array<const char*, kAgeItemCount> kAgeItems = [] {
-  std::array<const char*, kAgeItemCount> items{"請選擇年齡"};
+  std::array<const char*, kAgeItemCount> items{TextId("請選擇年齡")};
   for (size_t i = 0; i < kAgeWords.size(); ++i) items[i + 1] = kAgeWords[i];
   return items;
 }();

@@ -12,8 +12,8 @@
 namespace parvek {
 namespace {
 
-constexpr const char* kPauseCaption = "暫停(&P)";
-constexpr const char* kResumeCaption = "取消暫停(&P)";
+constexpr const char* kPauseCaption = TextId("暫停(&P)");
+constexpr const char* kResumeCaption = TextId("取消暫停(&P)");
 
 bool IsNetworkGame(const Game& g) { return g.session.gameType == GameType::NetworkCoop; }
 bool IsHost(const Game& g) { return g.session.isHost; }

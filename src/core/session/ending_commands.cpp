@@ -20,10 +20,11 @@ float BetterScore(Game& g) { return std::max(g.score(), g.score2()); }
 
 // True when the player lets the game end; a game without points ends without
 // a question.
-bool AllowsEnding(Game& g, const std::string& question, const std::string& title) {
+bool AllowsEnding(Game& g, const char* question, const char* title) {
   const float points = BetterScore(g);
   if (points <= 0) return true;
-  return g.dialogs.AskYesNo(question + "\r\n累計總得分為 " + FloatText(points) + " 分。", title);
+  return g.dialogs.AskYesNo(g.texts.Tr(question) + "\r\n" + g.texts.Tr("累計總得分為 %1 分。", {FloatText(points)}),
+                            g.texts.Tr(title));
 }
 
 // Runs `command` after the input under way, without holding the input that
@@ -40,7 +41,7 @@ void AfterInputUnderWay(Game& g, const std::function<void()>& command) {
 void GiveUpCommand(Game& g) {
   AfterInputUnderWay(g, [&g] {
     if (!GameGoesOn(g)) return;
-    if (!AllowsEnding(g, "確定要放棄這一局嗎？", "放棄")) return;
+    if (!AllowsEnding(g, TextId("確定要放棄這一局嗎？"), TextId("放棄"))) return;
     // The game may have ended while the question was open.
     if (!GameGoesOn(g)) return;
     QuitGameCommand(g);
@@ -53,7 +54,8 @@ void ReshuffleMenuCommand(Game& g) {
   AfterInputUnderWay(g, [&g] {
     if (!GameGoesOn(g) || g.session.paused) return;
     if (g.session.livesLeft <= 0 &&
-        !AllowsEnding(g, "已經沒有生命可以重新洗牌了，重新洗牌會結束這一局。確定要重新洗牌嗎？", "重新洗牌"))
+        !AllowsEnding(g, TextId("已經沒有生命可以重新洗牌了，重新洗牌會結束這一局。確定要重新洗牌嗎？"),
+                      TextId("重新洗牌")))
       return;
     RunInOrder(g, [&g] { ReshuffleCommand(g); });
   });

@@ -1,7 +1,10 @@
 #include "core/session/menu_commands.h"
 
+#include <utility>
+
 #include "core/audio/music.h"
 #include "core/audio/sound_switch.h"
+#include "core/app/settings.h"
 #include "core/game.h"
 #include "core/input/held_input.h"
 #include "core/net/link_commands.h"
@@ -30,6 +33,10 @@ constexpr Start kStarts[] = {
     {MenuId::Diff2Hard, Difficulty::Hard, GameType::NetworkCoop},
 };
 
+constexpr std::pair<Language, MenuId> kLanguageItems[] = {{Language::Traditional, MenuId::LanguageTraditional},
+                                                           {Language::Simplified, MenuId::LanguageSimplified},
+                                                           {Language::English, MenuId::LanguageEnglish}};
+
 }  // namespace
 
 WindowCommand RunMenuCommand(Game& g, MenuId id) {
@@ -40,6 +47,10 @@ WindowCommand RunMenuCommand(Game& g, MenuId id) {
     else
       StartLocalGame(g, s.difficulty, s.gameType);
     return WindowCommand::None;
+  }
+  if (const std::optional<Language> language = LanguageOfItem(id)) {
+    SetLanguage(g, *language);
+    return WindowCommand::Language;
   }
   switch (id) {
     case MenuId::NetJoin: StartGuestJoin(g); break;
@@ -65,6 +76,23 @@ std::optional<MenuId> StartItem(Difficulty difficulty, GameType gameType) {
   for (const Start& s : kStarts)
     if (s.gameType == gameType && s.difficulty == difficulty) return s.id;
   return std::nullopt;
+}
+
+MenuId LanguageItem(Language language) {
+  for (const auto& [each, item] : kLanguageItems)
+    if (each == language) return item;
+  return kLanguageItems[0].second;
+}
+
+std::optional<Language> LanguageOfItem(MenuId id) {
+  for (const auto& [language, item] : kLanguageItems)
+    if (item == id) return language;
+  return std::nullopt;
+}
+
+void ShowLanguage(Game& g, Language language) {
+  for (const auto& [each, item] : kLanguageItems) g.menus[item].checked = each == language;
+  g.menuView.MenusChanged();
 }
 
 }  // namespace parvek

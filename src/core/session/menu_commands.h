@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/app/language.h"
 #include "core/session/menu_model.h"
 #include "core/session/vocabulary.h"
 
@@ -20,6 +21,7 @@ enum class WindowCommand {
   Leaderboard,  // the local leaderboard window
   LookOnline,   // the online leaderboard in the browser
   LeaderboardServer,  // the dialog that sets the online leaderboard's server
+  Language,     // show every text in the language the settings now hold
   Exit,         // close the main window
 };
 
@@ -30,5 +32,11 @@ WindowCommand RunMenuCommand(Game& g, MenuId id);
 // The start item of a difficulty and a game type (a network game's is the
 // host's); none for any other.
 std::optional<MenuId> StartItem(Difficulty difficulty, GameType gameType);
+
+// The language menu's item of a language, and the language of an item.
+MenuId LanguageItem(Language language);
+std::optional<Language> LanguageOfItem(MenuId id);
+// Checks the item of the language shown.
+void ShowLanguage(Game& g, Language language);
 
 }  // namespace parvek

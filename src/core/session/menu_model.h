@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string>
 
+#include "core/support/texts.h"
+
 namespace parvek {
 
 // In display order: every menu comes before the items under it.
@@ -15,6 +17,7 @@ enum class MenuId : std::size_t {
   GameType2, NetHost, Diff2Easy, Diff2Normal, Diff2Hard, NetJoin,
   QuitSeparator, QuitGame, ExitSeparator, Exit,
   Setup, Hint, Reshuffle, Pause, SwitchesSeparator, Music, Sound, LeaderboardServer,
+  LanguageMenu, LanguageTraditional, LanguageSimplified, LanguageEnglish,
   AboutRecord, Record, OnlineSeparator, LookOnline,
   About, Help, Explain, Author, HiddenTest2, HiddenTest,
   Count
@@ -49,7 +52,9 @@ class MenuModel {
   std::array<MenuItem, static_cast<std::size_t>(MenuId::Count)> items_;
 };
 
-// "提示:剩 N 次", the hint item's caption during a game.
+// The hint item's caption during a game, N for the hints left; the window
+// translates the pattern and fills in the number again.
+inline constexpr const char* kHintCaptionPattern = TextId("提示:剩 %1 次");
 std::string HintCaption(int hintsLeft);
 
 }  // namespace parvek

@@ -30,7 +30,7 @@ void EnableDifficultiesByAdvance(Game& g) {
 }
 
 void SetIdleMenus(Game& g) {
-  g.menus[MenuId::Hint].caption = "提示";
+  g.menus[MenuId::Hint].caption = TextId("提示");
   SetGameMenus(g, false);
   const bool test = g.settings.testMode;
   g.menus[MenuId::HiddenTest2].visible = test;

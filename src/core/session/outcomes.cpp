@@ -38,13 +38,14 @@ constexpr int kPointsPerLifeAtTimeUp = 50;
 
 const char* UnlockText(Difficulty difficulty) {
   switch (difficulty) {
-    case Difficulty::Easy: return "恭喜破關!!您以後可以挑戰[Normal難度]，祝您玩的愉快。";
-    case Difficulty::Normal: return "恭喜破關!!您以後可以挑戰[Hard難度]，祝您玩的愉快。";
+    case Difficulty::Easy: return TextId("恭喜破關!!您以後可以挑戰[Normal難度]，祝您玩的愉快。");
+    case Difficulty::Normal: return TextId("恭喜破關!!您以後可以挑戰[Hard難度]，祝您玩的愉快。");
     default:
-      return "恭喜破關!!您已經是Parvek的專家，現在可以試著成為線上排行榜的第一名!!\r\n"
+      return TextId(
+          "恭喜破關!!您已經是Parvek的專家，現在可以試著成為線上排行榜的第一名!!\r\n"
              "PS:sorry,目前沒有漂亮的破關畫面，歡迎投稿喔。\r\n"
              "────────────────────────。\r\n"
-             "PS:。。。。。最後，再次恭喜破關。。。。。^____^";
+             "PS:。。。。。最後，再次恭喜破關。。。。。^____^");
   }
 }
 
@@ -66,8 +67,8 @@ void IntermediateLevelCleared(Game& g) {
   g.score2() += d;
   ShowCounters(g);
   PlayEffect(g, Effect::Fanfare);
-  const std::string text = "過關成功，請進入第 " + std::to_string(g.session.level) + " 關。" + kCrLf +
-                           "剩餘時間、生命值和關數依照比例，可以獲得 " + std::to_string(d) + " 分。";
+  const std::string text = g.texts.Tr("過關成功，請進入第 %1 關。\r\n剩餘時間、生命值和關數依照比例，可以獲得 %2 分。",
+                                      {std::to_string(g.session.level), std::to_string(d)});
   if (IsNetworkGuest(g)) {
     g.boardInput.SetBoardEnabled(false);
     g.menus[MenuId::Hint].enabled = false;
@@ -76,7 +77,7 @@ void IntermediateLevelCleared(Game& g) {
     g.boardView.ShowPauseScreen();
     g.messages.ShowMessage2(text);
   } else {
-    g.dialogs.ShowMessageBox(text, "成功", LevelClearedIcon(g, false));
+    g.dialogs.ShowMessageBox(text, g.texts.Tr("成功"), LevelClearedIcon(g, false));
   }
   g.session.levelRunning = false;
 }
@@ -90,17 +91,17 @@ void FinalLevelCleared(Game& g) {
   // The strip is not drawn again: it has no eleventh level to show, its box
   // gives the total, and the strip is cleared with the end of the game.
   PlayEffect(g, Effect::GrandFanfare);
-  const std::string text = std::string("真是厲害!!恭喜完成此難度的所有關卡!!") + kCrLf +
-                           "剩餘時間、生命值和關數依照比例，可以獲得 " + std::to_string(d) + " 分。" + kCrLf +
-                           "累計總得分為 " + FloatText(g.score()) + " 分";
+  const std::string text = g.texts.Tr(
+      "真是厲害!!恭喜完成此難度的所有關卡!!\r\n剩餘時間、生命值和關數依照比例，可以獲得 %1 分。\r\n累計總得分為 %2 分",
+      {std::to_string(d), FloatText(g.score())});
   const MessageIcon icon = LevelClearedIcon(g, true);
-  g.dialogs.ShowMessageBox(text, "恭喜破關", icon);
+  g.dialogs.ShowMessageBox(text, g.texts.Tr("恭喜破關"), icon);
 
   const int index = DifficultyIndex(g.session.difficulty);
   const int16_t unlockLevel = static_cast<int16_t>(std::clamp<int>(index + 1, 1, 3));
   if (g.session.difficulty == Difficulty::Hard) PlayEffect(g, Effect::GrandFanfare);
   if (unlockLevel > g.settings.advance) StoreSetting(g, "Advance", std::to_string(unlockLevel));
-  g.dialogs.ShowMessageBox(UnlockText(g.session.difficulty), "提示", icon);
+  g.dialogs.ShowMessageBox(g.texts.Tr(UnlockText(g.session.difficulty)), g.texts.Tr("提示"), icon);
   g.settings.advance = std::max(g.settings.advance, unlockLevel);
   EnableDifficultiesByAdvance(g);
   g.session.levelRunning = false;
@@ -155,8 +156,9 @@ void NoMovesLeft(Game& g, ReshuffleCause cause) {
   if (g.session.livesLeft < 0) {
     PlayEffect(g, Effect::GameOver);
     // A reshuffle asked for without a life ends the game for that reason.
-    const char* text = cause == ReshuffleCause::NoMoves ? "已無牌可消除，遊戲結束。" : "沒有生命可以重新洗牌，遊戲結束。";
-    g.dialogs.ShowMessageBox(text, "殘局", MessageIcon::Exclamation);
+    const std::string text = cause == ReshuffleCause::NoMoves ? g.texts.Tr("已無牌可消除，遊戲結束。")
+                                                               : g.texts.Tr("沒有生命可以重新洗牌，遊戲結束。");
+    g.dialogs.ShowMessageBox(text, g.texts.Tr("殘局"), MessageIcon::Exclamation);
     g.session.gameOver = true;
     TakeBetterScore(g);
     OfferScore(g);
@@ -164,7 +166,7 @@ void NoMovesLeft(Game& g, ReshuffleCause cause) {
   } else {
     ShowCounters(g);
     // Without sound the player would not know where the life went.
-    if (cause == ReshuffleCause::NoMoves) g.messages.ShowMessage("已無牌可消除，扣一條生命，重新洗牌。");
+    if (cause == ReshuffleCause::NoMoves) g.messages.ShowMessage(g.texts.Tr("已無牌可消除，扣一條生命，重新洗牌。"));
     if (!IsNetworkGuest(g)) {
       ReshuffleUntilPlayable(g);
       g.boardView.DrawMjCard();
@@ -179,9 +181,9 @@ void TimeUp(Game& g) {
   const float lifePoints = static_cast<float>(g.session.livesLeft * kPointsPerLifeAtTimeUp);
   g.score() += lifePoints;
   ShowCounters(g);
-  g.dialogs.ShowMessageBox(std::string("時間能量用盡，遊戲結束。") + kCrLf + "剩餘生命能量可以獲得 " +
-                            FloatText(lifePoints) + " 分" + kCrLf + "累計總得分為 " + FloatText(g.score()) + " 分",
-                        "殘局", MessageIcon::Exclamation);
+  g.dialogs.ShowMessageBox(g.texts.Tr("時間能量用盡，遊戲結束。\r\n剩餘生命能量可以獲得 %1 分\r\n累計總得分為 %2 分",
+                                      {FloatText(lifePoints), FloatText(g.score())}),
+                           g.texts.Tr("殘局"), MessageIcon::Exclamation);
   g.session.gameOver = true;
   TakeBetterScore(g);
   OfferScore(g);

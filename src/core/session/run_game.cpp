@@ -19,7 +19,7 @@ namespace {
 // game's own and meant as it stands; do not shorten it to 20 s.
 constexpr double kGuestWaitLimitSeconds = 20000;
 constexpr int16_t kGuestWaitStepMs = 10;
-constexpr const char* kGuestWaitTooLongText = "等待時間太久,連線中斷,變成單人過關模式.";
+constexpr const char* kGuestWaitTooLongText = TextId("等待時間太久,連線中斷,變成單人過關模式.");
 
 void StartOfGame(Game& g, GameType gameType) {
   GameSession& s = g.session;

@@ -7,13 +7,16 @@
 #include <optional>
 #include <string_view>
 
+#include "core/support/texts.h"
+
 namespace parvek {
 
 // Its number is the menu's and the board script's; the wire never carries it.
 enum class GameType : int16_t { Single = 0, TwoPlayersLocal = 1, NetworkCoop = 2 };
 
-// The label a score entry keeps, indexed by the game type.
-inline constexpr std::array<const char*, 3> kGameTypeWords = {"單人", "雙人合作", "雙人連線"};
+// The label a score entry keeps, indexed by the game type; the score window
+// shows it in the player's language.
+inline constexpr std::array<const char*, 3> kGameTypeWords = {TextId("單人"), TextId("雙人合作"), TextId("雙人連線")};
 
 // The label of a known game type; nothing for another value.
 inline std::optional<const char*> GameTypeWord(GameType type) {
@@ -53,7 +56,7 @@ inline const char* DifficultyWord(Difficulty d) {
 }
 
 // "簡單", "普通", "困難": what the leaderboard's page and the hosts nearby show.
-inline constexpr std::array<const char*, 3> kDifficultyTitles = {"簡單", "普通", "困難"};
+inline constexpr std::array<const char*, 3> kDifficultyTitles = {TextId("簡單"), TextId("普通"), TextId("困難")};
 
 // Another value than the three gives the empty title.
 inline const char* DifficultyTitle(Difficulty d) {
@@ -72,7 +75,7 @@ inline std::optional<Difficulty> DifficultyFromWord(std::string_view word) {
 inline constexpr const char* kNoChoiceWord = "noChoose";
 inline constexpr std::array<const char*, 2> kGenderWords = {"male", "female"};
 // The age labels an upload carries, youngest first.
-inline constexpr std::array<const char*, 6> kAgeWords = {"未滿 18 歲", "18 ~ 25", "26 ~ 30",
-                                                         "31 ~ 35",   "36 ~ 40", "41 歲以上"};
+inline constexpr std::array<const char*, 6> kAgeWords = {TextId("未滿 18 歲"), "18 ~ 25", "26 ~ 30",
+                                                         "31 ~ 35",             "36 ~ 40", TextId("41 歲以上")};
 
 }  // namespace parvek

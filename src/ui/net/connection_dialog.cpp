@@ -17,6 +17,7 @@
 #include "core/net/link_commands.h"
 #include "core/net/relay_hello.h"
 #include "ui/common/dialog_frame.h"
+#include "ui/i18n/tr.h"
 #include "ui/net/lan_announcer.h"
 #include "ui/net/lan_listener.h"
 #include "ui/net/network_link.h"
@@ -39,9 +40,9 @@ constexpr int kAddressRole = Qt::UserRole, kPortRole = Qt::UserRole + 1;
 
 QString RefusalText(ConnectionRefusal why) {
   switch (why) {
-    case ConnectionRefusal::NoName: return "請輸入姓名.";
-    case ConnectionRefusal::NoAddress: return "請輸入主機IP.";
-    case ConnectionRefusal::PortOutOfRange: return "連線Port必須是1到65535之間的數字.";
+    case ConnectionRefusal::NoName: return Tr("請輸入姓名.");
+    case ConnectionRefusal::NoAddress: return Tr("請輸入主機IP.");
+    case ConnectionRefusal::PortOutOfRange: return Tr("連線Port必須是1到65535之間的數字.");
   }
   return {};
 }
@@ -65,27 +66,27 @@ Form_Connection::Form_Connection(Game& g, NetworkLink& link, QWidget* parent, qu
     : QDialog(parent), g_(g), link_(link) {
   setObjectName("Form_Connection");
   const bool host = g_.session.isHost;
-  SetUpFixedDialog(*this, "連線方式選擇", host ? kOuterSize : kGuestOuterSize);
+  SetUpFixedDialog(*this, Tr("連線方式選擇"), host ? kOuterSize : kGuestOuterSize);
   plainHeight_ = height();
   setFont(MingFont(9));
 
   link_.Close();
   const QString localIp = NetworkLink::LocalAddress();
-  Place(new QLabel("本機IP：" + localIp, this), "labLocalIP", 8, 8, kColumnWidth, 16);
-  Place(new QLabel("您的姓名：", this), "labPlayerName", 8, 30, kColumnWidth, 16);
+  Place(new QLabel(Tr("本機IP：%1").arg(localIp), this), "labLocalIP", 8, 8, kColumnWidth, 16);
+  Place(new QLabel(Tr("您的姓名："), this), "labPlayerName", 8, 30, kColumnWidth, 16);
   playerNameBox_ = Place(new QLineEdit(QString::fromStdString(g_.player1.name), this), "txtPlayerName", 8, 48,
                          kColumnWidth, 22);
-  auto* roleGroup = Place(new QGroupBox("連線方法", this), "Frame1", 8, 76, kColumnWidth, 62);
-  joinOption_ = Place(new QRadioButton("加入某主機", roleGroup), "Op1(0)", 12, 18, 140, 18);
-  waitOption_ = Place(new QRadioButton("等待加入", roleGroup), "Op1(1)", 12, 38, 140, 18);
-  Place(new QLabel("請輸入主機IP：", this), "labServerIP", 8, 144, kColumnWidth, 16);
+  auto* roleGroup = Place(new QGroupBox(Tr("連線方法"), this), "Frame1", 8, 76, kColumnWidth, 62);
+  joinOption_ = Place(new QRadioButton(Tr("加入某主機"), roleGroup), "Op1(0)", 12, 18, 140, 18);
+  waitOption_ = Place(new QRadioButton(Tr("等待加入"), roleGroup), "Op1(1)", 12, 38, 140, 18);
+  Place(new QLabel(Tr("請輸入主機IP："), this), "labServerIP", 8, 144, kColumnWidth, 16);
   addressBox_ = Place(new QLineEdit(localIp, this), "txtServerIP", 8, 162, kColumnWidth, 22);
-  Place(new QLabel("連線Port：", this), "labServerPort", 8, 194, 70, 16);
+  Place(new QLabel(Tr("連線Port："), this), "labServerPort", 8, 194, 70, 16);
   const quint16 lastPort = link_.localPort() != 0 ? link_.localPort() : link_.remotePort();
   portBox_ = Place(new QLineEdit(QString::number(lastPort != 0 ? lastPort : kDefaultPort), this),
                          "txtServerPort", 80, 192, 90, 22);
-  connectButton_ = Place(new QPushButton("連線", this), "cmdOK", 8, 222, 76, 26);
-  auto* leaveButton = Place(new QPushButton("離開", this), "cmdExit", 94, 222, 76, 26);
+  connectButton_ = Place(new QPushButton(Tr("連線"), this), "cmdOK", 8, 222, 76, 26);
+  auto* leaveButton = Place(new QPushButton(Tr("離開"), this), "cmdExit", 94, 222, 76, 26);
 
   // The third way, below the others: through the relay.
   relayRows_ = Place(new QWidget(this), "relayRows", 0, 252, kOuterSize.width(), kRelayRows);
@@ -106,20 +107,20 @@ Form_Connection::Form_Connection(Game& g, NetworkLink& link, QWidget* parent, qu
   roomCodeLabel_->setFont(MingFont(22));
   roomCodeLabel_->setAlignment(Qt::AlignCenter);
   roomCodeLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  auto* copyButton = Place(new QPushButton("複製代碼", statusPanel_), "cmdCopyCode", 43, 232, 76, 26);
+  auto* copyButton = Place(new QPushButton(Tr("複製代碼"), statusPanel_), "cmdCopyCode", 43, 232, 76, 26);
   connect(copyButton, &QPushButton::clicked, this,
           [this] { QApplication::clipboard()->setText(roomCodeLabel_->text()); });
   connect(&link_, &NetworkLink::roomOpened, this, &Form_Connection::ShowRoomCode);
   copyButton->hide();
   connect(&link_, &NetworkLink::roomOpened, copyButton, &QWidget::show);
-  cancelButton_ = Place(new QPushButton("取消", statusPanel_), "cmdCancel", 43, 200, 76, 26);
+  cancelButton_ = Place(new QPushButton(Tr("取消"), statusPanel_), "cmdCancel", 43, 200, 76, 26);
   statusPanel_->hide();
   UseRelay(std::nullopt);
 
   if (host) {
     announcer_ = new LanAnnouncer(lanPort, this);
   } else {
-    Place(new QLabel("區域網路上的主機：", this), "labLanHosts", kLanColumnLeft, 8, kLanColumnWidth, 16);
+    Place(new QLabel(Tr("區域網路上的主機："), this), "labLanHosts", kLanColumnLeft, 8, kLanColumnWidth, 16);
     lanHostList_ = Place(new QListWidget(this), "lstLanHosts", kLanColumnLeft, 26, kLanColumnWidth, 222);
     listener_ = new LanListener(lanPort, this);
     connect(listener_, &LanListener::hostsChanged, this, &Form_Connection::ShowLanHosts);
@@ -205,14 +206,14 @@ void Form_Connection::ConnectClicked() {
   switch (answer.step) {
     case ConnectionStep::Refuse: return Refuse(RefusalText(answer.refusal));
     case ConnectionStep::Connect:
-      ShowState("正在連接主機中，請稍後…");
+      ShowState(Tr("正在連接主機中，請稍後…"));
       link_.Connect(QString::fromStdString(answer.address), answer.port);
       return;
     case ConnectionStep::Listen: {
       QString error;
       if (!link_.Listen(answer.port, &error)) return Refuse(error);
       announcer_->Start(g_, link_);
-      ShowState("正在等候回應中，請稍後…");
+      ShowState(Tr("正在等候回應中，請稍後…"));
       return;
     }
   }
@@ -242,7 +243,7 @@ void Form_Connection::ShowLanHosts() {
     const QString address = QString::fromStdString(host.address);
     const QString port = QString::number(host.announcement.port);
     auto* item = new QListWidgetItem(QString::fromStdString(host.announcement.name) + "　" +
-                                         DifficultyTitle(host.announcement.difficulty) + "　" + address,
+                                         Tr(DifficultyTitle(host.announcement.difficulty)) + "　" + address,
                                      lanHostList_);
     item->setData(kAddressRole, address);
     item->setData(kPortRole, port);

@@ -9,9 +9,10 @@
 
 #include "common/socket_timeouts.h"
 #include "core/net/link_commands.h"
-#include "core/net/receive.h"
 #include "core/net/link_lifecycle.h"
+#include "core/net/receive.h"
 #include "core/net/relay_hello.h"
+#include "ui/i18n/tr.h"
 #include "ui/net/relay_texts.h"
 
 namespace parvek {
@@ -19,17 +20,17 @@ namespace {
 
 QString ListenErrorText(QAbstractSocket::SocketError error, quint16 port) {
   switch (error) {
-    case QAbstractSocket::AddressInUseError: return QStringLiteral("連線Port %1已經被其他程式使用.").arg(port);
-    case QAbstractSocket::SocketAccessError: return QStringLiteral("沒有權限使用連線Port %1.").arg(port);
-    default: return QStringLiteral("無法在連線Port %1等待連線.").arg(port);
+    case QAbstractSocket::AddressInUseError: return Tr("連線Port %1已經被其他程式使用.").arg(port);
+    case QAbstractSocket::SocketAccessError: return Tr("沒有權限使用連線Port %1.").arg(port);
+    default: return Tr("無法在連線Port %1等待連線.").arg(port);
   }
 }
 
 QString ConnectErrorText(QAbstractSocket::SocketError error, const QString& host) {
   switch (error) {
-    case QAbstractSocket::HostNotFoundError: return QStringLiteral("找不到主機 %1.").arg(host);
-    case QAbstractSocket::ConnectionRefusedError: return QStringLiteral("主機 %1 拒絕連線.").arg(host);
-    default: return QStringLiteral("無法連接主機 %1.").arg(host);
+    case QAbstractSocket::HostNotFoundError: return Tr("找不到主機 %1.").arg(host);
+    case QAbstractSocket::ConnectionRefusedError: return Tr("主機 %1 拒絕連線.").arg(host);
+    default: return Tr("無法連接主機 %1.").arg(host);
   }
 }
 
@@ -226,7 +227,7 @@ void NetworkLink::PartnerLost(QTcpSocket* socket) {
   // is no loss at all.
   if (socket != socket_ || lossReported_) return;
   lossReported_ = true;
-  emit linkFailed(QStringLiteral("連線已經中斷."));
+  emit linkFailed(Tr("連線已經中斷."));
   // The game's fall-back opens a message box, which must not run inside the
   // socket's own signal.
   QMetaObject::invokeMethod(

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/i18n/tr.h"
 #include "ui/online/leaderboard_http.h"
 #include "ui/online/program_message.h"
 
@@ -23,7 +24,7 @@ constexpr int kHealthTimeoutMs = 10000;
 
 QString CheckLeaderboardServer(const std::string& address, QNetworkAccessManager& transfer) {
   const std::optional<QUrl> base = LeaderboardBase(address);
-  if (!base) return "這不是 http 或 https 的網址。";
+  if (!base) return Tr("這不是 http 或 https 的網址。");
   QNetworkRequest request(HealthUrl(*base));
   request.setTransferTimeout(kHealthTimeoutMs);
   QNetworkReply* reply = transfer.get(request);
@@ -32,35 +33,35 @@ QString CheckLeaderboardServer(const std::string& address, QNetworkAccessManager
   if (!reply->isFinished()) loop.exec();
   reply->deleteLater();
   if (reply->error() != QNetworkReply::NoError && !reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid()) {
-    return "連不上這個伺服器：" + reply->errorString();
+    return Tr("連不上這個伺服器：%1").arg(reply->errorString());
   }
   const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
-  if (answer.value("status").toString() != "ok") return "這個伺服器不是可以使用的網路排行榜。";
+  if (answer.value("status").toString() != "ok") return Tr("這個伺服器不是可以使用的網路排行榜。");
   return QString();
 }
 
 LeaderboardServerDialog::LeaderboardServerDialog(const std::string& saved, const std::optional<std::string>& override,
                                                  QNetworkAccessManager& transfer, QWidget* parent)
     : QDialog(parent), transfer_(transfer) {
-  setWindowTitle("網路排行榜伺服器");
+  setWindowTitle(Tr("網路排行榜伺服器"));
   setObjectName("LeaderboardServerDialog");
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel("網路排行榜伺服器的網址（例如 http://192.0.2.7:8080）；\n留空就不使用網路排行榜：", this));
+  layout->addWidget(new QLabel(Tr("網路排行榜伺服器的網址（例如 http://192.0.2.7:8080）；\n留空就不使用網路排行榜："), this));
   addressBox_ = new QLineEdit(QString::fromStdString(saved), this);
   addressBox_->setMinimumWidth(360);
   layout->addWidget(addressBox_);
   if (override) {
     layout->addWidget(new QLabel(
-        "這次執行用的是命令列或環境變數指定的伺服器：\n" + QString::fromStdString(*override) +
-            "\n這裡的設定從下次不指定時開始生效。",
+        Tr("這次執行用的是命令列或環境變數指定的伺服器：\n%1\n這裡的設定從下次不指定時開始生效。")
+            .arg(QString::fromStdString(*override)),
         this));
   }
   status_ = new QLabel(this);
   status_->setWordWrap(true);
   layout->addWidget(status_);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  buttons->button(QDialogButtonBox::Ok)->setText("確定");
-  buttons->button(QDialogButtonBox::Cancel)->setText("取消");
+  buttons->button(QDialogButtonBox::Ok)->setText(Tr("確定"));
+  buttons->button(QDialogButtonBox::Cancel)->setText(Tr("取消"));
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);
@@ -70,12 +71,12 @@ std::string LeaderboardServerDialog::address() const { return addressBox_->text(
 
 void LeaderboardServerDialog::accept() {
   if (address().empty()) return QDialog::accept();
-  status_->setText("正在檢查伺服器…");
+  status_->setText(Tr("正在檢查伺服器…"));
   setEnabled(false);
   const QString problem = CheckLeaderboardServer(address(), transfer_);
   setEnabled(true);
   if (problem.isEmpty()) return QDialog::accept();
-  status_->setText("沒有儲存：" + problem);
+  status_->setText(Tr("沒有儲存：%1").arg(problem));
 }
 
 }  // namespace parvek

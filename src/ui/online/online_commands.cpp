@@ -2,6 +2,7 @@
 
 #include <QProgressDialog>
 
+#include "ui/i18n/tr.h"
 #include "ui/online/online_score_service.h"
 #include "ui/online/program_message.h"
 
@@ -19,7 +20,7 @@ bool UploadAndShowOnline(const OnlineAccess& access, const ScoreUpload& upload, 
   {
     // The server may take up to 15 s to answer: the player sees meanwhile
     // that the upload is under way.
-    QProgressDialog notice("正在上傳分數到網路排行榜，請稍候…", QString(), 0, 0, parent);
+    QProgressDialog notice(Tr("正在上傳分數到網路排行榜，請稍候…"), QString(), 0, 0, parent);
     notice.setWindowTitle(kProgramTitle);
     notice.setMinimumDuration(0);
     notice.show();

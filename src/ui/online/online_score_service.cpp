@@ -7,6 +7,8 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
+#include "core/support/texts.h"
+#include "ui/i18n/tr.h"
 #include "ui/online/leaderboard_http.h"
 
 namespace parvek {
@@ -51,15 +53,17 @@ std::variant<QUrl, OnlineResult> OnlineScoreService::Base(const char* what) cons
   if (!access_.baseUrl) {
     return OnlineResult::Failed(
         kCodeDescriptionOnly,
-        std::string("沒有設定網路排行榜伺服器，無法") + what +
-            "。\n(請在「設定」→「網路排行榜伺服器」設定伺服器，或用 --leaderboard 網址 或環境變數 PARVEK_LEADERBOARD_URL.)");
+        Tr("沒有設定網路排行榜伺服器，無法%1。\n(請在「設定」→「網路排行榜伺服器」設定伺服器，或用 --leaderboard 網址 "
+           "或環境變數 PARVEK_LEADERBOARD_URL.)")
+            .arg(Tr(what))
+            .toStdString());
   }
   if (auto base = LeaderboardBase(*access_.baseUrl)) return *base;
-  return OnlineResult::Failed(kCodeDescriptionOnly, "網路排行榜伺服器的網址無效: " + *access_.baseUrl);
+  return OnlineResult::Failed(kCodeDescriptionOnly, TrUtf8("網路排行榜伺服器的網址無效: ") + *access_.baseUrl);
 }
 
 OnlineResult OnlineScoreService::UploadScore(const ScoreUpload& upload) {
-  const auto base = Base("上傳分數");
+  const auto base = Base(TextId("上傳分數"));
   if (const auto* failed = std::get_if<OnlineResult>(&base)) return *failed;
 
   QNetworkRequest request(UploadUrl(std::get<QUrl>(base)));
@@ -84,21 +88,21 @@ OnlineResult OnlineScoreService::UploadScore(const ScoreUpload& upload) {
     const bool timedOut =
         reply->error() == QNetworkReply::OperationCanceledError || reply->error() == QNetworkReply::TimeoutError;
     return OnlineResult::Failed(
-        reply->error(), timedOut ? "網路排行榜伺服器沒有回應." : "無法連上網路排行榜伺服器: " + Text(reply->errorString()));
+        reply->error(), timedOut ? TrUtf8("網路排行榜伺服器沒有回應.") : TrUtf8("無法連上網路排行榜伺服器: ") + Text(reply->errorString()));
   }
   const int http = status.toInt();
-  if (http >= 200 && http < 300) return OnlineResult::Done(answer.description.value_or("分數已上傳到網路排行榜."));
+  if (http >= 200 && http < 300) return OnlineResult::Done(answer.description.value_or(TrUtf8("分數已上傳到網路排行榜.")));
   return OnlineResult::Failed(
       answer.code.value_or(http),
-      answer.description.value_or("網路排行榜伺服器不接受這次上傳 (HTTP " + std::to_string(http) + ")."));
+      answer.description.value_or(Tr("網路排行榜伺服器不接受這次上傳 (HTTP %1).").arg(http).toStdString()));
 }
 
 OnlineResult OnlineScoreService::ShowLeaderboard(const LeaderboardQuery& query) {
-  const auto base = Base("觀看網路排行榜");
+  const auto base = Base(TextId("觀看網路排行榜"));
   if (const auto* failed = std::get_if<OnlineResult>(&base)) return *failed;
   const QUrl page = LeaderboardPageUrl(std::get<QUrl>(base), query);
   if (access_.openUrl(page)) return OnlineResult::Done();
-  return OnlineResult::Failed(kCodeNoBrowser, "無法開啟瀏覽器顯示網路排行榜: " + Text(page.toString()));
+  return OnlineResult::Failed(kCodeNoBrowser, TrUtf8("無法開啟瀏覽器顯示網路排行榜: ") + Text(page.toString()));
 }
 
 OnlineState OnlineScoreService::CheckStatus() {

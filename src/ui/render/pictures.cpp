@@ -42,7 +42,7 @@ Pictures LoadPictures(int scale) {
   Pictures p;
   p.scale = scale;
   p.tiles = Lazy<TileSprites>::Soon([scale] { return TileSprites(Load(art::Picture::kTiles, sprites::kTileSheet, scale)); });
-  p.interface = Lazy<QImage>::Soon([scale] { return Load(art::Picture::kInterface, sprites::kInterfaceSheet, scale); });
+  p.interface = LoadInterfaceSheet(scale, p.interfaceLanguage);
   p.title = Lazy<QImage>::Soon([scale] { return Load(art::Picture::kTitle, sprites::kTitlePicture, scale); });
   p.pause = Lazy<QImage>::WhenNeeded([scale] { return Load(art::Picture::kPause, sprites::kPausePicture, scale); });
   p.splash = Lazy<QImage>::WhenNeeded([scale] { return LoadSplash(scale); });
@@ -50,6 +50,13 @@ Pictures LoadPictures(int scale) {
   p.icon = QImage(art::ResourcePath(art::Picture::kIcon, scale));
   p.icon.setDevicePixelRatio(scale);
   return p;
+}
+
+Lazy<QImage> LoadInterfaceSheet(int scale, Language language) {
+  const art::Picture sheet = language == Language::Simplified ? art::Picture::kInterfaceSimplified
+                             : language == Language::English  ? art::Picture::kInterfaceEnglish
+                                                              : art::Picture::kInterface;
+  return Lazy<QImage>::Soon([scale, sheet] { return Load(sheet, sprites::kInterfaceSheet, scale); });
 }
 
 }  // namespace parvek

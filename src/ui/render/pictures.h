@@ -2,6 +2,7 @@
 // The pictures the window draws with, carried in the program's resources.
 #include <QImage>
 
+#include "core/app/language.h"
 #include "ui/render/lazy.h"
 #include "ui/render/tile_sprites.h"
 
@@ -13,7 +14,8 @@ namespace parvek {
 struct Pictures {
   int scale = 1;
   Lazy<TileSprites> tiles;  // the tile sheet, cut into the sprites the painter draws
-  Lazy<QImage> interface;   // the status strip's sheet
+  Lazy<QImage> interface;   // the status strip's sheet, its banners in one language
+  Language interfaceLanguage = Language::Traditional;
   Lazy<QImage> title;       // the title screen
   Lazy<QImage> pause;       // the pause screen
   Lazy<QImage> splash;      // the face of the splash and the about window
@@ -30,6 +32,9 @@ Pictures LoadPictures(int scale = 1);
 
 // The splash's face alone, at `scale`, loaded at once on the calling thread.
 QImage LoadSplash(int scale);
+// The status strip's sheet with its banners in `language`, made on a thread
+// of its own.
+Lazy<QImage> LoadInterfaceSheet(int scale, Language language);
 
 // `picture` as 32-bit RGB at exactly `w` x `h` logical pixels at device pixel
 // ratio `scale`: cut off, or padded with black; a picture that is so already

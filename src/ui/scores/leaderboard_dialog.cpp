@@ -10,6 +10,7 @@
 #include "core/online/online_score.h"
 #include "core/scores/leaderboard.h"
 #include "core/scores/score_file.h"
+#include "ui/i18n/tr.h"
 #include "ui/online/online_commands.h"
 #include "ui/online/program_message.h"
 #include "ui/scores/score_dialog_look.h"
@@ -45,7 +46,7 @@ QTreeWidget* ScoreList(QWidget* parent) {
 LeaderboardDialog::LeaderboardDialog(Game& g, const OnlineAccess& online, QWidget* parent)
     : QDialog(parent), g_(g), online_(online) {
   setObjectName("frmScore2");
-  SetUpScoreDialog(*this, "Parvek3 排行榜", kOuterSize);
+  SetUpScoreDialog(*this, Tr("Parvek3 排行榜"), kOuterSize);
 
   scoreList_ = ScoreList(this);
   difficultyList_ = new QComboBox(this);
@@ -53,10 +54,10 @@ LeaderboardDialog::LeaderboardDialog(Game& g, const OnlineAccess& online, QWidge
   for (const char* item : kDifficultyItems) difficultyList_->addItem(item);
   difficultyList_->setGeometry(40, 16, 121, difficultyList_->sizeHint().height());
 
-  QPushButton* clear = SmallButton(this, "cmdClearScore", "清除所有分數(&D)", 328, 16, {100, 33});
-  uploadButton_ = SmallButton(this, "cmdUpdateScore", "上傳現在的分數(&U)", 80, 344, {116, 33});
-  QPushButton* close = SmallButton(this, "cmdClose", "關閉(&C)", 248, 344, {116, 33});
-  SmallButton(this, "cmdPlayAgain", "再玩一次(&A)", 344, 344, {100, 33})->hide();
+  QPushButton* clear = SmallButton(this, "cmdClearScore", Tr("清除所有分數(&D)"), 328, 16, {100, 33});
+  uploadButton_ = SmallButton(this, "cmdUpdateScore", Tr("上傳現在的分數(&U)"), 80, 344, {116, 33});
+  QPushButton* close = SmallButton(this, "cmdClose", Tr("關閉(&C)"), 248, 344, {116, 33});
+  SmallButton(this, "cmdPlayAgain", Tr("再玩一次(&A)"), 344, 344, {100, 33})->hide();
 
   connect(difficultyList_, &QComboBox::activated, this, &LeaderboardDialog::FillList);
   connect(clear, &QPushButton::clicked, this, &LeaderboardDialog::ClearScores);
@@ -75,14 +76,17 @@ void LeaderboardDialog::FillList() {
   const auto rows = ShowScoreTable(g_, difficultyList_->currentIndex());
   if (!rows) {
     ShowProgramMessage(this,
-                       "很抱歉,讀取分數檔發生錯誤.\n原因可能是分數檔為舊版本.\n"
-                       "為了不繼續錯誤,只好清除全部的紀錄,請見諒.");
+                       TrUtf8("很抱歉,讀取分數檔發生錯誤.\n原因可能是分數檔為舊版本.\n"
+                              "為了不繼續錯誤,只好清除全部的紀錄,請見諒."));
     return;
   }
   for (const ScoreTableRow& row : *rows) {
     auto* item = new QTreeWidgetItem(scoreList_);
     const std::string* texts[] = {&row.place, &row.score, &row.name, &row.level, &row.gameType};
     for (int c = 0; c < 5; ++c) item->setText(c, QString::fromStdString(*texts[c]));
+    // The file keeps the game type's word as written; a word of ours is shown
+    // translated, any other as it is.
+    item->setText(4, Tr(row.gameType.c_str()));
     if (!row.score.empty()) scoreList_->scrollToItem(item);
   }
   QTreeWidgetItem* first = scoreList_->topLevelItem(0);
@@ -95,7 +99,7 @@ void LeaderboardDialog::FillList() {
 }
 
 void LeaderboardDialog::ClearScores() {
-  QMessageBox ask(QMessageBox::Warning, "警告！清除成績記錄", "警告！此功能將清除 所有難度 的成績記錄,確定要清除嗎?",
+  QMessageBox ask(QMessageBox::Warning, Tr("警告！清除成績記錄"), Tr("警告！此功能將清除 所有難度 的成績記錄,確定要清除嗎?"),
                   QMessageBox::Ok | QMessageBox::Cancel, this);
   ask.setDefaultButton(QMessageBox::Cancel);
   if (ask.exec() != QMessageBox::Ok) return;

@@ -8,6 +8,7 @@
 
 #include "core/game.h"
 #include "core/scores/name_entry.h"
+#include "ui/i18n/tr.h"
 #include "ui/online/program_message.h"
 #include "ui/scores/leaderboard_dialog.h"
 #include "ui/scores/score_dialog_look.h"
@@ -18,7 +19,7 @@ namespace {
 QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 // Every label ends at its box, as the name's does.
-QLabel* Label(QWidget* parent, const char* name, const char* caption, int y) {
+QLabel* Label(QWidget* parent, const char* name, const QString& caption, int y) {
   auto* label = new QLabel(caption, parent);
   label->setObjectName(name);
   label->setGeometry(24, y, 161, 17);
@@ -35,7 +36,7 @@ QLineEdit* TextBox(QWidget* parent, const char* name, int y, int maxLength, cons
   return box;
 }
 
-QRadioButton* Option(QWidget* parent, const char* name, const char* caption, int x, int width, bool checked) {
+QRadioButton* Option(QWidget* parent, const char* name, const QString& caption, int x, int width, bool checked) {
   auto* option = new QRadioButton(caption, parent);
   option->setObjectName(name);
   option->setGeometry(x, 64, width, 25);
@@ -48,33 +49,33 @@ QRadioButton* Option(QWidget* parent, const char* name, const char* caption, int
 NameEntryDialog::NameEntryDialog(Game& g, const OnlineAccess& online, QWidget* parent)
     : QDialog(parent), g_(g), online_(online) {
   setObjectName("frmScore1");
-  SetUpScoreDialog(*this, "分數登錄", {407, 301});
+  SetUpScoreDialog(*this, Tr("分數登錄"), {407, 301});
   const ScoreRecord& p = g.player1;
 
-  Label(this, "lab1", "名稱(Name)", 29);
+  Label(this, "lab1", Tr("名稱(Name)"), 29);
   nameBox_ = TextBox(this, "txtName", 24, 50, p.name);
 
-  Label(this, "lab2", "性別(Gender)", 69);
+  Label(this, "lab2", Tr("性別(Gender)"), 69);
   const GenderOption gender = GenderOptionFor(p.gender);
   // A little wider than the design's 81 and 97 pixels: the sans-serif Latin
   // letters need it to show whole.
-  maleOption_ = Option(this, "opt1", "男(Male)", 192, 88, gender == GenderOption::Male);
-  femaleOption_ = Option(this, "opt2", "女(Female)", 284, 110, gender == GenderOption::Female);
+  maleOption_ = Option(this, "opt1", Tr("男(Male)"), 192, 88, gender == GenderOption::Male);
+  femaleOption_ = Option(this, "opt2", Tr("女(Female)"), 284, 110, gender == GenderOption::Female);
 
-  Label(this, "lab3", "年齡(Age)", 109);
+  Label(this, "lab3", Tr("年齡(Age)"), 109);
   ageList_ = new QComboBox(this);
   ageList_->setObjectName("cboAge");
-  for (const char* item : kAgeItems) ageList_->addItem(item);
+  for (const char* item : kAgeItems) ageList_->addItem(Tr(item));
   ageList_->setCurrentIndex(AgeItemForCode(p.ageCode));
   ageList_->setGeometry(192, 104, 113, ageList_->sizeHint().height());
 
-  Label(this, "lab4", "電子郵件(Email)", 149);
+  Label(this, "lab4", Tr("電子郵件(Email)"), 149);
   emailBox_ = TextBox(this, "txtEmail", 144, 100, p.email);
-  Label(this, "lab5", "感言(Message)", 189);
+  Label(this, "lab5", Tr("感言(Message)"), 189);
   memoBox_ = TextBox(this, "txtMemo", 184, 50, p.memo);
 
-  QPushButton* ok = SmallButton(this, "Cmd_OK", "確定(&Y)", 96, 240, {89, 33});
-  QPushButton* exit = SmallButton(this, "cmdExit", "不紀錄(&N)", 224, 240, {89, 33});
+  QPushButton* ok = SmallButton(this, "Cmd_OK", Tr("確定(&Y)"), 96, 240, {89, 33});
+  QPushButton* exit = SmallButton(this, "cmdExit", Tr("不紀錄(&N)"), 224, 240, {89, 33});
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &NameEntryDialog::Confirm);
   connect(exit, &QPushButton::clicked, this, &NameEntryDialog::Decline);
@@ -97,7 +98,7 @@ void NameEntryDialog::Decline() { Follow(AnswerNameEntry(g_, std::nullopt)); }
 void NameEntryDialog::Follow(NameEntryNext next) {
   switch (next) {
     case NameEntryNext::AskForName:
-      ShowProgramMessage(this, "必須輸入玩家名稱.\n(Need to import player's name.)");
+      ShowProgramMessage(this, TrUtf8("必須輸入玩家名稱.\n(Need to import player's name.)"));
       nameBox_->setFocus();
       return;
     case NameEntryNext::ShowLeaderboard: {

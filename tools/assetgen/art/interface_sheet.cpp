@@ -1,5 +1,6 @@
 #include "interface_sheet.h"
 
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <functional>
@@ -9,12 +10,27 @@
 
 namespace artgen {
 
-const char* const kLevelBannerNames[11] = {"不變化",   "向下",     "向左",     "上下分離", "左右分離", "上下集中",
-                                           "左右集中", "上左下右", "左下右上", "向外擴散", "向內集中"};
+const SheetTexts kTraditionalTexts = {
+    "按 F1 開始遊戲　·　F9 查看榜單",
+    {"不變化", "向下", "向左", "上下分離", "左右分離", "上下集中", "左右集中", "上左下右", "左下右上", "向外擴散", "向內集中"}};
+const SheetTexts kSimplifiedTexts = {
+    "按 F1 开始游戏　·　F9 查看榜单",
+    {"不变化", "向下", "向左", "上下分离", "左右分离", "上下集中", "左右集中", "上左下右", "左下右上", "向外扩散", "向内集中"}};
+const SheetTexts kEnglishTexts = {"F1  Start game   ·   F9  High scores",
+                                  {"Still", "Down", "Left", "Split rows", "Split columns", "Close rows",
+                                   "Close columns", "Top L, bottom R", "Left D, right U", "Spread out", "Draw in"}};
 
 namespace {
 
 using namespace parvek::sprites;
+
+// The largest pixel size up to `largest` at which `text` is at most `width`
+// wide: a longer name gets smaller letters instead of running off its plaque.
+double FittingSize(const QString& text, double width, double largest) {
+  double size = largest;
+  while (size > 6 && QFontMetricsF(MingFont(size)).horizontalAdvance(text) > width) size -= 0.5;
+  return size;
+}
 
 // Draws one sprite over black, in its own coordinates, clipped to its place
 // on a sheet drawn `scale` times its size.
@@ -87,7 +103,7 @@ void DrawTimeBar(QPainter& p, const Rect& rect) {
 
 }  // namespace
 
-QImage InterfaceSheet(int scale) {
+QImage InterfaceSheet(int scale, const SheetTexts& texts) {
   QImage sheet(kInterfaceSheet.w * scale, kInterfaceSheet.h * scale, QImage::Format_RGB32);
   sheet.fill(Qt::black);
   for (int d = 0; d < 10; ++d) {
@@ -96,9 +112,9 @@ QImage InterfaceSheet(int scale) {
       DrawText(p, QString::number(d), 23, QPointF(7.5, 12.5), Gold(2, 23), QColor(110, 20, 10), 1.0, 1.2);
     });
   }
-  DrawSprite(sheet, scale, kTitleBanner, [](QPainter& p) {
-    DrawPlaque(p, QRectF(0, 0, kTitleBanner.w, kTitleBanner.h), QString::fromUtf8("按 F1 開始遊戲　·　F9 查看榜單"),
-               15);
+  DrawSprite(sheet, scale, kTitleBanner, [&texts](QPainter& p) {
+    const QString title = QString::fromUtf8(texts.titleBanner);
+    DrawPlaque(p, QRectF(0, 0, kTitleBanner.w, kTitleBanner.h), title, FittingSize(title, kTitleBanner.w - 24, 15));
   });
   DrawSprite(sheet, scale, kLifeIcon, [](QPainter& p) { DrawHeart(p, QPointF(10, 16), 18); });
   DrawSprite(sheet, scale, kTimeBar, [](QPainter& p) { DrawTimeBar(p, kTimeBar); });
@@ -116,9 +132,9 @@ QImage InterfaceSheet(int scale) {
   // names, so every banner leaves its top row black.
   for (int level = 0; level < kLevelBannerCount; ++level) {
     const Rect rect = LevelBannerRect(level);
-    const QString name = QString::fromUtf8(kLevelBannerNames[level]);
-    DrawSprite(sheet, scale, rect,
-               [&](QPainter& p) { DrawPlaque(p, QRectF(0, 1, rect.w, rect.h - 1), name, name.size() > 3 ? 17 : 18); });
+    const QString name = QString::fromUtf8(texts.levelBanners[static_cast<std::size_t>(level)]);
+    const double size = FittingSize(name, rect.w - 14, name.size() > 3 ? 17 : 18);
+    DrawSprite(sheet, scale, rect, [&](QPainter& p) { DrawPlaque(p, QRectF(0, 1, rect.w, rect.h - 1), name, size); });
   }
   return sheet;
 }

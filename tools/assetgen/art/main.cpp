@@ -42,9 +42,12 @@ bool WritePng(const QString& dir, const QString& name, const QImage& image) {
 bool WritePictures(const QString& dir) {
   using Draw = QImage (*)(int scale);
   const std::pair<const char*, Draw> pictures[] = {
-      {"tiles", artgen::TileSheet},       {"interface", artgen::InterfaceSheet}, {"title", artgen::TitlePicture},
+      {"tiles", artgen::TileSheet},       {"interface", [](int scale) { return artgen::InterfaceSheet(scale); }}, {"title", artgen::TitlePicture},
       {"pause", artgen::PausePicture},    {"splash", artgen::SplashPicture},     {"help", artgen::HelpPicture},
       {"icon", [](int scale) { return artgen::IconPicture(parvek::sprites::kIconPicture.w * scale); }},
+      // The sheet's banners in the other languages the game speaks.
+      {"interface-zh_CN", [](int scale) { return artgen::InterfaceSheet(scale, artgen::kSimplifiedTexts); }},
+      {"interface-en", [](int scale) { return artgen::InterfaceSheet(scale, artgen::kEnglishTexts); }},
   };
   for (const auto& [name, draw] : pictures) {
     const QString base = QString::fromLatin1(name);
