@@ -21,7 +21,7 @@ namespace {
 class HardBoardWindow {
  public:
   HardBoardWindow() : window_(LoadPictures(), sound_), g_(window_.roles()) {
-    window_.Load(g_, {dir_.path(), QString(), dir_.path(), std::nullopt, Language::Traditional});
+    window_.Load(g_, {dir_.path(), QString(), dir_.path(), std::nullopt, std::nullopt, false, Language::Traditional});
     window_.show();
     SetDifficulty(g_, Difficulty::Hard);
     g_.session.gameType = GameType::Single;

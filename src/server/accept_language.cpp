@@ -91,7 +91,7 @@ Language PreferredLanguage(std::string_view header) {
   return best;
 }
 
-QByteArray LanguageTag(Language language) {
+QByteArray ContentLanguageTag(Language language) {
   switch (language) {
     case Language::Simplified:
       return "zh-Hans-CN";

@@ -5,9 +5,9 @@
 #include <QByteArray>
 #include <string_view>
 
-namespace parvek {
+#include "core/app/language.h"
 
-enum class Language { Traditional, Simplified, English };
+namespace parvek {
 
 // Headers longer than this are not read: no browser sends one, and reading
 // it would only cost time.
@@ -22,6 +22,6 @@ Language PreferredLanguage(std::string_view header);
 
 // The tag for <html lang> and Content-Language: "zh-Hant-TW", "zh-Hans-CN",
 // "en".
-QByteArray LanguageTag(Language language);
+QByteArray ContentLanguageTag(Language language);
 
 }  // namespace parvek

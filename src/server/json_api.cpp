@@ -11,7 +11,7 @@ Reply JsonReply(int status, const QJsonObject& body) {
 }
 
 void SpokenIn(Reply& reply, Language language) {
-  reply.headers.emplace_back("Content-Language", LanguageTag(language));
+  reply.headers.emplace_back("Content-Language", ContentLanguageTag(language));
   reply.headers.emplace_back("Vary", "Accept-Language");
 }
 

@@ -125,7 +125,7 @@ QByteArray RenderLeaderboardPage(Difficulty shown, const std::vector<Leaderboard
           "<header><h1>%2</h1><p>%5</p>"
           "<nav>%6</nav></header><section id=\"board\" data-difficulty=\"%7\">%8</section>"
           "<footer>%9</footer></main></body></html>\n")
-          .arg(QString::fromLatin1(LanguageTag(language)), title, said(DifficultyTitle(shown)), QLatin1String(kStyle),
+          .arg(QString::fromLatin1(ContentLanguageTag(language)), title, said(DifficultyTitle(shown)), QLatin1String(kStyle),
                said("各難度前 %1 名，同分時先上傳的在前").arg(kLeaderboardRows), TabLinks(shown, query, language),
                DifficultyKey(shown), body, said("在遊戲的排行榜視窗按「上傳」，就能把分數送到這裡。"));
   return page.toUtf8();

@@ -140,7 +140,7 @@ Reply LeaderboardService::Page(const QUrlQuery& query, Language language) {
   const std::vector<LeaderboardRow>* rows = Best(shown);
   if (!rows) return StoreFailed(language);
   Board& board = boards_[static_cast<size_t>(shown)];
-  const QString key = QString::fromLatin1(LanguageTag(language)) + u' ' + query.toString(QUrl::FullyEncoded);
+  const QString key = QString::fromLatin1(ContentLanguageTag(language)) + u' ' + query.toString(QUrl::FullyEncoded);
   auto cached = board.pages.find(key);
   if (cached == board.pages.end()) {
     // Queries other than the game's own are few; a flood of made-up ones

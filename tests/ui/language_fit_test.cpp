@@ -139,7 +139,7 @@ class LanguageFitTest : public ::testing::TestWithParam<Language> {
     g.scoreFile.path = dir.filePath("TesmoV3.0.hst").toStdString();
     LoadSettings(g);
     OpenScoreFile(g);
-    window.Load(g, {dir.path(), QString(), dir.path(), std::nullopt, GetParam()});
+    window.Load(g, {dir.path(), QString(), dir.path(), std::nullopt, std::nullopt, false, GetParam()});
     window.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
     online.transfer = &transfer;
@@ -292,7 +292,7 @@ TEST(StartLanguageTest, TheWindowOpensInTheLanguageItIsGiven) {
       ASSERT_FALSE(WriteSetting(g.settingsFile.section, kLanguageKey, c.saved, g.settingsFile.path));
     }
     LoadSettings(g);
-    window.Load(g, {dir.path(), QString(), dir.path(), std::nullopt, c.commandLine});
+    window.Load(g, {dir.path(), QString(), dir.path(), std::nullopt, std::nullopt, false, c.commandLine});
     EXPECT_EQ(window.menus()->Action(MenuId::Game)->text(), QString(c.gameMenu))
         << (c.locale.empty() ? "no locale" : c.locale.begin()->first + "=" + c.locale.begin()->second) << " saved "
         << (c.saved ? c.saved : "nothing");

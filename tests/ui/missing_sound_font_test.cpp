@@ -68,7 +68,7 @@ TEST(MissingSoundFontTest, TheMusicIsOffAndGreyWithoutABoxAndALevelPlaysWithItsS
     Game g(window.roles());
     g.settingsFile = {"TesmoV3.0", settings};
     LoadSettings(g);
-    window.Load(g, {dir.path(), QString(), dir.path(), std::nullopt, Language::Traditional});
+    window.Load(g, {dir.path(), QString(), dir.path(), std::nullopt, std::nullopt, false, Language::Traditional});
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 

@@ -37,7 +37,7 @@ class SoundStartTest : public ::testing::Test {
     WriteSetting("TesmoV3.0", "Sound", "1", settings);
     g.settingsFile = {"TesmoV3.0", settings};
     LoadSettings(g);
-    window.Load(g, {dir.path(), QString(), dir.path(), std::nullopt, std::nullopt, true});
+    window.Load(g, {dir.path(), QString(), dir.path(), std::nullopt, std::nullopt, true, Language::Traditional});
   }
   QAction* Action(MenuId id) const { return window.menus()->Action(id); }
 

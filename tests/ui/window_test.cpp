@@ -74,7 +74,7 @@ class WindowTest : public ::testing::Test {
   WindowTest() : window(TestPictures(), sound), g(window.roles()) {
     g.settingsFile = {"TesmoV3.0", dir.filePath("TesmoV3.0.tmp").toStdString()};
     LoadSettings(g);
-    window.Load(g, {dir.path(), QString(), dir.path(), std::nullopt, Language::Traditional});
+    window.Load(g, {dir.path(), QString(), dir.path(), std::nullopt, std::nullopt, false, Language::Traditional});
     window.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
   }
@@ -604,7 +604,7 @@ class WindowSoundTest : public ::testing::Test {
   WindowSoundTest() : window(TestPictures(), sound), g(window.roles()) {
     g.settingsFile = {"TesmoV3.0", dir.filePath("TesmoV3.0.tmp").toStdString()};
     LoadSettings(g);
-    window.Load(g, {dir.path(), QString(), dir.path(), std::nullopt, Language::Traditional});
+    window.Load(g, {dir.path(), QString(), dir.path(), std::nullopt, std::nullopt, false, Language::Traditional});
   }
   int Opened() const {
     return static_cast<int>(std::count_if(sound.commands.begin(), sound.commands.end(),
