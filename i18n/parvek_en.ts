@@ -48,12 +48,44 @@
       <translation>Leave</translation>
     </message>
     <message>
+      <source>經由中繼站連線</source>
+      <translation>Through a relay</translation>
+    </message>
+    <message>
+      <source>房間代碼：</source>
+      <translation>Room code:</translation>
+    </message>
+    <message>
+      <source>複製代碼</source>
+      <translation>Copy code</translation>
+    </message>
+    <message>
       <source>取消</source>
       <translation>Cancel</translation>
     </message>
     <message>
       <source>區域網路上的主機：</source>
       <translation>Hosts on your network:</translation>
+    </message>
+    <message>
+      <source>中繼站：</source>
+      <translation>Relay:</translation>
+    </message>
+    <message>
+      <source>正在向中繼站開房間，請稍後…</source>
+      <translation>Opening a room on the relay…</translation>
+    </message>
+    <message>
+      <source>請輸入六個字的房間代碼.</source>
+      <translation>Enter the six-character room code.</translation>
+    </message>
+    <message>
+      <source>正在經由中繼站加入房間，請稍後…</source>
+      <translation>Joining the room through the relay…</translation>
+    </message>
+    <message>
+      <source>房間已經開好了，請把房間代碼告訴對方：</source>
+      <translation>Your room is open. Give your partner this code:</translation>
     </message>
     <message>
       <source>正在連接主機中，請稍後…</source>
@@ -461,19 +493,19 @@ The setting here applies from the next run that gives none.</translation>
       <translation>Congratulations, you beat it!! You can now take on [Hard]. Have fun!</translation>
     </message>
     <message>
-      <source>恭喜破關!!您已經是Parvek的專家，現在可以試著成為線上排行榜的第一名!!<byte value="xd" />
-PS:sorry,目前沒有漂亮的破關畫面，歡迎投稿喔。<byte value="xd" />
-────────────────────────。<byte value="xd" />
+      <source>恭喜破關!!您已經是Parvek的專家，現在可以試著成為線上排行榜的第一名!!<byte value="xd"/>
+PS:sorry,目前沒有漂亮的破關畫面，歡迎投稿喔。<byte value="xd"/>
+────────────────────────。<byte value="xd"/>
 PS:。。。。。最後，再次恭喜破關。。。。。^____^</source>
-      <translation>Congratulations, you beat it!! You are a Parvek expert now: try for first place on the online leaderboard!!<byte value="xd" />
-PS: sorry, there is no fancy ending picture yet; yours is welcome.<byte value="xd" />
-────────────────────────.<byte value="xd" />
+      <translation>Congratulations, you beat it!! You are a Parvek expert now: try for first place on the online leaderboard!!<byte value="xd"/>
+PS: sorry, there is no fancy ending picture yet; yours is welcome.<byte value="xd"/>
+────────────────────────.<byte value="xd"/>
 PS: ..... once more, congratulations ..... ^____^</translation>
     </message>
     <message>
-      <source>過關成功，請進入第 %1 關。<byte value="xd" />
+      <source>過關成功，請進入第 %1 關。<byte value="xd"/>
 剩餘時間、生命值和關數依照比例，可以獲得 %2 分。</source>
-      <translation>Level cleared! On to level %1.<byte value="xd" />
+      <translation>Level cleared! On to level %1.<byte value="xd"/>
 The time and lives left and the level reached earn you %2 points.</translation>
     </message>
     <message>
@@ -481,11 +513,11 @@ The time and lives left and the level reached earn you %2 points.</translation>
       <translation>Success</translation>
     </message>
     <message>
-      <source>真是厲害!!恭喜完成此難度的所有關卡!!<byte value="xd" />
-剩餘時間、生命值和關數依照比例，可以獲得 %1 分。<byte value="xd" />
+      <source>真是厲害!!恭喜完成此難度的所有關卡!!<byte value="xd"/>
+剩餘時間、生命值和關數依照比例，可以獲得 %1 分。<byte value="xd"/>
 累計總得分為 %2 分</source>
-      <translation>Amazing!! You cleared every level of this difficulty!!<byte value="xd" />
-The time and lives left and the level reached earn you %1 points.<byte value="xd" />
+      <translation>Amazing!! You cleared every level of this difficulty!!<byte value="xd"/>
+The time and lives left and the level reached earn you %1 points.<byte value="xd"/>
 Total score: %2 points</translation>
     </message>
     <message>
@@ -509,11 +541,11 @@ Total score: %2 points</translation>
       <translation>No pair can be removed: one life lost, reshuffling.</translation>
     </message>
     <message>
-      <source>時間能量用盡，遊戲結束。<byte value="xd" />
-剩餘生命能量可以獲得 %1 分<byte value="xd" />
+      <source>時間能量用盡，遊戲結束。<byte value="xd"/>
+剩餘生命能量可以獲得 %1 分<byte value="xd"/>
 累計總得分為 %2 分</source>
-      <translation>Time is up. Game over.<byte value="xd" />
-The lives left earn you %1 points<byte value="xd" />
+      <translation>Time is up. Game over.<byte value="xd"/>
+The lives left earn you %1 points<byte value="xd"/>
 Total score: %2 points</translation>
     </message>
     <message>
@@ -565,6 +597,10 @@ Open this file in a browser:
       <translation>The manual %1 cannot be found.</translation>
     </message>
     <message>
+      <source>沒有中繼站可用：請設定網路排行榜伺服器，或用 --relay 指定中繼站.</source>
+      <translation>No relay available: set the online leaderboard server, or name a relay with --relay.</translation>
+    </message>
+    <message>
       <source>連線Port %1已經被其他程式使用.</source>
       <translation>Port %1 is already used by another program.</translation>
     </message>
@@ -587,6 +623,50 @@ Open this file in a browser:
     <message>
       <source>無法連接主機 %1.</source>
       <translation>Cannot connect to host %1.</translation>
+    </message>
+    <message>
+      <source>找不到這個房間代碼，請確認後再輸入.</source>
+      <translation>No room has this code. Check it and try again.</translation>
+    </message>
+    <message>
+      <source>這個房間已經有人加入了.</source>
+      <translation>Someone has already joined this room.</translation>
+    </message>
+    <message>
+      <source>中繼站目前太忙，請稍後再試.</source>
+      <translation>The relay is busy. Please try again later.</translation>
+    </message>
+    <message>
+      <source>您開的房間太多了，請先關閉其他房間.</source>
+      <translation>You have too many rooms open. Close the others first.</translation>
+    </message>
+    <message>
+      <source>輸入錯誤的房間代碼太多次，請十分鐘後再試.</source>
+      <translation>Too many wrong room codes. Try again in ten minutes.</translation>
+    </message>
+    <message>
+      <source>中繼站的版本與遊戲不同，請更新遊戲.</source>
+      <translation>The relay runs another version. Please update the game.</translation>
+    </message>
+    <message>
+      <source>中繼站無法辨識連線要求.</source>
+      <translation>The relay did not understand the request.</translation>
+    </message>
+    <message>
+      <source>與中繼站的連線逾時.</source>
+      <translation>The connection to the relay timed out.</translation>
+    </message>
+    <message>
+      <source>房間等候太久，已經關閉，請重新開房間.</source>
+      <translation>The room waited too long and was closed. Please open a new one.</translation>
+    </message>
+    <message>
+      <source>與中繼站的連線已經中斷.</source>
+      <translation>The connection to the relay was lost.</translation>
+    </message>
+    <message>
+      <source>中繼站的回應無法辨識.</source>
+      <translation>The relay&apos;s answer could not be understood.</translation>
     </message>
     <message>
       <source>這不是 http 或 https 的網址。</source>

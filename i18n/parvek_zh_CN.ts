@@ -48,12 +48,44 @@
       <translation>离开</translation>
     </message>
     <message>
+      <source>經由中繼站連線</source>
+      <translation>经由中继服务器连接</translation>
+    </message>
+    <message>
+      <source>房間代碼：</source>
+      <translation>房间代码：</translation>
+    </message>
+    <message>
+      <source>複製代碼</source>
+      <translation>复制代码</translation>
+    </message>
+    <message>
       <source>取消</source>
       <translation>取消</translation>
     </message>
     <message>
       <source>區域網路上的主機：</source>
       <translation>局域网中的主机：</translation>
+    </message>
+    <message>
+      <source>中繼站：</source>
+      <translation>中继服务器：</translation>
+    </message>
+    <message>
+      <source>正在向中繼站開房間，請稍後…</source>
+      <translation>正在中继服务器上开房间，请稍候…</translation>
+    </message>
+    <message>
+      <source>請輸入六個字的房間代碼.</source>
+      <translation>请输入六位房间代码。</translation>
+    </message>
+    <message>
+      <source>正在經由中繼站加入房間，請稍後…</source>
+      <translation>正在通过中继服务器加入房间，请稍候…</translation>
+    </message>
+    <message>
+      <source>房間已經開好了，請把房間代碼告訴對方：</source>
+      <translation>房间已经开好，请把房间代码告诉对方：</translation>
     </message>
     <message>
       <source>正在連接主機中，請稍後…</source>
@@ -462,19 +494,19 @@
       <translation>恭喜破关!!您以后可以挑战[Hard难度]，祝您玩的愉快。</translation>
     </message>
     <message>
-      <source>恭喜破關!!您已經是Parvek的專家，現在可以試著成為線上排行榜的第一名!!<byte value="xd" />
-PS:sorry,目前沒有漂亮的破關畫面，歡迎投稿喔。<byte value="xd" />
-────────────────────────。<byte value="xd" />
+      <source>恭喜破關!!您已經是Parvek的專家，現在可以試著成為線上排行榜的第一名!!<byte value="xd"/>
+PS:sorry,目前沒有漂亮的破關畫面，歡迎投稿喔。<byte value="xd"/>
+────────────────────────。<byte value="xd"/>
 PS:。。。。。最後，再次恭喜破關。。。。。^____^</source>
-      <translation>恭喜破关!!您已经是Parvek的专家，现在可以试着成为在线排行榜的第一名!!<byte value="xd" />
-PS:sorry,目前没有漂亮的破关画面，欢迎投稿喔。<byte value="xd" />
-────────────────────────。<byte value="xd" />
+      <translation>恭喜破关!!您已经是Parvek的专家，现在可以试着成为在线排行榜的第一名!!<byte value="xd"/>
+PS:sorry,目前没有漂亮的破关画面，欢迎投稿喔。<byte value="xd"/>
+────────────────────────。<byte value="xd"/>
 PS:。。。。。最后，再次恭喜破关。。。。。^____^</translation>
     </message>
     <message>
-      <source>過關成功，請進入第 %1 關。<byte value="xd" />
+      <source>過關成功，請進入第 %1 關。<byte value="xd"/>
 剩餘時間、生命值和關數依照比例，可以獲得 %2 分。</source>
-      <translation>过关成功，请进入第 %1 关。<byte value="xd" />
+      <translation>过关成功，请进入第 %1 关。<byte value="xd"/>
 剩余时间、生命值和关数依照比例，可以获得 %2 分。</translation>
     </message>
     <message>
@@ -482,11 +514,11 @@ PS:。。。。。最后，再次恭喜破关。。。。。^____^</translation>
       <translation>成功</translation>
     </message>
     <message>
-      <source>真是厲害!!恭喜完成此難度的所有關卡!!<byte value="xd" />
-剩餘時間、生命值和關數依照比例，可以獲得 %1 分。<byte value="xd" />
+      <source>真是厲害!!恭喜完成此難度的所有關卡!!<byte value="xd"/>
+剩餘時間、生命值和關數依照比例，可以獲得 %1 分。<byte value="xd"/>
 累計總得分為 %2 分</source>
-      <translation>真是厉害!!恭喜完成此难度的所有关卡!!<byte value="xd" />
-剩余时间、生命值和关数依照比例，可以获得 %1 分。<byte value="xd" />
+      <translation>真是厉害!!恭喜完成此难度的所有关卡!!<byte value="xd"/>
+剩余时间、生命值和关数依照比例，可以获得 %1 分。<byte value="xd"/>
 累计总得分为 %2 分</translation>
     </message>
     <message>
@@ -510,11 +542,11 @@ PS:。。。。。最后，再次恭喜破关。。。。。^____^</translation>
       <translation>已无牌可消除，扣一条生命，重新洗牌。</translation>
     </message>
     <message>
-      <source>時間能量用盡，遊戲結束。<byte value="xd" />
-剩餘生命能量可以獲得 %1 分<byte value="xd" />
+      <source>時間能量用盡，遊戲結束。<byte value="xd"/>
+剩餘生命能量可以獲得 %1 分<byte value="xd"/>
 累計總得分為 %2 分</source>
-      <translation>时间能量用尽，游戏结束。<byte value="xd" />
-剩余生命能量可以获得 %1 分<byte value="xd" />
+      <translation>时间能量用尽，游戏结束。<byte value="xd"/>
+剩余生命能量可以获得 %1 分<byte value="xd"/>
 累计总得分为 %2 分</translation>
     </message>
     <message>
@@ -566,6 +598,10 @@ PS:。。。。。最后，再次恭喜破关。。。。。^____^</translation>
       <translation>找不到游戏说明文件 %1。</translation>
     </message>
     <message>
+      <source>沒有中繼站可用：請設定網路排行榜伺服器，或用 --relay 指定中繼站.</source>
+      <translation>没有可用的中继服务器：请设置网络排行榜服务器，或用 --relay 指定中继服务器。</translation>
+    </message>
+    <message>
       <source>連線Port %1已經被其他程式使用.</source>
       <translation>连接端口 %1 已经被其他程序使用.</translation>
     </message>
@@ -588,6 +624,50 @@ PS:。。。。。最后，再次恭喜破关。。。。。^____^</translation>
     <message>
       <source>無法連接主機 %1.</source>
       <translation>无法连接主机 %1.</translation>
+    </message>
+    <message>
+      <source>找不到這個房間代碼，請確認後再輸入.</source>
+      <translation>找不到这个房间代码，请确认后重新输入。</translation>
+    </message>
+    <message>
+      <source>這個房間已經有人加入了.</source>
+      <translation>这个房间已经有人加入了。</translation>
+    </message>
+    <message>
+      <source>中繼站目前太忙，請稍後再試.</source>
+      <translation>中继服务器目前太忙，请稍后再试。</translation>
+    </message>
+    <message>
+      <source>您開的房間太多了，請先關閉其他房間.</source>
+      <translation>您开的房间太多了，请先关闭其他房间。</translation>
+    </message>
+    <message>
+      <source>輸入錯誤的房間代碼太多次，請十分鐘後再試.</source>
+      <translation>输错房间代码的次数太多，请十分钟后再试。</translation>
+    </message>
+    <message>
+      <source>中繼站的版本與遊戲不同，請更新遊戲.</source>
+      <translation>中继服务器的版本与游戏不同，请更新游戏。</translation>
+    </message>
+    <message>
+      <source>中繼站無法辨識連線要求.</source>
+      <translation>中继服务器无法识别连接请求。</translation>
+    </message>
+    <message>
+      <source>與中繼站的連線逾時.</source>
+      <translation>与中继服务器的连接超时。</translation>
+    </message>
+    <message>
+      <source>房間等候太久，已經關閉，請重新開房間.</source>
+      <translation>房间等待太久，已经关闭，请重新开房间。</translation>
+    </message>
+    <message>
+      <source>與中繼站的連線已經中斷.</source>
+      <translation>与中继服务器的连接已经中断。</translation>
+    </message>
+    <message>
+      <source>中繼站的回應無法辨識.</source>
+      <translation>无法识别中继服务器的响应。</translation>
     </message>
     <message>
       <source>這不是 http 或 https 的網址。</source>

@@ -244,6 +244,7 @@ void Form_Main::ShowLanguage(Language language) {
   Game& g = game();
   g.texts.Install([](const char* source) { return TrUtf8(source); });
   parvek::ShowLanguage(g, language);
+  online_.languageTag = LanguageTag(language);
   if (pictures_.interfaceLanguage == language) return;
   // The banners over the board and on the title screen are pictures with
   // words: the language's own sheet, drawn again at once where it shows.

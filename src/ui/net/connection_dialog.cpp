@@ -16,6 +16,7 @@
 #include "core/net/connection_form.h"
 #include "core/net/link_commands.h"
 #include "core/net/relay_hello.h"
+#include "core/support/texts.h"
 #include "ui/common/dialog_frame.h"
 #include "ui/i18n/tr.h"
 #include "ui/net/lan_announcer.h"
@@ -31,7 +32,7 @@ constexpr QSize kOuterSize(184, 278);
 // the status panel by the room code's; without one it is as it always was.
 constexpr int kRelayRows = 72;
 constexpr int kStatusHeight = 248;
-constexpr const char* kNoRelayText = "沒有中繼站可用：請設定網路排行榜伺服器，或用 --relay 指定中繼站.";
+constexpr const char* kNoRelayText = TextId("沒有中繼站可用：請設定網路排行榜伺服器，或用 --relay 指定中繼站.");
 constexpr int kColumnWidth = 162;
 // A guest's dialog is wider by the column of hosts nearby.
 constexpr int kLanColumnLeft = 178, kLanColumnWidth = 196;
@@ -90,9 +91,9 @@ Form_Connection::Form_Connection(Game& g, NetworkLink& link, QWidget* parent, qu
 
   // The third way, below the others: through the relay.
   relayRows_ = Place(new QWidget(this), "relayRows", 0, 252, kOuterSize.width(), kRelayRows);
-  relayOption_ = Place(new QCheckBox("經由中繼站連線", relayRows_), "chkRelay", 8, 4, kColumnWidth, 18);
+  relayOption_ = Place(new QCheckBox(Tr("經由中繼站連線"), relayRows_), "chkRelay", 8, 4, kColumnWidth, 18);
   relayLabel_ = Place(new QLabel(relayRows_), "labRelay", 8, 24, kColumnWidth, 16);
-  Place(new QLabel("房間代碼：", relayRows_), "labRoomCode", 8, 48, 70, 16);
+  Place(new QLabel(Tr("房間代碼："), relayRows_), "labRoomCode", 8, 48, 70, 16);
   roomCodeBox_ = Place(new QLineEdit(relayRows_), "txtRoomCode", 80, 46, 90, 22);
   roomCodeBox_->setMaxLength(static_cast<int>(kRoomCodeLength) + 4);
 
@@ -167,7 +168,7 @@ void Form_Connection::UseRelay(const std::optional<RelayAddress>& relay) {
   cancelButton_->move(cancelButton_->x(), 200 + extra);
   relayOption_->setEnabled(relay.has_value());
   if (!relay) relayOption_->setChecked(false);
-  relayLabel_->setText(relay ? "中繼站：" + relay->host + ":" + QString::number(relay->port) : kNoRelayText);
+  relayLabel_->setText(relay ? Tr("中繼站：") + relay->host + ":" + QString::number(relay->port) : Tr(kNoRelayText));
   roomCodeBox_->setEnabled(relay && !g_.session.isHost);
 }
 
@@ -185,17 +186,17 @@ void Form_Connection::ConnectThroughRelayClicked() {
       g_, {playerNameBox_->text().toStdString(), relay_->host.toStdString(), std::to_string(relay_->port)});
   if (answer.step == ConnectionStep::Refuse) return Refuse(RefusalText(answer.refusal));
   if (answer.step == ConnectionStep::Listen) {
-    ShowState("正在向中繼站開房間，請稍後…");
+    ShowState(Tr("正在向中繼站開房間，請稍後…"));
     return link_.OpenRoom(relay_->host, relay_->port);
   }
   const std::optional<std::string> code = NormalRoomCode(roomCodeBox_->text().toStdString());
-  if (!code) return Refuse("請輸入六個字的房間代碼.");
-  ShowState("正在經由中繼站加入房間，請稍後…");
+  if (!code) return Refuse(Tr("請輸入六個字的房間代碼."));
+  ShowState(Tr("正在經由中繼站加入房間，請稍後…"));
   link_.JoinRoom(relay_->host, relay_->port, *code);
 }
 
 void Form_Connection::ShowRoomCode(const QString& code) {
-  ShowState("房間已經開好了，請把房間代碼告訴對方：");
+  ShowState(Tr("房間已經開好了，請把房間代碼告訴對方："));
   roomCodeLabel_->setText(code);
 }
 
