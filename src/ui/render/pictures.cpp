@@ -1,5 +1,6 @@
 #include "ui/render/pictures.h"
 
+#include <QImageReader>
 #include <QPainter>
 
 #include "assets/art/art_resources.h"
@@ -8,9 +9,18 @@
 namespace parvek {
 namespace {
 
-QImage Load(art::Picture picture, sprites::Size size, int scale) {
-  QImage image(art::ResourcePath(picture, scale));
+// Our pictures are PNG, which Qt reads itself: told so, it loads none of its
+// image format plugins (JPEG's among them) to ask each whether it reads them.
+QImage ReadPicture(art::Picture picture, int scale) {
+  QImageReader reader(art::ResourcePath(picture, scale), "png");
+  reader.setAutoDetectImageFormat(false);
+  QImage image = reader.read();
   image.setDevicePixelRatio(scale);
+  return image;
+}
+
+QImage Load(art::Picture picture, sprites::Size size, int scale) {
+  const QImage image = ReadPicture(picture, scale);
   return FitPicture(image, size.w, size.h, scale);
 }
 
@@ -47,8 +57,7 @@ Pictures LoadPictures(int scale) {
   p.pause = Lazy<QImage>::WhenNeeded([scale] { return Load(art::Picture::kPause, sprites::kPausePicture, scale); });
   p.splash = Lazy<QImage>::WhenNeeded([scale] { return LoadSplash(scale); });
   p.help = Lazy<QImage>::WhenNeeded([scale] { return Load(art::Picture::kHelp, sprites::kHelpPicture, scale); });
-  p.icon = QImage(art::ResourcePath(art::Picture::kIcon, scale));
-  p.icon.setDevicePixelRatio(scale);
+  p.icon = ReadPicture(art::Picture::kIcon, scale);
   return p;
 }
 
