@@ -102,7 +102,7 @@ void BackgroundScoreStore::StoreBatch(ScoreStore& store, std::vector<std::shared
         for (const NewEntry& n : w->entries) {
           auto& rows = best_[static_cast<size_t>(n.entry.difficulty)];
           const ScoreEntry& e = n.entry;
-          if (rows) PlaceNewest(*rows, {e.name, e.score, e.level, e.gameType, e.memo, n.uploadedAtMs});
+          if (rows) PlaceNewest(*rows, RowOf(e, n.uploadedAtMs));
         }
       }
     }
@@ -162,6 +162,24 @@ std::optional<StoredFingerprints> BackgroundScoreStore::StoredSince(int64_t sinc
   std::optional<StoredFingerprints> stored;
   Call([&](ScoreStore& store) { stored = store.StoredSince(sinceMs); });
   return stored;
+}
+
+std::optional<QByteArray> BackgroundScoreStore::ReplayOf(const QByteArray& replayKey) {
+  std::optional<QByteArray> replay;
+  Call([&](ScoreStore& store) { replay = store.ReplayOf(replayKey); });
+  return replay;
+}
+
+void BackgroundScoreStore::ReplayOfLater(const QByteArray& replayKey,
+                                         std::function<void(std::optional<QByteArray>)> found) {
+  {
+    const std::lock_guard lock(mutex_);
+    calls_.push_back([this, replayKey, found = std::move(found)](ScoreStore& store) {
+      std::optional<QByteArray> replay = store.ReplayOf(replayKey);
+      QMetaObject::invokeMethod(this, [found, replay = std::move(replay)] { found(replay); });
+    });
+  }
+  wake_.notify_one();
 }
 
 void BackgroundScoreStore::AddAllLater(std::vector<NewEntry> entries, std::function<void(bool)> stored) {

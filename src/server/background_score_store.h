@@ -45,6 +45,10 @@ class BackgroundScoreStore : public QObject, public ScoreStore {
   std::optional<std::vector<LeaderboardRow>> Top(Difficulty difficulty, int limit) override;
   // Waits for the database thread.
   std::optional<StoredFingerprints> StoredSince(int64_t sinceMs) override;
+  // Waits for the database thread.
+  std::optional<QByteArray> ReplayOf(const QByteArray& replayKey) override;
+  // Queued; `found` is called on this object's thread.
+  void ReplayOfLater(const QByteArray& replayKey, std::function<void(std::optional<QByteArray>)> found) override;
   // What the last write or check found; a new check is asked for when that
   // is older than a second.
   bool Probe(int64_t nowMs) override;

@@ -17,6 +17,7 @@ const Route kRoutes[] = {
      [](LeaderboardService& s, const Request& r, const Answer& a) { s.Upload(r.body, r.client, a); }},
     {"/leaderboard", "GET", [](LeaderboardService& s, const Request& r, const Answer& a) { a(s.Page(r.query)); }},
     {"/api/leaderboard", "GET", [](LeaderboardService& s, const Request& r, const Answer& a) { a(s.Rows(r.query)); }},
+    {"/replay", "GET", [](LeaderboardService& s, const Request& r, const Answer& a) { s.Replay(r.query, a); }},
     {"/health", "GET", [](LeaderboardService& s, const Request&, const Answer& a) { a(s.Health()); }},
     {"/favicon.ico", "GET", [](LeaderboardService&, const Request&, const Answer& a) { a(FaviconReply()); }},
 };

@@ -4,6 +4,8 @@
 #include <QLocale>
 #include <cmath>
 
+#include "server/replay_download.h"
+
 namespace parvek {
 namespace {
 
@@ -46,6 +48,11 @@ tr.first td.rank{box-shadow:inset 4px 0 var(--gold)}
 tr.first td.rank{color:#8a5a00}
 tr.first td.rank span{display:inline-block;width:2em;height:2em;line-height:2em;border-radius:50%;background:var(--gold);
 box-shadow:0 2px 6px rgba(138,90,0,.4)}
+.verified{color:#1b7a3a;font-weight:bold;margin-left:.4em;cursor:help}
+a.replay{margin-left:.4em;font-size:13px;font-weight:normal;color:var(--accent)}
+.filter{text-align:center;margin:10px 0 0}
+.filter a{color:#f6d7a7;margin:0 .6em}
+.filter a[aria-current=page]{color:#fff;font-weight:bold;text-decoration:none}
 .empty{text-align:center;color:var(--muted);padding:40px 16px}
 footer{text-align:center;color:var(--muted);font-size:13px;margin-top:16px}
 @media (max-width:600px){
@@ -71,6 +78,29 @@ QString TabLinks(Difficulty shown, const QUrlQuery& query) {
   return html;
 }
 
+// All rows, or the verified ones only; the rest of the query kept.
+QString FilterLinks(const QUrlQuery& query) {
+  QString html;
+  for (const bool verifiedOnly : {false, true}) {
+    QUrlQuery linked = query;
+    linked.removeAllQueryItems(QStringLiteral("verified"));
+    if (verifiedOnly) linked.addQueryItem(QStringLiteral("verified"), QStringLiteral("1"));
+    html += QStringLiteral("<a href=\"?%1\"%2>%3</a>")
+                .arg(Escaped(linked.toString(QUrl::FullyEncoded)),
+                     verifiedOnly == VerifiedOnly(query) ? QStringLiteral(" aria-current=\"page\"") : QString(),
+                     verifiedOnly ? QStringLiteral("只看已驗證") : QStringLiteral("全部"));
+  }
+  return html;
+}
+
+// The mark of a row whose replay the server played again, and its download.
+QString VerifiedHtml(const LeaderboardRow& row) {
+  if (!row.verified()) return {};
+  return QStringLiteral("<span class=\"verified\" title=\"伺服器重新玩過這局的重播，分數屬實\">✔</span>"
+                        "<a class=\"replay\" href=\"%1\" download=\"%2\">下載重播</a>")
+      .arg(Escaped(ReplayPath(row.replayKey)), QString::fromLatin1(ReplayFileName(row.replayKey)));
+}
+
 QString RowHtml(int rank, const LeaderboardRow& row) {
   const QString memo = row.memo.isEmpty() ? QString() : "<span class=\"memo\">" + Isolated(row.memo) + "</span>";
   // The game counts its levels from 0, as its status strip and messages do;
@@ -78,11 +108,11 @@ QString RowHtml(int rank, const LeaderboardRow& row) {
   const QString level = row.level >= 11 ? QStringLiteral("全部過關") : QStringLiteral("第 %1 關").arg(row.level);
   const QString when = UploadTimeText(row.uploadedAtMs);
   return QStringLiteral(
-             "<tr%1><td class=\"rank\"><span>%2</span></td><td class=\"name\">%3%4"
+             "<tr%1><td class=\"rank\"><span>%2</span></td><td class=\"name\">%3%4%9"
              "<span class=\"phone\">%5 · %6 · %7</span></td><td class=\"score\">%8</td>"
              "<td class=\"level wide\">%5</td><td class=\"type wide\">%6</td><td class=\"when wide\">%7</td></tr>\n")
       .arg(rank == 1 ? QStringLiteral(" class=\"first\"") : QString(), QString::number(rank), Isolated(row.name), memo, level,
-           Escaped(row.gameType), when, ScoreText(row.score));
+           Escaped(row.gameType), when, ScoreText(row.score), VerifiedHtml(row));
 }
 
 }  // namespace
@@ -99,7 +129,8 @@ QString UploadTimeText(int64_t uploadedAtMs) {
 QByteArray RenderLeaderboardPage(Difficulty shown, const std::vector<LeaderboardRow>& rows, const QUrlQuery& query) {
   QString body;
   if (rows.empty()) {
-    body = QStringLiteral("<p class=\"empty\">這個難度還沒有人上傳分數，快來搶第一名！</p>");
+    body = VerifiedOnly(query) ? QStringLiteral("<p class=\"empty\">這個難度還沒有經過驗證的分數。</p>")
+                               : QStringLiteral("<p class=\"empty\">這個難度還沒有人上傳分數，快來搶第一名！</p>");
   } else {
     body = QStringLiteral(
         "<table><thead><tr><th class=\"rank\">名次</th><th>玩家</th><th class=\"score\">分數</th><th class=\"wide\">關卡</th>"
@@ -112,10 +143,11 @@ QByteArray RenderLeaderboardPage(Difficulty shown, const std::vector<Leaderboard
                            "<meta name=\"viewport\" content=\"width=device-width,initial-scale=1\">"
                            "<title>Parvek 網路排行榜 · %1</title><style>%2</style></head><body><main>"
                            "<header><h1>Parvek 網路排行榜</h1><p>各難度前 %3 名，同分時先上傳的在前</p>"
-                           "<nav>%4</nav></header><section id=\"board\" data-difficulty=\"%5\">%6</section>"
+                           "<nav>%4</nav><p class=\"filter\">%7</p></header><section id=\"board\" data-difficulty=\"%5\">%6</section>"
                            "<footer>在遊戲的排行榜視窗按「上傳」，就能把分數送到這裡。</footer></main></body></html>\n")
                            .arg(QString::fromUtf8(DifficultyTitle(shown)), QLatin1String(kStyle),
-                                QString::number(kLeaderboardRows), TabLinks(shown, query), DifficultyKey(shown), body);
+                                QString::number(kLeaderboardRows), TabLinks(shown, query), DifficultyKey(shown), body,
+                                FilterLinks(query));
   return page.toUtf8();
 }
 

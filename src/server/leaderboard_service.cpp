@@ -6,6 +6,8 @@
 
 #include "server/json_api.h"
 #include "server/leaderboard_page.h"
+#include "server/replay_check.h"
+#include "server/replay_download.h"
 #include "server/upload_validator.h"
 
 namespace parvek {
@@ -21,16 +23,31 @@ Reply RepeatReply() {
   return AcceptedReply(200, QStringLiteral("這筆分數剛才已經上傳過了，排行榜上只會記一次。"), std::nullopt);
 }
 
+Reply ReplayRefused(const QString& disagreement) {
+  return ErrorReply(400, QStringLiteral("伺服器重新玩過這局的重播，結果與上傳的分數不符：") + disagreement);
+}
+
+// A replay's key: a Fingerprint in hexadecimal.
+std::optional<QByteArray> ReplayKey(const QString& text) {
+  if (text.size() != 64) return std::nullopt;
+  for (QChar c : text)
+    if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f'))) return std::nullopt;
+  return QByteArray::fromHex(text.toLatin1());
+}
+
 }  // namespace
 
 LeaderboardService::LeaderboardService(ScoreStore& store, int uploadsPerMinute, std::function<int64_t()> clockMs,
                                        std::function<void(const QString&)> noteFault,
-                                       std::function<void(std::function<void()>)> later)
+                                       std::function<void(std::function<void()>)> later, ReplayChecks* checks,
+                                       bool requireReplay)
     : store_(store),
       limiter_(uploadsPerMinute),
       clockMs_(std::move(clockMs)),
       noteFault_(std::move(noteFault)),
-      later_(std::move(later)) {
+      later_(std::move(later)),
+      checks_(checks),
+      requireReplay_(requireReplay) {
   // A restarted server still knows the uploads of the last minute.
   const int64_t now = clockMs_();
   for (const auto& [at, fingerprint] : store_.StoredSince(now - kLimitWindowMs).value_or(StoredFingerprints{}))
@@ -71,7 +88,30 @@ void LeaderboardService::Upload(const QByteArray& body, const QString& client, c
   auto checked = ValidateUpload(body);
   if (const auto* refusal = std::get_if<Refusal>(&checked))
     return answer(ErrorReply(refusal->status, refusal->description));
-  const ScoreEntry& entry = std::get<ScoreEntry>(checked);
+  ScoreEntry& entry = std::get<ScoreEntry>(checked);
+  if (entry.replay.isEmpty()) {
+    if (requireReplay_)
+      return answer(ErrorReply(400, QStringLiteral("這個排行榜只接受附有遊戲重播的分數，請更新遊戲後再上傳。")));
+    return Take(entry, now, answer);
+  }
+  if (!checks_) {
+    if (const auto disagreement = ReplayDisagreement(entry)) return answer(ReplayRefused(*disagreement));
+    return Take(entry, now, answer);
+  }
+  ++inFlight_;
+  const bool queued = checks_->Check(entry, [this, entry, now, answer](std::optional<QString> disagreement) {
+    --inFlight_;
+    if (disagreement) return answer(ReplayRefused(*disagreement));
+    Take(entry, now, answer);
+  });
+  if (queued) return;
+  --inFlight_;
+  Reply r = ErrorReply(503, QStringLiteral("伺服器正忙著驗證其他分數，請稍後再試。"));
+  r.reason = "verifier-busy";
+  answer(std::move(r));
+}
+
+void LeaderboardService::Take(const ScoreEntry& entry, int64_t now, const Answer& answer) {
   const QByteArray fingerprint = Fingerprint(entry);
   if (repeats_.Seen(fingerprint, now)) return answer(RepeatReply());
   const auto original = pending_.constFind(fingerprint);
@@ -141,7 +181,7 @@ Reply LeaderboardService::Page(const QUrlQuery& query) {
     // Queries other than the game's own are few; a flood of made-up ones
     // must not grow the memory.
     if (board.pages.size() >= kMostCachedPages) board.pages.clear();
-    cached = board.pages.insert(key, RenderLeaderboardPage(shown, *rows, query));
+    cached = board.pages.insert(key, RenderLeaderboardPage(shown, Shown(*rows, query), query));
   }
   Reply r{200, "text/html; charset=utf-8", *cached, {}, {}};
   // The page changes with every upload.
@@ -162,12 +202,37 @@ Reply LeaderboardService::Rows(const QUrlQuery& query) {
   const std::vector<LeaderboardRow>* rows = Best(*difficulty);
   if (!rows) return StoreFailed();
   Board& board = boards_[static_cast<size_t>(*difficulty)];
-  auto cached = board.json.find(limit);
+  const std::pair key{limit, VerifiedOnly(query)};
+  auto cached = board.json.find(key);
   if (cached == board.json.end()) {
-    const std::vector<LeaderboardRow> shown(rows->begin(), rows->begin() + std::min<size_t>(rows->size(), limit));
-    cached = board.json.insert(limit, LeaderboardJson(*difficulty, shown));
+    std::vector<LeaderboardRow> shown = Shown(*rows, query);
+    shown.resize(std::min<size_t>(shown.size(), limit));
+    cached = board.json.insert(key, LeaderboardJson(*difficulty, shown));
   }
   return {200, "application/json; charset=utf-8", *cached, {}, {}};
+}
+
+std::vector<LeaderboardRow> LeaderboardService::Shown(const std::vector<LeaderboardRow>& best,
+                                                      const QUrlQuery& query) const {
+  if (!VerifiedOnly(query)) return best;
+  std::vector<LeaderboardRow> verified;
+  std::copy_if(best.begin(), best.end(), std::back_inserter(verified),
+               [](const LeaderboardRow& row) { return row.verified(); });
+  return verified;
+}
+
+void LeaderboardService::Replay(const QUrlQuery& query, const Answer& answer) {
+  const auto key = ReplayKey(query.queryItemValue(QStringLiteral("key")));
+  if (!key) return answer(ErrorReply(400, QStringLiteral("請用 key 參數指定重播：64 個小寫十六進位字元。")));
+  ++inFlight_;
+  store_.ReplayOfLater(*key, [this, name = ReplayFileName(*key), answer](std::optional<QByteArray> replay) {
+    --inFlight_;
+    if (!replay) return answer(StoreFailed());
+    if (replay->isEmpty()) return answer(ErrorReply(404, QStringLiteral("找不到這筆重播。")));
+    Reply r{200, kReplayContentType, *replay, {}, {}};
+    r.headers.emplace_back("Content-Disposition", "attachment; filename=\"" + name + "\"");
+    answer(std::move(r));
+  });
 }
 
 Reply LeaderboardService::Health() {
@@ -196,7 +261,7 @@ std::optional<int> LeaderboardService::Place(const ScoreEntry& e, int64_t upload
   Board& board = boards_[static_cast<size_t>(e.difficulty)];
   board.json.clear();
   board.pages.clear();
-  const LeaderboardRow row{e.name, e.score, e.level, e.gameType, e.memo, uploadedAtMs};
+  const LeaderboardRow row = RowOf(e, uploadedAtMs);
   if (!Fresh(board, clockMs_())) {
     // Read again, the new row among them.
     const std::vector<LeaderboardRow>* best = Best(e.difficulty);

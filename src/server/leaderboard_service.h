@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "server/replay_checks.h"
 #include "server/reply.h"
 #include "server/score_store.h"
 #include "server/upload_limits.h"
@@ -25,17 +26,24 @@ class LeaderboardService {
   // failing (with the driver's words) or works again; `later` runs a call
   // once the requests that arrived with this one are in, and the uploads
   // waiting for it are stored in one commit (without it each is stored at
-  // once).
+  // once). An upload's replay is played again on `checks` (without them, at
+  // once on the caller's thread); with `requireReplay` an upload without one
+  // is refused, else it is stored as unverified.
   LeaderboardService(ScoreStore& store, int uploadsPerMinute, std::function<int64_t()> clockMs,
                      std::function<void(const QString&)> noteFault = {},
-                     std::function<void(std::function<void()>)> later = {});
+                     std::function<void(std::function<void()>)> later = {}, ReplayChecks* checks = nullptr,
+                     bool requireReplay = false);
 
   void Upload(const QByteArray& body, const QString& client, const Answer& answer);
   Reply Page(const QUrlQuery& query);
   Reply Rows(const QUrlQuery& query);
+  // The replay file of a verified row, by its key (the row's replayKey in
+  // hexadecimal), as a download.
+  void Replay(const QUrlQuery& query, const Answer& answer);
   Reply Health();
-  // Whether no upload waits for its commit.
-  bool Idle() const { return waiting_.empty() && storing_ == 0; }
+  // Whether no upload waits for its check or its commit, and no download for
+  // its replay.
+  bool Idle() const { return waiting_.empty() && storing_ == 0 && inFlight_ == 0; }
 
  private:
   struct Board {
@@ -43,7 +51,7 @@ class LeaderboardService {
     bool loaded = false;  // the rows are there, maybe no longer fresh
     int64_t loadedAtMs = 0;
     // Answers made from the rows, kept until the rows change.
-    QHash<int, QByteArray> json;      // by row limit
+    QHash<std::pair<int, bool>, QByteArray> json;  // by row limit and verified only
     QHash<QString, QByteArray> pages;  // by the page's query
   };
   bool Fresh(const Board& board, int64_t nowMs);
@@ -58,6 +66,10 @@ class LeaderboardService {
   // changes.
   void Noted(StoreFault fault, int64_t nowMs);
   Reply StoreFailed();
+  // An upload that passed its checks: stored, or answered as a repeat.
+  void Take(const ScoreEntry& entry, int64_t nowMs, const Answer& answer);
+  // The rows the page or the API shows: the best, or the verified among them.
+  std::vector<LeaderboardRow> Shown(const std::vector<LeaderboardRow>& best, const QUrlQuery& query) const;
   struct Waiting;
   // Hands the uploads waiting to the store; they are answered once it has
   // stored them, or could not.
@@ -72,6 +84,11 @@ class LeaderboardService {
   std::function<int64_t()> clockMs_;
   std::function<void(const QString&)> noteFault_;
   std::function<void(std::function<void()>)> later_;
+  ReplayChecks* checks_;
+  bool requireReplay_;
+  // Uploads whose replay is being played again, and downloads waiting for
+  // the store.
+  int inFlight_ = 0;
   struct Waiting {
     NewEntry stored;
     QByteArray fingerprint;

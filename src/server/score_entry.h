@@ -31,12 +31,15 @@ struct ScoreEntry {
   int level = 0;
   int playCount = 0;
   QString gameType;
+  // The replay file the upload carried, verified against the figures above;
+  // empty for an unverified upload.
+  QByteArray replay;
 
   bool operator==(const ScoreEntry&) const = default;
 };
 
 // The same entry uploaded again has the same fingerprint, whoever sends it:
-// 32 bytes.
+// 32 bytes. A verified row's replay is downloaded by it.
 QByteArray Fingerprint(const ScoreEntry& entry);
 
 // The rows a leaderboard shows at most.
@@ -50,9 +53,16 @@ struct LeaderboardRow {
   QString gameType;
   QString memo;
   int64_t uploadedAtMs = 0;  // since the epoch, UTC
+  // The entry's Fingerprint when its replay was verified and is kept; empty
+  // for an unverified row.
+  QByteArray replayKey;
 
+  bool verified() const { return !replayKey.isEmpty(); }
   bool operator==(const LeaderboardRow&) const = default;
 };
+
+// The row a stored entry shows.
+LeaderboardRow RowOf(const ScoreEntry& entry, int64_t uploadedAtMs);
 
 // Puts the newest upload's row among `rows` (the best, highest first), below
 // every row of the same score, and keeps at most kLeaderboardRows; its rank

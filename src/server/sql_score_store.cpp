@@ -9,9 +9,11 @@ namespace {
 
 constexpr const char* kInsert =
     "INSERT INTO scores (uploaded_at, category, product, major, minor, name, score, gender, age_label, email, memo,"
-    " difficulty, level, play_count, game_type, fingerprint) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+    " difficulty, level, play_count, game_type, fingerprint, replay)"
+    " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
 constexpr const char* kTop =
-    "SELECT name, score, level, game_type, memo, uploaded_at FROM scores WHERE difficulty = ?"
+    "SELECT name, score, level, game_type, memo, uploaded_at, CASE WHEN replay IS NULL THEN '' ELSE fingerprint END"
+    " FROM scores WHERE difficulty = ?"
     " ORDER BY score DESC, uploaded_at ASC, id ASC LIMIT ?";
 
 // The statements that take the schema from version n - 1 to n.
@@ -37,10 +39,15 @@ QStringList Migration(int version, const SqlDialect& dialect) {
       // What tells a repeated upload from a new one after a restart.
       return {QStringLiteral("ALTER TABLE scores ADD COLUMN fingerprint TEXT NOT NULL DEFAULT ''"),
               QStringLiteral("CREATE INDEX scores_recent ON scores (uploaded_at)")};
+    case 4:
+      // The replay file of a verified upload; NULL for an unverified one.
+      // Its download finds it by the fingerprint.
+      return {QStringLiteral("ALTER TABLE scores ADD COLUMN replay %1").arg(dialect.binaryColumn),
+              QStringLiteral("CREATE INDEX scores_fingerprint ON scores (fingerprint)")};
   }
   return {};
 }
-constexpr int kNewestSchema = 3;
+constexpr int kNewestSchema = 4;
 
 // Qt binds a null QString as SQL NULL; an empty text is still a text.
 QString Text(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
@@ -155,7 +162,8 @@ bool SqlScoreStore::Insert(const NewEntry& n) {
   const QVariant values[] = {QVariant::fromValue<qlonglong>(n.uploadedAtMs),
                              Text(e.category), Text(e.product), Text(e.major), Text(e.minor), Text(e.name), e.score,
                              Text(e.gender), Text(e.ageLabel), Text(e.email), Text(e.memo), DifficultyKey(e.difficulty),
-                             e.level, e.playCount, Text(e.gameType), QString::fromLatin1(Fingerprint(e).toHex())};
+                             e.level, e.playCount, Text(e.gameType), QString::fromLatin1(Fingerprint(e).toHex()),
+                             e.replay.isEmpty() ? QVariant(QMetaType::fromType<QByteArray>()) : QVariant(e.replay)};
   for (int i = 0; i < static_cast<int>(std::size(values)); ++i) insert_.bindValue(i, values[i]);
   return insert_.exec() || Fail(insert_);
 }
@@ -185,7 +193,8 @@ std::optional<std::vector<LeaderboardRow>> SqlScoreStore::ReadTop(Difficulty dif
   std::vector<LeaderboardRow> rows;
   while (top_.next()) {
     rows.push_back({top_.value(0).toString(), top_.value(1).toDouble(), top_.value(2).toInt(), top_.value(3).toString(),
-                    top_.value(4).toString(), top_.value(5).toLongLong()});
+                    top_.value(4).toString(), top_.value(5).toLongLong(),
+                    QByteArray::fromHex(top_.value(6).toString().toLatin1())});
   }
   top_.finish();
   return rows;
@@ -223,6 +232,23 @@ std::optional<StoredFingerprints> SqlScoreStore::StoredSince(int64_t sinceMs) {
     StoredFingerprints stored;
     while (q.next()) stored.emplace_back(q.value(0).toLongLong(), QByteArray::fromHex(q.value(1).toByteArray()));
     return stored;
+  });
+}
+
+std::optional<QByteArray> SqlScoreStore::ReplayOf(const QByteArray& replayKey) {
+  return Repeatable([&]() -> std::optional<QByteArray> {
+    QSqlQuery q(QSqlDatabase::database(connectionName_, false));
+    q.setForwardOnly(true);
+    if (!q.prepare(QStringLiteral("SELECT replay FROM scores WHERE fingerprint = ? AND replay IS NOT NULL LIMIT 1"))) {
+      Fail(q);
+      return std::nullopt;
+    }
+    q.bindValue(0, QString::fromLatin1(replayKey.toHex()));
+    if (!q.exec()) {
+      Fail(q);
+      return std::nullopt;
+    }
+    return q.next() ? q.value(0).toByteArray() : QByteArray();
   });
 }
 

@@ -17,6 +17,8 @@ struct SqlDialect {
   QStringList onConnect;
   // What an error of the engine means for the server.
   StoreFault (*faultOf)(const QSqlError& error);
+  // The type of a column of bytes.
+  QString binaryColumn;
 };
 
 class SqlScoreStore : public ScoreStore {
@@ -32,6 +34,7 @@ class SqlScoreStore : public ScoreStore {
   bool AddAll(const std::vector<NewEntry>& entries) override;
   std::optional<std::vector<LeaderboardRow>> Top(Difficulty difficulty, int limit) override;
   std::optional<StoredFingerprints> StoredSince(int64_t sinceMs) override;
+  std::optional<QByteArray> ReplayOf(const QByteArray& replayKey) override;
   bool Probe(int64_t nowMs) override;
   QString lastError() const override { return lastError_; }
   StoreFault lastFault() const override { return lastFault_; }

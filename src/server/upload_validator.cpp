@@ -163,6 +163,19 @@ std::optional<Refusal> CheckScore(const QJsonValue& v, const ScoreEntry& e) {
   return std::nullopt;
 }
 
+// The optional base64 replay file; an empty array when the upload has none.
+std::variant<QByteArray, Refusal> ReadReplay(const QJsonValue& v) {
+  const QString named = QStringLiteral("「重播」(replay)");
+  if (v.isUndefined()) return QByteArray();
+  if (!v.isString()) return Refuse(QStringLiteral("%1應該是 base64 文字。").arg(named));
+  const auto decoded =
+      QByteArray::fromBase64Encoding(v.toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+  if (!decoded || decoded.decoded.isEmpty()) return Refuse(QStringLiteral("%1不是正確的 base64 文字。").arg(named));
+  if (decoded.decoded.size() > kMaxReplayBytes)
+    return Refuse(QStringLiteral("%1太大了，最多 %2 位元組。").arg(named).arg(kMaxReplayBytes));
+  return decoded.decoded;
+}
+
 }  // namespace
 
 Refusal UploadTooLarge() { return {413, QStringLiteral("上傳的資料太大了，最多 %1 位元組。").arg(kMaxUploadBytes)}; }
@@ -214,6 +227,9 @@ std::variant<ScoreEntry, Refusal> ValidateUpload(const QByteArray& body) {
   const QJsonValue score = o.value(QLatin1String("score"));
   e.score = score.toDouble();
   if (auto refused = CheckScore(score, e)) return *refused;
+  auto replay = ReadReplay(o.value(QLatin1String("replay")));
+  if (const auto* refused = std::get_if<Refusal>(&replay)) return *refused;
+  e.replay = std::get<QByteArray>(std::move(replay));
   return e;
 }
 
