@@ -17,44 +17,14 @@
 #include "server/http_routes.h"
 #include "server/leaderboard_service.h"
 #include "server/replay_checks.h"
+#include "server_calls.h"
 #include "store_engines.h"
 #include "support/replay_worlds.h"
 
 namespace parvek {
 namespace {
 
-// One whole easy game, recorded once for every test.
-const Replay& FullGame() {
-  static const Replay replay = [] {
-    Recording recording;
-    PlayAFullGame(recording);
-    return recording.Finish();
-  }();
-  return replay;
-}
-
 QByteArray FileOf(const Replay& replay) { return QByteArray::fromStdString(EncodeReplay(replay)); }
-
-// The upload the game makes of `header`'s figures, with `file` as its replay
-// (none when empty).
-QJsonObject UploadOf(const ReplayHeader& header, const QByteArray& file) {
-  QJsonObject o{{"category", "益智"},
-                {"product", "Q7N"},
-                {"major", "3"},
-                {"minor", "0"},
-                {"name", "甲"},
-                {"score", static_cast<double>(header.score)},
-                {"gender", "female"},
-                {"ageLabel", "noChoose"},
-                {"email", "a@b.tw"},
-                {"memo", ""},
-                {"difficulty", DifficultyKey(header.difficulty)},
-                {"level", QString::number(header.level)},
-                {"playCount", "3"},
-                {"gameTypeText", QString::fromUtf8(GameTypeWord(header.gameType).value_or(""))}};
-  if (!file.isEmpty()) o.insert("replay", QString::fromLatin1(file.toBase64()));
-  return o;
-}
 
 QByteArray Body(const QJsonObject& o) { return QJsonDocument(o).toJson(QJsonDocument::Compact); }
 QJsonObject Json(const Reply& r) { return QJsonDocument::fromJson(r.body).object(); }
@@ -62,7 +32,7 @@ QJsonObject Json(const Reply& r) { return QJsonDocument::fromJson(r.body).object
 class ReplayUploadTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(FullGame().header.level, 11);
+    ASSERT_EQ(AFullGame().header.level, 11);
     auto opened = OpenEmptyStore(Engine::Sqlite, dir_);
     ASSERT_TRUE(std::holds_alternative<std::unique_ptr<ScoreStore>>(opened));
     store_ = std::move(std::get<0>(opened));
@@ -95,8 +65,8 @@ class ReplayUploadTest : public ::testing::Test {
 };
 
 TEST_F(ReplayUploadTest, ATrueReplayIsStoredVerifiedAndDownloadsByteForByte) {
-  const QByteArray file = FileOf(FullGame());
-  const Reply posted = Post(UploadOf(FullGame().header, file));
+  const QByteArray file = FileOf(AFullGame());
+  const Reply posted = Post(ReplayUpload(AFullGame().header, file));
   ASSERT_EQ(posted.status, 201) << posted.body.toStdString();
 
   const QJsonArray rows = Rows();
@@ -125,8 +95,8 @@ TEST_F(ReplayUploadTest, ATrueReplayIsStoredVerifiedAndDownloadsByteForByte) {
 }
 
 TEST_F(ReplayUploadTest, AnUploadTheReplayDoesNotBearOutIsRefusedWithItsReason) {
-  const QByteArray file = FileOf(FullGame());
-  const ReplayHeader& played = FullGame().header;
+  const QByteArray file = FileOf(AFullGame());
+  const ReplayHeader& played = AFullGame().header;
   struct Forgery {
     const char* what;
     std::function<void(QJsonObject&)> change;
@@ -139,7 +109,7 @@ TEST_F(ReplayUploadTest, AnUploadTheReplayDoesNotBearOutIsRefusedWithItsReason) 
       {"another game type", [](QJsonObject& o) { o["gameTypeText"] = "雙人合作"; }, "遊戲類型"},
   };
   for (const Forgery& forgery : forgeries) {
-    QJsonObject upload = UploadOf(played, file);
+    QJsonObject upload = ReplayUpload(played, file);
     forgery.change(upload);
     const Reply r = Post(upload);
     EXPECT_EQ(r.status, 400) << forgery.what;
@@ -152,12 +122,12 @@ TEST_F(ReplayUploadTest, AnUploadTheReplayDoesNotBearOutIsRefusedWithItsReason) 
 }
 
 TEST_F(ReplayUploadTest, ADamagedReplayIsRefusedAndNothingStored) {
-  const QByteArray file = FileOf(FullGame());
+  const QByteArray file = FileOf(AFullGame());
   QByteArray flipped = file;
   flipped[flipped.size() - 10] = static_cast<char>(flipped[flipped.size() - 10] ^ 0x5A);
   // A header that claims another score than its game reached: the core's own
   // check of the replay.
-  Replay lying = FullGame();
+  Replay lying = AFullGame();
   lying.header.score += 10;
   struct Damage {
     const char* what;
@@ -173,7 +143,7 @@ TEST_F(ReplayUploadTest, ADamagedReplayIsRefusedAndNothingStored) {
       {"not text", 12, "base64"},
   };
   for (const Damage& damage : damages) {
-    QJsonObject upload = UploadOf(FullGame().header, {});
+    QJsonObject upload = ReplayUpload(AFullGame().header, {});
     upload["replay"] = damage.replay;
     const Reply r = Post(upload);
     EXPECT_EQ(r.status, 400) << damage.what;
@@ -184,7 +154,7 @@ TEST_F(ReplayUploadTest, ADamagedReplayIsRefusedAndNothingStored) {
 }
 
 TEST_F(ReplayUploadTest, AnUploadWithoutReplayIsUnverifiedOrRefusedWhenOneIsRequired) {
-  const QJsonObject upload = UploadOf(FullGame().header, {});
+  const QJsonObject upload = ReplayUpload(AFullGame().header, {});
   ASSERT_EQ(Post(upload).status, 201);
   const QJsonArray rows = Rows();
   ASSERT_EQ(rows.size(), 1);
@@ -199,15 +169,15 @@ TEST_F(ReplayUploadTest, AnUploadWithoutReplayIsUnverifiedOrRefusedWhenOneIsRequ
   EXPECT_TRUE(Json(refused)["description"].toString().contains("重播"));
   EXPECT_EQ(Rows().size(), 1);
   // With its replay it is taken.
-  EXPECT_EQ(Post(UploadOf(FullGame().header, FileOf(FullGame()))).status, 201);
+  EXPECT_EQ(Post(ReplayUpload(AFullGame().header, FileOf(AFullGame()))).status, 201);
 }
 
 TEST_F(ReplayUploadTest, TheVerifiedSwitchShowsVerifiedRowsOnly) {
-  QJsonObject unverified = UploadOf(FullGame().header, {});
+  QJsonObject unverified = ReplayUpload(AFullGame().header, {});
   unverified["name"] = "沒重播";
-  unverified["score"] = static_cast<double>(FullGame().header.score) + 1;
+  unverified["score"] = static_cast<double>(AFullGame().header.score) + 1;
   ASSERT_EQ(Post(unverified).status, 201);
-  ASSERT_EQ(Post(UploadOf(FullGame().header, FileOf(FullGame()))).status, 201);
+  ASSERT_EQ(Post(ReplayUpload(AFullGame().header, FileOf(AFullGame()))).status, 201);
 
   EXPECT_EQ(Rows().size(), 2);
   const QJsonArray verified = Rows("difficulty=easy&verified=1");
@@ -229,17 +199,17 @@ TEST_F(ReplayUploadTest, ChecksRunOnWorkersAndAFullQueueTurnsUploadsAway) {
   {
     ReplayChecks checks(1, 4);
     Start(&checks);
-    EXPECT_EQ(Post(UploadOf(FullGame().header, FileOf(FullGame()))).status, 201);
+    EXPECT_EQ(Post(ReplayUpload(AFullGame().header, FileOf(AFullGame()))).status, 201);
     EXPECT_TRUE(service_->Idle());
   }
   // No worker: the first check waits in the queue, the second finds it full.
   ReplayChecks stalled(0, 1);
   Start(&stalled);
-  QJsonObject first = UploadOf(FullGame().header, FileOf(FullGame()));
+  QJsonObject first = ReplayUpload(AFullGame().header, FileOf(AFullGame()));
   first["name"] = "乙";
   bool firstAnswered = false;
   Route(*service_, {"POST", "/scores", {}, Body(first), "192.0.2.1"}, [&](Reply) { firstAnswered = true; });
-  const Reply busy = Post(UploadOf(FullGame().header, FileOf(FullGame())));
+  const Reply busy = Post(ReplayUpload(AFullGame().header, FileOf(AFullGame())));
   EXPECT_EQ(busy.status, 503);
   EXPECT_EQ(busy.reason, "verifier-busy");
   EXPECT_FALSE(firstAnswered);
@@ -270,7 +240,7 @@ TEST_F(ReplayUploadTest, AnOlderDatabaseGainsTheReplayColumn) {
   ASSERT_TRUE(std::holds_alternative<std::unique_ptr<ScoreStore>>(reopened)) << std::get<QString>(reopened).toStdString();
   store_ = std::move(std::get<0>(reopened));
   Start();
-  ASSERT_EQ(Post(UploadOf(FullGame().header, FileOf(FullGame()))).status, 201);
+  ASSERT_EQ(Post(ReplayUpload(AFullGame().header, FileOf(AFullGame()))).status, 201);
   const QJsonArray rows = Rows();
   ASSERT_EQ(rows.size(), 2);
   EXPECT_TRUE(rows[0]["verified"].toBool());
