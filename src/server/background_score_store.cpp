@@ -100,9 +100,11 @@ void BackgroundScoreStore::StoreBatch(ScoreStore& store, std::vector<std::shared
     if (outcome.ok) {
       for (const auto& w : batch) {
         for (const NewEntry& n : w->entries) {
-          auto& rows = best_[static_cast<size_t>(n.entry.difficulty)];
-          const ScoreEntry& e = n.entry;
-          if (rows) PlaceNewest(*rows, RowOf(e, n.uploadedAtMs));
+          const LeaderboardRow row = RowOf(n.entry, n.uploadedAtMs);
+          for (RowFilter filter : kRowFilters) {
+            auto& rows = best_[BestIndex(n.entry.difficulty, filter)];
+            if (rows && (filter == RowFilter::All || row.verified())) PlaceNewest(*rows, row);
+          }
         }
       }
     }
@@ -110,9 +112,14 @@ void BackgroundScoreStore::StoreBatch(ScoreStore& store, std::vector<std::shared
   });
 }
 
+size_t BackgroundScoreStore::BestIndex(Difficulty difficulty, RowFilter filter) {
+  return static_cast<size_t>(difficulty) * 2 + (filter == RowFilter::Verified ? 1 : 0);
+}
+
 BackgroundScoreStore::Best BackgroundScoreStore::ReadBest(ScoreStore& store) {
   Best best;
-  for (Difficulty d : kDifficulties) best[static_cast<size_t>(d)] = store.Top(d, kLeaderboardRows);
+  for (Difficulty d : kDifficulties)
+    for (RowFilter filter : kRowFilters) best[BestIndex(d, filter)] = store.Top(d, kLeaderboardRows, filter);
   return best;
 }
 
@@ -212,12 +219,13 @@ void BackgroundScoreStore::Ask(bool& what) {
   wake_.notify_one();
 }
 
-std::optional<std::vector<LeaderboardRow>> BackgroundScoreStore::Top(Difficulty difficulty, int limit) {
+std::optional<std::vector<LeaderboardRow>> BackgroundScoreStore::Top(Difficulty difficulty, int limit,
+                                                                      RowFilter filter) {
   if (readDue_.hasExpired()) {
     Ask(readAsked_);
     readDue_.setRemainingTime(kFreshMs);
   }
-  const auto& rows = best_[static_cast<size_t>(difficulty)];
+  const auto& rows = best_[BestIndex(difficulty, filter)];
   if (!rows) return std::nullopt;
   return std::vector<LeaderboardRow>(rows->begin(), rows->begin() + std::min<qsizetype>(rows->size(), limit));
 }

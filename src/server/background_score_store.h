@@ -42,7 +42,8 @@ class BackgroundScoreStore : public QObject, public ScoreStore {
   // The rows the database thread read last (a read is asked for when that is
   // older than a second), with the rows of every write since; nothing before
   // they were ever read.
-  std::optional<std::vector<LeaderboardRow>> Top(Difficulty difficulty, int limit) override;
+  std::optional<std::vector<LeaderboardRow>> Top(Difficulty difficulty, int limit,
+                                                 RowFilter filter = RowFilter::All) override;
   // Waits for the database thread.
   std::optional<StoredFingerprints> StoredSince(int64_t sinceMs) override;
   // Waits for the database thread.
@@ -71,7 +72,9 @@ class BackgroundScoreStore : public QObject, public ScoreStore {
       return {ok, ok ? StoreFault::None : store.lastFault(), store.lastError()};
     }
   };
-  using Best = std::array<std::optional<std::vector<LeaderboardRow>>, 3>;
+  // The best rows of each difficulty, all and verified (see BestIndex).
+  using Best = std::array<std::optional<std::vector<LeaderboardRow>>, 6>;
+  static size_t BestIndex(Difficulty difficulty, RowFilter filter);
 
   explicit BackgroundScoreStore(qint64 queueWaitMs);
   void Run(const Opener& open, std::promise<std::optional<QString>>& opened);

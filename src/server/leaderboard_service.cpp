@@ -13,6 +13,8 @@
 namespace parvek {
 namespace {
 
+RowFilter FilterOf(const QUrlQuery& query) { return VerifiedOnly(query) ? RowFilter::Verified : RowFilter::All; }
+
 constexpr int64_t kBestRowsLifetimeMs = 1000;
 constexpr qsizetype kMostCachedPages = 32;
 
@@ -172,16 +174,17 @@ void LeaderboardService::Stored(const std::vector<std::shared_ptr<Waiting>>& bat
 Reply LeaderboardService::Page(const QUrlQuery& query) {
   const Difficulty shown =
       DifficultyFromText(query.queryItemValue(QStringLiteral("difficulty"))).value_or(Difficulty::Normal);
-  const std::vector<LeaderboardRow>* rows = Best(shown);
+  const RowFilter filter = FilterOf(query);
+  const std::vector<LeaderboardRow>* rows = Best(shown, filter);
   if (!rows) return StoreFailed();
-  Board& board = boards_[static_cast<size_t>(shown)];
+  Board& board = BoardOf(shown, filter);
   const QString key = query.toString(QUrl::FullyEncoded);
   auto cached = board.pages.find(key);
   if (cached == board.pages.end()) {
     // Queries other than the game's own are few; a flood of made-up ones
     // must not grow the memory.
     if (board.pages.size() >= kMostCachedPages) board.pages.clear();
-    cached = board.pages.insert(key, RenderLeaderboardPage(shown, Shown(*rows, query), query));
+    cached = board.pages.insert(key, RenderLeaderboardPage(shown, *rows, query));
   }
   Reply r{200, "text/html; charset=utf-8", *cached, {}, {}};
   // The page changes with every upload.
@@ -199,26 +202,16 @@ Reply LeaderboardService::Rows(const QUrlQuery& query) {
     if (!ok || limit < 1 || limit > kLeaderboardRows)
       return ErrorReply(400, QStringLiteral("limit 參數必須是 1 到 %1 的整數。").arg(kLeaderboardRows));
   }
-  const std::vector<LeaderboardRow>* rows = Best(*difficulty);
+  const RowFilter filter = FilterOf(query);
+  const std::vector<LeaderboardRow>* rows = Best(*difficulty, filter);
   if (!rows) return StoreFailed();
-  Board& board = boards_[static_cast<size_t>(*difficulty)];
-  const std::pair key{limit, VerifiedOnly(query)};
-  auto cached = board.json.find(key);
+  Board& board = BoardOf(*difficulty, filter);
+  auto cached = board.json.find(limit);
   if (cached == board.json.end()) {
-    std::vector<LeaderboardRow> shown = Shown(*rows, query);
-    shown.resize(std::min<size_t>(shown.size(), limit));
-    cached = board.json.insert(key, LeaderboardJson(*difficulty, shown));
+    const std::vector<LeaderboardRow> shown(rows->begin(), rows->begin() + std::min<size_t>(rows->size(), limit));
+    cached = board.json.insert(limit, LeaderboardJson(*difficulty, shown));
   }
   return {200, "application/json; charset=utf-8", *cached, {}, {}};
-}
-
-std::vector<LeaderboardRow> LeaderboardService::Shown(const std::vector<LeaderboardRow>& best,
-                                                      const QUrlQuery& query) const {
-  if (!VerifiedOnly(query)) return best;
-  std::vector<LeaderboardRow> verified;
-  std::copy_if(best.begin(), best.end(), std::back_inserter(verified),
-               [](const LeaderboardRow& row) { return row.verified(); });
-  return verified;
 }
 
 void LeaderboardService::Replay(const QUrlQuery& query, const Answer& answer) {
@@ -247,24 +240,33 @@ bool LeaderboardService::Fresh(const Board& board, int64_t nowMs) {
   return board.loaded && nowMs >= board.loadedAtMs && nowMs - board.loadedAtMs < kBestRowsLifetimeMs;
 }
 
-const std::vector<LeaderboardRow>* LeaderboardService::Best(Difficulty d) {
-  Board& board = boards_[static_cast<size_t>(d)];
+LeaderboardService::Board& LeaderboardService::BoardOf(Difficulty d, RowFilter filter) {
+  return boards_[static_cast<size_t>(d) * 2 + (filter == RowFilter::Verified ? 1 : 0)];
+}
+
+const std::vector<LeaderboardRow>* LeaderboardService::Best(Difficulty d, RowFilter filter) {
+  Board& board = BoardOf(d, filter);
   const int64_t now = clockMs_();
   if (Fresh(board, now)) return &board.rows;
-  std::optional<std::vector<LeaderboardRow>> rows = store_.Top(d, kLeaderboardRows);
+  std::optional<std::vector<LeaderboardRow>> rows = store_.Top(d, kLeaderboardRows, filter);
   if (!rows) return board.loaded ? &board.rows : nullptr;
   board = Board{std::move(*rows), true, now, {}, {}};
   return &board.rows;
 }
 
 std::optional<int> LeaderboardService::Place(const ScoreEntry& e, int64_t uploadedAtMs) {
-  Board& board = boards_[static_cast<size_t>(e.difficulty)];
+  const LeaderboardRow row = RowOf(e, uploadedAtMs);
+  if (row.verified()) PlaceIn(e.difficulty, RowFilter::Verified, row);
+  return PlaceIn(e.difficulty, RowFilter::All, row);
+}
+
+std::optional<int> LeaderboardService::PlaceIn(Difficulty d, RowFilter filter, const LeaderboardRow& row) {
+  Board& board = BoardOf(d, filter);
   board.json.clear();
   board.pages.clear();
-  const LeaderboardRow row = RowOf(e, uploadedAtMs);
   if (!Fresh(board, clockMs_())) {
     // Read again, the new row among them.
-    const std::vector<LeaderboardRow>* best = Best(e.difficulty);
+    const std::vector<LeaderboardRow>* best = Best(d, filter);
     if (!best) return std::nullopt;
     const auto found = std::find(best->begin(), best->end(), row);
     if (found == best->end()) return std::nullopt;

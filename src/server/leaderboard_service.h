@@ -51,14 +51,15 @@ class LeaderboardService {
     bool loaded = false;  // the rows are there, maybe no longer fresh
     int64_t loadedAtMs = 0;
     // Answers made from the rows, kept until the rows change.
-    QHash<std::pair<int, bool>, QByteArray> json;  // by row limit and verified only
+    QHash<int, QByteArray> json;      // by row limit
     QHash<QString, QByteArray> pages;  // by the page's query
   };
   bool Fresh(const Board& board, int64_t nowMs);
-  // The best rows of `d`, read again after a while because another server
+  // The best rows of `d` that pass `filter`, read again after a while because another server
   // may share the database; the rows read last while the store fails, and
   // nothing when it never answered.
-  const std::vector<LeaderboardRow>* Best(Difficulty d);
+  const std::vector<LeaderboardRow>* Best(Difficulty d, RowFilter filter);
+  Board& BoardOf(Difficulty d, RowFilter filter);
   // Whether uploads can be stored: what the last write found, written again
   // by the health check when that is a second old.
   StoreFault UploadsFault();
@@ -68,15 +69,15 @@ class LeaderboardService {
   Reply StoreFailed();
   // An upload that passed its checks: stored, or answered as a repeat.
   void Take(const ScoreEntry& entry, int64_t nowMs, const Answer& answer);
-  // The rows the page or the API shows: the best, or the verified among them.
-  std::vector<LeaderboardRow> Shown(const std::vector<LeaderboardRow>& best, const QUrlQuery& query) const;
   struct Waiting;
   // Hands the uploads waiting to the store; they are answered once it has
   // stored them, or could not.
   void StoreWaiting();
   void Stored(const std::vector<std::shared_ptr<Waiting>>& batch, bool stored);
-  // Puts a stored entry among the best rows; its rank when it is there.
+  // Puts a stored entry among the best rows (and the best verified ones when
+  // it is verified); its rank among all when it is there.
   std::optional<int> Place(const ScoreEntry& entry, int64_t uploadedAtMs);
+  std::optional<int> PlaceIn(Difficulty d, RowFilter filter, const LeaderboardRow& row);
 
   ScoreStore& store_;
   UploadRateLimiter limiter_;
@@ -105,7 +106,8 @@ class LeaderboardService {
   QHash<QByteArray, std::shared_ptr<Waiting>> pending_;
   // Batches handed to the store and not yet answered.
   int storing_ = 0;
-  std::array<Board, 3> boards_;
+  // For each difficulty, all rows and the verified ones (see BoardOf).
+  std::array<Board, 6> boards_;
   StoreFault writeFault_ = StoreFault::None;
   int64_t writtenAtMs_ = 0;
   bool written_ = false;

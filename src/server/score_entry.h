@@ -61,6 +61,10 @@ struct LeaderboardRow {
   bool operator==(const LeaderboardRow&) const = default;
 };
 
+// Which rows a leaderboard shows: all, or the verified ones only.
+enum class RowFilter { All, Verified };
+inline constexpr RowFilter kRowFilters[] = {RowFilter::All, RowFilter::Verified};
+
 // The row a stored entry shows.
 LeaderboardRow RowOf(const ScoreEntry& entry, int64_t uploadedAtMs);
 

@@ -41,9 +41,10 @@ class ScoreStore {
   virtual void AddAllLater(std::vector<NewEntry> entries, std::function<void(bool)> stored) {
     stored(AddAll(entries));
   }
-  // The best `limit` rows of a difficulty: higher scores first, then the
-  // earlier upload. Nothing on a failure (see lastError).
-  virtual std::optional<std::vector<LeaderboardRow>> Top(Difficulty difficulty, int limit) = 0;
+  // The best `limit` rows of a difficulty that pass `filter`: higher scores
+  // first, then the earlier upload. Nothing on a failure (see lastError).
+  virtual std::optional<std::vector<LeaderboardRow>> Top(Difficulty difficulty, int limit,
+                                                         RowFilter filter = RowFilter::All) = 0;
   // The entries stored at `sinceMs` or later; nothing on a failure.
   virtual std::optional<StoredFingerprints> StoredSince(int64_t sinceMs) = 0;
   // The replay kept with the verified row whose Fingerprint is `replayKey`;

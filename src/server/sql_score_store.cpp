@@ -11,9 +11,10 @@ constexpr const char* kInsert =
     "INSERT INTO scores (uploaded_at, category, product, major, minor, name, score, gender, age_label, email, memo,"
     " difficulty, level, play_count, game_type, fingerprint, replay)"
     " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+// The best rows, all or the verified ones: %1 is the filter.
 constexpr const char* kTop =
     "SELECT name, score, level, game_type, memo, uploaded_at, CASE WHEN replay IS NULL THEN '' ELSE fingerprint END"
-    " FROM scores WHERE difficulty = ?"
+    " FROM scores WHERE difficulty = ?%1"
     " ORDER BY score DESC, uploaded_at ASC, id ASC LIMIT ?";
 
 // The statements that take the schema from version n - 1 to n.
@@ -83,6 +84,7 @@ SqlScoreStore::~SqlScoreStore() {
 void SqlScoreStore::ForgetStatements() {
   insert_ = QSqlQuery();
   top_ = QSqlQuery();
+  topVerified_ = QSqlQuery();
 }
 
 bool SqlScoreStore::Fail(const QSqlError& error) {
@@ -117,10 +119,12 @@ bool SqlScoreStore::Open() {
     if (!Exec(statement)) return false;
   if (!Migrate()) return false;
   insert_ = QSqlQuery(db);
-  top_ = QSqlQuery(db);
-  top_.setForwardOnly(true);
   if (!insert_.prepare(QLatin1String(kInsert))) return Fail(insert_);
-  if (!top_.prepare(QLatin1String(kTop))) return Fail(top_);
+  for (auto [top, filter] : {std::pair{&top_, QString()}, std::pair{&topVerified_, QStringLiteral(" AND replay IS NOT NULL")}}) {
+    *top = QSqlQuery(db);
+    top->setForwardOnly(true);
+    if (!top->prepare(QString::fromLatin1(kTop).arg(filter))) return Fail(*top);
+  }
   connected_ = true;
   lastFault_ = StoreFault::None;
   return true;
@@ -183,20 +187,21 @@ bool SqlScoreStore::AddAll(const std::vector<NewEntry>& entries) {
   return true;
 }
 
-std::optional<std::vector<LeaderboardRow>> SqlScoreStore::ReadTop(Difficulty difficulty, int limit) {
-  top_.bindValue(0, DifficultyKey(difficulty));
-  top_.bindValue(1, limit);
-  if (!top_.exec()) {
-    Fail(top_);
+std::optional<std::vector<LeaderboardRow>> SqlScoreStore::ReadTop(Difficulty difficulty, int limit, RowFilter filter) {
+  QSqlQuery& top = filter == RowFilter::Verified ? topVerified_ : top_;
+  top.bindValue(0, DifficultyKey(difficulty));
+  top.bindValue(1, limit);
+  if (!top.exec()) {
+    Fail(top);
     return std::nullopt;
   }
   std::vector<LeaderboardRow> rows;
-  while (top_.next()) {
-    rows.push_back({top_.value(0).toString(), top_.value(1).toDouble(), top_.value(2).toInt(), top_.value(3).toString(),
-                    top_.value(4).toString(), top_.value(5).toLongLong(),
-                    QByteArray::fromHex(top_.value(6).toString().toLatin1())});
+  while (top.next()) {
+    rows.push_back({top.value(0).toString(), top.value(1).toDouble(), top.value(2).toInt(), top.value(3).toString(),
+                    top.value(4).toString(), top.value(5).toLongLong(),
+                    QByteArray::fromHex(top.value(6).toString().toLatin1())});
   }
-  top_.finish();
+  top.finish();
   return rows;
 }
 
@@ -211,8 +216,8 @@ auto SqlScoreStore::Repeatable(Call call) -> decltype(call()) {
   return done;
 }
 
-std::optional<std::vector<LeaderboardRow>> SqlScoreStore::Top(Difficulty difficulty, int limit) {
-  return Repeatable([&] { return ReadTop(difficulty, limit); });
+std::optional<std::vector<LeaderboardRow>> SqlScoreStore::Top(Difficulty difficulty, int limit, RowFilter filter) {
+  return Repeatable([&] { return ReadTop(difficulty, limit, filter); });
 }
 
 std::optional<StoredFingerprints> SqlScoreStore::StoredSince(int64_t sinceMs) {

@@ -32,7 +32,8 @@ class SqlScoreStore : public ScoreStore {
   bool Open();
 
   bool AddAll(const std::vector<NewEntry>& entries) override;
-  std::optional<std::vector<LeaderboardRow>> Top(Difficulty difficulty, int limit) override;
+  std::optional<std::vector<LeaderboardRow>> Top(Difficulty difficulty, int limit,
+                                                 RowFilter filter = RowFilter::All) override;
   std::optional<StoredFingerprints> StoredSince(int64_t sinceMs) override;
   std::optional<QByteArray> ReplayOf(const QByteArray& replayKey) override;
   bool Probe(int64_t nowMs) override;
@@ -47,7 +48,7 @@ class SqlScoreStore : public ScoreStore {
   bool Connected();
   template <typename Call>
   auto Repeatable(Call call) -> decltype(call());
-  std::optional<std::vector<LeaderboardRow>> ReadTop(Difficulty difficulty, int limit);
+  std::optional<std::vector<LeaderboardRow>> ReadTop(Difficulty difficulty, int limit, RowFilter filter);
   void ForgetStatements();
   bool Fail(const QSqlError& error);
   bool Fail(const QSqlQuery& query);
@@ -59,6 +60,7 @@ class SqlScoreStore : public ScoreStore {
   SqlDialect dialect_;
   QSqlQuery insert_;
   QSqlQuery top_;
+  QSqlQuery topVerified_;
   QString lastError_;
   StoreFault lastFault_ = StoreFault::None;
   bool connected_ = false;

@@ -195,6 +195,25 @@ TEST_F(ReplayUploadTest, TheVerifiedSwitchShowsVerifiedRowsOnly) {
   EXPECT_TRUE(all.contains("href=\"?difficulty=easy&amp;verified=1\""));
 }
 
+TEST_F(ReplayUploadTest, AVerifiedRowBelowTheBestOfAllStillLeadsTheVerifiedOnes) {
+  std::vector<NewEntry> higher;
+  for (int i = 0; i < kLeaderboardRows; ++i) {
+    ScoreEntry e{"益智", "Q7N", "3", "0", QString::number(i), static_cast<double>(AFullGame().header.score) + 1 + i,
+                 "", "", "", "", Difficulty::Easy, 11, 1, "單人", {}};
+    higher.push_back({e, now_});
+  }
+  ASSERT_TRUE(store_->AddAll(higher));
+  const Reply posted = Post(ReplayUpload(AFullGame().header, FileOf(AFullGame())));
+  ASSERT_EQ(posted.status, 201);
+  EXPECT_FALSE(Json(posted).contains("rank"));
+
+  for (const QJsonValue& row : Rows()) EXPECT_FALSE(row["verified"].toBool());
+  const QJsonArray verified = Rows("difficulty=easy&verified=1");
+  ASSERT_EQ(verified.size(), 1);
+  EXPECT_EQ(verified[0]["name"].toString(), "甲");
+  EXPECT_TRUE(Call("GET", "/leaderboard", "difficulty=easy&verified=1").body.contains("class=\"verified\" title="));
+}
+
 TEST_F(ReplayUploadTest, ChecksRunOnWorkersAndAFullQueueTurnsUploadsAway) {
   {
     ReplayChecks checks(1, 4);
