@@ -102,7 +102,7 @@ void BackgroundScoreStore::StoreBatch(ScoreStore& store, std::vector<std::shared
         for (const NewEntry& n : w->entries) {
           const LeaderboardRow row = RowOf(n.entry, n.uploadedAtMs);
           for (RowFilter filter : kRowFilters) {
-            auto& rows = best_[BestIndex(n.entry.difficulty, filter)];
+            auto& rows = best_[BoardIndex(n.entry.difficulty, filter)];
             if (rows && (filter == RowFilter::All || row.verified())) PlaceNewest(*rows, row);
           }
         }
@@ -112,14 +112,10 @@ void BackgroundScoreStore::StoreBatch(ScoreStore& store, std::vector<std::shared
   });
 }
 
-size_t BackgroundScoreStore::BestIndex(Difficulty difficulty, RowFilter filter) {
-  return static_cast<size_t>(difficulty) * 2 + (filter == RowFilter::Verified ? 1 : 0);
-}
-
 BackgroundScoreStore::Best BackgroundScoreStore::ReadBest(ScoreStore& store) {
   Best best;
   for (Difficulty d : kDifficulties)
-    for (RowFilter filter : kRowFilters) best[BestIndex(d, filter)] = store.Top(d, kLeaderboardRows, filter);
+    for (RowFilter filter : kRowFilters) best[BoardIndex(d, filter)] = store.Top(d, kLeaderboardRows, filter);
   return best;
 }
 
@@ -225,7 +221,7 @@ std::optional<std::vector<LeaderboardRow>> BackgroundScoreStore::Top(Difficulty 
     Ask(readAsked_);
     readDue_.setRemainingTime(kFreshMs);
   }
-  const auto& rows = best_[BestIndex(difficulty, filter)];
+  const auto& rows = best_[BoardIndex(difficulty, filter)];
   if (!rows) return std::nullopt;
   return std::vector<LeaderboardRow>(rows->begin(), rows->begin() + std::min<qsizetype>(rows->size(), limit));
 }

@@ -72,9 +72,8 @@ class BackgroundScoreStore : public QObject, public ScoreStore {
       return {ok, ok ? StoreFault::None : store.lastFault(), store.lastError()};
     }
   };
-  // The best rows of each difficulty, all and verified (see BestIndex).
-  using Best = std::array<std::optional<std::vector<LeaderboardRow>>, 6>;
-  static size_t BestIndex(Difficulty difficulty, RowFilter filter);
+  // The best rows of each difficulty, all and verified, at BoardIndex.
+  using Best = std::array<std::optional<std::vector<LeaderboardRow>>, kBoards>;
 
   explicit BackgroundScoreStore(qint64 queueWaitMs);
   void Run(const Opener& open, std::promise<std::optional<QString>>& opened);

@@ -241,7 +241,7 @@ bool LeaderboardService::Fresh(const Board& board, int64_t nowMs) {
 }
 
 LeaderboardService::Board& LeaderboardService::BoardOf(Difficulty d, RowFilter filter) {
-  return boards_[static_cast<size_t>(d) * 2 + (filter == RowFilter::Verified ? 1 : 0)];
+  return boards_[BoardIndex(d, filter)];
 }
 
 const std::vector<LeaderboardRow>* LeaderboardService::Best(Difficulty d, RowFilter filter) {

@@ -106,8 +106,8 @@ class LeaderboardService {
   QHash<QByteArray, std::shared_ptr<Waiting>> pending_;
   // Batches handed to the store and not yet answered.
   int storing_ = 0;
-  // For each difficulty, all rows and the verified ones (see BoardOf).
-  std::array<Board, 6> boards_;
+  // For each difficulty, all rows and the verified ones, at BoardIndex.
+  std::array<Board, kBoards> boards_;
   StoreFault writeFault_ = StoreFault::None;
   int64_t writtenAtMs_ = 0;
   bool written_ = false;

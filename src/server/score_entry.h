@@ -64,6 +64,12 @@ struct LeaderboardRow {
 // Which rows a leaderboard shows: all, or the verified ones only.
 enum class RowFilter { All, Verified };
 inline constexpr RowFilter kRowFilters[] = {RowFilter::All, RowFilter::Verified};
+// The lists of best rows kept: one for each difficulty and filter, at
+// BoardIndex.
+inline constexpr size_t kBoards = 6;
+inline size_t BoardIndex(Difficulty d, RowFilter filter) {
+  return static_cast<size_t>(d) * 2 + (filter == RowFilter::Verified ? 1 : 0);
+}
 
 // The row a stored entry shows.
 LeaderboardRow RowOf(const ScoreEntry& entry, int64_t uploadedAtMs);
