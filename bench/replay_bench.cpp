@@ -84,15 +84,6 @@ void BM_JournalPress(benchmark::State& state) {
 }
 BENCHMARK(BM_JournalPress)->Apply(WithSpread);
 
-const Replay& AFullGame() {
-  static const Replay replay = [] {
-    Recording recording;
-    PlayAFullGame(recording);
-    return recording.Finish();
-  }();
-  return replay;
-}
-
 // A whole eleven-level game of 23 minutes verified: CPU time per game.
 void BM_VerifyFullGame(benchmark::State& state) {
   const Replay& replay = AFullGame();

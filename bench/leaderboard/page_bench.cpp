@@ -16,7 +16,9 @@ std::vector<LeaderboardRow> HundredRows() {
   const int64_t now = QDateTime::currentMSecsSinceEpoch();
   for (int i = 0; i < kLeaderboardRows; ++i)
     rows.push_back({QStringLiteral("玩家%1號").arg(i), 50000.0 - i * 37.5, i % 12, QStringLiteral("雙人合作"),
-                    QStringLiteral("第一次玩到這麼後面！"), now - i * 60000});
+                    QStringLiteral("第一次玩到這麼後面！"), now - i * 60000,
+                    // Every other row verified, with its replay's link.
+                    i % 2 == 0 ? QByteArray(32, static_cast<char>(i)) : QByteArray()});
   return rows;
 }
 

@@ -100,9 +100,11 @@ void BackgroundScoreStore::StoreBatch(ScoreStore& store, std::vector<std::shared
     if (outcome.ok) {
       for (const auto& w : batch) {
         for (const NewEntry& n : w->entries) {
-          auto& rows = best_[static_cast<size_t>(n.entry.difficulty)];
-          const ScoreEntry& e = n.entry;
-          if (rows) PlaceNewest(*rows, {e.name, e.score, e.level, e.gameType, e.memo, n.uploadedAtMs});
+          const LeaderboardRow row = RowOf(n.entry, n.uploadedAtMs);
+          for (RowFilter filter : kRowFilters) {
+            auto& rows = best_[BoardIndex(n.entry.difficulty, filter)];
+            if (rows && (filter == RowFilter::All || row.verified())) PlaceNewest(*rows, row);
+          }
         }
       }
     }
@@ -112,7 +114,8 @@ void BackgroundScoreStore::StoreBatch(ScoreStore& store, std::vector<std::shared
 
 BackgroundScoreStore::Best BackgroundScoreStore::ReadBest(ScoreStore& store) {
   Best best;
-  for (Difficulty d : kDifficulties) best[static_cast<size_t>(d)] = store.Top(d, kLeaderboardRows);
+  for (Difficulty d : kDifficulties)
+    for (RowFilter filter : kRowFilters) best[BoardIndex(d, filter)] = store.Top(d, kLeaderboardRows, filter);
   return best;
 }
 
@@ -164,6 +167,24 @@ std::optional<StoredFingerprints> BackgroundScoreStore::StoredSince(int64_t sinc
   return stored;
 }
 
+std::optional<QByteArray> BackgroundScoreStore::ReplayOf(const QByteArray& replayKey) {
+  std::optional<QByteArray> replay;
+  Call([&](ScoreStore& store) { replay = store.ReplayOf(replayKey); });
+  return replay;
+}
+
+void BackgroundScoreStore::ReplayOfLater(const QByteArray& replayKey,
+                                         std::function<void(std::optional<QByteArray>)> found) {
+  {
+    const std::lock_guard lock(mutex_);
+    calls_.push_back([this, replayKey, found = std::move(found)](ScoreStore& store) {
+      std::optional<QByteArray> replay = store.ReplayOf(replayKey);
+      QMetaObject::invokeMethod(this, [found, replay = std::move(replay)] { found(replay); });
+    });
+  }
+  wake_.notify_one();
+}
+
 void BackgroundScoreStore::AddAllLater(std::vector<NewEntry> entries, std::function<void(bool)> stored) {
   auto write = std::make_shared<Write>(Write{std::move(entries), QDeadlineTimer(queueWaitMs_), std::move(stored)});
   {
@@ -194,12 +215,13 @@ void BackgroundScoreStore::Ask(bool& what) {
   wake_.notify_one();
 }
 
-std::optional<std::vector<LeaderboardRow>> BackgroundScoreStore::Top(Difficulty difficulty, int limit) {
+std::optional<std::vector<LeaderboardRow>> BackgroundScoreStore::Top(Difficulty difficulty, int limit,
+                                                                      RowFilter filter) {
   if (readDue_.hasExpired()) {
     Ask(readAsked_);
     readDue_.setRemainingTime(kFreshMs);
   }
-  const auto& rows = best_[static_cast<size_t>(difficulty)];
+  const auto& rows = best_[BoardIndex(difficulty, filter)];
   if (!rows) return std::nullopt;
   return std::vector<LeaderboardRow>(rows->begin(), rows->begin() + std::min<qsizetype>(rows->size(), limit));
 }

@@ -42,9 +42,14 @@ class BackgroundScoreStore : public QObject, public ScoreStore {
   // The rows the database thread read last (a read is asked for when that is
   // older than a second), with the rows of every write since; nothing before
   // they were ever read.
-  std::optional<std::vector<LeaderboardRow>> Top(Difficulty difficulty, int limit) override;
+  std::optional<std::vector<LeaderboardRow>> Top(Difficulty difficulty, int limit,
+                                                 RowFilter filter = RowFilter::All) override;
   // Waits for the database thread.
   std::optional<StoredFingerprints> StoredSince(int64_t sinceMs) override;
+  // Waits for the database thread.
+  std::optional<QByteArray> ReplayOf(const QByteArray& replayKey) override;
+  // Queued; `found` is called on this object's thread.
+  void ReplayOfLater(const QByteArray& replayKey, std::function<void(std::optional<QByteArray>)> found) override;
   // What the last write or check found; a new check is asked for when that
   // is older than a second.
   bool Probe(int64_t nowMs) override;
@@ -67,7 +72,8 @@ class BackgroundScoreStore : public QObject, public ScoreStore {
       return {ok, ok ? StoreFault::None : store.lastFault(), store.lastError()};
     }
   };
-  using Best = std::array<std::optional<std::vector<LeaderboardRow>>, 3>;
+  // The best rows of each difficulty, all and verified, at BoardIndex.
+  using Best = std::array<std::optional<std::vector<LeaderboardRow>>, kBoards>;
 
   explicit BackgroundScoreStore(qint64 queueWaitMs);
   void Run(const Opener& open, std::promise<std::optional<QString>>& opened);

@@ -18,6 +18,7 @@ const Route kRoutes[] = {
      [](LeaderboardService& s, const Request& r, const Answer& a) { s.Upload(r.body, r.client, r.language, a); }},
     {"/leaderboard", "GET", [](LeaderboardService& s, const Request& r, const Answer& a) { a(s.Page(r.query, r.language)); }},
     {"/api/leaderboard", "GET", [](LeaderboardService& s, const Request& r, const Answer& a) { a(s.Rows(r.query, r.language)); }},
+    {"/replay", "GET", [](LeaderboardService& s, const Request& r, const Answer& a) { s.Replay(r.query, r.language, a); }},
     {"/health", "GET", [](LeaderboardService& s, const Request&, const Answer& a) { a(s.Health()); }},
     {"/favicon.ico", "GET", [](LeaderboardService&, const Request&, const Answer& a) { a(FaviconReply()); }},
 };

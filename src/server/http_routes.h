@@ -1,6 +1,6 @@
 #pragma once
 // Which call a request is: POST /scores, GET /leaderboard, GET
-// /api/leaderboard, GET /health, GET /favicon.ico. Any other path is 404, another method 405,
+// /api/leaderboard, GET /replay, GET /health, GET /favicon.ico. Any other path is 404, another method 405,
 // both with the JSON error body.
 #include <QByteArray>
 #include <QString>

@@ -4,6 +4,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include "server/replay_download.h"
+
 namespace parvek {
 
 Reply JsonReply(int status, const QJsonObject& body) {
@@ -33,7 +35,7 @@ QByteArray LeaderboardJson(Difficulty difficulty, const std::vector<LeaderboardR
   QJsonArray scores;
   int rank = 0;
   for (const LeaderboardRow& row : rows) {
-    scores.append(QJsonObject{
+    QJsonObject o{
         {"rank", ++rank},
         {"name", row.name},
         {"score", row.score},
@@ -41,7 +43,10 @@ QByteArray LeaderboardJson(Difficulty difficulty, const std::vector<LeaderboardR
         {"gameType", row.gameType},
         {"memo", row.memo},
         {"uploadedAt", QDateTime::fromMSecsSinceEpoch(row.uploadedAtMs, Qt::UTC).toString(Qt::ISODateWithMs)},
-    });
+        {"verified", row.verified()},
+    };
+    if (row.verified()) o.insert("replay", ReplayPath(row.replayKey));
+    scores.append(o);
   }
   const QJsonObject o{{"difficulty", DifficultyKey(difficulty)}, {"scores", scores}};
   return QJsonDocument(o).toJson(QJsonDocument::Compact);

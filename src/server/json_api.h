@@ -24,7 +24,8 @@ Reply ErrorReply(int status, const QString& description, Language language);
 // {"description": ..., "rank": n}; no rank when it is not known.
 Reply AcceptedReply(int status, const QString& description, std::optional<int> rank, Language language);
 // {"difficulty": "hard", "scores": [{"rank", "name", "score", "level",
-// "gameType", "memo", "uploadedAt"}, ...]}
+// "gameType", "memo", "uploadedAt", "verified", and for a verified row
+// "replay": the address of its replay file}, ...]}
 QByteArray LeaderboardJson(Difficulty difficulty, const std::vector<LeaderboardRow>& rows);
 
 }  // namespace parvek

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "server/server_texts.h"
+#include "server/replay_download.h"
 
 namespace parvek {
 namespace {
@@ -51,6 +52,11 @@ tr.first td.rank{box-shadow:inset 4px 0 var(--gold)}
 tr.first td.rank{color:#8a5a00}
 tr.first td.rank span{display:inline-block;width:2em;height:2em;line-height:2em;border-radius:50%;background:var(--gold);
 box-shadow:0 2px 6px rgba(138,90,0,.4)}
+.verified{color:#1b7a3a;font-weight:bold;margin-left:.4em;cursor:help}
+a.replay{margin-left:.4em;font-size:13px;font-weight:normal;color:var(--accent)}
+.filter{text-align:center;margin:10px 0 0}
+.filter a{color:#f6d7a7;margin:0 .6em}
+.filter a[aria-current=page]{color:#fff;font-weight:bold;text-decoration:none}
 .empty{text-align:center;color:var(--muted);padding:40px 16px}
 footer{text-align:center;color:var(--muted);font-size:13px;margin-top:16px}
 @media (max-width:600px){
@@ -76,6 +82,30 @@ QString TabLinks(Difficulty shown, const QUrlQuery& query, Language language) {
   return html;
 }
 
+// All rows, or the verified ones only; the rest of the query kept.
+QString FilterLinks(const QUrlQuery& query, Language language) {
+  QString html;
+  for (const bool verifiedOnly : {false, true}) {
+    QUrlQuery linked = query;
+    linked.removeAllQueryItems(QStringLiteral("verified"));
+    if (verifiedOnly) linked.addQueryItem(QStringLiteral("verified"), QStringLiteral("1"));
+    html += QStringLiteral("<a href=\"?%1\"%2>%3</a>")
+                .arg(Escaped(linked.toString(QUrl::FullyEncoded)),
+                     verifiedOnly == VerifiedOnly(query) ? QStringLiteral(" aria-current=\"page\"") : QString(),
+                     Phrase(language, verifiedOnly ? "只看已驗證" : "全部"));
+  }
+  return html;
+}
+
+// The mark of a row whose replay the server played again, and its download.
+QString VerifiedHtml(const LeaderboardRow& row, Language language) {
+  if (!row.verified()) return {};
+  return QStringLiteral("<span class=\"verified\" title=\"%3\">✔</span>"
+                        "<a class=\"replay\" href=\"%1\" download=\"%2\">%4</a>")
+      .arg(Escaped(ReplayPath(row.replayKey)), QString::fromLatin1(ReplayFileName(row.replayKey)),
+           Phrase(language, "伺服器重新玩過這局的重播，分數屬實"), Phrase(language, "下載重播"));
+}
+
 QString RowHtml(int rank, const LeaderboardRow& row, Language language) {
   const QString memo = row.memo.isEmpty() ? QString() : "<span class=\"memo\">" + Isolated(row.memo) + "</span>";
   // The game counts its levels from 0, as its status strip and messages do;
@@ -84,11 +114,11 @@ QString RowHtml(int rank, const LeaderboardRow& row, Language language) {
       row.level >= 11 ? Phrase(language, "全部過關") : Phrase(language, "第 %1 關").arg(row.level);
   const QString when = UploadTimeText(row.uploadedAtMs);
   return QStringLiteral(
-             "<tr%1><td class=\"rank\"><span>%2</span></td><td class=\"name\">%3%4"
+             "<tr%1><td class=\"rank\"><span>%2</span></td><td class=\"name\">%3%4%9"
              "<span class=\"phone\">%5 · %6 · %7</span></td><td class=\"score\">%8</td>"
              "<td class=\"level wide\">%5</td><td class=\"type wide\">%6</td><td class=\"when wide\">%7</td></tr>\n")
       .arg(rank == 1 ? QStringLiteral(" class=\"first\"") : QString(), QString::number(rank), Isolated(row.name), memo, level,
-           Escaped(Phrase(language, row.gameType.toUtf8().constData())), when, ScoreText(row.score));
+           Escaped(Phrase(language, row.gameType.toUtf8().constData())), when, ScoreText(row.score), VerifiedHtml(row, language));
 }
 
 }  // namespace
@@ -107,7 +137,8 @@ QByteArray RenderLeaderboardPage(Difficulty shown, const std::vector<Leaderboard
   const auto said = [language](const char* text) { return Phrase(language, text); };
   QString body;
   if (rows.empty()) {
-    body = QStringLiteral("<p class=\"empty\">%1</p>").arg(said("這個難度還沒有人上傳分數，快來搶第一名！"));
+    body = QStringLiteral("<p class=\"empty\">%1</p>")
+               .arg(VerifiedOnly(query) ? said("這個難度還沒有經過驗證的分數。") : said("這個難度還沒有人上傳分數，快來搶第一名！"));
   } else {
     body = QStringLiteral(
                "<table><thead><tr><th class=\"rank\">%1</th><th>%2</th><th class=\"score\">%3</th>"
@@ -123,11 +154,11 @@ QByteArray RenderLeaderboardPage(Difficulty shown, const std::vector<Leaderboard
           "<meta name=\"viewport\" content=\"width=device-width,initial-scale=1\">"
           "<title>%2 · %3</title><style>%4</style></head><body><main>"
           "<header><h1>%2</h1><p>%5</p>"
-          "<nav>%6</nav></header><section id=\"board\" data-difficulty=\"%7\">%8</section>"
+          "<nav>%6</nav><p class=\"filter\">%10</p></header><section id=\"board\" data-difficulty=\"%7\">%8</section>"
           "<footer>%9</footer></main></body></html>\n")
           .arg(QString::fromLatin1(ContentLanguageTag(language)), title, said(DifficultyTitle(shown)), QLatin1String(kStyle),
                said("各難度前 %1 名，同分時先上傳的在前").arg(kLeaderboardRows), TabLinks(shown, query, language),
-               DifficultyKey(shown), body, said("在遊戲的排行榜視窗按「上傳」，就能把分數送到這裡。"));
+               DifficultyKey(shown), body, said("在遊戲的排行榜視窗按「上傳」，就能把分數送到這裡。"), FilterLinks(query, language));
   return page.toUtf8();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The leaderboard as an HTML page in one of the server's languages: one tab per
 // difficulty (plain links, so it works without JavaScript), the rows of the
-// chosen one, the first place set apart. Every text from a player is escaped.
+// chosen one, the first place set apart; verified rows marked, with their
+// replay to download, and a switch to those alone. Every text from a player
+// is escaped.
 #include <QByteArray>
 #include <QUrlQuery>
 #include <vector>

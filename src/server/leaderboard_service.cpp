@@ -7,10 +7,14 @@
 #include "server/json_api.h"
 #include "server/leaderboard_page.h"
 #include "server/server_texts.h"
+#include "server/replay_check.h"
+#include "server/replay_download.h"
 #include "server/upload_validator.h"
 
 namespace parvek {
 namespace {
+
+RowFilter FilterOf(const QUrlQuery& query) { return VerifiedOnly(query) ? RowFilter::Verified : RowFilter::All; }
 
 constexpr int64_t kBestRowsLifetimeMs = 1000;
 constexpr qsizetype kMostCachedPages = 32;
@@ -22,16 +26,31 @@ Reply RepeatReply(Language language) {
   return AcceptedReply(200, Phrase(language, "這筆分數剛才已經上傳過了，排行榜上只會記一次。"), std::nullopt, language);
 }
 
+Reply ReplayRefused(const QString& disagreement, Language language) {
+  return ErrorReply(400, Phrase(language, "伺服器重新玩過這局的重播，結果與上傳的分數不符：") + disagreement, language);
+}
+
+// A replay's key: a Fingerprint in hexadecimal.
+std::optional<QByteArray> ReplayKey(const QString& text) {
+  if (text.size() != 64) return std::nullopt;
+  for (QChar c : text)
+    if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f'))) return std::nullopt;
+  return QByteArray::fromHex(text.toLatin1());
+}
+
 }  // namespace
 
 LeaderboardService::LeaderboardService(ScoreStore& store, int uploadsPerMinute, std::function<int64_t()> clockMs,
                                        std::function<void(const QString&)> noteFault,
-                                       std::function<void(std::function<void()>)> later)
+                                       std::function<void(std::function<void()>)> later, ReplayChecks* checks,
+                                       bool requireReplay)
     : store_(store),
       limiter_(uploadsPerMinute),
       clockMs_(std::move(clockMs)),
       noteFault_(std::move(noteFault)),
-      later_(std::move(later)) {
+      later_(std::move(later)),
+      checks_(checks),
+      requireReplay_(requireReplay) {
   // A restarted server still knows the uploads of the last minute.
   const int64_t now = clockMs_();
   for (const auto& [at, fingerprint] : store_.StoredSince(now - kLimitWindowMs).value_or(StoredFingerprints{}))
@@ -73,7 +92,30 @@ void LeaderboardService::Upload(const QByteArray& body, const QString& client, L
   auto checked = ValidateUpload(body, language);
   if (const auto* refusal = std::get_if<Refusal>(&checked))
     return answer(ErrorReply(refusal->status, refusal->description, language));
-  const ScoreEntry& entry = std::get<ScoreEntry>(checked);
+  ScoreEntry& entry = std::get<ScoreEntry>(checked);
+  if (entry.replay.isEmpty()) {
+    if (requireReplay_)
+      return answer(ErrorReply(400, Phrase(language, "這個排行榜只接受附有遊戲重播的分數，請更新遊戲後再上傳。"), language));
+    return Take(entry, now, language, answer);
+  }
+  if (!checks_) {
+    if (const auto disagreement = ReplayDisagreement(entry)) return answer(ReplayRefused(*disagreement, language));
+    return Take(entry, now, language, answer);
+  }
+  ++inFlight_;
+  const bool queued = checks_->Check(entry, [this, entry, now, language, answer](std::optional<QString> disagreement) {
+    --inFlight_;
+    if (disagreement) return answer(ReplayRefused(*disagreement, language));
+    Take(entry, now, language, answer);
+  });
+  if (queued) return;
+  --inFlight_;
+  Reply r = ErrorReply(503, Phrase(language, "伺服器正忙著驗證其他分數，請稍後再試。"), language);
+  r.reason = "verifier-busy";
+  answer(std::move(r));
+}
+
+void LeaderboardService::Take(const ScoreEntry& entry, int64_t now, Language language, const Answer& answer) {
   const QByteArray fingerprint = Fingerprint(entry);
   if (repeats_.Seen(fingerprint, now)) return answer(RepeatReply(language));
   const auto original = pending_.constFind(fingerprint);
@@ -137,9 +179,10 @@ void LeaderboardService::Stored(const std::vector<std::shared_ptr<Waiting>>& bat
 Reply LeaderboardService::Page(const QUrlQuery& query, Language language) {
   const Difficulty shown =
       DifficultyFromText(query.queryItemValue(QStringLiteral("difficulty"))).value_or(Difficulty::Normal);
-  const std::vector<LeaderboardRow>* rows = Best(shown);
+  const RowFilter filter = FilterOf(query);
+  const std::vector<LeaderboardRow>* rows = Best(shown, filter);
   if (!rows) return StoreFailed(language);
-  Board& board = boards_[static_cast<size_t>(shown)];
+  Board& board = BoardOf(shown, filter);
   const QString key = QString::fromLatin1(ContentLanguageTag(language)) + u' ' + query.toString(QUrl::FullyEncoded);
   auto cached = board.pages.find(key);
   if (cached == board.pages.end()) {
@@ -168,15 +211,30 @@ Reply LeaderboardService::Rows(const QUrlQuery& query, Language language) {
     if (!ok || limit < 1 || limit > kLeaderboardRows)
       return ErrorReply(400, Phrase(language, "limit 參數必須是 1 到 %1 的整數。").arg(kLeaderboardRows), language);
   }
-  const std::vector<LeaderboardRow>* rows = Best(*difficulty);
+  const RowFilter filter = FilterOf(query);
+  const std::vector<LeaderboardRow>* rows = Best(*difficulty, filter);
   if (!rows) return StoreFailed(language);
-  Board& board = boards_[static_cast<size_t>(*difficulty)];
+  Board& board = BoardOf(*difficulty, filter);
   auto cached = board.json.find(limit);
   if (cached == board.json.end()) {
     const std::vector<LeaderboardRow> shown(rows->begin(), rows->begin() + std::min<size_t>(rows->size(), limit));
     cached = board.json.insert(limit, LeaderboardJson(*difficulty, shown));
   }
   return {200, "application/json; charset=utf-8", *cached, {}, {}};
+}
+
+void LeaderboardService::Replay(const QUrlQuery& query, Language language, const Answer& answer) {
+  const auto key = ReplayKey(query.queryItemValue(QStringLiteral("key")));
+  if (!key) return answer(ErrorReply(400, Phrase(language, "請用 key 參數指定重播：64 個小寫十六進位字元。"), language));
+  ++inFlight_;
+  store_.ReplayOfLater(*key, [this, name = ReplayFileName(*key), language, answer](std::optional<QByteArray> replay) {
+    --inFlight_;
+    if (!replay) return answer(StoreFailed(language));
+    if (replay->isEmpty()) return answer(ErrorReply(404, Phrase(language, "找不到這筆重播。"), language));
+    Reply r{200, kReplayContentType, *replay, {}, {}};
+    r.headers.emplace_back("Content-Disposition", "attachment; filename=\"" + name + "\"");
+    answer(std::move(r));
+  });
 }
 
 Reply LeaderboardService::Health() {
@@ -191,24 +249,33 @@ bool LeaderboardService::Fresh(const Board& board, int64_t nowMs) {
   return board.loaded && nowMs >= board.loadedAtMs && nowMs - board.loadedAtMs < kBestRowsLifetimeMs;
 }
 
-const std::vector<LeaderboardRow>* LeaderboardService::Best(Difficulty d) {
-  Board& board = boards_[static_cast<size_t>(d)];
+LeaderboardService::Board& LeaderboardService::BoardOf(Difficulty d, RowFilter filter) {
+  return boards_[BoardIndex(d, filter)];
+}
+
+const std::vector<LeaderboardRow>* LeaderboardService::Best(Difficulty d, RowFilter filter) {
+  Board& board = BoardOf(d, filter);
   const int64_t now = clockMs_();
   if (Fresh(board, now)) return &board.rows;
-  std::optional<std::vector<LeaderboardRow>> rows = store_.Top(d, kLeaderboardRows);
+  std::optional<std::vector<LeaderboardRow>> rows = store_.Top(d, kLeaderboardRows, filter);
   if (!rows) return board.loaded ? &board.rows : nullptr;
   board = Board{std::move(*rows), true, now, {}, {}};
   return &board.rows;
 }
 
 std::optional<int> LeaderboardService::Place(const ScoreEntry& e, int64_t uploadedAtMs) {
-  Board& board = boards_[static_cast<size_t>(e.difficulty)];
+  const LeaderboardRow row = RowOf(e, uploadedAtMs);
+  if (row.verified()) PlaceIn(e.difficulty, RowFilter::Verified, row);
+  return PlaceIn(e.difficulty, RowFilter::All, row);
+}
+
+std::optional<int> LeaderboardService::PlaceIn(Difficulty d, RowFilter filter, const LeaderboardRow& row) {
+  Board& board = BoardOf(d, filter);
   board.json.clear();
   board.pages.clear();
-  const LeaderboardRow row{e.name, e.score, e.level, e.gameType, e.memo, uploadedAtMs};
   if (!Fresh(board, clockMs_())) {
     // Read again, the new row among them.
-    const std::vector<LeaderboardRow>* best = Best(e.difficulty);
+    const std::vector<LeaderboardRow>* best = Best(d, filter);
     if (!best) return std::nullopt;
     const auto found = std::find(best->begin(), best->end(), row);
     if (found == best->end()) return std::nullopt;

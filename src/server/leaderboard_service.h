@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "server/accept_language.h"
+#include "server/replay_checks.h"
 #include "server/reply.h"
 #include "server/score_store.h"
 #include "server/upload_limits.h"
@@ -26,18 +27,25 @@ class LeaderboardService {
   // failing (with the driver's words) or works again; `later` runs a call
   // once the requests that arrived with this one are in, and the uploads
   // waiting for it are stored in one commit (without it each is stored at
-  // once).
+  // once). An upload's replay is played again on `checks` (without them, at
+  // once on the caller's thread); with `requireReplay` an upload without one
+  // is refused, else it is stored as unverified.
   LeaderboardService(ScoreStore& store, int uploadsPerMinute, std::function<int64_t()> clockMs,
                      std::function<void(const QString&)> noteFault = {},
-                     std::function<void(std::function<void()>)> later = {});
+                     std::function<void(std::function<void()>)> later = {}, ReplayChecks* checks = nullptr,
+                     bool requireReplay = false);
 
   // The descriptions in every answer, and the page, are in `language`.
   void Upload(const QByteArray& body, const QString& client, Language language, const Answer& answer);
   Reply Page(const QUrlQuery& query, Language language);
   Reply Rows(const QUrlQuery& query, Language language);
+  // The replay file of a verified row, by its key (the row's replayKey in
+  // hexadecimal), as a download.
+  void Replay(const QUrlQuery& query, Language language, const Answer& answer);
   Reply Health();
-  // Whether no upload waits for its commit.
-  bool Idle() const { return waiting_.empty() && storing_ == 0; }
+  // Whether no upload waits for its check or its commit, and no download for
+  // its replay.
+  bool Idle() const { return waiting_.empty() && storing_ == 0 && inFlight_ == 0; }
 
  private:
   struct Board {
@@ -49,10 +57,11 @@ class LeaderboardService {
     QHash<QString, QByteArray> pages;  // by the page's language and query
   };
   bool Fresh(const Board& board, int64_t nowMs);
-  // The best rows of `d`, read again after a while because another server
+  // The best rows of `d` that pass `filter`, read again after a while because another server
   // may share the database; the rows read last while the store fails, and
   // nothing when it never answered.
-  const std::vector<LeaderboardRow>* Best(Difficulty d);
+  const std::vector<LeaderboardRow>* Best(Difficulty d, RowFilter filter);
+  Board& BoardOf(Difficulty d, RowFilter filter);
   // Whether uploads can be stored: what the last write found, written again
   // by the health check when that is a second old.
   StoreFault UploadsFault();
@@ -60,13 +69,17 @@ class LeaderboardService {
   // changes.
   void Noted(StoreFault fault, int64_t nowMs);
   Reply StoreFailed(Language language);
+  // An upload that passed its checks: stored, or answered as a repeat.
+  void Take(const ScoreEntry& entry, int64_t nowMs, Language language, const Answer& answer);
   struct Waiting;
   // Hands the uploads waiting to the store; they are answered once it has
   // stored them, or could not.
   void StoreWaiting();
   void Stored(const std::vector<std::shared_ptr<Waiting>>& batch, bool stored);
-  // Puts a stored entry among the best rows; its rank when it is there.
+  // Puts a stored entry among the best rows (and the best verified ones when
+  // it is verified); its rank among all when it is there.
   std::optional<int> Place(const ScoreEntry& entry, int64_t uploadedAtMs);
+  std::optional<int> PlaceIn(Difficulty d, RowFilter filter, const LeaderboardRow& row);
 
   ScoreStore& store_;
   UploadRateLimiter limiter_;
@@ -74,6 +87,11 @@ class LeaderboardService {
   std::function<int64_t()> clockMs_;
   std::function<void(const QString&)> noteFault_;
   std::function<void(std::function<void()>)> later_;
+  ReplayChecks* checks_;
+  bool requireReplay_;
+  // Uploads whose replay is being played again, and downloads waiting for
+  // the store.
+  int inFlight_ = 0;
   struct Waiting {
     NewEntry stored;
     QByteArray fingerprint;
@@ -92,7 +110,8 @@ class LeaderboardService {
   QHash<QByteArray, std::shared_ptr<Waiting>> pending_;
   // Batches handed to the store and not yet answered.
   int storing_ = 0;
-  std::array<Board, 3> boards_;
+  // For each difficulty, all rows and the verified ones, at BoardIndex.
+  std::array<Board, kBoards> boards_;
   StoreFault writeFault_ = StoreFault::None;
   int64_t writtenAtMs_ = 0;
   bool written_ = false;

@@ -13,6 +13,7 @@
 #include "server/http_server.h"
 #include "server/leaderboard_service.h"
 #include "server/relay/relay_server.h"
+#include "server/replay_checks.h"
 #include "server/score_store.h"
 #include "server/server_options.h"
 
@@ -26,6 +27,13 @@ std::variant<std::unique_ptr<parvek::ScoreStore>, QString> OpenStore(const parve
 // the database's own time-out on the write taken last (5 s), every upload is
 // answered well within the game's 15 s.
 constexpr qint64 kUploadQueueWaitMs = 4000;
+
+// Replays are played again on one worker: a full game's check takes under
+// 10 ms of CPU, so one keeps up with far more uploads than the rate limits
+// let in, and leaves the other core to the server and the database. The
+// queue holds about a second of checks; beyond it uploads are turned away.
+constexpr int kReplayCheckThreads = 1;
+constexpr int kReplayChecksQueued = 64;
 
 int Fail(const QString& message) {
   std::fprintf(stderr, "parvek-leaderboard: %s\n", qPrintable(message));
@@ -59,12 +67,16 @@ int main(int argc, char* argv[]) {
   if (const QString* error = std::get_if<QString>(&opened)) return Fail("cannot open the database: " + *error);
   const std::unique_ptr<parvek::BackgroundScoreStore> store = std::move(std::get<0>(opened));
 
+  // Before the service: an upload whose check is still running is answered
+  // before the server ends, so the workers are not needed after it.
+  parvek::ReplayChecks checks(kReplayCheckThreads, kReplayChecksQueued);
   parvek::LeaderboardService service(
       *store, o.uploadsPerMinute, [] { return QDateTime::currentMSecsSinceEpoch(); },
       [](const QString& note) { std::fprintf(stderr, "parvek-leaderboard: %s\n", qPrintable(note)); },
       // After the requests that have come in: the uploads among them share
       // one commit, and so one wait for the disk.
-      [&app](std::function<void()> call) { QMetaObject::invokeMethod(&app, std::move(call), Qt::QueuedConnection); });
+      [&app](std::function<void()> call) { QMetaObject::invokeMethod(&app, std::move(call), Qt::QueuedConnection); },
+      &checks, o.requireReplay);
   // Started before the HTTP side is announced, so that a port already taken
   // ends the program before anyone is told it listens.
   parvek::RelayServer relay;

@@ -46,7 +46,7 @@ std::variant<std::unique_ptr<ScoreStore>, QString> OpenPostgresqlStore(const QSt
   return OpenSqlStore(db, {QStringLiteral("BIGSERIAL PRIMARY KEY"),
                            {QStringLiteral("SET client_min_messages = warning"),
                             QStringLiteral("SET statement_timeout = %1").arg(kStatementTimeoutMs)},
-                           PostgresqlFault});
+                           PostgresqlFault, QStringLiteral("BYTEA")});
 }
 
 }  // namespace parvek

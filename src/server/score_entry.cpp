@@ -15,10 +15,18 @@ std::optional<Difficulty> DifficultyFromText(const QString& text) {
 }
 
 QByteArray Fingerprint(const ScoreEntry& e) {
-  const QStringList fields = {e.category, e.product, e.major, e.minor, e.name, QString::number(e.score, 'g', 17),
+  QStringList fields = {e.category, e.product, e.major, e.minor, e.name, QString::number(e.score, 'g', 17),
                               e.gender, e.ageLabel, e.email, e.memo, DifficultyKey(e.difficulty),
                               QString::number(e.level), QString::number(e.playCount), e.gameType};
+  // Added only when there is one: an entry without a replay keeps the
+  // fingerprint it had before replays were taken.
+  if (!e.replay.isEmpty())
+    fields << QString::fromLatin1(QCryptographicHash::hash(e.replay, QCryptographicHash::Sha256).toHex());
   return QCryptographicHash::hash(fields.join(QChar(0x1F)).toUtf8(), QCryptographicHash::Sha256);
+}
+
+LeaderboardRow RowOf(const ScoreEntry& e, int64_t uploadedAtMs) {
+  return {e.name, e.score, e.level, e.gameType, e.memo, uploadedAtMs, e.replay.isEmpty() ? QByteArray() : Fingerprint(e)};
 }
 
 std::optional<int> PlaceNewest(std::vector<LeaderboardRow>& rows, const LeaderboardRow& row) {

@@ -31,12 +31,15 @@ struct ScoreEntry {
   int level = 0;
   int playCount = 0;
   QString gameType;
+  // The replay file the upload carried, verified against the figures above;
+  // empty for an unverified upload.
+  QByteArray replay;
 
   bool operator==(const ScoreEntry&) const = default;
 };
 
 // The same entry uploaded again has the same fingerprint, whoever sends it:
-// 32 bytes.
+// 32 bytes. A verified row's replay is downloaded by it.
 QByteArray Fingerprint(const ScoreEntry& entry);
 
 // The rows a leaderboard shows at most.
@@ -50,9 +53,26 @@ struct LeaderboardRow {
   QString gameType;
   QString memo;
   int64_t uploadedAtMs = 0;  // since the epoch, UTC
+  // The entry's Fingerprint when its replay was verified and is kept; empty
+  // for an unverified row.
+  QByteArray replayKey;
 
+  bool verified() const { return !replayKey.isEmpty(); }
   bool operator==(const LeaderboardRow&) const = default;
 };
+
+// Which rows a leaderboard shows: all, or the verified ones only.
+enum class RowFilter { All, Verified };
+inline constexpr RowFilter kRowFilters[] = {RowFilter::All, RowFilter::Verified};
+// The lists of best rows kept: one for each difficulty and filter, at
+// BoardIndex.
+inline constexpr size_t kBoards = 6;
+inline size_t BoardIndex(Difficulty d, RowFilter filter) {
+  return static_cast<size_t>(d) * 2 + (filter == RowFilter::Verified ? 1 : 0);
+}
+
+// The row a stored entry shows.
+LeaderboardRow RowOf(const ScoreEntry& entry, int64_t uploadedAtMs);
 
 // Puts the newest upload's row among `rows` (the best, highest first), below
 // every row of the same score, and keeps at most kLeaderboardRows; its rank

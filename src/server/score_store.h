@@ -41,11 +41,20 @@ class ScoreStore {
   virtual void AddAllLater(std::vector<NewEntry> entries, std::function<void(bool)> stored) {
     stored(AddAll(entries));
   }
-  // The best `limit` rows of a difficulty: higher scores first, then the
-  // earlier upload. Nothing on a failure (see lastError).
-  virtual std::optional<std::vector<LeaderboardRow>> Top(Difficulty difficulty, int limit) = 0;
+  // The best `limit` rows of a difficulty that pass `filter`: higher scores
+  // first, then the earlier upload. Nothing on a failure (see lastError).
+  virtual std::optional<std::vector<LeaderboardRow>> Top(Difficulty difficulty, int limit,
+                                                         RowFilter filter = RowFilter::All) = 0;
   // The entries stored at `sinceMs` or later; nothing on a failure.
   virtual std::optional<StoredFingerprints> StoredSince(int64_t sinceMs) = 0;
+  // The replay kept with the verified row whose Fingerprint is `replayKey`;
+  // empty when there is none, nothing on a failure.
+  virtual std::optional<QByteArray> ReplayOf(const QByteArray& replayKey) = 0;
+  // ReplayOf, with its outcome handed to `found`: here at once; a store that
+  // works on a thread of its own calls it later, on the caller's thread.
+  virtual void ReplayOfLater(const QByteArray& replayKey, std::function<void(std::optional<QByteArray>)> found) {
+    found(ReplayOf(replayKey));
+  }
   // Writes and commits a row of its own, so that a full disk or a database
   // that refuses writes shows before an upload meets it; false when it could
   // not.

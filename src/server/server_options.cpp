@@ -14,6 +14,7 @@ constexpr const char* kUsage =
     "  --data-dir DIR            folder of the SQLite database (default ~/.local/share/parvek-leaderboard)\n"
     "  --database URL            use PostgreSQL: postgresql://user:password@host:port/database\n"
     "  --uploads-per-minute N    uploads allowed per client address and minute (default 10; 0: no limit)\n"
+    "  --require-replay          refuse uploads that do not carry their game's replay\n"
     "  --trust-forwarded-for     take the client address from X-Forwarded-For (behind a reverse proxy)\n"
     "  --relay-port N            TCP port of the co-op relay (default 13968; 0 picks a free one)\n"
     "  --no-relay                do not relay co-op games\n"
@@ -42,6 +43,7 @@ ParsedOptions ParseServerOptions(const QStringList& arguments, const QString& de
   const QCommandLineOption database("database", "", "URL");
   const QCommandLineOption uploads("uploads-per-minute", "", "N");
   const QCommandLineOption forwarded("trust-forwarded-for", "");
+  const QCommandLineOption requireReplay("require-replay", "");
   const QCommandLineOption help("help", "");
   const QCommandLineOption relayPort("relay-port", "", "N");
   const QCommandLineOption noRelay("no-relay", "");
@@ -51,7 +53,7 @@ ParsedOptions ParseServerOptions(const QStringList& arguments, const QString& de
   const QCommandLineOption relayIdle("relay-idle-seconds", "", "N");
   const QCommandLineOption relayWait("relay-wait-seconds", "", "N");
   const QCommandLineOption relayFailedJoins("relay-failed-joins", "", "N");
-  parser.addOptions({port, listen, dataDir, database, uploads, forwarded, help, relayPort, noRelay, relayRooms,
+  parser.addOptions({port, listen, dataDir, database, uploads, forwarded, requireReplay, help, relayPort, noRelay, relayRooms,
                      relayRoomsPerAddress, relayBytes, relayIdle, relayWait, relayFailedJoins});
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
 
@@ -100,6 +102,7 @@ ParsedOptions ParseServerOptions(const QStringList& arguments, const QString& de
   o.databaseUrl = parser.value(database);
   o.trustForwardedFor = parser.isSet(forwarded);
   o.relay = !parser.isSet(noRelay);
+  o.requireReplay = parser.isSet(requireReplay);
   parsed.options = o;
   return parsed;
 }

@@ -22,6 +22,9 @@ struct ServerOptions {
   // Behind a reverse proxy every request comes from the proxy: the client is
   // the last address in X-Forwarded-For instead.
   bool trustForwardedFor = false;
+  // Uploads without their game's replay are refused instead of stored as
+  // unverified.
+  bool requireReplay = false;
   // The co-op relay, on a port of its own; off with --no-relay.
   bool relay = true;
   quint16 relayPort = 13968;

@@ -9,9 +9,12 @@ namespace {
 
 constexpr const char* kInsert =
     "INSERT INTO scores (uploaded_at, category, product, major, minor, name, score, gender, age_label, email, memo,"
-    " difficulty, level, play_count, game_type, fingerprint) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+    " difficulty, level, play_count, game_type, fingerprint, replay)"
+    " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+// The best rows, all or the verified ones: %1 is the filter.
 constexpr const char* kTop =
-    "SELECT name, score, level, game_type, memo, uploaded_at FROM scores WHERE difficulty = ?"
+    "SELECT name, score, level, game_type, memo, uploaded_at, CASE WHEN replay IS NULL THEN '' ELSE fingerprint END"
+    " FROM scores WHERE difficulty = ?%1"
     " ORDER BY score DESC, uploaded_at ASC, id ASC LIMIT ?";
 
 // The statements that take the schema from version n - 1 to n.
@@ -37,10 +40,15 @@ QStringList Migration(int version, const SqlDialect& dialect) {
       // What tells a repeated upload from a new one after a restart.
       return {QStringLiteral("ALTER TABLE scores ADD COLUMN fingerprint TEXT NOT NULL DEFAULT ''"),
               QStringLiteral("CREATE INDEX scores_recent ON scores (uploaded_at)")};
+    case 4:
+      // The replay file of a verified upload; NULL for an unverified one.
+      // Its download finds it by the fingerprint.
+      return {QStringLiteral("ALTER TABLE scores ADD COLUMN replay %1").arg(dialect.binaryColumn),
+              QStringLiteral("CREATE INDEX scores_fingerprint ON scores (fingerprint)")};
   }
   return {};
 }
-constexpr int kNewestSchema = 3;
+constexpr int kNewestSchema = 4;
 
 // Qt binds a null QString as SQL NULL; an empty text is still a text.
 QString Text(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
@@ -76,6 +84,7 @@ SqlScoreStore::~SqlScoreStore() {
 void SqlScoreStore::ForgetStatements() {
   insert_ = QSqlQuery();
   top_ = QSqlQuery();
+  topVerified_ = QSqlQuery();
 }
 
 bool SqlScoreStore::Fail(const QSqlError& error) {
@@ -110,10 +119,12 @@ bool SqlScoreStore::Open() {
     if (!Exec(statement)) return false;
   if (!Migrate()) return false;
   insert_ = QSqlQuery(db);
-  top_ = QSqlQuery(db);
-  top_.setForwardOnly(true);
   if (!insert_.prepare(QLatin1String(kInsert))) return Fail(insert_);
-  if (!top_.prepare(QLatin1String(kTop))) return Fail(top_);
+  for (auto [top, filter] : {std::pair{&top_, QString()}, std::pair{&topVerified_, QStringLiteral(" AND replay IS NOT NULL")}}) {
+    *top = QSqlQuery(db);
+    top->setForwardOnly(true);
+    if (!top->prepare(QString::fromLatin1(kTop).arg(filter))) return Fail(*top);
+  }
   connected_ = true;
   lastFault_ = StoreFault::None;
   return true;
@@ -155,7 +166,8 @@ bool SqlScoreStore::Insert(const NewEntry& n) {
   const QVariant values[] = {QVariant::fromValue<qlonglong>(n.uploadedAtMs),
                              Text(e.category), Text(e.product), Text(e.major), Text(e.minor), Text(e.name), e.score,
                              Text(e.gender), Text(e.ageLabel), Text(e.email), Text(e.memo), DifficultyKey(e.difficulty),
-                             e.level, e.playCount, Text(e.gameType), QString::fromLatin1(Fingerprint(e).toHex())};
+                             e.level, e.playCount, Text(e.gameType), QString::fromLatin1(Fingerprint(e).toHex()),
+                             e.replay.isEmpty() ? QVariant(QMetaType::fromType<QByteArray>()) : QVariant(e.replay)};
   for (int i = 0; i < static_cast<int>(std::size(values)); ++i) insert_.bindValue(i, values[i]);
   return insert_.exec() || Fail(insert_);
 }
@@ -175,19 +187,21 @@ bool SqlScoreStore::AddAll(const std::vector<NewEntry>& entries) {
   return true;
 }
 
-std::optional<std::vector<LeaderboardRow>> SqlScoreStore::ReadTop(Difficulty difficulty, int limit) {
-  top_.bindValue(0, DifficultyKey(difficulty));
-  top_.bindValue(1, limit);
-  if (!top_.exec()) {
-    Fail(top_);
+std::optional<std::vector<LeaderboardRow>> SqlScoreStore::ReadTop(Difficulty difficulty, int limit, RowFilter filter) {
+  QSqlQuery& top = filter == RowFilter::Verified ? topVerified_ : top_;
+  top.bindValue(0, DifficultyKey(difficulty));
+  top.bindValue(1, limit);
+  if (!top.exec()) {
+    Fail(top);
     return std::nullopt;
   }
   std::vector<LeaderboardRow> rows;
-  while (top_.next()) {
-    rows.push_back({top_.value(0).toString(), top_.value(1).toDouble(), top_.value(2).toInt(), top_.value(3).toString(),
-                    top_.value(4).toString(), top_.value(5).toLongLong()});
+  while (top.next()) {
+    rows.push_back({top.value(0).toString(), top.value(1).toDouble(), top.value(2).toInt(), top.value(3).toString(),
+                    top.value(4).toString(), top.value(5).toLongLong(),
+                    QByteArray::fromHex(top.value(6).toString().toLatin1())});
   }
-  top_.finish();
+  top.finish();
   return rows;
 }
 
@@ -202,8 +216,8 @@ auto SqlScoreStore::Repeatable(Call call) -> decltype(call()) {
   return done;
 }
 
-std::optional<std::vector<LeaderboardRow>> SqlScoreStore::Top(Difficulty difficulty, int limit) {
-  return Repeatable([&] { return ReadTop(difficulty, limit); });
+std::optional<std::vector<LeaderboardRow>> SqlScoreStore::Top(Difficulty difficulty, int limit, RowFilter filter) {
+  return Repeatable([&] { return ReadTop(difficulty, limit, filter); });
 }
 
 std::optional<StoredFingerprints> SqlScoreStore::StoredSince(int64_t sinceMs) {
@@ -223,6 +237,23 @@ std::optional<StoredFingerprints> SqlScoreStore::StoredSince(int64_t sinceMs) {
     StoredFingerprints stored;
     while (q.next()) stored.emplace_back(q.value(0).toLongLong(), QByteArray::fromHex(q.value(1).toByteArray()));
     return stored;
+  });
+}
+
+std::optional<QByteArray> SqlScoreStore::ReplayOf(const QByteArray& replayKey) {
+  return Repeatable([&]() -> std::optional<QByteArray> {
+    QSqlQuery q(QSqlDatabase::database(connectionName_, false));
+    q.setForwardOnly(true);
+    if (!q.prepare(QStringLiteral("SELECT replay FROM scores WHERE fingerprint = ? AND replay IS NOT NULL LIMIT 1"))) {
+      Fail(q);
+      return std::nullopt;
+    }
+    q.bindValue(0, QString::fromLatin1(replayKey.toHex()));
+    if (!q.exec()) {
+      Fail(q);
+      return std::nullopt;
+    }
+    return q.next() ? q.value(0).toByteArray() : QByteArray();
   });
 }
 

@@ -17,6 +17,8 @@ struct SqlDialect {
   QStringList onConnect;
   // What an error of the engine means for the server.
   StoreFault (*faultOf)(const QSqlError& error);
+  // The type of a column of bytes.
+  QString binaryColumn;
 };
 
 class SqlScoreStore : public ScoreStore {
@@ -30,8 +32,10 @@ class SqlScoreStore : public ScoreStore {
   bool Open();
 
   bool AddAll(const std::vector<NewEntry>& entries) override;
-  std::optional<std::vector<LeaderboardRow>> Top(Difficulty difficulty, int limit) override;
+  std::optional<std::vector<LeaderboardRow>> Top(Difficulty difficulty, int limit,
+                                                 RowFilter filter = RowFilter::All) override;
   std::optional<StoredFingerprints> StoredSince(int64_t sinceMs) override;
+  std::optional<QByteArray> ReplayOf(const QByteArray& replayKey) override;
   bool Probe(int64_t nowMs) override;
   QString lastError() const override { return lastError_; }
   StoreFault lastFault() const override { return lastFault_; }
@@ -44,7 +48,7 @@ class SqlScoreStore : public ScoreStore {
   bool Connected();
   template <typename Call>
   auto Repeatable(Call call) -> decltype(call());
-  std::optional<std::vector<LeaderboardRow>> ReadTop(Difficulty difficulty, int limit);
+  std::optional<std::vector<LeaderboardRow>> ReadTop(Difficulty difficulty, int limit, RowFilter filter);
   void ForgetStatements();
   bool Fail(const QSqlError& error);
   bool Fail(const QSqlQuery& query);
@@ -56,6 +60,7 @@ class SqlScoreStore : public ScoreStore {
   SqlDialect dialect_;
   QSqlQuery insert_;
   QSqlQuery top_;
+  QSqlQuery topVerified_;
   QString lastError_;
   StoreFault lastFault_ = StoreFault::None;
   bool connected_ = false;

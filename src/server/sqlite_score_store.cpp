@@ -33,7 +33,7 @@ std::variant<std::unique_ptr<ScoreStore>, QString> OpenSqliteStore(const QString
   // right after: FULL syncs the log at every commit.
   return OpenSqlStore(db, {QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT"),
                            {QStringLiteral("PRAGMA journal_mode=WAL"), QStringLiteral("PRAGMA synchronous=FULL")},
-                           SqliteFault});
+                           SqliteFault, QStringLiteral("BLOB")});
 }
 
 }  // namespace parvek

@@ -171,6 +171,20 @@ std::optional<Refusal> CheckScore(const QJsonValue& v, const ScoreEntry& e, Lang
   return std::nullopt;
 }
 
+// The optional base64 replay file; an empty array when the upload has none.
+std::variant<QByteArray, Refusal> ReadReplay(const QJsonValue& v, Language language) {
+  const auto said = [language](const char* text) { return Phrase(language, text); };
+  const QString named = said("「重播」(replay)");
+  if (v.isUndefined()) return QByteArray();
+  if (!v.isString()) return Refuse(said("%1應該是 base64 文字。").arg(named));
+  const auto decoded =
+      QByteArray::fromBase64Encoding(v.toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+  if (!decoded || decoded.decoded.isEmpty()) return Refuse(said("%1不是正確的 base64 文字。").arg(named));
+  if (decoded.decoded.size() > kMaxReplayBytes)
+    return Refuse(said("%1太大了，最多 %2 位元組。").arg(named).arg(kMaxReplayBytes));
+  return decoded.decoded;
+}
+
 }  // namespace
 
 Refusal UploadTooLarge(Language language) {
@@ -225,6 +239,9 @@ std::variant<ScoreEntry, Refusal> ValidateUpload(const QByteArray& body, Languag
   const QJsonValue score = o.value(QLatin1String("score"));
   e.score = score.toDouble();
   if (auto refused = CheckScore(score, e, language)) return *refused;
+  auto replay = ReadReplay(o.value(QLatin1String("replay")), language);
+  if (const auto* refused = std::get_if<Refusal>(&replay)) return *refused;
+  e.replay = std::get<QByteArray>(std::move(replay));
   return e;
 }
 

@@ -11,7 +11,13 @@
 
 namespace parvek {
 
-inline constexpr qsizetype kMaxUploadBytes = 4096;
+// The largest replay file taken: a whole game of eleven levels is written in
+// about 15 KB, and the format is made to keep any game within 32 KiB.
+inline constexpr qsizetype kMaxReplayBytes = 32 * 1024;
+// The fields of an upload fit in 4 KiB; its replay, in base64, takes 4 bytes
+// for every 3 of the file (43,692 for the largest). 48 KiB holds both, and
+// nothing much beyond a real game's upload.
+inline constexpr qsizetype kMaxUploadBytes = 48 * 1024;
 
 struct Refusal {
   int status = 400;
@@ -21,7 +27,8 @@ struct Refusal {
 // A body larger than kMaxUploadBytes.
 Refusal UploadTooLarge(Language language);
 
-// The refusal's description is in `language`.
+// The entry, with the replay file's bytes when the upload carries one (not
+// yet played: see ReplayDisagreement); or the refusal, described in `language`.
 std::variant<ScoreEntry, Refusal> ValidateUpload(const QByteArray& body, Language language);
 
 }  // namespace parvek

@@ -29,8 +29,9 @@ class HeldStore : public ScoreStore {
     shared_.stored += static_cast<int>(entries.size());
     return true;
   }
-  std::optional<std::vector<LeaderboardRow>> Top(Difficulty, int) override { return std::vector<LeaderboardRow>{}; }
+  std::optional<std::vector<LeaderboardRow>> Top(Difficulty, int, RowFilter) override { return std::vector<LeaderboardRow>{}; }
   std::optional<StoredFingerprints> StoredSince(int64_t) override { return StoredFingerprints{}; }
+  std::optional<QByteArray> ReplayOf(const QByteArray& replayKey) override { return replayKey; }
   bool Probe(int64_t) override { return true; }
   QString lastError() const override { return {}; }
   StoreFault lastFault() const override { return StoreFault::None; }

@@ -2,11 +2,10 @@
 """The leaderboard page in a real browser: starts parvek-leaderboard on a fresh
 data folder, uploads rows (one named <script>alert(1)</script>), loads the page
 in headless Chromium, checks the rendered DOM (three tabs, rows in score order,
-the markup shown as text and not run) and keeps desktop and phone screenshots;
-then loads it as browsers set to Simplified Chinese and to English would, and
-checks that it is in their language.
+            if page.tabs != LANGUAGES["zh-TW"][2] or page.current != [2, 3]:
+                failures.append(f"tabs {page.tabs}, current {page.current}")
 
-browser_test.py SERVER_BINARY ARTIFACT_DIR
+browser_test.py SERVER_BINARY ARTIFACT_DIR WRITE_FULL_GAME_BINARY
 Exits 77 (skipped) when Chromium is not installed."""
 import html.parser
 import json
@@ -21,11 +20,12 @@ import urllib.request
 
 SKIPPED = 77
 MARKUP_NAME = "<script>alert(1)</script>"
-# What each browser language gets: <html lang>, the heading, the tabs.
+# What each browser language gets: <html lang>, the heading, the tabs and
+# the switch between all rows and the verified ones.
 LANGUAGES = {
-    "zh-TW": ("zh-Hant-TW", "Parvek 網路排行榜", ["簡單", "普通", "困難"]),
-    "zh-CN": ("zh-Hans-CN", "Parvek 网络排行榜", ["简单", "普通", "困难"]),
-    "en-US": ("en", "Parvek Online Leaderboard", ["Easy", "Normal", "Hard"]),
+    "zh-TW": ("zh-Hant-TW", "Parvek 網路排行榜", ["簡單", "普通", "困難", "全部", "只看已驗證"]),
+    "zh-CN": ("zh-Hans-CN", "Parvek 网络排行榜", ["简单", "普通", "困难", "全部", "只看已验证"]),
+    "en-US": ("en", "Parvek Online Leaderboard", ["Easy", "Normal", "Hard", "All", "Verified only"]),
 }
 
 
@@ -49,6 +49,7 @@ class Dom(html.parser.HTMLParser):
         self._in_heading = False
         self.scripts = 0
         self.first_rows = 0
+        self.verified_titles, self.replay_links = [], []
         self._cell = None
         self._in_tab = False
 
@@ -64,6 +65,10 @@ class Dom(html.parser.HTMLParser):
             if a.get("aria-current") == "page":
                 self.current.append(len(self.tabs))
             self.tabs.append("")
+        if tag == "span" and a.get("class") == "verified":
+            self.verified_titles.append(a.get("title", ""))
+        if tag == "a" and a.get("class") == "replay":
+            self.replay_links.append(a.get("href", ""))
         if tag == "tr" and a.get("class") == "first":
             self.first_rows += 1
         if tag == "td" and a.get("class") in ("score", "name"):
@@ -100,7 +105,7 @@ def chromium(language, *args):
 
 
 def main():
-    server_binary, artifacts = sys.argv[1], sys.argv[2]
+    server_binary, artifacts, write_full_game = sys.argv[1], sys.argv[2], sys.argv[3]
     if shutil.which("chromium") is None:
         # On CI as root every check must run (tests/support/skip.sh).
         if os.environ.get("CI") and os.geteuid() == 0:
@@ -122,6 +127,14 @@ def main():
             upload(base, "林小美", 9050.5, memo="同分，晚一點上傳")
             upload(base, "Alex", 3120)
             upload(base, "張三", 22222, difficulty="easy", level="11")
+            subprocess.run([write_full_game, work], check=True, timeout=120)
+            with open(os.path.join(work, "full-game-upload.json"), "rb") as f:
+                request = urllib.request.Request(base + "/scores", f.read(),
+                                                 {"Content-Type": "application/json; charset=utf-8"})
+            with urllib.request.urlopen(request, timeout=30) as answer:
+                assert answer.status == 201, answer.status
+            with open(os.path.join(work, "full-game.pvr"), "rb") as f:
+                replay_file = f.read()
             url = base + "/leaderboard?category=%E7%9B%8A%E6%99%BA&product=Q7N&major=3&minor=0&difficulty=Hard"
 
             profile = os.path.join(work, "profile")
@@ -129,8 +142,8 @@ def main():
             page = Dom()
             page.feed(dom.stdout)
             failures = []
-            if page.current != [2]:
-                failures.append(f"current tab {page.current}")
+            if page.tabs != LANGUAGES["zh-TW"][2] or page.current != [2, 3]:
+                failures.append(f"tabs {page.tabs}, current {page.current}")
             scores = [float(s.replace(",", "")) for s in page.scores]
             if scores != [15800, 12000, 9050.5, 9050.5, 3120]:
                 failures.append(f"scores in the order {scores}")
@@ -143,6 +156,28 @@ def main():
                 failures.append(f"{page.first_rows} rows set apart as the first")
             if "<b>" in dom.stdout:
                 failures.append("a memo's markup became an element")
+            if page.verified_titles:
+                failures.append("an upload without replay is marked verified")
+
+            easy = base + "/leaderboard?difficulty=easy"
+            for shown, expected in ((easy, ["甲", "張三"]), (easy + "&verified=1", ["甲"])):
+                easy_page = Dom()
+                easy_page.feed(chromium("--user-data-dir=" + profile, "--dump-dom", shown).stdout)
+                if sorted(n.strip() for n in easy_page.names) != sorted(expected):
+                    failures.append(f"{shown} shows {easy_page.names}")
+                if len(easy_page.verified_titles) != 1 or not easy_page.verified_titles[0]:
+                    failures.append(f"{shown}: verified marks {easy_page.verified_titles}")
+                if len(easy_page.replay_links) != 1:
+                    failures.append(f"{shown}: replay links {easy_page.replay_links}")
+                    continue
+                with urllib.request.urlopen(base + easy_page.replay_links[0], timeout=10) as answer:
+                    if answer.headers.get("Content-Type") != "application/x-parvek-replay":
+                        failures.append(f"the replay comes as {answer.headers.get('Content-Type')}")
+                    if answer.read() != replay_file:
+                        failures.append("the replay downloaded is not the one uploaded")
+            shot = os.path.join(artifacts, "leaderboard-verified.png")
+            chromium("--user-data-dir=" + profile, "--window-size=1024,600", "--screenshot=" + shot, easy)
+            print("screenshot:", shot)
 
             for language, (lang, heading, tabs) in LANGUAGES.items():
                 shown = Dom()

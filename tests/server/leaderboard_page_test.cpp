@@ -23,15 +23,17 @@ TEST(LeaderboardPageTest, ThreeTabsKeepTheQueryAndMarkTheOneShown) {
     EXPECT_EQ(linked.queryItemValue("category", QUrl::FullyDecoded), "益智");
     EXPECT_EQ(linked.allQueryItemValues("difficulty").size(), 1);
   }
-  EXPECT_EQ(titles, (QStringList{"簡單", "普通", "困難"}));
-  EXPECT_EQ(current, QStringList{"困難"});
+  // The three difficulties, then the switch between all rows and the
+  // verified ones.
+  EXPECT_EQ(titles, (QStringList{"簡單", "普通", "困難", "全部", "只看已驗證"}));
+  EXPECT_EQ(current, (QStringList{"困難", "全部"}));
   EXPECT_TRUE(html.contains("還沒有人上傳分數"));
 }
 
 TEST(LeaderboardPageTest, RowsKeepTheirOrderAndOnlyTheFirstIsSetApart) {
   const std::vector<LeaderboardRow> rows = {
-      {"<b>甲</b>", 900, 11, "雙人合作", "a & \"b\"", 0},
-      {"乙", 500.5, 3, "單人", "", 0},
+      {"<b>甲</b>", 900, 11, "雙人合作", "a & \"b\"", 0, {}},
+      {"乙", 500.5, 3, "單人", "", 0, {}},
   };
   const QString html = QString::fromUtf8(RenderLeaderboardPage(Difficulty::Easy, rows, {}, Language::Traditional));
   EXPECT_EQ(html.count("class=\"first\""), 1);
@@ -49,7 +51,7 @@ TEST(LeaderboardPageTest, RowsKeepTheirOrderAndOnlyTheFirstIsSetApart) {
 // each player's text is isolated.
 TEST(LeaderboardPageTest, APlayersTextCannotTurnTheRestOfItsRowAround) {
   const QString reversed = QString("甲") + QChar(0x202E) + "321";
-  const std::vector<LeaderboardRow> rows = {{reversed, 900, 11, "單人", reversed, 0}};
+  const std::vector<LeaderboardRow> rows = {{reversed, 900, 11, "單人", reversed, 0, {}}};
   const QString html = QString::fromUtf8(RenderLeaderboardPage(Difficulty::Easy, rows, {}, Language::Traditional));
   EXPECT_EQ(html.count("<bdi>" + reversed + "</bdi>"), 2) << html.toStdString();
 }

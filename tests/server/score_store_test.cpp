@@ -104,6 +104,29 @@ TEST_P(ScoreStoreTest, ARestartedServerFindsTheScoresAndTheSchemaAsTheyWere) {
   EXPECT_EQ(Names(Top(Difficulty::Hard)), (std::vector<QString>{"kept", "after"}));
 }
 
+TEST_P(ScoreStoreTest, AVerifiedRowKeepsItsReplayByteForByteAndTheFilterShowsOnlySuch) {
+  // Every byte value, a zero among them: the column holds bytes, not text.
+  QByteArray replay;
+  for (int i = 0; i < 512; ++i) replay.append(static_cast<char>(i));
+  ScoreEntry verified = Entry("verified", 10);
+  verified.replay = replay;
+  ASSERT_TRUE(store_->Add(Entry("unverified", 20), 1));
+  ASSERT_TRUE(store_->Add(verified, 2)) << store_->lastError().toStdString();
+
+  const std::vector<LeaderboardRow> all = Top(Difficulty::Hard);
+  ASSERT_EQ(Names(all), (std::vector<QString>{"unverified", "verified"}));
+  EXPECT_FALSE(all[0].verified());
+  EXPECT_EQ(all[1].replayKey, Fingerprint(verified));
+  const auto only = store_->Top(Difficulty::Hard, kLeaderboardRows, RowFilter::Verified);
+  ASSERT_TRUE(only.has_value());
+  EXPECT_EQ(Names(*only), std::vector<QString>{"verified"});
+
+  EXPECT_EQ(store_->ReplayOf(Fingerprint(verified)), replay);
+  // An unverified row's fingerprint, and one of no row, find nothing.
+  EXPECT_EQ(store_->ReplayOf(Fingerprint(Entry("unverified", 20))), QByteArray());
+  EXPECT_EQ(store_->ReplayOf(QByteArray(32, 'x')), QByteArray());
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, ScoreStoreTest, ::testing::Values(Engine::Sqlite, Engine::Postgresql),
                          [](const auto& info) { return std::string(EngineName(info.param)); });
 

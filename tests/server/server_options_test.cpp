@@ -15,12 +15,14 @@ TEST(ServerOptionsTest, DefaultsServeASmallGroupFromTheDataFolder) {
   EXPECT_TRUE(p.options->databaseUrl.isEmpty());
   EXPECT_EQ(p.options->uploadsPerMinute, 10);
   EXPECT_FALSE(p.options->trustForwardedFor);
+  EXPECT_FALSE(p.options->requireReplay);
 }
 
 TEST(ServerOptionsTest, ReadsEveryOption) {
   const ParsedOptions p =
       ParseServerOptions({"--port", "0", "--listen=127.0.0.1", "--data-dir", "/srv/lb", "--database",
-                          "postgresql://u:p@db/scores", "--uploads-per-minute", "0", "--trust-forwarded-for"},
+                          "postgresql://u:p@db/scores", "--uploads-per-minute", "0", "--trust-forwarded-for",
+                          "--require-replay"},
                          "/d");
   ASSERT_TRUE(p.options) << p.message.toStdString();
   EXPECT_EQ(p.options->port, 0);
@@ -29,6 +31,7 @@ TEST(ServerOptionsTest, ReadsEveryOption) {
   EXPECT_EQ(p.options->databaseUrl, "postgresql://u:p@db/scores");
   EXPECT_EQ(p.options->uploadsPerMinute, 0);
   EXPECT_TRUE(p.options->trustForwardedFor);
+  EXPECT_TRUE(p.options->requireReplay);
 }
 
 TEST(ServerOptionsTest, ReadsTheRelaysOptions) {

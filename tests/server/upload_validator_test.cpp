@@ -103,6 +103,13 @@ TEST(UploadValidatorTest, RefusesBadFieldsWithAChineseDescription) {
       {"a left-to-right embedding", "memo", QString(QChar(0x202A)) + "x", "文字方向"},
       {"a right-to-left isolate", "name", QString(QChar(0x2067)) + "x", "文字方向"},
       {"a pop directional isolate", "memo", QString("x") + QChar(0x2069), "文字方向"},
+      // The replay's bytes are checked when it is played; here only its
+      // encoding and its size.
+      {"a replay that is a number", "replay", 5, "「重播」"},
+      {"a replay that is not base64", "replay", "PVRP!", "base64"},
+      {"an empty replay", "replay", "", "base64"},
+      {"a replay past its bound", "replay", QString::fromLatin1(QByteArray(kMaxReplayBytes + 1, 'r').toBase64()),
+       "太大"},
   };
   for (const Refused& c : cases) {
     QJsonObject o = GameUpload();
@@ -128,7 +135,7 @@ TEST(UploadValidatorTest, RefusesBodiesThatAreNotOneSmallJsonObject) {
   QByteArray padded = Body(GameUpload());
   padded.insert(1, QByteArray(kMaxUploadBytes, ' '));
   const Case cases[] = {
-      {"over 4 KiB", padded, 413, "太大"},
+      {"over the body limit", padded, 413, "太大"},
       {"not JSON", "name=王小明", 400, "JSON"},
       {"cut short", Body(GameUpload()).left(40), 400, "JSON"},
       {"an array", "[1,2]", 400, "JSON"},

@@ -80,6 +80,15 @@ void PlayAFullGame(Recording& recording) {
   recording.Deliver(MenuInput(MenuId::Diff0Easy));
 }
 
+const Replay& AFullGame() {
+  static const Replay replay = [] {
+    Recording recording;
+    PlayAFullGame(recording);
+    return recording.Finish();
+  }();
+  return replay;
+}
+
 Playing::Playing(std::string_view journal) : playback(journal, EveryRoleOf(world)), g(playback.PlaybackRoles()) {
   world.game = &g;
 }

@@ -58,6 +58,8 @@ struct Recording {
 // A whole easy game of eleven levels by a slow player (a pair every 2.8 s):
 // about 23 minutes, the longest game this player clears.
 void PlayAFullGame(Recording& recording);
+// The replay of PlayAFullGame, recorded once in a program.
+const Replay& AFullGame();
 
 // A fresh Game that plays a journal back.
 struct Playing {

@@ -43,6 +43,10 @@ bool WriteAll(int fd, std::string_view bytes) {
 }  // namespace
 
 std::error_code ReplaceFileBytes(const std::string& path, std::string_view bytes) {
+  // A game with no files (one played again to verify it) names none: it
+  // writes nothing, not even a file it would have to remove again, and fails
+  // as renaming onto no name would.
+  if (path.empty()) return std::make_error_code(std::errc::no_such_file_or_directory);
   const auto lastError = [] { return std::error_code(errno, std::generic_category()); };
   std::string temp = path + ".XXXXXX";
   const int fd = ::mkstemp(temp.data());

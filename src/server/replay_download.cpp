@@ -1,0 +1,16 @@
+#include "server/replay_download.h"
+
+namespace parvek {
+
+QString ReplayPath(const QByteArray& replayKey) {
+  return QStringLiteral("/replay?key=") + QString::fromLatin1(replayKey.toHex());
+}
+
+QByteArray ReplayFileName(const QByteArray& replayKey) { return "parvek-" + replayKey.toHex().left(12) + ".pvr"; }
+
+bool VerifiedOnly(const QUrlQuery& query) {
+  const QString value = query.queryItemValue(QStringLiteral("verified"));
+  return value == QLatin1String("1") || value == QLatin1String("true");
+}
+
+}  // namespace parvek
