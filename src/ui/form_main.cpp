@@ -141,6 +141,7 @@ void Form_Main::Load(Game& g, Setup setup) {
     AwaitSoundOutput(g);
   } else {
     InitSound(g, setup_.dataDir.toStdString());
+    soundStepDone_ = true;
   }
   random_.Reseed();
   LayoutMainWindow();
@@ -148,7 +149,18 @@ void Form_Main::Load(Game& g, Setup setup) {
 }
 
 void Form_Main::SoundOutputReady() {
-  if (game_ && !closing_ && !waits_.ended()) InitSound(game(), setup_.dataDir.toStdString());
+  if (!game_ || closing_ || waits_.ended()) return;
+  InitSound(game(), setup_.dataDir.toStdString());
+  soundStepDone_ = true;
+  for (std::function<void()>& run : std::exchange(afterSoundStep_, {}))
+    QMetaObject::invokeMethod(this, std::move(run), Qt::QueuedConnection);
+}
+
+void Form_Main::AfterSoundStep(std::function<void()> run) {
+  if (soundStepDone_)
+    run();
+  else
+    afterSoundStep_.push_back(std::move(run));
 }
 
 void Form_Main::LayoutMainWindow() {
@@ -255,8 +267,9 @@ void Form_Main::ShowReplayState() {
 }
 
 void Form_Main::KeepReplayOfGame() {
-  // A window without a data folder (a test's) keeps nothing.
-  if (setup_.dataDir.isEmpty()) return;
+  // A window without a data folder (a test's) keeps nothing, and a game the
+  // program's end cut short is no finished game: its end came from no input.
+  if (setup_.dataDir.isEmpty() || waits_.ended()) return;
   std::string path;
   const std::error_code written =
       KeepReplay(ReplayFolder(setup_.dataDir.toStdString()), recorder_.Finish(game(), std::time(nullptr)), path);

@@ -11,9 +11,11 @@
 #include <QPointer>
 #include <QThreadPool>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/replay/input.h"
 #include "core/replay/playback.h"
@@ -84,6 +86,10 @@ class Form_Main : public QMainWindow,
   // sound step, which starts the title's music. Nothing once the window is
   // closing.
   void SoundOutputReady();
+  // Runs `run` once the load's sound step has been done: a game or a replay
+  // started before would have the sound step come in the middle of its
+  // journal, where no input brought it.
+  void AfterSoundStep(std::function<void()> run);
 
   // The roles of the game: the window's own, the program's clock and
   // random numbers, and the sound it was given, all recorded: the window
@@ -235,6 +241,8 @@ class Form_Main : public QMainWindow,
   // The replay playing, if any.
   ReplayPlayer* replay_ = nullptr;
   bool closing_ = false;
+  bool soundStepDone_ = false;
+  std::vector<std::function<void()>> afterSoundStep_;
   // Reads and decodes level pictures, one at a time, off the window's
   // thread. Last, so that it goes first: its destruction waits for a load
   // under way, whose answer then never arrives.

@@ -263,17 +263,13 @@ int RunProgram(QApplication& app, const CommandLine& options) {
   app.setQuitOnLastWindowClosed(false);
   QObject::connect(&window, &Form_Main::programEnded, &app, &QCoreApplication::quit);
   if (options.start) {
-    QMetaObject::invokeMethod(
-        &window, [&window, start = *options.start] { window.StartGame(start); }, Qt::QueuedConnection);
+    window.AfterSoundStep([&window, start = *options.start] { window.StartGame(start); });
   }
   if (options.replay) {
-    QMetaObject::invokeMethod(
-        &window,
-        [&window, &replay = *options.replay] {
-          window.PlayReplay(replay);
-          window.close();
-        },
-        Qt::QueuedConnection);
+    window.AfterSoundStep([&window, &replay = *options.replay] {
+      window.PlayReplay(replay);
+      window.close();
+    });
   }
   return app.exec();
 }
