@@ -469,10 +469,11 @@ TEST_F(WindowTest, AWholeLevelIsPlayedWithThePointer) {
   EXPECT_TRUE(g.session.gameOver);
 }
 
-// A scripted player clears pairs with the pointer, then gives the game up
+// A scripted player starts the game of the menu item `start`, clears pairs
+// with the pointer (player 2 also presses keys), then gives the game up
 // with F12, saying yes; each other message box that opens meanwhile is
 // accepted, any other dialog refused.
-void PlayPairsThenGiveUp(Form_Main& window, Game& g, int pairs) {
+void PlayPairsThenGiveUp(Form_Main& window, Game& g, int pairs, MenuId start = MenuId::Diff0Easy) {
   int cleared = 0;
   QTimer player;
   player.setInterval(5);
@@ -489,6 +490,10 @@ void PlayPairsThenGiveUp(Form_Main& window, Game& g, int pairs) {
     for (const auto& [c, r] : {std::pair{pair->c1, pair->r1}, std::pair{pair->c2, pair->r2}})
       QTest::mouseClick(window.boardSurface(), Qt::LeftButton, {},
                         QPoint(static_cast<int>(CellCentreX(g, c)), static_cast<int>(CellCentreY(g, r))));
+    if (g.session.gameType == GameType::TwoPlayersLocal) {
+      QTest::keyClick(window.boardSurface(), Qt::Key_Right);
+      QTest::keyClick(window.boardSurface(), Qt::Key_Down);
+    }
     ++cleared;
   });
   player.start();
@@ -497,19 +502,22 @@ void PlayPairsThenGiveUp(Form_Main& window, Game& g, int pairs) {
   // active window's shortcut.
   window.activateWindow();
   EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
-  QTest::keyClick(&window, Qt::Key_F1);
+  window.menus()->Action(start)->trigger();
   EXPECT_TRUE(QTest::qWaitFor([&] { return g.gamesPlayed != played; }, 4 * kDeadlineMs));
 }
 
-TEST_F(WindowTest, AGamePlayedInTheWindowLeavesAReplayThatVerifies) {
-  PlayPairsThenGiveUp(window, g, 6);
+class GameReplayTest : public WindowTest, public ::testing::WithParamInterface<std::pair<MenuId, GameType>> {};
+
+TEST_P(GameReplayTest, AGamePlayedInTheWindowLeavesAReplayThatVerifies) {
+  const auto [start, gameType] = GetParam();
+  PlayPairsThenGiveUp(window, g, 6, start);
   const std::vector<std::string> files = ReplayFiles(ReplayFolder(dir.path().toStdString()));
   ASSERT_EQ(files.size(), 1u);
   const auto decoded = DecodeReplay(ReadFileBytes(files[0]).value_or(""));
   ASSERT_TRUE(std::holds_alternative<Replay>(decoded));
   const Replay& replay = std::get<Replay>(decoded);
   EXPECT_EQ(replay.header.difficulty, Difficulty::Easy);
-  EXPECT_EQ(replay.header.gameType, GameType::Single);
+  EXPECT_EQ(replay.header.gameType, gameType);
   EXPECT_EQ(replay.header.score, g.score());
   EXPECT_GE(replay.header.score, 60);  // six pairs
   EXPECT_EQ(replay.header.level, g.session.level);
@@ -517,6 +525,10 @@ TEST_F(WindowTest, AGamePlayedInTheWindowLeavesAReplayThatVerifies) {
   EXPECT_EQ(verification.verdict, Verdict::Agrees) << VerdictText(verification.verdict);
   EXPECT_EQ(verification.played, replay.header);
 }
+
+INSTANTIATE_TEST_SUITE_P(LocalGames, GameReplayTest,
+                         ::testing::Values(std::pair{MenuId::Diff0Easy, GameType::Single},
+                                           std::pair{MenuId::Diff1Easy, GameType::TwoPlayersLocal}));
 
 TEST_F(WindowTest, AReplayPlaysInTheWindowToTheScreenItsGameEndedWith) {
   PlayPairsThenGiveUp(window, g, 4);
