@@ -44,7 +44,7 @@ void Endpoint::Thread::run() {
   if (!owner_.netns_.empty()) EnterNamespace(owner_.netns_);
   Side side;
   side.game.settingsFile = {"TesmoV3.0", (side.settingsDir.path() / "TesmoV3.0.tmp").string()};
-  side.link.Attach(side.game);
+  side.link.Attach([&game = side.game](const Input& input) { DeliverInput(game, input); });
   owner_.context_ = &side.context;
   owner_.game_ = &side.game;
   owner_.world_ = &side.world;

@@ -3,6 +3,7 @@
 // None of them refers to the world outside the core: the roles live in Game
 // beside them. A procedure takes the narrowest part it needs.
 #include <bitset>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -48,6 +49,9 @@ struct PlayState {
   float& score2() { return player2.score; }
   // True while RunGame runs; it must not be entered again.
   bool gameRunning = false;
+  // The games RunGame has played to their end in this run: the window keeps
+  // the replay of each.
+  uint32_t gamesPlayed = 0;
 };
 
 // For one level: the board, each player's choices, the hint shown, the last

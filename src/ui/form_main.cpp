@@ -13,12 +13,15 @@
 #include <QNetworkAccessManager>
 #include <QScreen>
 #include <cstdio>
+#include <ctime>
 
+#include "core/app/save_failure.h"
 #include "core/app/settings.h"
 #include "core/audio/music.h"
 #include "core/audio/sound_switch.h"
 #include "core/game.h"
 #include "core/input/pointer_input.h"
+#include "core/replay/replay_folder.h"
 #include "core/session/menu_commands.h"
 #include "core/session/session_lifetime.h"
 #include "ui/help_document.h"
@@ -30,6 +33,7 @@
 #include "ui/online/program_message.h"
 #include "ui/partner_cursor.h"
 #include "ui/picture_box.h"
+#include "ui/replay_player.h"
 #include "ui/scores/score_windows.h"
 #include "ui/small_windows.h"
 
@@ -93,7 +97,7 @@ Form_Main::Form_Main(Pictures pictures, SoundOutput sound)
 
   musicTimer_.setInterval(kMusicPollMs);
   connect(&musicTimer_, &QTimer::timeout, this, [this] {
-    if (game_) PollMusic(game());
+    if (game_) Deliver({.kind = InputKind::MusicTimer});
   });
   messageTimer_.setInterval(kMessageTimeMs);
   connect(&messageTimer_, &QTimer::timeout, this, [this] {
@@ -121,7 +125,7 @@ Form_Main::~Form_Main() = default;
 
 QWidget* Form_Main::partnerCursor() const { return partnerCursor_; }
 
-Roles Form_Main::roles() {
+Roles Form_Main::WindowRoles() {
   // Every role but the clock, the random numbers and the sound is the window's.
   Form_Main& w = *this;
   return {clock_, random_, w, w, w, w, w, w, w, w, w, w, w, sound_.effects, sound_.music, sound_.tracks, w, w};
@@ -132,13 +136,14 @@ void Form_Main::Load(Game& g, Setup setup) {
   setup_ = std::move(setup);
   online_.baseUrl = LeaderboardServer(setup_.leaderboardUrl, g.settings.leaderboardUrl);
   online_.transfer = new QNetworkAccessManager(this);
-  link_->Attach(g);
+  link_->Attach([this](const Input& input) { Deliver(input); });
   setWindowTitle(kCaption);
   ShowLanguage(StartLanguage(setup_.language, g.settings.language));
   if (setup_.soundAfterFirstFrame) {
     AwaitSoundOutput(g);
   } else {
     InitSound(g, setup_.dataDir.toStdString());
+    soundStepDone_ = true;
   }
   random_.Reseed();
   LayoutMainWindow();
@@ -146,7 +151,18 @@ void Form_Main::Load(Game& g, Setup setup) {
 }
 
 void Form_Main::SoundOutputReady() {
-  if (game_ && !closing_ && !waits_.ended()) InitSound(game(), setup_.dataDir.toStdString());
+  if (!game_ || closing_ || waits_.ended()) return;
+  InitSound(game(), setup_.dataDir.toStdString());
+  soundStepDone_ = true;
+  for (std::function<void()>& run : std::exchange(afterSoundStep_, {}))
+    QMetaObject::invokeMethod(this, std::move(run), Qt::QueuedConnection);
+}
+
+void Form_Main::AfterSoundStep(std::function<void()> run) {
+  if (soundStepDone_)
+    run();
+  else
+    afterSoundStep_.push_back(std::move(run));
 }
 
 void Form_Main::LayoutMainWindow() {
@@ -165,25 +181,108 @@ void Form_Main::WireInput() {
   boardSurface_->onPress = [this](QMouseEvent* e) {
     if (!game_) return;
     const QPointF at = e->position();
-    PointerDown(game(), CoreButton(e->button()), static_cast<float>(at.x()), static_cast<float>(at.y()), 0);
+    Deliver({.kind = InputKind::PointerDown,
+             .button = CoreButton(e->button()),
+             .x = static_cast<float>(at.x()),
+             .y = static_cast<float>(at.y())});
   };
   boardSurface_->onMove = [this](QMouseEvent* e) {
     if (!game_) return;
     const QPointF at = e->position();
-    PointerMove(game(), ButtonState(e->buttons()), static_cast<float>(at.x()), static_cast<float>(at.y()), 0);
+    Deliver({.kind = InputKind::PointerMove,
+             .held = ButtonState(e->buttons()),
+             .x = static_cast<float>(at.x()),
+             .y = static_cast<float>(at.y())});
   };
   boardSurface_->onKey = [this](QKeyEvent* e) { return KeyForPlayerTwo(e); };
   // A press on the cursor picture chooses the cell under its corner.
   partnerCursor_->onPress = [this](QMouseEvent* e) {
     if (!game_) return;
     boardSurface_->setFocus();
-    PointerDown(game(), CoreButton(e->button()), partnerCursor_->x(), static_cast<float>(partnerCursor_->y() - kBoardSurfaceTop),
-                0);
+    Deliver({.kind = InputKind::PointerDown,
+             .button = CoreButton(e->button()),
+             .x = static_cast<float>(partnerCursor_->x()),
+             .y = static_cast<float>(partnerCursor_->y() - kBoardSurfaceTop)});
   };
 }
 
 bool Form_Main::KeyForPlayerTwo(QKeyEvent* event) {
-  return game_ && PlayerTwoKeyDown(game(), CoreKey(event->key()));
+  if (replay_) return ReplayKey(event->key());
+  return game_ && Deliver({.kind = InputKind::PlayerTwoKey, .key = CoreKey(event->key())}).keyTaken;
+}
+
+InputOutcome Form_Main::Deliver(const Input& input) {
+  // A replay takes no input but its own keys.
+  if (replay_) return {};
+  Game& g = game();
+  // A game runs inside the input that starts it, and every input during it
+  // comes in inside one of its waits: the journal begins before each input
+  // that comes in while no game runs.
+  if (deliveries_ > 0 || g.gameRunning) return recorder_.Deliver(g, input);
+  recorder_.Begin(g);
+  const uint32_t played = g.gamesPlayed;
+  ++deliveries_;
+  const InputOutcome outcome = recorder_.Deliver(g, input);
+  --deliveries_;
+  if (g.gamesPlayed != played) KeepReplayOfGame();
+  return outcome;
+}
+
+PlaybackEnd Form_Main::PlayReplay(const Replay& replay) {
+  if (!game_ || replay_ || game().gameRunning || waits_.ended()) return PlaybackEnd::Stopped;
+  Game& own = game();
+  ReplayPlayer player(replay, WindowRoles(), waits_, [&own] { return own.settings.sound; });
+  replay_ = &player;
+  game_ = &player.game();
+  ShowReplayState();
+  const PlaybackEnd end = player.Play();
+  game_ = &own;
+  replay_ = nullptr;
+  setWindowTitle(kCaption);
+  // A replay played to its end leaves the screen its game ended with.
+  if (end != PlaybackEnd::Played && !waits_.ended()) {
+    SetBoardEnabled(false);
+    SetPartnerCursorVisible(false);
+    ClearBar();
+    ShowTitleScreen();
+  }
+  MenusChanged();
+  return end;
+}
+
+bool Form_Main::ReplayKey(int key) {
+  switch (key) {
+    case Qt::Key_Space: replay_->SetPaused(!replay_->paused()); break;
+    case Qt::Key_1: replay_->SetSpeed(1); break;
+    case Qt::Key_2: replay_->SetSpeed(2); break;
+    case Qt::Key_8: replay_->SetSpeed(8); break;
+    case Qt::Key_Escape: replay_->Stop(); break;
+    default: return false;
+  }
+  ShowReplayState();
+  return true;
+}
+
+void Form_Main::ShowReplayState() {
+  const QString state = replay_->paused() ? QStringLiteral("暫停") : QStringLiteral("%1×").arg(replay_->speed());
+  setWindowTitle(QStringLiteral("%1 - 重播 %2 (空白鍵暫停, 1/2/8 速度, Esc 停止)").arg(kCaption, state));
+}
+
+void Form_Main::KeepReplayOfGame() {
+  // A window without a data folder (a test's) keeps nothing, and a game the
+  // program's end cut short is no finished game: its end came from no input.
+  if (setup_.dataDir.isEmpty() || waits_.ended()) return;
+  std::string path;
+  const std::error_code written =
+      KeepReplay(ReplayFolder(setup_.dataDir.toStdString()), recorder_.Finish(game(), std::time(nullptr)), path);
+  NoteSave(game(), path, written);
+}
+
+template <class Run>
+void Form_Main::WithModalOpen(Run run) {
+  Deliver({.kind = InputKind::WindowModalOpened});
+  run();
+  Deliver({.kind = InputKind::WindowModalClosed});
 }
 
 void Form_Main::keyPressEvent(QKeyEvent* event) {
@@ -192,7 +291,7 @@ void Form_Main::keyPressEvent(QKeyEvent* event) {
 
 void Form_Main::OnMenu(MenuId id) {
   if (!game_ || waits_.ended()) return;
-  switch (RunMenuCommand(game(), id)) {
+  switch (Deliver({.kind = InputKind::MenuCommand, .menu = id}).window) {
     case WindowCommand::None: return;
     case WindowCommand::Exit: close(); return;
     case WindowCommand::Language: return ShowLanguage(*game().settings.language);
@@ -219,20 +318,18 @@ void Form_Main::OnMenu(MenuId id) {
       return;
     }
     case WindowCommand::Explain: {
-      {
-        const ModalScope open(game().modalTime);
+      WithModalOpen([this] {
         Form_Explain explain(pictures_.help, this);
         RunModal(explain);
-      }
+      });
       pictures_.help.Forget();
       return;
     }
     case WindowCommand::About: {
-      {
-        const ModalScope open(game().modalTime);
+      WithModalOpen([this] {
         Form_Author author(pictures_.splash, this);
         RunModal(author);
-      }
+      });
       pictures_.splash.Forget();
       return;
     }
@@ -271,8 +368,9 @@ void Form_Main::StartGame(const GameStart& start) {
 }
 
 void Form_Main::ShowScoreWindow(void (*show)(Game&, const OnlineAccess&, QWidget*)) {
-  const ModalScope open(game().modalTime);
-  if (!waits_.ended()) show(game(), online_, this);
+  WithModalOpen([this, show] {
+    if (!waits_.ended()) show(game(), online_, this);
+  });
 }
 
 int Form_Main::RunModal(QDialog& dialog) {

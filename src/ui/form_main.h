@@ -11,11 +11,16 @@
 #include <QPointer>
 #include <QThreadPool>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/app/language.h"
+#include "core/replay/input.h"
+#include "core/replay/playback.h"
+#include "core/replay/recorder.h"
 #include "core/roles/roles.h"
 #include "core/session/menu_model.h"
 #include "ui/common/event_waits.h"
@@ -36,6 +41,7 @@ namespace parvek {
 struct Game;
 class MenuBarMirror;
 class PictureBox;
+class ReplayPlayer;
 
 class Form_Main : public QMainWindow,
                   public EventLoop,
@@ -85,10 +91,25 @@ class Form_Main : public QMainWindow,
   // sound step, which starts the title's music. Nothing once the window is
   // closing.
   void SoundOutputReady();
+  // Runs `run` once the load's sound step has been done: a game or a replay
+  // started before would have the sound step come in the middle of its
+  // journal, where no input brought it.
+  void AfterSoundStep(std::function<void()> run);
 
   // The roles of the game: the window's own, the program's clock and
-  // random numbers, and the sound it was given.
-  Roles roles();
+  // random numbers, and the sound it was given, all recorded: the window
+  // keeps a replay of each game played to its end.
+  Roles roles() { return recorder_.RecordingRoles(); }
+
+  // Plays `replay` in the window from its journal and returns when it has
+  // ended or been stopped: Space pauses and resumes it, 1, 2 and 8 set its
+  // speed, Esc stops it. The window's own game and every input for it wait
+  // meanwhile. Nothing while a game runs.
+  PlaybackEnd PlayReplay(const Replay& replay);
+
+  // Hands the input to the core, as the window does with everything it
+  // receives for the game; the game an input starts is recorded.
+  InputOutcome Deliver(const Input& input);
 
   // EventLoop.
   void YieldOnce() override;
@@ -167,11 +188,23 @@ class Form_Main : public QMainWindow,
   void WireInput();
   void OnMenu(MenuId id);
   void CloseSequence();
+  // The roles without the recording.
+  Roles WindowRoles();
+  // Writes the replay of the game just ended into the data folder; a failed
+  // write is told as the other saves' are.
+  void KeepReplayOfGame();
+  // Runs one of the window's own modal windows: the level clock stands
+  // while it is open.
+  template <class Run>
+  void WithModalOpen(Run run);
   // Runs a modal dialog; it is closed when the program ends.
   int RunModal(class QDialog& dialog);
   // Closes an open score window first if the program ends meanwhile.
   void ShowScoreWindow(void (*show)(Game&, const OnlineAccess&, QWidget*));
   bool KeyForPlayerTwo(QKeyEvent* event);
+  // The keys of a replay playing; false for any other key.
+  bool ReplayKey(int key);
+  void ShowReplayState();
   Game& game() const { return *game_; }
   // The picture of the level asked for `request`th has come: it goes under
   // the tiles, at once if the board is showing.
@@ -211,7 +244,15 @@ class Form_Main : public QMainWindow,
   EventWaits waits_;
   ProgramClock clock_{waits_};
   ProgramRandom random_;
+  JournalRecorder recorder_{WindowRoles()};
+  // Inputs being delivered: one inside another came in during a wait of the
+  // core.
+  int deliveries_ = 0;
+  // The replay playing, if any.
+  ReplayPlayer* replay_ = nullptr;
   bool closing_ = false;
+  bool soundStepDone_ = false;
+  std::vector<std::function<void()>> afterSoundStep_;
   // Reads and decodes level pictures, one at a time, off the window's
   // thread. Last, so that it goes first: its destruction waits for a load
   // under way, whose answer then never arrives.

@@ -199,7 +199,7 @@ void Form_Main::StartGuestGame() {
   // From the event loop, after the receive handler that took the host's
   // hello: the guest's whole game must not run inside it.
   QMetaObject::invokeMethod(
-      this, [this] { RunGuestGame(game()); }, Qt::QueuedConnection);
+      this, [this] { Deliver({.kind = InputKind::GuestGame}); }, Qt::QueuedConnection);
 }
 
 OnlineState Form_Main::OnlineStatus() { return OnlineScoreService(online_).CheckStatus(); }

@@ -4,6 +4,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "audio/late_sound.h"
@@ -23,9 +25,11 @@
 #include "core/game.h"
 #include "core/online/online_score.h"
 #include "core/pictures/sprite_layout.h"
+#include "core/replay/verify.h"
 #include "core/roles/null_roles.h"
 #include "core/session/menu_states.h"
 #include "core/scores/score_file.h"
+#include "core/support/file_bytes.h"
 #include "ui/chinese_text.h"
 #include "ui/form_main.h"
 #include "ui/game_start.h"
@@ -111,6 +115,19 @@ bool MenuItemOpen(const FileLocations& files, const GameStart& start) {
   return StartItemOpen(g->menus, start);
 }
 
+// The replay in `file`, played through once without a window.
+Replay ReadReplayArgument(const QString& file) {
+  const std::optional<std::string> bytes = ReadFileBytes(file.toStdString());
+  if (!bytes || !QFileInfo::exists(file)) Refuse("--replay: cannot read " + file);
+  auto decoded = DecodeReplay(*bytes);
+  if (const auto* refusal = std::get_if<ReplayRefusal>(&decoded))
+    Refuse("--replay: " + file + ": " + QString::fromStdString(RefusalText(*refusal)));
+  Replay& replay = std::get<Replay>(decoded);
+  const Verdict verdict = VerifyReplay(replay).verdict;
+  if (verdict != Verdict::Agrees) Refuse("--replay: " + file + ": " + QString::fromStdString(VerdictText(verdict)));
+  return std::move(replay);
+}
+
 }  // namespace
 
 CommandLine CheckCommandLine(int& argc, char** argv) {
@@ -138,7 +155,8 @@ CommandLine CheckCommandLine(int& argc, char** argv) {
                                  "host through it and print the room code.",
                                  "HOST[:PORT]");
   const QCommandLineOption joinRoom("join-room", "Join the room CODE on the relay.", "CODE");
-  parser.addOptions({dataDir, leaderboard, name, host, play, join, relay, joinRoom, language});
+  const QCommandLineOption replay("replay", "Play the replay in FILE, then end.", "FILE");
+  parser.addOptions({dataDir, leaderboard, name, host, play, join, relay, joinRoom, language, replay});
   parser.addPositionalArgument("PORT", "With --host: the port to listen on.", "[PORT]");
   if (!parser.parse(WithoutQtOptions(QCoreApplication::arguments()))) Refuse(parser.errorText());
   if (parser.isSet(help) || parser.isSet("help-all")) parser.showHelp(EXIT_SUCCESS);
@@ -171,6 +189,10 @@ CommandLine CheckCommandLine(int& argc, char** argv) {
   line.start = ReadGameStart(parser.isSet(host), parser.positionalArguments(), parser.value(play),
                              parser.value(join), &error, parser.value(joinRoom), parser.isSet(relay));
   if (!error.isEmpty()) Refuse(error);
+  if (parser.isSet(replay)) {
+    if (line.start) Refuse("--replay starts no game.");
+    line.replay = ReadReplayArgument(parser.value(replay));
+  }
   const FileLocations files =
       LocateFiles(QCoreApplication::applicationFilePath().toStdString(), line.dataDir, ProcessEnvironment);
   if (line.start && !MenuItemOpen(files, *line.start)) {
@@ -182,7 +204,8 @@ CommandLine CheckCommandLine(int& argc, char** argv) {
 int RunProgram(QApplication& app, const CommandLine& options) {
   const FileLocations files =
       LocateFiles(QCoreApplication::applicationFilePath().toStdString(), options.dataDir, ProcessEnvironment);
-  CreateDataDir(files);
+  const bool replaying = options.replay.has_value();
+  if (!replaying) CreateDataDir(files);
   // Before any box, so that its button speaks Chinese too.
   QGuiApplication::setDesktopFileName("org.parvek.Parvek");
   InstallFontSubstitutes();
@@ -191,12 +214,19 @@ int RunProgram(QApplication& app, const CommandLine& options) {
   auto startTranslation = std::make_unique<Translation>();
   startTranslation->Apply(StartLanguage(
       options.language, LanguageFromTag(ReadSetting(files.baseName, kLanguageKey, files.settingsFilePath))));
-  SingleInstance instance(QString::fromStdString(files.dataDir), QString::fromStdString(files.baseName));
-  if (instance.anotherRuns()) {
-    if (instance.AskFirstToRaise(kFirstAnswerMs)) return EXIT_SUCCESS;
-    ShowProgramMessage(nullptr, AlreadyRunningText().toStdString());
-    return EXIT_FAILURE;
+  std::optional<SingleInstance> instance;
+  if (!replaying) {
+    instance.emplace(QString::fromStdString(files.dataDir), QString::fromStdString(files.baseName));
+    if (instance->anotherRuns()) {
+      if (instance->AskFirstToRaise(kFirstAnswerMs)) return EXIT_SUCCESS;
+      ShowProgramMessage(nullptr, AlreadyRunningText().toStdString());
+      return EXIT_FAILURE;
+    }
   }
+  // A replay's window keeps its music file, and whatever else it would keep,
+  // out of the data folder.
+  const QTemporaryDir replayDir;
+  const QString dataDir = replaying ? replayDir.path() : QString::fromStdString(files.dataDir);
 
   // A screen of twice the usual pixel density (or more) gets the pictures
   // drawn at 2x; Qt keeps every position in the window's own pixels.
@@ -209,12 +239,12 @@ int RunProgram(QApplication& app, const CommandLine& options) {
   LateSound sound;
   Form_Main window(std::move(pictures), sound);
   Game game(window.roles());
-  game.scoreFile.path = files.scoreFilePath;
+  if (!replaying) game.scoreFile.path = files.scoreFilePath;
   game.settingsFile = {files.baseName, files.settingsFilePath};
   LoadSettings(game);
   if (options.playerName) game.player1.name = *options.playerName;
   window.Load(game, {QCoreApplication::applicationDirPath(), PARVEK_INSTALLED_DATA_DIR,
-                     QString::fromStdString(files.dataDir), options.leaderboardUrl, options.relay, true, options.language});
+                     dataDir, options.leaderboardUrl, options.relay, true, options.language});
   // The module beside the program (a build tree's) comes first.
   const std::vector<std::string> soundModules = {
       (QCoreApplication::applicationDirPath() + '/' + kSoundModuleFile).toStdString(),
@@ -227,12 +257,14 @@ int RunProgram(QApplication& app, const CommandLine& options) {
   window.show();
   // After the load, so that a score file that cannot be made is told over the
   // window, with the music already playing.
-  OpenScoreFile(game);
-  instance.OnRaiseAsked([&window] {
-    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
-    window.raise();
-    window.activateWindow();
-  });
+  if (instance) {
+    OpenScoreFile(game);
+    instance->OnRaiseAsked([&window] {
+      window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+      window.raise();
+      window.activateWindow();
+    });
+  }
   // A terminal's Ctrl+C, kill and the end of the session close the window like
   // its close box, so that the close sequence stops the music and removes its
   // file.
@@ -242,8 +274,13 @@ int RunProgram(QApplication& app, const CommandLine& options) {
   app.setQuitOnLastWindowClosed(false);
   QObject::connect(&window, &Form_Main::programEnded, &app, &QCoreApplication::quit);
   if (options.start) {
-    QMetaObject::invokeMethod(
-        &window, [&window, start = *options.start] { window.StartGame(start); }, Qt::QueuedConnection);
+    window.AfterSoundStep([&window, start = *options.start] { window.StartGame(start); });
+  }
+  if (options.replay) {
+    window.AfterSoundStep([&window, &replay = *options.replay] {
+      window.PlayReplay(replay);
+      window.close();
+    });
   }
   return app.exec();
 }

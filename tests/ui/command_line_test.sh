@@ -2,8 +2,9 @@
 # The game's command line as a user meets it, without a display: --version
 # and --help print their texts; every argument the game refuses (a word it
 # does not know, a port out of range, a leaderboard address that is none, a
-# difficulty whose menu item is not open yet) ends it with its own message and
-# status 2 before any window is needed.
+# difficulty whose menu item is not open yet, a replay file that cannot be
+# played) ends it with its own message and status 2 before any window is
+# needed.
 #   command_line_test.sh TESMO VERSION
 set -u
 tesmo=$1
@@ -44,6 +45,20 @@ expect 2 "--leaderboard takes an http or https address with a host, not ftp://ex
 expect 2 "is not a folder" -- --data-dir "$work/file"
 expect 2 "This game cannot be started yet" -- --play hard
 expect 2 "This game cannot be started yet" -- --host --play normal
+# A replay file that cannot be played is refused before anything is written:
+# the data folder is not even made.
+printf 'hello there' > "$work/not-a-replay.pvrp"
+printf 'PVRP\001' > "$work/cut.pvrp"
+printf 'PVRP\377\377\000' > "$work/newer.pvrp"
+expect 2 "這不是重播檔" -- --replay "$work/not-a-replay.pvrp"
+expect 2 "重播檔不完整" -- --replay "$work/cut.pvrp"
+expect 2 "來自較新的版本" -- --replay "$work/newer.pvrp"
+expect 2 "--replay: cannot read $work/missing.pvrp" -- --replay "$work/missing.pvrp"
+expect 2 "--replay starts no game" -- --play easy --replay "$work/cut.pvrp"
+if [ -e "$data" ]; then
+  echo "FAIL: a refused replay made the data folder"
+  failures=$((failures + 1))
+fi
 # Qt's own options are Qt's to judge: the game's check lets them by.
 expect 2 "--play takes easy, normal or hard, not medium" -- -style fusion --platform=xcb --play medium
 [ "$failures" -eq 0 ]

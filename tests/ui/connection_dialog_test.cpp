@@ -64,7 +64,7 @@ quint16 FreeUdpPort() {
 class ConnectionDialogTest : public ::testing::Test {
  protected:
   ConnectionDialogTest() : world(link), g(world) {
-    link.Attach(g);
+    link.Attach([this](const Input& input) { DeliverInput(g, input); });
     g.player1.name = "小明";
   }
 
@@ -305,7 +305,7 @@ TEST_F(ConnectionDialogTest, ThroughTheRelayTheHostShowsItsCodeAndTheGuestJoinsB
   NetworkLink guestLink;
   DialogWorld guestWorld(guestLink);
   Game guestGame(guestWorld);
-  guestLink.Attach(guestGame);
+  guestLink.Attach([&guestGame](const Input& input) { DeliverInput(guestGame, input); });
   guestGame.player1.name = "小華";
   guestGame.session.isHost = false;
   Form_Connection guestDialog(guestGame, guestLink);

@@ -30,10 +30,13 @@
 #include "core/net/board_sync.h"
 #include "core/net/link_commands.h"
 #include "core/pictures/level_pack.h"
+#include "core/replay/replay_folder.h"
+#include "core/replay/verify.h"
 #include "core/roles/null_roles.h"
 #include "core/session/menu_states.h"
 #include "core/session/run_game.h"
 #include "ui/i18n/translation.h"
+#include "core/support/file_bytes.h"
 #include "harness/cell_centre.h"
 #include "harness/test_world.h"
 #include "ui/chinese_text.h"
@@ -465,6 +468,119 @@ TEST_F(WindowTest, AWholeLevelIsPlayedWithThePointer) {
   EXPECT_TRUE(boxes.contains("成功"));
   EXPECT_GT(g.score(), 420);  // 42 pairs, then the level bonus
   EXPECT_TRUE(g.session.gameOver);
+}
+
+// A scripted player starts the game of the menu item `start`, clears pairs
+// with the pointer (player 2 also presses keys), then gives the game up
+// with F12, saying yes; each other message box that opens meanwhile is
+// accepted, any other dialog refused.
+void PlayPairsThenGiveUp(Form_Main& window, Game& g, int pairs, MenuId start = MenuId::Diff0Easy) {
+  int cleared = 0;
+  QTimer player;
+  player.setInterval(5);
+  QObject::connect(&player, &QTimer::timeout, &window, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      if (QAbstractButton* yes = box->button(QMessageBox::Yes)) return yes->click();
+      return box->accept();
+    }
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) return dialog->reject();
+    if (g.input.busy || !window.boardSurface()->isEnabled() || !g.session.levelRunning || g.session.gameOver) return;
+    if (cleared == pairs) return QTest::keyClick(&window, Qt::Key_F12);
+    const auto pair = FindHintPair(g);
+    if (!pair) return;
+    for (const auto& [c, r] : {std::pair{pair->c1, pair->r1}, std::pair{pair->c2, pair->r2}})
+      QTest::mouseClick(window.boardSurface(), Qt::LeftButton, {},
+                        QPoint(static_cast<int>(CellCentreX(g, c)), static_cast<int>(CellCentreY(g, r))));
+    if (g.session.gameType == GameType::TwoPlayersLocal) {
+      QTest::keyClick(window.boardSurface(), Qt::Key_Right);
+      QTest::keyClick(window.boardSurface(), Qt::Key_Down);
+    }
+    ++cleared;
+  });
+  player.start();
+  const uint32_t played = g.gamesPlayed;
+  // A dialog closed earlier may have left no window active: F1 is the
+  // active window's shortcut.
+  window.activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+  window.menus()->Action(start)->trigger();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return g.gamesPlayed != played; }, 4 * kDeadlineMs));
+}
+
+class GameReplayTest : public WindowTest, public ::testing::WithParamInterface<std::pair<MenuId, GameType>> {};
+
+TEST_P(GameReplayTest, AGamePlayedInTheWindowLeavesAReplayThatVerifies) {
+  const auto [start, gameType] = GetParam();
+  PlayPairsThenGiveUp(window, g, 6, start);
+  const std::vector<std::string> files = ReplayFiles(ReplayFolder(dir.path().toStdString()));
+  ASSERT_EQ(files.size(), 1u);
+  const auto decoded = DecodeReplay(ReadFileBytes(files[0]).value_or(""));
+  ASSERT_TRUE(std::holds_alternative<Replay>(decoded));
+  const Replay& replay = std::get<Replay>(decoded);
+  EXPECT_EQ(replay.header.difficulty, Difficulty::Easy);
+  EXPECT_EQ(replay.header.gameType, gameType);
+  EXPECT_EQ(replay.header.score, g.score());
+  EXPECT_GE(replay.header.score, 60);  // six pairs
+  EXPECT_EQ(replay.header.level, g.session.level);
+  const Verification verification = VerifyReplay(replay);
+  EXPECT_EQ(verification.verdict, Verdict::Agrees) << VerdictText(verification.verdict);
+  EXPECT_EQ(verification.played, replay.header);
+}
+
+INSTANTIATE_TEST_SUITE_P(LocalGames, GameReplayTest,
+                         ::testing::Values(std::pair{MenuId::Diff0Easy, GameType::Single},
+                                           std::pair{MenuId::Diff1Easy, GameType::TwoPlayersLocal}));
+
+TEST_F(WindowTest, AReplayPlaysInTheWindowToTheScreenItsGameEndedWith) {
+  PlayPairsThenGiveUp(window, g, 4);
+  const QImage stripAtEnd = window.statusStrip()->image().copy();
+  const std::vector<std::string> files = ReplayFiles(ReplayFolder(dir.path().toStdString()));
+  ASSERT_EQ(files.size(), 1u);
+  const Replay replay = std::get<Replay>(DecodeReplay(ReadFileBytes(files[0]).value_or("")));
+  const std::optional<std::string> settingsBefore = ReadFileBytes(g.settingsFile.path);
+  const float score = g.score();
+  const int16_t playCount = g.settings.playCount;
+
+  // The viewer's keys: 8 times the pace, then a pause and its end.
+  QStringList titles;
+  QTimer viewer;
+  int presses = 0;
+  QObject::connect(&viewer, &QTimer::timeout, &window, [&] {
+    constexpr Qt::Key kKeys[] = {Qt::Key_8, Qt::Key_Space, Qt::Key_Space};
+    if (presses == 3) return;
+    QTest::keyClick(&window, kKeys[presses++]);
+    titles << window.windowTitle();
+  });
+  viewer.start(20);
+  // A pointer press during the replay is no input of the viewer's game.
+  QTimer::singleShot(30, &window, [&] { QTest::mouseClick(Board(), Qt::LeftButton, {}, QPoint(161, 75)); });
+  EXPECT_EQ(window.PlayReplay(replay), PlaybackEnd::Played);
+  EXPECT_EQ(presses, 3);
+  ASSERT_EQ(titles.size(), 3);
+  EXPECT_TRUE(titles[0].contains("8×"));
+  EXPECT_TRUE(titles[1].contains("暫停"));
+  EXPECT_TRUE(window.statusStrip()->image() == stripAtEnd);
+  EXPECT_EQ(Board()->image().pixel(64, 25), kTitleColour);
+  // Nothing of the viewer's changed: the game, the settings, the replays.
+  EXPECT_EQ(g.score(), score);
+  EXPECT_EQ(g.settings.playCount, playCount);
+  EXPECT_EQ(g.gamesPlayed, 1u);
+  EXPECT_EQ(ReadFileBytes(g.settingsFile.path), settingsBefore);
+  EXPECT_EQ(ReplayFiles(ReplayFolder(dir.path().toStdString())).size(), 1u);
+  EXPECT_EQ(window.windowTitle(), "ParvekV3.0");
+}
+
+TEST_F(WindowTest, EscStopsAReplayAndTheTitleScreenComesBack) {
+  PlayPairsThenGiveUp(window, g, 3);
+  const Replay replay =
+      std::get<Replay>(DecodeReplay(ReadFileBytes(ReplayFiles(ReplayFolder(dir.path().toStdString()))[0]).value_or("")));
+  QTimer::singleShot(200, &window, [&] { QTest::keyClick(&window, Qt::Key_Escape); });
+  EXPECT_EQ(window.PlayReplay(replay), PlaybackEnd::Stopped);
+  EXPECT_EQ(Board()->image().pixel(64, 25), kTitleColour);
+  EXPECT_FALSE(Board()->isEnabled());
+  // The viewer's own game starts as before.
+  PlayPairsThenGiveUp(window, g, 1);
+  EXPECT_EQ(ReplayFiles(ReplayFolder(dir.path().toStdString())).size(), 2u);
 }
 
 TEST_F(WindowTest, ClosingDuringAGameEndsTheProgram) {

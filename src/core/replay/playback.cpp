@@ -20,6 +20,13 @@ void JournalPlayback::StopWith(PlaybackEnd why) {
 
 bool JournalPlayback::Unwinding() const { return stopped_ || std::uncaught_exceptions() > 0; }
 
+uint32_t JournalPlayback::TickCount() {
+  const uint32_t tick = Read(JournalEntry::Type::Tick).tick;
+  // Read in destructors too: a stop is due at the next call, not thrown here.
+  if (pace_ && !Unwinding() && !pending_ && !pace_(tick)) pending_ = PlaybackEnd::Stopped;
+  return tick;
+}
+
 float JournalPlayback::NextRandom() {
   if (Unwinding()) return 0;
   if (pending_) StopWith(*pending_);

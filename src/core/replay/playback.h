@@ -7,6 +7,7 @@
 // shows the replay, or nobody); its dialogs are shown the replay's boxes and
 // questions, but the answers and the time they stood open are the journal's.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -23,7 +24,13 @@ enum class PlaybackEnd {
   EndsEarly,     // the core asked for more after the journal's last entry
   Damaged,       // an entry could not be read
   TooLong,       // the step budget ran out
+  Stopped,       // the pace asked to stop (a viewer's stop)
 };
+
+// Paces a playback shown to a viewer: told each clock reading the journal
+// gives, before the core has it, it may take the time the reading says has
+// passed; false stops the playback at the core's next call.
+using PlaybackPace = std::function<bool(uint32_t tick)>;
 
 // Steps (entries played and random numbers drawn) a playback takes at most:
 // a whole game of eleven levels, 23 minutes long, takes about 135,000.
@@ -41,6 +48,9 @@ class JournalPlayback : Clock, Randomness, EventLoop, Dialogs, Link, MusicPlayer
 
   // The roles to make the Game with; they refer to this playback.
   Roles PlaybackRoles();
+
+  // Without a pace a playback runs as fast as it can.
+  void PaceWith(PlaybackPace pace) { pace_ = std::move(pace); }
 
   // Delivers the inputs that came in outside any wait, each running what it
   // ran when recorded (a start runs its whole game), until the journal ends
@@ -74,7 +84,7 @@ class JournalPlayback : Clock, Randomness, EventLoop, Dialogs, Link, MusicPlayer
   // Plays a wait of `kind`: the inputs served inside it, up to its close.
   void Wait(WaitKind kind);
 
-  uint32_t TickCount() override { return Read(JournalEntry::Type::Tick).tick; }
+  uint32_t TickCount() override;
   double Now() override { return Read(JournalEntry::Type::Now).seconds; }
   float NextRandom() override;
   void Reseed() override { random_.Seed(Expect(JournalEntry::Type::Reseed).seed); }
@@ -109,6 +119,7 @@ class JournalPlayback : Clock, Randomness, EventLoop, Dialogs, Link, MusicPlayer
   // What a stopped playback answers.
   JournalEntry fallback_;
   Game* game_ = nullptr;
+  PlaybackPace pace_;
 };
 
 }  // namespace parvek

@@ -15,6 +15,8 @@ Verdict VerdictOf(PlaybackEnd end) {
     case PlaybackEnd::EndsEarly: return Verdict::EndsEarly;
     case PlaybackEnd::Damaged: return Verdict::Damaged;
     case PlaybackEnd::TooLong: return Verdict::TooLong;
+    // A verification has no pace to stop it.
+    case PlaybackEnd::Stopped: break;
   }
   return Verdict::Disagrees;
 }

@@ -158,6 +158,7 @@ void RunGame(Game& g, GameType gameType) {
   }
   EndOfGame(g);
   g.gameRunning = false;
+  ++g.gamesPlayed;
 }
 
 void SetDifficulty(PlayState& play, Difficulty difficulty) { play.session.difficulty = difficulty; }

@@ -8,9 +8,6 @@
 #include <string_view>
 
 #include "common/socket_timeouts.h"
-#include "core/net/link_commands.h"
-#include "core/net/link_lifecycle.h"
-#include "core/net/receive.h"
 #include "core/net/relay_hello.h"
 #include "ui/i18n/tr.h"
 #include "ui/net/relay_texts.h"
@@ -174,7 +171,7 @@ void NetworkLink::Paired(QTcpSocket* socket, const std::string& early) {
   awaitingRelay_ = false;
   relayReceived_.clear();
   Watch(socket);
-  if (game_ && !early.empty()) OnDataArrival(*game_, early);
+  if (deliver_ && !early.empty()) deliver_({.kind = InputKind::DataArrival, .bytes = early});
   if (!relayHost_) return;
   // The guest has knocked. The host greets it after this read, as it does a
   // guest that knocks at its own port.
@@ -182,14 +179,14 @@ void NetworkLink::Paired(QTcpSocket* socket, const std::string& early) {
       this,
       [this, guest = QPointer<QTcpSocket>(socket)] {
         if (!guest || guest != socket_) return;
-        if (!takingGuests_ || !game_) return DropSocket();
-        HostAccepted(*game_);
+        if (!takingGuests_ || !deliver_) return DropSocket();
+        deliver_({.kind = InputKind::HostAccepted});
       },
       Qt::QueuedConnection);
 }
 
 void NetworkLink::GuestKnocked() {
-  if (!takingGuests_ || !game_ || !server_->isListening()) return RefusePending();
+  if (!takingGuests_ || !deliver_ || !server_->isListening()) return RefusePending();
   QTcpSocket* guest = server_->nextPendingConnection();
   // Listening ends with the first guest; anyone knocking with it is refused.
   server_->close();
@@ -199,7 +196,7 @@ void NetworkLink::GuestKnocked() {
   guest->setParent(this);
   Adopt(guest);
   Watch(guest);
-  HostAccepted(*game_);
+  deliver_({.kind = InputKind::HostAccepted});
 }
 
 void NetworkLink::RefusePending() {
@@ -233,7 +230,7 @@ void NetworkLink::PartnerLost(QTcpSocket* socket) {
   QMetaObject::invokeMethod(
       this,
       [this] {
-        if (game_) LinkLost(*game_);
+        if (deliver_) deliver_({.kind = InputKind::LinkLost});
       },
       Qt::QueuedConnection);
 }
@@ -243,9 +240,9 @@ void NetworkLink::Drain() {
   // messages handled here serve events: read until nothing is left.
   const QPointer<QTcpSocket> socket = socket_;
   if (socket && awaitingRelay_ && !TakeRelayAnswers(*socket)) return;
-  while (socket && game_ && socket->bytesAvailable() > 0) {
+  while (socket && deliver_ && socket->bytesAvailable() > 0) {
     const QByteArray bytes = socket->readAll();
-    OnDataArrival(*game_, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+    deliver_({.kind = InputKind::DataArrival, .bytes = bytes.toStdString()});
   }
 }
 

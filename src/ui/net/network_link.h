@@ -5,14 +5,15 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <string>
+
+#include "core/replay/input.h"
 
 class QTcpServer;
 class QTcpSocket;
 
 namespace parvek {
-
-struct Game;
 
 class NetworkLink : public QObject {
   Q_OBJECT
@@ -21,8 +22,10 @@ class NetworkLink : public QObject {
   explicit NetworkLink(QObject* parent = nullptr);
   ~NetworkLink() override;
 
-  // The game that receives what the partner sends.
-  void Attach(Game& game) { game_ = &game; }
+  // Where what the partner sends (and the link's own news) goes: the game's
+  // inputs.
+  using Deliver = std::function<void(const Input&)>;
+  void Attach(Deliver deliver) { deliver_ = std::move(deliver); }
 
   // Writes the bytes to the partner; false when no partner is connected.
   bool Send(const std::string& bytes);
@@ -79,7 +82,7 @@ class NetworkLink : public QObject {
   bool TakeRelayAnswers(QTcpSocket& socket);
   void Paired(QTcpSocket* socket, const std::string& early);
 
-  Game* game_ = nullptr;
+  Deliver deliver_;
   bool takingGuests_ = false;
   QTcpServer* server_ = nullptr;
   QPointer<QTcpSocket> socket_;
