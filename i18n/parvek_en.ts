@@ -100,6 +100,14 @@
       <translation>How to play</translation>
     </message>
     <message>
+      <source>暫停</source>
+      <translation>Paused</translation>
+    </message>
+    <message>
+      <source>%1 - 重播 %2 (空白鍵暫停, 1/2/8 速度, Esc 停止)</source>
+      <translation>%1 - Replay %2 (Space pauses, 1/2/8 speed, Esc stops)</translation>
+    </message>
+    <message>
       <source>Parvek3 排行榜</source>
       <translation>Parvek3 high scores</translation>
     </message>
@@ -666,7 +674,7 @@ Open this file in a browser:
     </message>
     <message>
       <source>中繼站的回應無法辨識.</source>
-      <translation>The relay&apos;s answer could not be understood.</translation>
+      <translation>The relay's answer could not be understood.</translation>
     </message>
     <message>
       <source>這不是 http 或 https 的網址。</source>

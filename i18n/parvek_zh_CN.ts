@@ -100,6 +100,14 @@
       <translation>游戏说明</translation>
     </message>
     <message>
+      <source>暫停</source>
+      <translation>暂停</translation>
+    </message>
+    <message>
+      <source>%1 - 重播 %2 (空白鍵暫停, 1/2/8 速度, Esc 停止)</source>
+      <translation>%1 - 回放 %2（空格键暂停，1/2/8 速度，Esc 停止）</translation>
+    </message>
+    <message>
       <source>Parvek3 排行榜</source>
       <translation>Parvek3 排行榜</translation>
     </message>

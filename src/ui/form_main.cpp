@@ -264,8 +264,8 @@ bool Form_Main::ReplayKey(int key) {
 }
 
 void Form_Main::ShowReplayState() {
-  const QString state = replay_->paused() ? QStringLiteral("暫停") : QStringLiteral("%1×").arg(replay_->speed());
-  setWindowTitle(QStringLiteral("%1 - 重播 %2 (空白鍵暫停, 1/2/8 速度, Esc 停止)").arg(kCaption, state));
+  const QString state = replay_->paused() ? Tr("暫停") : QStringLiteral("%1×").arg(replay_->speed());
+  setWindowTitle(Tr("%1 - 重播 %2 (空白鍵暫停, 1/2/8 速度, Esc 停止)").arg(kCaption, state));
 }
 
 void Form_Main::KeepReplayOfGame() {
