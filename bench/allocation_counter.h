@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Heap allocations counted while a benchmark's loop runs, reported per
 // iteration as the counter "allocs" (the program's operator new counts them),

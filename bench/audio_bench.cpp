@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starting a sound effect, as every choice and match does, on SDL's dummy
 // output driver: the call must return at once, the effect's samples decoded
 // already.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The roles for benchmarks: a seeded generator and nothing else.
 #include <random>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A host's whole board transfer over loopback, timed from its first send to
 // the moment the guest holds the complete board.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The partner's pointer moves streamed to a guest: how far behind the
 // guest's cursor falls and whether its event loop keeps up.

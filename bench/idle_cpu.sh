@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game's CPU use while a level is in play and nobody touches it: starts
 # Tesmo --play easy on an X server of its own, gives it time to show the
 # level, then reads the process's user and system time from /proc over the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Loads parvek-leaderboard with wrk on loopback, 64 connections: uploads, JSON
 # reads and the HTML page, each for SECONDS (default 10), RUNS times (default 3).
 #   bench/leaderboard_bench.sh build/parvek-leaderboard            # SQLite

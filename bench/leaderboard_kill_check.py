@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Kills parvek-leaderboard (SQLite) with SIGKILL while clients upload, again
 and again, and counts the uploads answered with 201 that the database does not
 hold afterwards (there must be none):

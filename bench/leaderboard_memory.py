@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The memory parvek-leaderboard (SQLite) takes for what hostile clients
 send: BODIES clients (default 20) each posting a body of MIB MiB (default 50)
 at once, and one sending a header that never ends (up to 256 MiB). Prints the

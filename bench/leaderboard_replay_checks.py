@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """parvek-leaderboard (SQLite) while CLIENTS clients (default 8) each upload
 UPLOADS whole games with their replay (default 30), every one played again
 by the server: the uploads' answer times and throughput, and the answer times

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A slow-client attack on parvek-leaderboard while wrk measures normal
 clients: CONNECTIONS connections (default 2000) from 127.0.0.2 and on, 100
 to an address, each sending a request's head one byte every 2 s, for SECONDS

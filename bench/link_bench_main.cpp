@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The co-op link between two endpoints on loopback, each in a thread of its
 // own: the board transfer and a stream of the partner's pointer moves; then,
 // between two network namespaces, the time to notice a vanished partner.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A partner that vanishes in play, on a real link between two network
 // namespaces: how long each side takes to notice.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The link benchmarks' clock and the order statistics of their samples.
 #include <chrono>

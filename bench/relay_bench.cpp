@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The time a co-op message takes from one game's socket to the other's on
 // loopback: straight over TCP, and through the relay (its epoll loop in a
 // thread of its own). The difference is what the relay adds per room. Each

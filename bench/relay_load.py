@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The relay under load: ROOMS rooms open at once (default 1000), PLAYING of
 them (default 200) with a guest and both sides speaking the co-op protocol
 for SECONDS (default 20): the host's hello and a whole board, then each side

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What recording a game costs and what verifying one costs. Recording runs
 // beside every game: the driver loop's pass (a wait, a clock reading, a
 // yield) ten times a second, the music timer's poll, and each press. The

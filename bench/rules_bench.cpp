@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks of the rules that run on every move: the path rule, the move
 // scan, the deal and the shift patterns, with their heap allocations per
 // iteration.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board's redraw in the real window, offscreen: DrawMjCard on a full hard
 // board (16 x 9 tiles with their frames, a choice and a hint highlighted),
 // alone and with the repaint of the surface it asks for.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the reading of a request's Accept-Language
 // header. None may crash or hang; the answer is one of the three languages,
 // the same for the same bytes, and the game's own for a header past the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Board scripts are files a developer hands the rules runner: whatever they
 // hold, the runner must report and go on, never crash or hang.
 #include <cstddef>

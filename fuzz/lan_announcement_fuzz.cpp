@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whatever datagram reaches the guest's port, the reader either ignores it or
 // gives an announcement within its limits that survives being sent again.
 #include <cstddef>

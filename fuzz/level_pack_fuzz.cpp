@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the level pack reader: it must never read outside
 // the file, and every entry it hands out must lie inside it.
 #include <cstddef>

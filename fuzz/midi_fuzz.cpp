@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The MIDI reader takes whatever file stands at the music path: it must
 // never crash, and a file it accepts has a sensible length and plays only
 // presets a General MIDI synthesiser can name, each once.

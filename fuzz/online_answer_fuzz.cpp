@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the reader of the leaderboard server's answers: it
 // must never crash.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whatever a partner sends, the receive handler must neither crash nor write
 // outside the board. The first byte picks the receiver's role.
 #include <cstddef>

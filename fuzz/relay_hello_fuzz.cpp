@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to both readers of the relay's hello: the relay's
 // reader of a game's request and the game's reader of the relay's answer.
 // Neither may crash, take more bytes than it was given, or take a line that

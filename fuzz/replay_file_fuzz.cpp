@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the replay reader: it must never crash, read past
 // the end or inflate more than its bound; a file it takes must write and read
 // back the same, and its journal's entries, written again, read back as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to what the leaderboard server checks of a request
 // as it arrives: the first line at the door, a head's size and its
 // Content-Length, and the body taken in piece by piece. None may crash; the

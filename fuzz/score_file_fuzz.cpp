@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the score file reader: it must never crash or read
 // past the end, and what it gives must save and read back unchanged.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the settings file format: reading keys, setting one
 // and formatting must never crash, and what is written must read back.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The SoundFont reader takes whatever file parvek-sfcut is given: it must
 // never crash, and a font it accepts cuts to any of its presets and writes a
 // file it reads back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the leaderboard server's upload validator: it must
 // never crash, and an entry it takes must hold within the limits it checks.
 #include <cmath>

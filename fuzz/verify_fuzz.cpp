@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays arbitrary journals through the core as the verifier does: it must
 // never crash or hang, and its steps stay within the budget.
 #include <cstddef>

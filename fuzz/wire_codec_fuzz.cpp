@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whatever piece a partner sends, the decoder either refuses it with a reason
 // or gives a message that encodes to one whole message of the same keyword:
 // no field of it (a name above all) can end or split what is sent.

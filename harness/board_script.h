@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Board scripts: a board drawn as text, rule procedures run on it, and what
 // each must give. See the README for the format.

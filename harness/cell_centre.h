@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The centre of a board cell on the board surface: where a press chooses it.
 #include "core/game.h"

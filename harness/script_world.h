@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The roles board scripts run against: every random number is the script's
 // chosen value, and everything else is done by nobody (time stands still,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A test double that plays every role: a virtual clock that only moves when the core waits or
 // yields, scripted events delivered when their time falls due, random numbers

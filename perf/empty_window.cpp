@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The baseline perf/startup measures the game against: the smallest Qt
 // Widgets program with a 768 x 622 window and a menu bar.
 #include <QApplication>

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Merges the texts lupdate found into one catalogue of ours.
 
 merge_translations.py SOURCES.ts CATALOGUE.ts [--opencc CONFIG | --check]

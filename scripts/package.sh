@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian packages from a Release build:
 #   scripts/package.sh [BUILD_DIR]      (default build-package)
 # and prints their paths, the game's last (BUILD_DIR/parvek_VERSION-1_amd64.deb)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages needed to build, run, test and package Parvek.
 # Idempotent: runs apt-get only for packages that are missing, and updates the
 # package lists at most once.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and passes every test: the test suite in a
 # Release build and again under AddressSanitizer and UndefinedBehaviorSanitizer,
 # then every fuzz target for FUZZ_SECONDS seconds each (default 20), and last

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Refreshes the catalogues in i18n/ from the sources: every text marked for
 # translation (Tr, TrUtf8, TextId and the core's g.texts.Tr) in one context. Texts new
 # to a catalogue come in unfinished; the Simplified Chinese catalogue gets

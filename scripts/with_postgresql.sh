@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command with a throw-away PostgreSQL cluster (Debian's pg_virtualenv)
 # named in PARVEK_TEST_POSTGRESQL_URL, and drops the cluster afterwards:
 # scripts/with_postgresql.sh ctest --test-dir build

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The leaderboard server's answers made from 100 rows: the HTML page (made
 // again at most once a second per query, and after every upload that enters
 // the top 100) and the JSON rows.

@@ -1,3 +1,4 @@
+-- SPDX-License-Identifier: GPL-3.0-or-later
 -- wrk: POST /scores with a different name each time (a repeated upload
 -- would only be stored once).
 local counter = 0

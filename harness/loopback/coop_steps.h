@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The steps of a co-op game between two endpoints, as their players take them.
 #include <chrono>

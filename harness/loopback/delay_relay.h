@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A slow link made from a fast one: a TCP relay that holds every byte for a
 // fixed time in each direction before passing it on. It takes one connection

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One side of a co-op game in a thread of its own: the core's game is a stack
 // of nested event loops, so two sides cannot share a thread. Everything runs

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A recording test world that plays over a real link: real waits on the
 // thread's event loop, sends through a NetworkLink, and a connection dialog

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two network namespaces the namespace tests play in. The script
 // tests/net/with_namespaces.sh makes them (a veth pair between them, an

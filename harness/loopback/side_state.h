@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A copy of what a test checks on one side, taken in the side's own thread.
 #include <ostream>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "audio/effect_player.h"
 
 #include "assets/audio/sound_assets.h"

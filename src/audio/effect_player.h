@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sound effects on the open mixer, one heard at a time: a new effect
 // cuts off the one playing, which fades out over a few milliseconds on the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sound output the game is built with before the module's has come:
 // until then an effect asked for is dropped, not kept for later, and

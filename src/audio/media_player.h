@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The music player: one MIDI file opened, played through the program's one
 // synthesiser, asked whether it still plays, closed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reads a standard MIDI file far enough to know how long it plays and which
 // instruments it plays: every chunk and event is checked against the file's

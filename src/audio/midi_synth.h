@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One FluidSynth synthesiser for the program's life, heard through SDL_mixer's
 // music hook under the effects. Its SoundFont loads once, on a thread of its

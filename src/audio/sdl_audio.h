@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's sound output through SDL2_mixer: effects played from memory,
 // one at a time, over the music player's FluidSynth output. Without a device

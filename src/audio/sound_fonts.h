@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the General MIDI SoundFont for the music player is found.
 #include <span>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one symbol parvek_sound.so exports.
 #include "audio/sound_module.h"
 

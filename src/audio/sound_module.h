@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sound output as a module of its own (parvek_sound.so): the game links
 // no sound library and loads this one once its window has painted. The

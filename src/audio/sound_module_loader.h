@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Loads the sound module and makes its output, without linking a sound
 // library into the program.

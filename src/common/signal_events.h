@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Process signals as events of the Qt event loop: the handler only writes a
 // byte to a pipe, and the loop reads it and runs the action, where anything

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The TCP options that turn a partner who vanished without a close (a machine
 // asleep, a dropped network, a pulled cable) into an error on the socket.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Game: the world the core asks (the roles) and the program's state in its
 // parts by lifetime. main owns the one instance; a procedure that needs the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's state in parts by how long each lives, as Game owns them.
 // None of them refers to the world outside the core: the roles live in Game

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The languages the server answers in, and which one a request's
 // Accept-Language header asks for. Traditional Chinese is the game's own

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A store that does its database work on a thread of its own, so that a
 // slow database (a lock, a stalled backend, a disk that waits) never holds up

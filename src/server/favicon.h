@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The page's icon, the game's own, for the browser's tab.
 #include "server/reply.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which call a request is: POST /scores, GET /leaderboard, GET
 // /api/leaderboard, GET /replay, GET /health, GET /favicon.ico. Any other path is 404, another method 405,

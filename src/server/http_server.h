@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The API on GNU libmicrohttpd: its thread reads requests within their
 // limits as the bytes arrive (a head of 8 KiB, a body no larger than an

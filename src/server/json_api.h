@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The JSON the server speaks: the answer to an upload, the error body every
 // refusal carries, and the leaderboard rows for other clients.

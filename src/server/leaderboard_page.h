@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The leaderboard as an HTML page in one of the server's languages: one tab per
 // difficulty (plain links, so it works without JavaScript), the rows of the

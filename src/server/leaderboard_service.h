@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the server does for each call of its API, apart from HTTP transport:
 // takes uploads through the limits and the validator into the store, and

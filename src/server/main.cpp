@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // parvek-leaderboard: the online leaderboard server the game uploads to and
 // shows in the browser.
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PostgreSQL, for a leaderboard shared by many, reached by a URL.
 #include <QStringList>
 #include <QUrl>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whether an upload's replay bears out its figures: the file is read, its
 // game played again by the core with no window and no real clock, and the

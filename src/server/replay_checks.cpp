@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "server/replay_checks.h"
 
 #include "server/replay_check.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Plays uploads' replays again on worker threads of their own, so that the
 // thread that serves requests never waits for one, and a slow check holds up

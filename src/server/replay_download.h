@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a verified row's replay is reached: its address, the file a browser
 // saves, the type the desktop opens with the game; and the query item that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An HTTP answer, apart from the transport that sends it.
 #include <QByteArray>

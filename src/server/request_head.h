@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the server checks of a request as it arrives, before its body is
 // read: a first line that reads as an HTTP/1.x request line, a head no

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One line per request: when, from where, method, path, status, how long the
 // answer took, and why the server could not do it when it could not.

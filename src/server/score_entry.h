@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One accepted upload, and one row of a leaderboard as it is shown.
 #include <QByteArray>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where accepted scores are kept. Every engine keeps the same schema and
 // answers the same way.

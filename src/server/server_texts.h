@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every text the server shows a person, in each of its languages. A text is
 // written in the code in Traditional Chinese, the game's own language, and

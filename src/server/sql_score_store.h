@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The store on a Qt SQL connection; the engines differ only in how they
 // connect and in the words of the schema they need.

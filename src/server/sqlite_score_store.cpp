@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SQLite: one database file in the server's data folder, in WAL mode so that
 // reads never wait for a write.
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Abuse limits on uploads: how many one client address may make in a minute,
 // and the same upload repeated within a minute, which is stored once. Time is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reads the body of POST /scores into an entry, or refuses it with an HTTP
 // status and a description the game shows the player as it stands. Knows

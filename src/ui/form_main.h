@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Form_Main, the main window and the roles of the core it plays (the event
 // loop's waits, the music timer, the guest's start, the program's end, the

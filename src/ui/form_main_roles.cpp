@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The roles Form_Main plays for the core: the waits and timers of the event
 // loop, the drawing on the board, the strip, the messages and the cursor,
 // the dialogs, the link and the online service.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A game asked for on the command line: --play easy|normal|hard for one
 // player, --host [PORT] --play easy|normal|hard, or --join HOST[:PORT];

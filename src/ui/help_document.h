@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the help command opens: the document "Tesmo30.chm" when the current
 // folder holds it, else our own manual, a Traditional Chinese HTML page that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Qt's keys and pointer buttons as the keys and buttons the input procedures
 // take.

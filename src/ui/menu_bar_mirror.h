@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's menu bar as a mirror of the core's menu model: the tree of
 // menus, captions, shortcut keys and the enabled, checked and visible states

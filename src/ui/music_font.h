@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The SoundFonts the music may play with, best first: the game's own, cut at
 // build time to the presets its tracks play (a fraction of a full General

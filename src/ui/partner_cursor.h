@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // picMouse, the 21 x 21 cursor picture of the second player: an arrow whose
 // tip is its top-left corner, the point that chooses.

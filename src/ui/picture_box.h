@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture surface: a widget that shows a retained image, so it repaints
 // itself without the game drawing again, and hands its pointer and key

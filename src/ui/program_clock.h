@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's clock: the tick of the event loop's waits, so that a wait of
 // n ms lasts at least n ms on the tick the core reads, and the calendar time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's random numbers: a Mersenne Twister seeded from the clock.
 #include <random>

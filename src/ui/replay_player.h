@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A replay shown in the main window: the journal answers the core and the
 // window draws what the core draws, at the pace of the journal's clock times

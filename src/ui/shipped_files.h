@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Files that ship with the game (the level packs, the manual) are looked for
 // beside the program first, so that a build tree runs as it stands, then in

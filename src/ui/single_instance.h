@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One running instance per data folder (and executable name): two instances
 // with two folders can still play co-op on one machine. The running instance

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The small windows around the main window: the splash screen, the
 // picture help Form_Explain and the about window Form_Author.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sound output starts after the main window's first frame: nothing of it
 // is loaded or opened before, so the window is not held up by the sound

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/start_up.h"
 
 #include <QApplication>
@@ -130,6 +131,13 @@ Replay ReadReplayArgument(const QString& file) {
 
 }  // namespace
 
+// What --version says after the program's name and version.
+constexpr const char* kLicenceNotice =
+    "Copyright 2026 the Parvek developers.\n"
+    "License GPL-3.0-or-later: GNU GPL version 3 or later <https://www.gnu.org/licenses/gpl.html>.\n"
+    "This is free software: you are free to change and redistribute it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n";
+
 CommandLine CheckCommandLine(int& argc, char** argv) {
   CommandLine line;
   line.playerName = TakeNameOption(argc, argv);
@@ -160,7 +168,10 @@ CommandLine CheckCommandLine(int& argc, char** argv) {
   parser.addPositionalArgument("PORT", "With --host: the port to listen on.", "[PORT]");
   if (!parser.parse(WithoutQtOptions(QCoreApplication::arguments()))) Refuse(parser.errorText());
   if (parser.isSet(help) || parser.isSet("help-all")) parser.showHelp(EXIT_SUCCESS);
-  if (parser.isSet(version)) parser.showVersion();
+  if (parser.isSet(version)) {
+    std::printf("%s %s\n%s", qPrintable(QCoreApplication::applicationName()), PARVEK_VERSION, kLicenceNotice);
+    std::exit(EXIT_SUCCESS);
+  }
 
   if (parser.isSet(dataDir)) {
     const QString dir = parser.value(dataDir);

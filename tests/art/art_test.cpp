@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The generated pictures and level packs: sizes, the mask rules of the AND/OR
 // drawing, and packs that the core's reader accepts with pictures Qt decodes.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The highlighted tile frames must stay apart from the plain frame and from
 // each other for players who see colours differently: under simulated
 // protanopia, deuteranopia and tritanopia, and in lightness alone.

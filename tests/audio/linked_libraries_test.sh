@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game links no sound library: SDL, SDL_mixer and FluidSynth come with
 # the sound module, loaded after the window's first frame, which names them
 # itself (so that a readelf whose output this reads wrongly cannot pass).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "audio/midi_from_tick.h"
 
 #include <algorithm>

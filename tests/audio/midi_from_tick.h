@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A standard MIDI file made to start part-way through.
 #include <cstdint>

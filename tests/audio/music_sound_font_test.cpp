@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The SoundFont the build cuts for the music, against the system's full one
 // it is cut from: it holds exactly the presets the tracks play, and FluidSynth
 // plays the tracks from it to the sample as from the full one. On CI as root

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // All a synthesiser plays a preset with, written out with names in place of
 // the lists' indices, so that a cut font's preset and the whole font's can be

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The SoundFont reader, writer and cut on a font small enough to follow, and
 // parvek-sfcut as the build runs it.
 #include <gtest/gtest.h>

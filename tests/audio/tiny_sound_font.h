@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A SoundFont small enough to read by eye, with what a cut must carry over:
 // preset 0:0 plays instrument "one", preset 0:5 a global zone and the

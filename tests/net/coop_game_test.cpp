@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two endpoints play one easy game over loopback, each in its own thread, as
 // their players would: presses at the tiles' pixels, menu commands, quitting.
 #include <gtest/gtest.h>

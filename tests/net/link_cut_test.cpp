@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The link cut at every stage of a co-op game: at the hello, in the middle of
 // a board transfer, in play. Each side ends network play exactly once, with a
 // box, and plays on alone with a board of tiles.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Co-op over a real network that misbehaves: the two endpoints live in
 // network namespaces of their own on one bridge, a LAN
 // (tests/net/with_namespaces.sh makes them). A partner vanishes when an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The co-op endpoints run their own event loops in threads of their own; the
 // application object only has to exist.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two endpoints play through the relay on loopback, each in its own thread:
 // the same game as over a direct link, the relay passing every byte.
 #include <gtest/gtest.h>

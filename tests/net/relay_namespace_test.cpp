@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Co-op through the relay between two homes that cannot take a connection:
 // each behind its own router that masquerades it, the relay in a public
 // namespace (tests/net/with_namespaces.sh makes them). A whole level is played

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Both players press the same pair in the same moment, over and over. Each
 // machine takes the pair for its own player first; the host referees, and
 // after every race both screens show the same scores on the same board.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command between two network namespaces of its own on one LAN, each
 # with a veth pair to a bridge in a third namespace:
 # tests/net/with_namespaces.sh COMMAND [ARGS...]

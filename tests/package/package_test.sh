@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Packs the Debian packages (scripts/package.sh), unpacks them into a
 # throw-away root to check their control fields and files, passes both
 # through lintian without an error, then installs them on this machine with
@@ -125,7 +126,8 @@ apt-get install -y -q --no-install-recommends "$(realpath "$server_deb")" "$(rea
 data=$(mktemp -d -p "$root")
 for command in Tesmo parvek; do
   output=$(QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy "/usr/games/$command" --data-dir "$data" --version 2>&1)
-  [ "$output" = "$command $version" ] || fail "installed /usr/games/$command --version printed '$output'"
+  [ "$(head -n 1 <<<"$output")" = "$command $version" ] && grep -q "GPL-3.0-or-later" <<<"$output" ||
+    fail "installed /usr/games/$command --version printed '$output'"
 done
 # The installed game finds its sound module once its window has painted: the
 # title's music starts (its file appears), and nothing says there is no sound.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The journal's entries read back as written; the replay file's header and
 // journal read back as written, and every kind of bad file refused with its
 // own reason.

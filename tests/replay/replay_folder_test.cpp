@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The replays kept in the data folder: the newest twenty, in files whose
 // names sort by the time each game ended (two in one second included), and a
 // folder that cannot be made told as the write's error.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole games recorded in virtual time and played back through a fresh core;
 // the replay file's size; the replay reader's refusals.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the Qt tests offscreen, with the Ming font the main window maps.
 #include <gtest/gtest.h>
 

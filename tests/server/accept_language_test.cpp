@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which language a request's Accept-Language header gets, and the texts in
 // each: every translated text keeps its original's placeholders, and a
 // refusal in English or Simplified Chinese is translated whole.

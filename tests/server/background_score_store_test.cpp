@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The store on its database thread, over a store the test holds up: a write
 // the thread has taken is answered with what the store did, one still queued
 // at its deadline is refused and never reaches the store, and reads are

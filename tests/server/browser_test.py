@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The leaderboard page in a real browser: starts parvek-leaderboard on a fresh
 data folder, uploads rows (one named <script>alert(1)</script>), loads the page
 in headless Chromium, checks the rendered DOM (three tabs, rows in score order,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real server against clients that hold on or send garbage: what is no
 // request is answered 400, a connection that asks to be closed is closed
 // after its answer, an idle or half-sent one after its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's own online service code against the real server on loopback,
 // on each storage engine: an upload is accepted and listed on the page, a
 // refused one shows the server's description, a stopped server gives the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's online code needs the widgets application; offscreen, as every
 // Qt test here runs.
 #include <gtest/gtest.h>

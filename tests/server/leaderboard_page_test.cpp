@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The HTML page: tabs that keep the game's query, rows in the order given,
 // the first place set apart, and every player's text escaped.
 #include "server/leaderboard_page.h"

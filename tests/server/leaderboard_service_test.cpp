@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The API through its routes, on an SQLite store and a clock the test moves:
 // uploads through the limits, the page and the JSON rows, the error bodies.
 #include "server/leaderboard_service.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A plain blocking TCP client for the relay's tests: it speaks the relay's
 // hello and reads what comes back, each read with a generous deadline.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real parvek-leaderboard relays co-op games on a port of its own beside
 // its HTTP side, logs each room on its standard output, and relays nothing
 // with --no-relay.

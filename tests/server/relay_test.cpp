@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The co-op relay on loopback: its answers to hellos good and bad, bytes
 // piped unchanged both ways, each limit, the close of one side ending the
 // other at once, and its log.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real server with --require-replay, over HTTP: a whole game's replay
 // fits the body limit and is verified on the server's worker, a forged score
 // and an upload without replay are refused, and the stored replay comes back

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Uploads that carry their game: a real replay recorded in virtual time is
 // played again by the service, on an SQLite store, and the forged, the
 // damaged and the missing ones are turned away with nothing stored.

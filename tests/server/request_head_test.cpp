@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What is checked of a request before its body is read: the first line, the
 // head's size, the announced body, and the body as it comes.
 #include "server/request_head.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The leaderboard's score bound against whole games played through the rules
 // on the test world: fast and slow players, one or two players, and lottery
 // numbers leaning toward the best prizes. No game may end above the bound of

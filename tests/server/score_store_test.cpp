@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The store, the same cases on each engine: the leaderboard's order, texts
 // that travel whole, a schema that survives a restart.
 #include <gtest/gtest.h>

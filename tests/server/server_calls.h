@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the tests of the real server send it, and how they wait for it.
 #include <QByteArray>

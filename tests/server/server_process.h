@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The real parvek-leaderboard, started for a test on a free loopback port.
 #include <QProcess>

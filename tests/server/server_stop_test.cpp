@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real server stopped with SIGTERM while uploads come in: every upload it
 // logs as stored reaches its client, and is in the database afterwards.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt SQL finds its drivers through the application object.
 #include <gtest/gtest.h>
 

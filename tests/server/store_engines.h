@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The storage engines the server tests run against: SQLite always, and
 // PostgreSQL when PARVEK_TEST_POSTGRESQL_URL names a database the tests may

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real server while its database fails under it: a PostgreSQL cluster
 // stopped and started again, a backend ended by the database, an SQLite
 // disk that fills up. Clients get a 503 saying to try later, the log and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The abuse limits, on a clock the test moves.
 #include "server/upload_limits.h"
 

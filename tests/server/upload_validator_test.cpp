@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The upload validator: the game's own upload is taken whole, and every kind
 // of bad input is refused with a status and a description in Chinese.
 #include "server/upload_validator.h"

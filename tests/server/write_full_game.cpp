@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the replay of a whole recorded game, and the game's upload of it, for
 // the page's test in the browser: write_full_game FOLDER makes
 // FOLDER/full-game.pvr and FOLDER/full-game-upload.json.

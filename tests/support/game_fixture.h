@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A Game on a test world with its settings file in a fresh folder.
 #include <gtest/gtest.h>

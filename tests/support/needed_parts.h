@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A test whose real part (a PostgreSQL cluster, root's mounts, the system's
 // General MIDI SoundFont) is missing is skipped on a developer's machine; on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Worlds for recording a game and playing it back. The recording world's
 // clock steps like a real one (each wait lasts a few milliseconds more than

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the test scripts that need tools or rights a machine may lack.
 # skip_because REASON: the check cannot run here, and CTest reports the exit
 # status 77 as skipped. CI (the variable CI set) runs as root on a machine

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The checks that skip themselves where their tools are missing, run with
 # those tools out of reach: skipped (77) on a developer's machine, failed
 # with the reason printed on CI as root (tests/support/skip.sh).

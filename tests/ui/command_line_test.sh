@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game's command line as a user meets it, without a display: --version
 # and --help print their texts; every argument the game refuses (a word it
 # does not know, a port out of range, a leaderboard address that is none, a
@@ -32,6 +33,7 @@ expect() {
 touch "$work/file"
 expect 0 "Tesmo $version" -- --version
 expect 0 "Tesmo $version" -- -v
+expect 0 "License GPL-3.0-or-later" -- --version
 expect 0 "--data-dir" -- --help
 expect 2 "--play takes easy, normal or hard, not medium" -- --play medium
 expect 2 "Unknown option 'colour'" -- --colour

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The connection dialog over a real link on loopback.
 #include "ui/net/connection_dialog.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The core's waits on the event loop.
 #include "ui/common/event_waits.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Games asked for on the command line.
 #include "ui/game_start.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which document the help command opens, and the manual the build ships.
 #include "ui/help_document.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board on a screen of twice the usual pixel density: drawn from the
 // pictures made at 2x into surfaces of device pixel ratio 2, it has twice the
 // pixels across in the same 768 x 600 logical space, and its tile edges are

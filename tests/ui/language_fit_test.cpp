@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every window in every language: each text whole in the space its widget
 // has (Qt's own size hints against the widget's size), the menu bar in one
 // line in the fixed-size window, and each menu's access keys unique. With

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/render/level_picture.h"
 
 #include <gtest/gtest.h>

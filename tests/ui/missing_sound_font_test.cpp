@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real window over SDL's disk driver on a machine without a General MIDI
 // SoundFont, or with only ones that cannot be loaded: the music cannot play,
 // so it is unavailable as it is without a sound device, and the rest of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The music plays with the game's own cut SoundFont where the game ships it,
 // and with the system's full one when it is missing or damaged.
 #include "ui/music_font.h"

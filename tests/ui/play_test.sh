@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What a player sees, through the game's own main(), on an X server of its
 # own: "Tesmo --play easy" opens straight on an easy level, and at
 # QT_SCALE_FACTOR=2 the window opens at twice its size with pictures drawn

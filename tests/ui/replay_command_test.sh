@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A game played through the game's own main(), on an X server of its own,
 # leaves its replay in replays/ in the data folder, and "Tesmo --replay FILE"
 # plays it in a window to its end and ends with status 0, writing nothing to

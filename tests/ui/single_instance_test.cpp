@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One instance per data folder: a second start asks the first to raise its
 // window, and hears whether it did.
 #include "ui/single_instance.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real game on an X server of its own (with SDL's dummy sound
 # device, so that the music runs), waits for its window, checks the window's
 # size and takes a screenshot that must show the title picture; a second

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real game, on an X server of its own, with its sound module missing,
 # not a library at all, or a library without our entry point: each time it
 # says on stderr that it has no sound, and "--play easy" opens a level as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound output started after the main window's first frame, offscreen,
 // with a stand-in for the module: an effect asked for before the output is
 // ready is dropped, the title's music starts once it is ready, and a start

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Picture sheets for tests: every sprite a flat colour of its own, so that a
 // pixel tells which sprite was drawn there.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window and render tests run under Qt's offscreen platform unless told
 // otherwise, with the program's font substitutes in place.
 #include <gtest/gtest.h>

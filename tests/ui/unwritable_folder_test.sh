@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real game on a data folder it cannot write, on an X server of its own:
 # a read-only folder and a full one, each a small file system of a mount
 # namespace of the test's own. The first save that fails (the play count, as

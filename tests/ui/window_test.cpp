@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real main window, offscreen: its shape, the menu bar mirrored from the
 // menu model, the input wiring, and how it ends.
 #include <gtest/gtest.h>

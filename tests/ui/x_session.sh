@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the tests that run the real game on an X server of their own.
 # start_x_server starts Xvfb and sets DISPLAY; start_game ARGS... starts the
 # game (SDL's dummy sound device, so that the music runs) on the folder

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bytes each side of a co-op game puts on the wire, pinned: a partner
 // that speaks the protocol as it was must still play. Both sides run in
 // virtual time with scripted players; the host's recorded boards feed the

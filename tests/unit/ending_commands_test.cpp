@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Giving up and a reshuffle without a life: a game with points is not thrown
 // away by one key, and the question does not hold up the partner.
 #include <gtest/gtest.h>

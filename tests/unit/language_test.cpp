@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which language the player reads: the desktop's locale, the menu's choice
 // kept in the settings file, and the core's texts through the installed
 // lookup.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/pictures/level_pack.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What each menu item does: a game command the core runs, or what only the
 // window can do, handed back to it.
 #include "core/session/menu_commands.h"

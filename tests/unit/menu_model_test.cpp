@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu tree and the enabled state an item has in it.
 #include "core/session/menu_model.h"
 

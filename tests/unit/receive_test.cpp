@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The receive side of the co-op link, fed with byte streams as the socket
 // delivers them.
 #include "core/net/receive.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The host referees a pair both players took at once: a guest's press that
 // completes, on the guest's own board, the pair the host's player has just
 // taken makes the host send its scores. Anything else sends nothing new.

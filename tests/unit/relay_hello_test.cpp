@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The relay's hello, read by the relay (the game's request) and by the game
 // (the relay's answer): what is taken, how much of the bytes, and what is
 // refused.

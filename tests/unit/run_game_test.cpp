@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole games on the test world: the driver, the level outcomes and the
 // commands, with scripted events at virtual times.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A save that fails is told once, with the folder and the reason; the game
 // goes on with what it holds in memory.
 #include "core/app/save_failure.h"

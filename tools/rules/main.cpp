@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // parvek-rules: runs board scripts and reports every expectation that fails.
 // Exit status: 0 all held, 1 one failed, 2 a file could not be read or has a
 // line that is not understood.

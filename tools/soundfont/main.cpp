@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // parvek-sfcut FULL.sf2 OUT.sf2 TRACK.mid...
 // Writes to OUT.sf2 the SoundFont FULL.sf2 cut down to the presets the MIDI
 // tracks play, so that the game carries only what its music sounds with.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Each pdta record's fields in the order and sizes the file holds them, one
 // description for the reader and the writer: `io` is called with each field

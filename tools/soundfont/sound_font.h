@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A SoundFont 2 file held as its records, for cutting one down: read with
 // every chunk size and every index between the lists checked, and written

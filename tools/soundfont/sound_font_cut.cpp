@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/soundfont/sound_font_cut.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A SoundFont cut down to some of its presets: those presets with every zone,
 // the instruments they use and the samples those use, each sample's points

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tables the asset generator writes: every effect and track with its id,
 // in increasing id order.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sound effects and music tracks made by the asset generator at build
 // time and carried inside the program.

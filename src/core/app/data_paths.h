@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the program keeps its files: a per-user data folder holds the settings
 // and score files, named after the executable so that a copy under another

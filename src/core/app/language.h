@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player's language: Traditional Chinese, the game's own, Simplified
 // Chinese or English. It changes only what the player reads; the files and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A settings or score write that fails is told to the player once, in a
 // message box that names the folder and the reason; the game goes on with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings file: a sectioned key=value text file in CP950, read once at
 // start-up and written key by key whenever a value changes. Names and values

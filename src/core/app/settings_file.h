@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings file's text format, apart from any file: "[Section]" headers
 // and "key=value" lines in CP950 bytes, CR LF line ends. Section and key names

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sound effects, by the generator's name for each design. The value is
 // the id the effect is carried under: the generator writes it, the sound

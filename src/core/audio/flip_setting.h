@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two switches store their new value at once, as every setting is.
 #include "core/app/settings.h"

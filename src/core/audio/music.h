@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Background music: MIDI tracks 101 to 117, played one at a time from memory
 // by the sound output's music player, and written to a temporary file as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/audio/sound_switch.h"
 
 #include "core/audio/flip_setting.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The board every rule works on: an 18 x 13 array of cells, of which a level
 // uses `cols` + 2 columns and `rows` + 2 rows (the playable cells inside an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The path rule: two tiles join when a line of at most three straight
 // segments runs between them through empty cells only (the ring included).
 // Shapes and positions are tried in a fixed order and the first clear one is

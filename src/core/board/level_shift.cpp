@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Level shift patterns: after every removed pair the remaining tiles slide.
 // Each pattern cuts the playable board into segments of columns or rows and
 // compacts every segment toward one of its ends, keeping the tiles' order.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The move scan: every pair of tiles of one group, in scan order (row by row
 // from the top, left to right), is tried with the path rule.
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The path rule over one board position. Counting the tiles along a segment
 // takes constant time from per-row and per-column prefix counts, so a move

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The board rules: level set-up, dealing and shuffling, the path rule, the
 // move scan and hints, match resolution and the level shift patterns.

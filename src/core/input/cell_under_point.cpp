@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/input/cell_under_point.h"
 
 #include "core/game_state.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/board/rules.h"
 #include "core/game.h"
 #include "core/input/cell_under_point.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A matched pair's path stays on screen for 100 ms while events are served,
 // and a failed relay opens a message box. Input that arrives meanwhile would

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the input procedures keep between events: where the partner's cursor
 // picture stands, and the input held back while a pair is being resolved.

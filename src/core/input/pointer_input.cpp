@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/input/pointer_input.h"
 
 #include "core/board/rules.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pointer presses, pointer moves and the keyboard cursor turned into cell
 // choices. Player 1 chooses with the pointer; player 2 with the keyboard on

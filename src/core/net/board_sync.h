@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The host's board transfer: the game values and every cell of the board
 // array, sent at the start of every level and after a reshuffle.

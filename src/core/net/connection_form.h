@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The connection dialog's rules, apart from its window: what the player's
 // answer is checked for, what it starts, and what closing the dialog does.

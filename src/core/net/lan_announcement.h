@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a host waiting for a partner says on the local network once a second,
 // so that guests nearby can list it: a UDP datagram of fixed fields.

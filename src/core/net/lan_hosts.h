@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The hosts a guest hears on the local network, for its connection dialog:
 // each address and port once, in the order first heard, gone when it has

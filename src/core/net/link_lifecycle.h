@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The common end of network play: a failed send, the socket's report of a
 // lost link or the partner's goodbye turn the game into single play.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The receive side of the co-op link: bytes in, the partner's messages acted
 // on in arrival order.

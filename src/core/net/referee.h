@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The host referees a pair both players take at once. Each machine removes a
 // pair for its own player as soon as its own second press completes it; the

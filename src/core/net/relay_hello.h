@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The relay's own hello, spoken before the relay starts piping a co-op game's
 // bytes: one short line each way, then nothing of the relay's again.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sending on the co-op link: a message goes out encoded; a failed send ends
 // network play.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The wire codec of the co-op link: messages as values to text and back. A
 // message is its fields joined by "," and ended by the terminator; field 0 is

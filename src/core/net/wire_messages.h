@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The messages of the co-op link as values: one type per keyword, and per
 // action where the action changes who sends it and what it means. Only the

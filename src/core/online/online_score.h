@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the game hands to the online leaderboard and how it reads the answers,
 // apart from any transport.

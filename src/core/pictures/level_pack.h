@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The level picture pack ("main0.q7n" and its siblings): a 6-byte header
 // (16-bit entry count, 32-bit file length), then 27-byte directory entries

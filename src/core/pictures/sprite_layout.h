@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where every sprite lies on the two picture sheets, and the sizes of the
 // whole pictures. The art generator draws to these places and the renderer

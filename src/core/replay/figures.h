@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The header of a game's replay: this program's version and what the game in
 // `g` came to (difficulty, type, level reached, scores).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the window hands the core, as one value: the recorder journals it and
 // playback hands it to the core again the same way.

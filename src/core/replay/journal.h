@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The journal of one game: the state it started from, then everything the
 // core received from outside (clock readings, the seeds of its random

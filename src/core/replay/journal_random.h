@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The random numbers of a recorded game. A shuffle alone draws thousands of
 // numbers, far too many to journal one by one; instead the recorder draws a

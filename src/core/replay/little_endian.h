@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fixed-size numbers in the replay file and its journal: little-endian.
 #include <cstddef>

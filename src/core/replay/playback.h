@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Playing a journal back: roles that answer the core from the journal (the
 // clock, randomness, the waits, the dialogs, the link's, music player's and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Recording a game: the recorder stands between the core and the roles that
 // answer it (the clock, the event loop's waits, the dialogs, the link's, music

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A replay file: a small header (what was played and how it ended) and the
 // game's journal, compressed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The replays the game keeps in its data folder: each finished game's, in a
 // file named by the time it ended, so that the names sort oldest first. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a game starts from beside its inputs: the parts of the program's state
 // that outlive a game and steer the next one (the unlocked difficulties, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Verifying a replay: its journal played again by the core with no window and
 // no real clock, and the figures it ends with held against its header.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whether the board takes presses, and the keyboard's focus on it.
 namespace parvek {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the board surface shows: the board, a matched pair's path over it,
 // the whole-screen pictures, and the level's picture under the tiles.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The clock the core reads: it never reads one of its own, so that tests can
 // run a whole game in virtual time.

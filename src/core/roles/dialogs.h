@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The dialogs, all modal: each serves events until it is closed, so the game
 // may have changed when it returns.

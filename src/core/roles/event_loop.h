@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The core's waits. Everything runs on one thread, so a wait serves the
 // events that come meanwhile, and timers fire between them.

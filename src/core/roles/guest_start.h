@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The start of a guest's game. The host's hello arrives inside the link's
 // receive handler, which must return before the guest's whole game runs.

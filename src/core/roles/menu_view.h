@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The menus as the player sees them, mirrored from the core's menu model.
 namespace parvek {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two lines of text over the board: the first hides itself after a
 // while, the second stays until it is hidden.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The music player: one MIDI track at a time, played from the bytes it is
 // handed.

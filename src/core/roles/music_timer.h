@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The timer that moves the music on: a timer of the event loop, not a part
 // of the sound output.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Roles played by nobody, for tools, benchmarks and tests that use only a few
 // of them: time stands still, every random number is 0, nothing is drawn,

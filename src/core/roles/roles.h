@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The roles the core asks the world outside it to play, one reference each.
 // The Qt window, the SDL sound output and small classes of their own play

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The status strip above the board: level, lives, hints, time and scores.
 namespace parvek {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The leaderboard's rules, apart from its window: which table it opens on,
 // which commands it offers, and the texts of its rows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/scores/name_entry.h"
 
 #include "core/app/settings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The name entry's rules, apart from its window: the age list, the gender
 // options, the game-type labels, and what confirming an entry does.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The highest score a game of a difficulty can reach by the end of a level:
 // an upper bound that the leaderboard server holds uploads to.

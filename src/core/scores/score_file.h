@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The score file: loading it, starting the tables afresh and saving them. The
 // file is written whole through a temporary file, so it is always either the

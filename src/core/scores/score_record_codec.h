@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The score file's bytes, apart from any file: thirty records one after the
 // other, the easy table's ten places first, then normal, then hard. A record

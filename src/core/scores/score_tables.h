@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The local score tables: ten places for each of the three difficulties,
 // best first.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The menu commands that can end a game: giving up, and a reshuffle without a
 // life to spend. A game with points is not thrown away by one key: the player

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What each menu item does: the core runs every game command; what needs a
 // window of its own is handed back to the window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The menu bar as data: the tree of menus and the state of every item. The
 // window only mirrors it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The menu states outside a game and the difficulty items unlocked by
 // `advance`.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The level clock stands while one of the game's modal boxes or dialogs is
 // open, as it stands during a pause: a box waiting for OK must not eat the

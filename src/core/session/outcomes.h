@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a level ends: cleared, without moves, or out of time.
 #include <cstdint>

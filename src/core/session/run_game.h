@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game driver: plays one game, level after level, until it is over.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/session/session_lifetime.h"
 
 #include "core/audio/music.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The words the game and the leaderboard server share: the game types and
 // their labels, the difficulties and their keys, the age labels and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text is UTF-8 inside the program and CP950 (Big5) in files and on the wire.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Number conversions shared by the whole program: every float that becomes an
 // integer goes to the nearest integer, halves to the even neighbour.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player's language for the texts the core makes. Every text is written
 // here in Traditional Chinese, the game's own language, and that text is also

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the relay counts per client address: the rooms it holds and the
 // unknown codes it tried lately.

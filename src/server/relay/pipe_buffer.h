@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The bytes on their way to one side of a room: a bounded buffer read from
 // the partner's socket and written to this side's. Its fixed size is what

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The relay's limits; each has a command-line option (server_options).
 #include <chrono>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "server/relay/relay_log.h"
 
 #include <ctime>

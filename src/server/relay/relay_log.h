@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One line per room, written when it closes. It holds what the relay knows of
 // the room (its code, the two addresses, when it opened and was joined, why it

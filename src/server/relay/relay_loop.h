@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The relay's event loop: every connection non-blocking on one epoll set,
 // level-triggered. A connection first says its hello; a host's then waits in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The co-op relay: hosts open rooms, guests join them by code, and from then
 // on the relay passes bytes both ways without reading them. One thread of its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "server/relay/room_code.h"
 
 #include <sys/random.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Room codes drawn from the system's cryptographic source: with 31^6 (about
 // 887 million) codes and a limit on wrong guesses per address, trying codes

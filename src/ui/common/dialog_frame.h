@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the game's small dialogs share: the Ming font and a fixed frame in the
 // middle of the screen.

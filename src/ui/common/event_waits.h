@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The core's waits: nested event loops that sleep until an event or their
 // deadline, so that a waiting game holds no processor. When the program ends,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's texts in the player's language. Every text is written in
 // Traditional Chinese, the game's own language, and that text is the key of

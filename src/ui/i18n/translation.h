@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The language the program shows: our catalogue of the chosen language
 // (compiled into the program from i18n/*.ts) and Qt's own texts for its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Form_Connection: the player's name, the role the menu chose, the host's
 // address and the port; 連線 hands them to the core, which refuses them or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The host's voice on the local network: while it waits for a partner, a
 // broadcast of its announcement once a second on every interface that can

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The guest's ear on the local network: reads the hosts' announcements on
 // the announcement port into a LanHostList, ignores every other datagram,

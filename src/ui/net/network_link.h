@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The co-op link: one TCP endpoint used in turn for listening, for the
 // accepted connection and for connecting. Received bytes go to the game's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/net/relay_address.h"
 
 #include "core/net/connection_form.h"

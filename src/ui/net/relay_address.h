@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the co-op relay is: from --relay HOST[:PORT], else the leaderboard
 // server's host on the relay's own port.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the player reads when the relay turns the link away or goes.
 #include <QString>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The leaderboard server's HTTP API, apart from the transport: where the calls
 // go, the body of an upload, and how the server's answers read.

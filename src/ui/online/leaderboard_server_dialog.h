@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The dialog under 設定 that sets the online leaderboard's server: the
 // address is kept only once the server has answered GET /health.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // OnlineScoreService: the game's way to the online leaderboard, a server
 // reached over HTTP (the API is in README.md beside this file). Each command

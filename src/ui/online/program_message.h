@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A message box with an OK button and the program's title, modal: it serves
 // the event loop until it is closed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The board as DrawMjCard and Draw_Line draw it into the board's picture:
 // the background picture on black, placed as PaintLevelBackground places it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A value made off the path to the first frame: on a thread of its own from
 // the moment it is asked for (the pictures the title screen and the board

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The holder of the current level's picture, 573 x 417, filled
 // from the level picture pack of the difficulty being played.

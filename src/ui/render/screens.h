@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The full-board pictures: the title and pause screens on the visible board
 // surface, and a level's background in the board buffer.

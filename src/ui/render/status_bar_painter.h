@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The status strip as DrawBar composes it: difficulty, level and its shift
 // banner, lives, hints, the time bar in its frame, and one or two scores.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tile sheet cut into ready sprites. The sheet keeps each sprite beside a
 // mask (black where the sprite is opaque, white elsewhere); here each pair

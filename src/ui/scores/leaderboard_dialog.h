@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // frmScore2: the local score tables, one difficulty at a time, with the clear
 // command and, right after a qualifying game, the upload of that game.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // frmScore1: the name entry after a qualifying game. Confirming and declining
 // hand the player's answer to the core (AnswerNameEntry), and the window does

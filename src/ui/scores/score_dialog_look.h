@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the score dialogs share: the light blue face, the Ming font, a fixed
 // size and a place in the middle of the screen.

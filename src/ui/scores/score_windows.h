@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The score windows as the main window opens them, both modal: they serve the
 // event loop until closed.

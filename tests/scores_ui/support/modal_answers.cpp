@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "scores_ui/support/modal_answers.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Answers the modal windows that open while a test runs, in the order the
 // test expects them. A modal window that is not the next one expected is

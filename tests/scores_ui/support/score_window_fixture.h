@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A game with its settings and score files in a fresh folder, a leaderboard
 // server on loopback, a browser that only records, and the answers to the

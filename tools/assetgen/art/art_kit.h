@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drawing helpers that every picture of the generator shares: the Ming font,
 // text drawn as filled and outlined paths, supersampled drawing and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The interface sheet of the status strip: digits, labels, the life icon, the
 // time bar, the title banner and the eleven level banners, on black.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Painted scenery: a sky, layered hills in mist and one of eleven
 // foregrounds, in the light of one of three times of day. The level

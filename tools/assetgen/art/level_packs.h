@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The level picture packs main0.q7n to main2.q7n: a cover, a sheet of the
 // eleven scenes, then one background per level, all JPEG.

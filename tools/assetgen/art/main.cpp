@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // parvek-artgen IMAGE_DIR PACK_DIR: draws the game's pictures into IMAGE_DIR
 // and writes the three level picture packs into PACK_DIR.
 #include <QBuffer>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small pictures drawn about a centre in a 30 x 30 unit box: the sun, moon
 // and star faces and the pictures of the four flowers and the four seasons.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The whole pictures: the title and pause screens, the splash (also the
 // about window's face), the picture help and the program icon.

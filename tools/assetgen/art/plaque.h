@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The red lacquer plaque with a gold rim and gold lettering that carries the
 // level banners, the title banner and the headings of the larger pictures.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 42 tile faces: three numbered suits of nine (coins, bamboo,
 // characters), four winds, sun, moon and star, then the two families of four

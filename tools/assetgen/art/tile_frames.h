@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tile body drawn behind every face: an ivory top on a coloured back,
 // its edge showing to the right and below. Six colours, each plain and

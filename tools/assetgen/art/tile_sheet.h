@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tile picture sheet: faces and their masks, frames and the frame mask,
 // each at its place in the sprite layout; black wherever nothing is drawn.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Accompaniment drawn from a section's chords, in named styles, and light
 // percussion patterns.

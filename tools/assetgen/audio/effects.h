@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The eighteen sound effects: their ids, exact formats and designs.
 #include <cstdint>

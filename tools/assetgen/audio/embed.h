@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writes the generated sounds as C++ byte tables for the program to carry.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How loud an effect sounds: the RMS level in dBFS over its sounding part,
 // the 10 ms blocks whose own RMS is above -40 dBFS, so that silence and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // parvek-audiogen OUTPUT.cpp TRACK_DIR [FILES_DIR]
 // Synthesises the sound effects, writes the music tracks from their texts
 // (named NNN_title.txt for track NNN), checks every track's length, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writes a format 0 standard MIDI file from timed events.
 #include <cstdint>

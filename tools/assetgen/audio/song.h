@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A piece of music as the track texts describe it, ready to be written as
 // a MIDI file: voices, timed notes and tempo marks, all in beats.

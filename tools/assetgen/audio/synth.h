@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Additive synthesis for the sound effects: tones built from partials under
 // an envelope, noise bursts, and the 8-bit WAVE file they end in.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The text the music tracks are written in. One statement per line, "# "
 // starts a comment, and a line starting with '|' continues the statement
