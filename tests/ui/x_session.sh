@@ -12,8 +12,10 @@ for tool in Xvfb xwininfo import convert; do
   command -v "$tool" >/dev/null || skip_because "$tool is missing (install xvfb, x11-utils and imagemagick)"
 done
 
-# In sanitizer builds, leaks inside system libraries are not the game's.
-export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lsan.supp"
+# In sanitizer builds, leaks inside system libraries are not the game's. The
+# whole stack of each allocation is kept, so that a leak is told apart by the
+# library that made it even where Qt's frames lack frame pointers.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}fast_unwind_on_malloc=0:suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lsan.supp"
 
 # Deadlines, generous for a loaded machine; every wait polls every 100 ms.
 server_seconds=10
