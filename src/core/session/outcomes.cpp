@@ -16,7 +16,6 @@
 namespace parvek {
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
 
 struct BonusRow {
   int timeFactor, perLife, perLevel, perHint;
