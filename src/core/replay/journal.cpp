@@ -184,9 +184,11 @@ const JournalEntry* JournalReader::Peek() {
   return &*peeked_;
 }
 
-void JournalReader::Take() {
+JournalEntry JournalReader::Take() {
+  JournalEntry entry = std::move(*peeked_);
   peeked_.reset();
   ++taken_;
+  return entry;
 }
 
 bool JournalReader::Decode(JournalEntry& entry) {

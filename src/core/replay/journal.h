@@ -94,7 +94,9 @@ class JournalReader {
   explicit JournalReader(std::string_view bytes) : bytes_(bytes) {}
   // The next entry without taking it.
   const JournalEntry* Peek();
-  void Take();
+  // Takes the entry `Peek` answered and hands it over (the peeked one is
+  // gone once taken).
+  JournalEntry Take();
   bool AtEnd() { return Peek() == nullptr; }
   bool Damaged() const { return damaged_; }
   // Entries taken so far.

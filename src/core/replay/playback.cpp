@@ -48,8 +48,8 @@ const JournalEntry* JournalPlayback::Next(JournalEntry::Type type) {
                                  : PlaybackEnd::Disagrees;
     return nullptr;
   }
-  journal_.Take();
-  return entry;
+  last_ = journal_.Take();
+  return &last_;
 }
 
 const JournalEntry& JournalPlayback::Expect(JournalEntry::Type type) {

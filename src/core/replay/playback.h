@@ -119,6 +119,8 @@ class JournalPlayback : Clock, Randomness, EventLoop, Dialogs, Link, MusicPlayer
   std::optional<PlaybackEnd> pending_;
   // What a stopped playback answers.
   JournalEntry fallback_;
+  // The entry taken last, which the caller reads until it takes the next.
+  JournalEntry last_;
   Game* game_ = nullptr;
   PlaybackPace pace_;
 };
