@@ -16,7 +16,6 @@
 namespace parvek {
 namespace {
 
-
 struct BonusRow {
   int timeFactor, perLife, perLevel, perHint;
 };
