@@ -64,11 +64,12 @@ TEST(ReplaySizeTest, AFullElevenLevelGameFitsIn32KiB) {
   // The longer the game, the longer its journal.
   PlayAFullGame(recording);
   ASSERT_EQ(recording.g.session.level, 11);
-  const std::string file = EncodeReplay({{}, recording.recorder.Journal().Bytes()});
+  const Replay replay = recording.Finish();
+  const std::string file = EncodeReplay(replay);
   std::cout << "full game: " << recording.world.tick / 1000 << " s, journal "
             << recording.recorder.Journal().Bytes().size() << " bytes, replay file " << file.size() << " bytes\n";
   EXPECT_LE(file.size(), 32u * 1024);
-  const Verification verification = VerifyReplay(recording.Finish());
+  const Verification verification = VerifyReplay(replay);
   EXPECT_EQ(verification.verdict, Verdict::Agrees);
   std::cout << "verified in " << verification.steps << " steps\n";
 }
