@@ -17,6 +17,7 @@
 
 #include "core/net/relay_hello.h"
 #include "relay_client.h"
+#include "server/relay/address_book.h"
 #include "server/relay/pipe_buffer.h"
 
 namespace parvek {
@@ -285,6 +286,40 @@ TEST_F(RelayTest, TheLogHasOneLinePerRoomAndNothingAPeerSent) {
   EXPECT_EQ(line.find("SECRET"), std::string::npos) << line;
   EXPECT_EQ(line.find('\x1b'), std::string::npos) << line;
   EXPECT_EQ(line.find('\n'), line.size() - 1) << line;
+}
+
+// A home or a machine is handed a whole IPv6 /64 and can speak from any
+// address in it: the limits count the network, or they would count nothing.
+TEST(RelayAddressBookTest, AnIpv6NetworkCountsAsOneClient) {
+  RelayLimits limits;
+  limits.roomsPerAddress = 1;
+  limits.failedJoinsPerAddress = 1;
+  struct Case {
+    const char* first;
+    const char* second;
+    bool counted;  // whether what `first` holds counts against `second`
+  };
+  const Case cases[] = {
+      {"2001:db8:1:2::1", "2001:db8:1:2:aaaa:bbbb:cccc:dddd", true},
+      {"2001:db8:1:2::1", "2001:db8:1:3::1", false},
+      {"192.0.2.1", "192.0.2.1", true},
+      {"192.0.2.1", "192.0.2.2", false},
+  };
+  for (const Case& c : cases) {
+    AddressBook book(limits);
+    const auto now = std::chrono::steady_clock::now();
+    book.RoomOpened(c.first);
+    book.CodeFailed(c.first, now);
+    for (int i = 0; i < AddressBook::kHellosAtOnce; ++i) book.HelloStarted(c.first);
+    EXPECT_EQ(book.MayOpen(c.second), !c.counted) << c.first << " " << c.second;
+    EXPECT_EQ(book.MayTryCode(c.second, now), !c.counted) << c.first << " " << c.second;
+    EXPECT_EQ(book.MayGreet(c.second), !c.counted) << c.first << " " << c.second;
+    // What ends is given back to the same count.
+    book.RoomClosed(c.first);
+    book.HelloEnded(c.first);
+    EXPECT_TRUE(book.MayOpen(c.second)) << c.first << " " << c.second;
+    EXPECT_TRUE(book.MayGreet(c.second)) << c.first << " " << c.second;
+  }
 }
 
 }  // namespace

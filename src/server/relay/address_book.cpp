@@ -1,38 +1,54 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "server/relay/address_book.h"
 
+#include <arpa/inet.h>
+
+#include <algorithm>
 #include <iterator>
 
 namespace parvek {
 
+std::string AddressBook::Key(const std::string& address) {
+  in6_addr v6{};
+  if (inet_pton(AF_INET6, address.c_str(), &v6) != 1) return address;
+  std::fill(v6.s6_addr + 8, v6.s6_addr + 16, 0);
+  char text[INET6_ADDRSTRLEN] = "";
+  inet_ntop(AF_INET6, &v6, text, sizeof text);
+  return std::string(text) + "/64";
+}
+
+const AddressBook::Entry* AddressBook::Find(const std::string& address) const {
+  const auto found = entries_.find(Key(address));
+  return found == entries_.end() ? nullptr : &found->second;
+}
+
 bool AddressBook::MayOpen(const std::string& address) const {
-  const auto found = entries_.find(address);
-  return found == entries_.end() || found->second.rooms < limits_.roomsPerAddress;
+  const Entry* e = Find(address);
+  return !e || e->rooms < limits_.roomsPerAddress;
 }
 
 void AddressBook::RoomClosed(const std::string& address) {
-  const auto found = entries_.find(address);
+  const auto found = entries_.find(Key(address));
   if (found != entries_.end() && found->second.rooms > 0) --found->second.rooms;
 }
 
 bool AddressBook::MayGreet(const std::string& address) const {
-  const auto found = entries_.find(address);
-  return found == entries_.end() || found->second.hellos < kHellosAtOnce;
+  const Entry* e = Find(address);
+  return !e || e->hellos < kHellosAtOnce;
 }
 
 void AddressBook::HelloEnded(const std::string& address) {
-  const auto found = entries_.find(address);
+  const auto found = entries_.find(Key(address));
   if (found != entries_.end() && found->second.hellos > 0) --found->second.hellos;
 }
 
 bool AddressBook::MayTryCode(const std::string& address, Time now) const {
-  const auto found = entries_.find(address);
-  return found == entries_.end() || TriesExpired(found->second, now) ||
-         found->second.failedTries < limits_.failedJoinsPerAddress;
+  const Entry* e = Find(address);
+  return !e || TriesExpired(*e, now) || e->failedTries < limits_.failedJoinsPerAddress;
 }
 
 void AddressBook::CodeFailed(const std::string& address, Time now) {
-  Entry& e = entries_[address];
+  Entry& e = entries_[Key(address)];
   if (e.failedTries == 0 || TriesExpired(e, now)) {
     e.failedTries = 0;
     e.firstFailure = now;

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the relay counts per client address: the rooms it holds and the
-// unknown codes it tried lately.
+// unknown codes it tried lately. An IPv6 client counts by its /64 network:
+// one home or one machine is handed a whole /64 and can speak from any
+// address in it, so counting single addresses would let it pass every limit.
 #include <chrono>
 #include <string>
 #include <unordered_map>
@@ -22,11 +24,11 @@ class AddressBook {
   explicit AddressBook(const RelayLimits& limits) : limits_(limits) {}
 
   bool MayOpen(const std::string& address) const;
-  void RoomOpened(const std::string& address) { ++entries_[address].rooms; }
+  void RoomOpened(const std::string& address) { ++entries_[Key(address)].rooms; }
   void RoomClosed(const std::string& address);
 
   bool MayGreet(const std::string& address) const;
-  void HelloStarted(const std::string& address) { ++entries_[address].hellos; }
+  void HelloStarted(const std::string& address) { ++entries_[Key(address)].hellos; }
   void HelloEnded(const std::string& address);
 
   bool MayTryCode(const std::string& address, Time now) const;
@@ -44,6 +46,10 @@ class AddressBook {
     Time firstFailure{};
   };
   bool TriesExpired(const Entry& e, Time now) const { return now - e.firstFailure >= kTriesWindow; }
+  // The entry an address counts under: an IPv6 address's /64, else the
+  // address itself.
+  static std::string Key(const std::string& address);
+  const Entry* Find(const std::string& address) const;
 
   const RelayLimits& limits_;
   std::unordered_map<std::string, Entry> entries_;
