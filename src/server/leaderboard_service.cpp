@@ -100,11 +100,11 @@ void LeaderboardService::Upload(const QByteArray& body, const QString& client, L
     return Take(entry, now, language, answer);
   }
   if (!checks_) {
-    if (const auto disagreement = ReplayDisagreement(entry)) return answer(ReplayRefused(*disagreement, language));
+    if (const auto disagreement = ReplayDisagreement(entry, language)) return answer(ReplayRefused(*disagreement, language));
     return Take(entry, now, language, answer);
   }
   ++inFlight_;
-  const bool queued = checks_->Check(entry, [this, entry, now, language, answer](std::optional<QString> disagreement) {
+  const bool queued = checks_->Check(entry, language, [this, entry, now, language, answer](std::optional<QString> disagreement) {
     --inFlight_;
     if (disagreement) return answer(ReplayRefused(*disagreement, language));
     Take(entry, now, language, answer);

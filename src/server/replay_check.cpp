@@ -6,38 +6,38 @@
 
 #include "core/replay/replay_file.h"
 #include "core/replay/verify.h"
+#include "server/server_texts.h"
 
 namespace parvek {
 namespace {
 
-QString Text(const std::string& text) { return QString::fromStdString(text); }
-
 // The upload's own figures against what the replay came to, in the order a
 // player reads them.
-std::optional<QString> FiguresDisagreement(const ScoreEntry& e, const ReplayHeader& played) {
+std::optional<QString> FiguresDisagreement(const ScoreEntry& e, const ReplayHeader& played, Language language) {
+  const auto said = [language](const char* text) { return Phrase(language, text); };
   if (e.difficulty != played.difficulty)
-    return QStringLiteral("上傳的難度是「%1」，重播玩的卻是「%2」。")
-        .arg(QString::fromUtf8(DifficultyTitle(e.difficulty)), QString::fromUtf8(DifficultyTitle(played.difficulty)));
-  const QString playedType = QString::fromUtf8(GameTypeWord(played.gameType).value_or("?"));
-  if (e.gameType != playedType)
-    return QStringLiteral("上傳的遊戲類型是「%1」，重播玩的卻是「%2」。").arg(e.gameType, playedType);
-  if (e.level != played.level)
-    return QStringLiteral("上傳的關卡是第 %1 關，重播卻玩到第 %2 關。").arg(e.level).arg(played.level);
+    return said("上傳的難度是「%1」，重播玩的卻是「%2」。")
+        .arg(said(DifficultyTitle(e.difficulty)), said(DifficultyTitle(played.difficulty)));
+  const char* playedType = GameTypeWord(played.gameType).value_or("?");
+  if (e.gameType != QString::fromUtf8(playedType))
+    return said("上傳的遊戲類型是「%1」，重播玩的卻是「%2」。").arg(e.gameType, QString::fromUtf8(playedType));
+  if (e.level != played.level) return said("上傳的關卡是第 %1 關，重播卻玩到第 %2 關。").arg(e.level).arg(played.level);
   // Exactly: the game uploads the very number its replay ends with.
   if (e.score != static_cast<double>(played.score))
-    return QStringLiteral("上傳的分數是 %1，重播得到的分數卻是 %2。")
+    return said("上傳的分數是 %1，重播得到的分數卻是 %2。")
         .arg(QString::number(e.score, 'g', 17), QString::number(static_cast<double>(played.score), 'g', 9));
   return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<QString> ReplayDisagreement(const ScoreEntry& e) {
+std::optional<QString> ReplayDisagreement(const ScoreEntry& e, Language language) {
   const auto decoded = DecodeReplay(std::string_view(e.replay.constData(), static_cast<size_t>(e.replay.size())));
-  if (const auto* refusal = std::get_if<ReplayRefusal>(&decoded)) return Text(RefusalText(*refusal));
+  if (const auto* refusal = std::get_if<ReplayRefusal>(&decoded))
+    return Phrase(language, RefusalText(*refusal).c_str());
   const Verification checked = VerifyReplay(std::get<Replay>(decoded));
-  if (checked.verdict != Verdict::Agrees) return Text(VerdictText(checked.verdict));
-  return FiguresDisagreement(e, checked.played);
+  if (checked.verdict != Verdict::Agrees) return Phrase(language, VerdictText(checked.verdict).c_str());
+  return FiguresDisagreement(e, checked.played, language);
 }
 
 }  // namespace parvek

@@ -8,12 +8,13 @@
 #include <QString>
 #include <optional>
 
+#include "server/accept_language.h"
 #include "server/score_entry.h"
 
 namespace parvek {
 
-// What did not agree, in Traditional Chinese; nothing when the replay bears
-// the upload out. `entry.replay` holds the file's bytes.
-std::optional<QString> ReplayDisagreement(const ScoreEntry& entry);
+// What did not agree, in `language`; nothing when the replay bears the upload
+// out. `entry.replay` holds the file's bytes.
+std::optional<QString> ReplayDisagreement(const ScoreEntry& entry, Language language);
 
 }  // namespace parvek

@@ -18,11 +18,11 @@ ReplayChecks::~ReplayChecks() {
   for (std::thread& w : workers_) w.join();
 }
 
-bool ReplayChecks::Check(ScoreEntry entry, std::function<void(std::optional<QString>)> done) {
+bool ReplayChecks::Check(ScoreEntry entry, Language language, std::function<void(std::optional<QString>)> done) {
   {
     const std::lock_guard lock(mutex_);
     if (jobs_.size() >= queued_) return false;
-    jobs_.push_back({std::move(entry), std::move(done)});
+    jobs_.push_back({std::move(entry), language, std::move(done)});
   }
   wake_.notify_one();
   return true;
@@ -36,7 +36,7 @@ void ReplayChecks::Work() {
     Job job = std::move(jobs_.front());
     jobs_.pop_front();
     lock.unlock();
-    std::optional<QString> disagreement = ReplayDisagreement(job.entry);
+    std::optional<QString> disagreement = ReplayDisagreement(job.entry, job.language);
     QMetaObject::invokeMethod(this, [done = std::move(job.done), disagreement = std::move(disagreement)] {
       done(disagreement);
     });

@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "server/accept_language.h"
 #include "server/score_entry.h"
 
 namespace parvek {
@@ -25,14 +26,15 @@ class ReplayChecks : public QObject {
   // Finishes the checks taken, drops those still queued.
   ~ReplayChecks() override;
 
-  // Queues ReplayDisagreement(entry); its outcome goes to `done` on this
-  // object's thread. False, with `done` never called, when the queue is
-  // full.
-  bool Check(ScoreEntry entry, std::function<void(std::optional<QString>)> done);
+  // Queues ReplayDisagreement(entry, language); its outcome goes to `done`
+  // on this object's thread. False, with `done` never called, when the queue
+  // is full.
+  bool Check(ScoreEntry entry, Language language, std::function<void(std::optional<QString>)> done);
 
  private:
   struct Job {
     ScoreEntry entry;
+    Language language;
     std::function<void(std::optional<QString>)> done;
   };
   void Work();

@@ -7,13 +7,19 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <functional>
 #include <string>
+#include <utility>
 
+#include "core/replay/replay_file.h"
+#include "core/session/vocabulary.h"
 #include "server/accept_language.h"
+#include "server/replay_check.h"
 #include "server/request_head.h"
 #include "server/server_texts.h"
 #include "server/upload_validator.h"
 #include "server_calls.h"
+#include "support/replay_worlds.h"
 
 namespace parvek {
 namespace {
@@ -134,6 +140,42 @@ TEST(ServerTextsTest, RefusalsAreTranslatedWhole) {
   // The game's own words in a refusal stay as the game sends them.
   const auto gameType = ValidateUpload(upload("gameTypeText", "x"), Language::English);
   EXPECT_TRUE(std::get<Refusal>(gameType).description.contains(QStringLiteral("單人, 雙人合作, 雙人連線")));
+}
+
+// What the check of an upload's replay found, said in the request's language
+// as whole as the validator's refusals.
+TEST(ServerTextsTest, ReplayDisagreementsAreTranslatedWhole) {
+  const Replay& game = AFullGame();
+  const QByteArray file = QByteArray::fromStdString(EncodeReplay(game));
+  ScoreEntry truth;
+  truth.difficulty = game.header.difficulty;
+  truth.gameType = QString::fromUtf8(*GameTypeWord(game.header.gameType));
+  truth.level = game.header.level;
+  truth.score = game.header.score;
+  truth.replay = file;
+  ASSERT_FALSE(ReplayDisagreement(truth, Language::English));
+  Replay lying = game;
+  lying.header.score += 10;
+  const std::pair<const char*, std::function<void(ScoreEntry&)>> changes[] = {
+      {"a higher score", [](ScoreEntry& e) { e.score += 10; }},
+      {"another difficulty", [](ScoreEntry& e) { e.difficulty = Difficulty::Hard; }},
+      {"another level", [](ScoreEntry& e) { e.level -= 1; }},
+      {"a file cut short", [&](ScoreEntry& e) { e.replay = file.left(file.size() / 2); }},
+      {"a header that lies", [&](ScoreEntry& e) {
+         e.replay = QByteArray::fromStdString(EncodeReplay(lying));
+         e.score = lying.header.score;
+       }},
+  };
+  for (const auto& [what, change] : changes) {
+    ScoreEntry e = truth;
+    change(e);
+    const std::optional<QString> english = ReplayDisagreement(e, Language::English);
+    ASSERT_TRUE(english) << what;
+    EXPECT_FALSE(HasHan(*english)) << what << ": " << english->toStdString();
+    EXPECT_NE(ReplayDisagreement(e, Language::Simplified).value_or("").toStdString(),
+              ReplayDisagreement(e, Language::Traditional).value_or("").toStdString())
+        << what;
+  }
 }
 
 }  // namespace
