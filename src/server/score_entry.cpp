@@ -26,8 +26,13 @@ QByteArray Fingerprint(const ScoreEntry& e) {
   return QCryptographicHash::hash(fields.join(QChar(0x1F)).toUtf8(), QCryptographicHash::Sha256);
 }
 
+QByteArray ReplayKeyOf(const QByteArray& replay) {
+  return QCryptographicHash::hash(replay, QCryptographicHash::Sha256);
+}
+
 LeaderboardRow RowOf(const ScoreEntry& e, int64_t uploadedAtMs) {
-  return {e.name, e.score, e.level, e.gameType, e.memo, uploadedAtMs, e.replay.isEmpty() ? QByteArray() : Fingerprint(e)};
+  const QByteArray replayKey = e.replay.isEmpty() ? QByteArray() : ReplayKeyOf(e.replay);
+  return {e.name, e.score, e.level, e.gameType, e.memo, uploadedAtMs, replayKey};
 }
 
 std::optional<int> PlaceNewest(std::vector<LeaderboardRow>& rows, const LeaderboardRow& row) {

@@ -40,8 +40,14 @@ struct ScoreEntry {
 };
 
 // The same entry uploaded again has the same fingerprint, whoever sends it:
-// 32 bytes. A verified row's replay is downloaded by it.
+// 32 bytes.
 QByteArray Fingerprint(const ScoreEntry& entry);
+// What a verified row's replay is downloaded by, in the page's links: made
+// from the replay file alone (32 bytes), so that it holds nothing the page
+// keeps back. The fingerprint would: it hashes the e-mail, gender, age and
+// play count with fields the page shows, and those few values are found
+// again from it by trying them all.
+QByteArray ReplayKeyOf(const QByteArray& replay);
 
 // The rows a leaderboard shows at most.
 inline constexpr int kLeaderboardRows = 100;
@@ -54,8 +60,8 @@ struct LeaderboardRow {
   QString gameType;
   QString memo;
   int64_t uploadedAtMs = 0;  // since the epoch, UTC
-  // The entry's Fingerprint when its replay was verified and is kept; empty
-  // for an unverified row.
+  // ReplayKeyOf its replay when that was verified and is kept; empty for an
+  // unverified row.
   QByteArray replayKey;
 
   bool verified() const { return !replayKey.isEmpty(); }

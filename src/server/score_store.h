@@ -48,7 +48,7 @@ class ScoreStore {
                                                          RowFilter filter = RowFilter::All) = 0;
   // The entries stored at `sinceMs` or later; nothing on a failure.
   virtual std::optional<StoredFingerprints> StoredSince(int64_t sinceMs) = 0;
-  // The replay kept with the verified row whose Fingerprint is `replayKey`;
+  // The replay kept with the verified row whose replay key is `replayKey`;
   // empty when there is none, nothing on a failure.
   virtual std::optional<QByteArray> ReplayOf(const QByteArray& replayKey) = 0;
   // ReplayOf, with its outcome handed to `found`: here at once; a store that

@@ -10,11 +10,11 @@ namespace {
 
 constexpr const char* kInsert =
     "INSERT INTO scores (uploaded_at, category, product, major, minor, name, score, gender, age_label, email, memo,"
-    " difficulty, level, play_count, game_type, fingerprint, replay)"
-    " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+    " difficulty, level, play_count, game_type, fingerprint, replay, replay_key)"
+    " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
 // The best rows, all or the verified ones: %1 is the filter.
 constexpr const char* kTop =
-    "SELECT name, score, level, game_type, memo, uploaded_at, CASE WHEN replay IS NULL THEN '' ELSE fingerprint END"
+    "SELECT name, score, level, game_type, memo, uploaded_at, CASE WHEN replay IS NULL THEN '' ELSE replay_key END"
     " FROM scores WHERE difficulty = ?%1"
     " ORDER BY score DESC, uploaded_at ASC, id ASC LIMIT ?";
 
@@ -43,13 +43,19 @@ QStringList Migration(int version, const SqlDialect& dialect) {
               QStringLiteral("CREATE INDEX scores_recent ON scores (uploaded_at)")};
     case 4:
       // The replay file of a verified upload; NULL for an unverified one.
-      // Its download finds it by the fingerprint.
+      // Its download found it by the fingerprint until the replay key came.
       return {QStringLiteral("ALTER TABLE scores ADD COLUMN replay %1").arg(dialect.binaryColumn),
               QStringLiteral("CREATE INDEX scores_fingerprint ON scores (fingerprint)")};
+    case 5:
+      // What the page's links find a replay by (ReplayKeyOf). The rows kept
+      // before it keep the links they were given.
+      return {QStringLiteral("ALTER TABLE scores ADD COLUMN replay_key TEXT NOT NULL DEFAULT ''"),
+              QStringLiteral("UPDATE scores SET replay_key = fingerprint WHERE replay IS NOT NULL"),
+              QStringLiteral("CREATE INDEX scores_replay_key ON scores (replay_key)")};
   }
   return {};
 }
-constexpr int kNewestSchema = 4;
+constexpr int kNewestSchema = 5;
 
 // Qt binds a null QString as SQL NULL; an empty text is still a text.
 QString Text(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
@@ -168,7 +174,9 @@ bool SqlScoreStore::Insert(const NewEntry& n) {
                              Text(e.category), Text(e.product), Text(e.major), Text(e.minor), Text(e.name), e.score,
                              Text(e.gender), Text(e.ageLabel), Text(e.email), Text(e.memo), DifficultyKey(e.difficulty),
                              e.level, e.playCount, Text(e.gameType), QString::fromLatin1(Fingerprint(e).toHex()),
-                             e.replay.isEmpty() ? QVariant(QMetaType::fromType<QByteArray>()) : QVariant(e.replay)};
+                             e.replay.isEmpty() ? QVariant(QMetaType::fromType<QByteArray>()) : QVariant(e.replay),
+                             e.replay.isEmpty() ? QStringLiteral("")
+                                                : QString::fromLatin1(ReplayKeyOf(e.replay).toHex())};
   for (int i = 0; i < static_cast<int>(std::size(values)); ++i) insert_.bindValue(i, values[i]);
   return insert_.exec() || Fail(insert_);
 }
@@ -245,7 +253,7 @@ std::optional<QByteArray> SqlScoreStore::ReplayOf(const QByteArray& replayKey) {
   return Repeatable([&]() -> std::optional<QByteArray> {
     QSqlQuery q(QSqlDatabase::database(connectionName_, false));
     q.setForwardOnly(true);
-    if (!q.prepare(QStringLiteral("SELECT replay FROM scores WHERE fingerprint = ? AND replay IS NOT NULL LIMIT 1"))) {
+    if (!q.prepare(QStringLiteral("SELECT replay FROM scores WHERE replay_key = ? AND replay IS NOT NULL LIMIT 1"))) {
       Fail(q);
       return std::nullopt;
     }

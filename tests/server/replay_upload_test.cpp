@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -18,6 +19,7 @@
 #include "server/http_routes.h"
 #include "server/leaderboard_service.h"
 #include "server/replay_checks.h"
+#include "server/upload_validator.h"
 #include "server_calls.h"
 #include "store_engines.h"
 #include "support/replay_worlds.h"
@@ -55,6 +57,27 @@ class ReplayUploadTest : public ::testing::Test {
     return reply.value_or(Reply{});
   }
   Reply Post(const QJsonObject& upload) { return Call("POST", "/scores", {}, Body(upload)); }
+  // Closes the database, runs `statements` on it as an older server's, and
+  // opens it again as the server does at its start.
+  void ReopenAfter(std::initializer_list<const char*> statements) {
+    service_.reset();
+    store_.reset();
+    {
+      QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "older");
+      db.setDatabaseName(QString::fromStdString((dir_.path() / "data" / "leaderboard.sqlite3").string()));
+      ASSERT_TRUE(db.open());
+      QSqlQuery q(db);
+      for (const char* statement : statements)
+        ASSERT_TRUE(q.exec(statement)) << statement << q.lastError().text().toStdString();
+    }
+    QSqlDatabase::removeDatabase("older");
+    auto reopened = ReopenStore(Engine::Sqlite, dir_);
+    ASSERT_TRUE(std::holds_alternative<std::unique_ptr<ScoreStore>>(reopened))
+        << std::get<QString>(reopened).toStdString();
+    store_ = std::move(std::get<0>(reopened));
+    Start();
+  }
+
   QJsonArray Rows(const QString& query = "difficulty=easy") {
     return Json(Call("GET", "/api/leaderboard", query))["scores"].toArray();
   }
@@ -93,6 +116,25 @@ TEST_F(ReplayUploadTest, ATrueReplayIsStoredVerifiedAndDownloadsByteForByte) {
   Start();
   EXPECT_EQ(Call("GET", "/replay", address.mid(QStringLiteral("/replay?").size())).body, file);
   EXPECT_TRUE(Rows()[0].toObject()["verified"].toBool());
+}
+
+// A verified row's replay address is public: made from the game alone, it
+// gives nothing to try guesses of what the page keeps back against (the
+// e-mail, the gender and age, the play count).
+TEST_F(ReplayUploadTest, TheReplaysAddressTellsNothingOfTheUploader) {
+  const QByteArray file = FileOf(AFullGame());
+  const QJsonObject upload = ReplayUpload(AFullGame().header, file);
+  QJsonObject other = upload;
+  other["email"] = "";
+  other["gender"] = "male";
+  other["playCount"] = "4";
+  ASSERT_EQ(Post(upload).status, 201);
+  ASSERT_EQ(Post(other).status, 201);
+  const QJsonArray rows = Rows();
+  ASSERT_EQ(rows.size(), 2);
+  EXPECT_EQ(rows[0]["replay"].toString().toStdString(), rows[1]["replay"].toString().toStdString());
+  EXPECT_EQ(rows[0]["replay"].toString().toStdString(),
+            "/replay?key=" + QCryptographicHash::hash(file, QCryptographicHash::Sha256).toHex().toStdString());
 }
 
 TEST_F(ReplayUploadTest, AnUploadTheReplayDoesNotBearOutIsRefusedWithItsReason) {
@@ -241,30 +283,35 @@ TEST_F(ReplayUploadTest, ChecksRunOnWorkersAndAFullQueueTurnsUploadsAway) {
 // server starts, and keeps its rows as unverified.
 TEST_F(ReplayUploadTest, AnOlderDatabaseGainsTheReplayColumn) {
   ASSERT_TRUE(store_->Add(ScoreEntry{"益智", "Q7N", "3", "0", "舊", 5, "", "", "", "", Difficulty::Easy, 1, 1, "單人", {}}, 1));
-  service_.reset();
-  store_.reset();
-  {
-    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "older");
-    db.setDatabaseName(QString::fromStdString((dir_.path() / "data" / "leaderboard.sqlite3").string()));
-    ASSERT_TRUE(db.open());
-    QSqlQuery q(db);
-    // The table as it was, without the replay column.
-    for (const char* statement :
-         {"CREATE TABLE older AS SELECT id, uploaded_at, category, product, major, minor, name, score, gender,"
-          " age_label, email, memo, difficulty, level, play_count, game_type, fingerprint FROM scores",
-          "DROP TABLE scores", "ALTER TABLE older RENAME TO scores", "UPDATE schema_version SET version = 3"})
-      ASSERT_TRUE(q.exec(statement)) << statement << q.lastError().text().toStdString();
-  }
-  QSqlDatabase::removeDatabase("older");
-  auto reopened = ReopenStore(Engine::Sqlite, dir_);
-  ASSERT_TRUE(std::holds_alternative<std::unique_ptr<ScoreStore>>(reopened)) << std::get<QString>(reopened).toStdString();
-  store_ = std::move(std::get<0>(reopened));
-  Start();
+  // The table as it was, without the replay column.
+  ASSERT_NO_FATAL_FAILURE(ReopenAfter({"CREATE TABLE older AS SELECT id, uploaded_at, category, product, major, minor,"
+                                       " name, score, gender, age_label, email, memo, difficulty, level, play_count,"
+                                       " game_type, fingerprint FROM scores",
+                                       "DROP TABLE scores", "ALTER TABLE older RENAME TO scores",
+                                       "UPDATE schema_version SET version = 3"}));
   ASSERT_EQ(Post(ReplayUpload(AFullGame().header, FileOf(AFullGame()))).status, 201);
   const QJsonArray rows = Rows();
   ASSERT_EQ(rows.size(), 2);
   EXPECT_TRUE(rows[0]["verified"].toBool());
   EXPECT_FALSE(rows[1]["verified"].toBool());
+}
+
+// A verified row kept before replays had keys of their own keeps the address
+// the page gave it.
+TEST_F(ReplayUploadTest, AVerifiedRowOfAnOlderDatabaseKeepsItsAddress) {
+  const QByteArray file = FileOf(AFullGame());
+  QJsonObject upload = ReplayUpload(AFullGame().header, file);
+  ASSERT_EQ(Post(upload).status, 201);
+  // The address such a row was given: its fingerprint.
+  const auto validated = ValidateUpload(Body(upload), Language::Traditional);
+  ASSERT_TRUE(std::holds_alternative<ScoreEntry>(validated));
+  const QString address = "/replay?key=" + QString::fromLatin1(Fingerprint(std::get<ScoreEntry>(validated)).toHex());
+  ASSERT_NO_FATAL_FAILURE(ReopenAfter({"DROP INDEX scores_replay_key", "ALTER TABLE scores DROP COLUMN replay_key",
+                                       "UPDATE schema_version SET version = 4"}));
+  const QJsonArray rows = Rows();
+  ASSERT_EQ(rows.size(), 1);
+  EXPECT_EQ(rows[0]["replay"].toString().toStdString(), address.toStdString());
+  EXPECT_EQ(Call("GET", "/replay", address.mid(QStringLiteral("/replay?").size())).body, file);
 }
 
 }  // namespace

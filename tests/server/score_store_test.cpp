@@ -117,14 +117,14 @@ TEST_P(ScoreStoreTest, AVerifiedRowKeepsItsReplayByteForByteAndTheFilterShowsOnl
   const std::vector<LeaderboardRow> all = Top(Difficulty::Hard);
   ASSERT_EQ(Names(all), (std::vector<QString>{"unverified", "verified"}));
   EXPECT_FALSE(all[0].verified());
-  EXPECT_EQ(all[1].replayKey, Fingerprint(verified));
+  EXPECT_EQ(all[1].replayKey, ReplayKeyOf(replay));
   const auto only = store_->Top(Difficulty::Hard, kLeaderboardRows, RowFilter::Verified);
   ASSERT_TRUE(only.has_value());
   EXPECT_EQ(Names(*only), std::vector<QString>{"verified"});
 
-  EXPECT_EQ(store_->ReplayOf(Fingerprint(verified)), replay);
-  // An unverified row's fingerprint, and one of no row, find nothing.
-  EXPECT_EQ(store_->ReplayOf(Fingerprint(Entry("unverified", 20))), QByteArray());
+  EXPECT_EQ(store_->ReplayOf(ReplayKeyOf(replay)), replay);
+  // A row's fingerprint is no key, and a key of no row finds nothing.
+  EXPECT_EQ(store_->ReplayOf(Fingerprint(verified)), QByteArray());
   EXPECT_EQ(store_->ReplayOf(QByteArray(32, 'x')), QByteArray());
 }
 
