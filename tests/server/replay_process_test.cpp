@@ -44,6 +44,8 @@ class ReplayProcessTest : public ::testing::Test {
   Answered Post(const QJsonObject& upload) {
     QNetworkRequest request(QUrl(server_->url() + "/scores"));
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+    // As the game sends its language; Qt would send the machine's.
+    request.setRawHeader("Accept-Language", "zh-TW");
     return Wait(network_.post(request, QJsonDocument(upload).toJson(QJsonDocument::Compact)));
   }
   Answered Get(const QString& pathAndQuery) { return Wait(network_.get(QNetworkRequest(QUrl(server_->url() + pathAndQuery)))); }
