@@ -72,7 +72,10 @@ struct LevelState {
 // a read is being handled, whether the guest's game is to start once it has
 // been, and the cells the board transfer under way has written (bit
 // column * kGridRows + row). Then whether the fall-back message is showing,
-// and the host's referee of pairs taken by both at once.
+// and the host's referee of pairs taken by both at once. Last, how many
+// messages this side has acted on by the partner's word alone (what only the
+// host decides, a co-op partner's prize): a game that took one cannot be
+// checked by playing it again on one machine.
 struct LinkState {
   std::string pending;
   bool receiving = false;
@@ -80,6 +83,7 @@ struct LinkState {
   std::bitset<kGridColumns * kGridRows> cellsReceived;
   bool fallingBack = false;
   RefereeState referee;
+  uint32_t partnersWordTaken = 0;
 };
 
 }  // namespace parvek

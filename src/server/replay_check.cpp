@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "server/replay_check.h"
 
+#include <chrono>
+#include <ctime>
 #include <string_view>
 #include <variant>
 
@@ -10,6 +12,16 @@
 
 namespace parvek {
 namespace {
+
+// A true game of eleven levels checks in a few milliseconds; a journal made
+// to be slow is stopped here, before it holds up the uploads queued behind.
+constexpr std::chrono::milliseconds kCheckCpuTime{1000};
+
+std::chrono::nanoseconds ThreadCpuTime() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
 
 // The upload's own figures against what the replay came to, in the order a
 // player reads them.
@@ -31,12 +43,18 @@ std::optional<QString> FiguresDisagreement(const ScoreEntry& e, const ReplayHead
 
 }  // namespace
 
+const char* const kPartnersWordText = "這局的成績有一部分來自連線對方的電腦，伺服器無法重播驗證。";
+
 std::optional<QString> ReplayDisagreement(const ScoreEntry& e, Language language) {
   const auto decoded = DecodeReplay(std::string_view(e.replay.constData(), static_cast<size_t>(e.replay.size())));
   if (const auto* refusal = std::get_if<ReplayRefusal>(&decoded))
     return Phrase(language, RefusalText(*refusal).c_str());
-  const Verification checked = VerifyReplay(std::get<Replay>(decoded));
+  const std::chrono::nanoseconds deadline = ThreadCpuTime() + kCheckCpuTime;
+  const Verification checked =
+      VerifyReplay(std::get<Replay>(decoded), kMaxPlaybackSteps, [deadline] { return ThreadCpuTime() < deadline; });
   if (checked.verdict != Verdict::Agrees) return Phrase(language, VerdictText(checked.verdict).c_str());
+  // The score of a co-op guest is what the host's machine sent it.
+  if (checked.tookPartnersWord) return Phrase(language, kPartnersWordText);
   return FiguresDisagreement(e, checked.played, language);
 }
 

@@ -192,5 +192,24 @@ TEST(VerifyLimitTest, AJournalLongerThanTheStepBudgetIsStopped) {
   EXPECT_EQ(verification.steps, 1000u);
 }
 
+TEST(VerifyLimitTest, ACheckWhoseTimeRunsOutIsStopped) {
+  int asked = 0;
+  const Verification verification = VerifyReplay(AShortGame(), kMaxPlaybackSteps, [&asked] { return ++asked < 50; });
+  EXPECT_EQ(verification.verdict, Verdict::OverTime);
+  EXPECT_EQ(asked, 50);
+}
+
+// A game on one machine whose journal slips in a partner's message naming its
+// score plays to that score and agrees with itself: what it took on the
+// partner's word is told, so that nobody counts it as checked.
+TEST(VerifyPartnersWordTest, AScoreTakenFromAPartnersMessageIsTold) {
+  EXPECT_FALSE(VerifyReplay(AShortGame()).tookPartnersWord);
+  const Replay forged = WithAPartnersScore(AShortGame(), 110000);
+  const Verification verification = VerifyReplay(forged);
+  EXPECT_EQ(verification.verdict, Verdict::Agrees) << VerdictText(verification.verdict);
+  EXPECT_GE(verification.played.score, 110000);
+  EXPECT_TRUE(verification.tookPartnersWord);
+}
+
 }  // namespace
 }  // namespace parvek

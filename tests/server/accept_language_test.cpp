@@ -161,6 +161,11 @@ TEST(ServerTextsTest, ReplayDisagreementsAreTranslatedWhole) {
       {"another difficulty", [](ScoreEntry& e) { e.difficulty = Difficulty::Hard; }},
       {"another level", [](ScoreEntry& e) { e.level -= 1; }},
       {"a file cut short", [&](ScoreEntry& e) { e.replay = file.left(file.size() / 2); }},
+      {"a score from a partner's message", [&](ScoreEntry& e) {
+         const Replay forged = WithAPartnersScore(game, 400000);
+         e.replay = QByteArray::fromStdString(EncodeReplay(forged));
+         e.score = forged.header.score;
+       }},
       {"a header that lies", [&](ScoreEntry& e) {
          e.replay = QByteArray::fromStdString(EncodeReplay(lying));
          e.score = lying.header.score;

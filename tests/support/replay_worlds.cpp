@@ -2,6 +2,8 @@
 #include "support/replay_worlds.h"
 
 #include "core/board/rules.h"
+#include "core/net/wire.h"
+#include "core/replay/verify.h"
 #include "harness/cell_centre.h"
 
 namespace parvek {
@@ -117,6 +119,25 @@ std::string Rewrite(std::string_view journal, const std::function<bool(JournalEn
     if (keep(entry, i)) writer.Append(entry);
   }
   return writer.Bytes();
+}
+
+Replay WithAPartnersScore(const Replay& replay, float score) {
+  JournalWriter writer;
+  bool slippedIn = false;
+  for (const JournalEntry& entry : EntriesOf(replay.journal)) {
+    if (!slippedIn && entry.type == JournalEntry::Type::Input && entry.input.kind == InputKind::PointerDown) {
+      writer.Deliver({.kind = InputKind::DataArrival, .bytes = EncodeMessage(ScoresMessage{0.0f, score})});
+      // The receive side yields after each message it handles.
+      writer.WaitBegins(WaitKind::YieldOnce);
+      writer.WaitEnds();
+      slippedIn = true;
+    }
+    writer.Append(entry);
+  }
+  Replay forged{replay.header, writer.Bytes()};
+  forged.header = VerifyReplay(forged).played;
+  forged.header.date = replay.header.date;
+  return forged;
 }
 
 Input MenuInput(MenuId id) { return {.kind = InputKind::MenuCommand, .menu = id}; }

@@ -80,4 +80,8 @@ std::string Rewrite(std::string_view journal, const std::function<bool(JournalEn
 // The journal's entries, in order.
 std::vector<JournalEntry> EntriesOf(std::string_view journal);
 
+// `replay` with a partner's message slipped in before its first press, naming
+// `score` as this side's, and its header claiming what the game then ends with.
+Replay WithAPartnersScore(const Replay& replay, float score);
+
 }  // namespace parvek

@@ -2,6 +2,7 @@
 #include "core/net/receive.h"
 
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <variant>
 
@@ -150,12 +151,21 @@ void Handle(Game& g, const HelloMessage& m) {
   g.guestStart.StartGuestGame();
 }
 
+// What the host alone decides, and the number a co-op partner drew, this side
+// takes as it comes: the partner's presses and keys are only inputs.
+template <class Message>
+constexpr bool PartnersWord(const Message& message) {
+  return SenderOf(message) == Sender::Host || std::is_same_v<Message, PrizeMessage>;
+}
+
 void HandleMessage(Game& g, std::string_view piece) {
   const DecodedMessage decoded = DecodeMessage(piece);
   if (!decoded.message) return;
   std::visit(
       [&g](const auto& message) {
-        if (SentByPartner(g, SenderOf(message))) Handle(g, message);
+        if (!SentByPartner(g, SenderOf(message))) return;
+        if (PartnersWord(message)) ++g.net.partnersWordTaken;
+        Handle(g, message);
       },
       *decoded.message);
 }

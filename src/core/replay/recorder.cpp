@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/replay/recorder.h"
 
+#include "core/game.h"
 #include "core/replay/figures.h"
 
 namespace parvek {
@@ -25,6 +26,7 @@ JournalRecorder::JournalRecorder(const Roles& real) : real_(real) { random_.Seed
 void JournalRecorder::Begin(const Game& g) {
   journal_.Clear();
   journal_.Start(StartOf(g));
+  partnersWordAtBegin_ = g.net.partnersWordTaken;
   Reseed();
 }
 
@@ -36,6 +38,10 @@ Roles JournalRecorder::RecordingRoles() {
 }
 
 Replay JournalRecorder::Finish(const Game& g, int64_t date) const { return {FiguresOf(g, date), journal_.Bytes()}; }
+
+bool JournalRecorder::TookPartnersWord(const Game& g) const {
+  return g.net.partnersWordTaken != partnersWordAtBegin_;
+}
 
 InputOutcome JournalRecorder::Deliver(Game& g, const Input& input) {
   journal_.Deliver(input);

@@ -36,6 +36,10 @@ class JournalRecorder : Clock, Randomness, EventLoop, Dialogs, Link, MusicPlayer
   // The replay of the game just ended in `g`, dated `date` (seconds since
   // 1970).
   Replay Finish(const Game& g, int64_t date) const;
+  // Whether the game journalled since Begin acted on its partner's word (a
+  // co-op guest's boards and scores): its replay agrees with itself, but no
+  // one can check its figures by playing it again.
+  bool TookPartnersWord(const Game& g) const;
 
  private:
   uint32_t TickCount() override;
@@ -68,6 +72,7 @@ class JournalRecorder : Clock, Randomness, EventLoop, Dialogs, Link, MusicPlayer
 
   Roles real_;
   JournalWriter journal_;
+  uint32_t partnersWordAtBegin_ = 0;
   JournalRandom random_;
 };
 

@@ -16,8 +16,7 @@ Verdict VerdictOf(PlaybackEnd end) {
     case PlaybackEnd::EndsEarly: return Verdict::EndsEarly;
     case PlaybackEnd::Damaged: return Verdict::Damaged;
     case PlaybackEnd::TooLong: return Verdict::TooLong;
-    // A verification has no pace to stop it.
-    case PlaybackEnd::Stopped: break;
+    case PlaybackEnd::Stopped: return Verdict::OverTime;
   }
   return Verdict::Disagrees;
 }
@@ -32,9 +31,10 @@ Verdict Compare(const ReplayHeader& claimed, const ReplayHeader& played) {
 
 }  // namespace
 
-Verification VerifyReplay(const Replay& replay, uint64_t maxSteps) {
+Verification VerifyReplay(const Replay& replay, uint64_t maxSteps, WithinTime withinTime) {
   NullRoles nobody;
   JournalPlayback playback(replay.journal, EveryRoleOf(nobody), maxSteps);
+  if (withinTime) playback.PaceWith([&withinTime](uint32_t) { return withinTime(); });
   Game g(playback.PlaybackRoles());
   Verification result;
   try {
@@ -44,6 +44,7 @@ Verification VerifyReplay(const Replay& replay, uint64_t maxSteps) {
   }
   result.steps = playback.Steps();
   result.played = FiguresOf(g, replay.header.date);
+  result.tookPartnersWord = g.net.partnersWordTaken != 0;
   if (result.verdict == Verdict::Agrees) result.verdict = Compare(replay.header, result.played);
   return result;
 }
@@ -55,6 +56,7 @@ std::string VerdictText(Verdict verdict) {
     case Verdict::EndsEarly: return "重播的紀錄在遊戲結束前就中斷了。";
     case Verdict::Damaged: return "重播的紀錄已經損壞。";
     case Verdict::TooLong: return "重播的紀錄長得不合理，已停止驗證。";
+    case Verdict::OverTime: return "重播的驗證超過時限，已停止。";
     case Verdict::EndedTheProgram: return "重播的遊戲要求結束程式，無法驗證。";
     case Verdict::DifficultyDiffers: return "重播的難度與上傳的難度不同。";
     case Verdict::GameTypeDiffers: return "重播的遊戲模式與上傳的模式不同。";

@@ -3,6 +3,7 @@
 // Verifying a replay: its journal played again by the core with no window and
 // no real clock, and the figures it ends with held against its header.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "core/replay/playback.h"
@@ -16,6 +17,7 @@ enum class Verdict {
   EndsEarly,          // the journal stops while the game goes on
   Damaged,            // an entry of the journal cannot be read
   TooLong,            // more steps than any game takes
+  OverTime,           // the caller's time for the check ran out
   EndedTheProgram,    // the game asked to end the program
   DifficultyDiffers,  // the game was played at another difficulty than the header says
   GameTypeDiffers,
@@ -28,9 +30,16 @@ struct Verification {
   // What the game came to, as far as it was played.
   ReplayHeader played;
   uint64_t steps = 0;
+  // The game acted on messages its partner's machine alone decided (a co-op
+  // guest's boards and scores): it agrees with itself, but its figures rest
+  // on a machine that was not played again.
+  bool tookPartnersWord = false;
 };
 
-Verification VerifyReplay(const Replay& replay, uint64_t maxSteps = kMaxPlaybackSteps);
+// Asked now and then while the game plays; false stops the check.
+using WithinTime = std::function<bool()>;
+
+Verification VerifyReplay(const Replay& replay, uint64_t maxSteps = kMaxPlaybackSteps, WithinTime withinTime = {});
 
 // What did not agree, in Traditional Chinese, for the player and the server.
 std::string VerdictText(Verdict verdict);
