@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <cstdio>
 #include <ctime>
+#include <utility>
 
 #include "core/app/save_failure.h"
 #include "core/app/settings.h"
@@ -240,6 +241,10 @@ PlaybackEnd Form_Main::PlayReplay(const Replay& replay) {
   game_ = &own;
   replay_ = nullptr;
   setWindowTitle(kCaption);
+  if (std::exchange(closeAfterReplay_, false)) {
+    close();
+    return end;
+  }
   // A replay played to its end leaves the screen its game ended with.
   if (end != PlaybackEnd::Played && !waits_.ended()) {
     SetBoardEnabled(false);
@@ -380,6 +385,13 @@ int Form_Main::RunModal(QDialog& dialog) {
 }
 
 void Form_Main::closeEvent(QCloseEvent* event) {
+  // The session to close is the viewer's, not the replay's.
+  if (replay_) {
+    closeAfterReplay_ = true;
+    replay_->Stop();
+    event->ignore();
+    return;
+  }
   if (!closing_) {
     closing_ = true;
     CloseSequence();

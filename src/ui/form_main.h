@@ -251,6 +251,9 @@ class Form_Main : public QMainWindow,
   int deliveries_ = 0;
   // The replay playing, if any.
   ReplayPlayer* replay_ = nullptr;
+  // The window was closed while a replay played: it closes once the replay
+  // has stopped and the viewer's own game is back.
+  bool closeAfterReplay_ = false;
   bool closing_ = false;
   bool soundStepDone_ = false;
   std::vector<std::function<void()>> afterSoundStep_;

@@ -118,8 +118,13 @@ bool MenuItemOpen(const FileLocations& files, const GameStart& start) {
 
 // The replay in `file`, played through once without a window.
 Replay ReadReplayArgument(const QString& file) {
+  // A device or a pipe would be read without end.
+  const QFileInfo info(file);
+  if (!info.isFile()) Refuse("--replay: cannot read " + file);
+  if (info.size() > kMaxReplayFileBytes)
+    Refuse("--replay: " + file + ": " + QString::fromStdString(RefusalText(ReplayRefusal::TooLarge)));
   const std::optional<std::string> bytes = ReadFileBytes(file.toStdString());
-  if (!bytes || !QFileInfo::exists(file)) Refuse("--replay: cannot read " + file);
+  if (!bytes) Refuse("--replay: cannot read " + file);
   auto decoded = DecodeReplay(*bytes);
   if (const auto* refusal = std::get_if<ReplayRefusal>(&decoded))
     Refuse("--replay: " + file + ": " + QString::fromStdString(RefusalText(*refusal)));

@@ -56,6 +56,7 @@ expect 2 "這不是重播檔" -- --replay "$work/not-a-replay.pvrp"
 expect 2 "重播檔不完整" -- --replay "$work/cut.pvrp"
 expect 2 "來自較新的版本" -- --replay "$work/newer.pvrp"
 expect 2 "--replay: cannot read $work/missing.pvrp" -- --replay "$work/missing.pvrp"
+expect 2 "--replay: cannot read /dev/zero" -- --replay /dev/zero
 expect 2 "--replay starts no game" -- --play easy --replay "$work/cut.pvrp"
 if [ -e "$data" ]; then
   echo "FAIL: a refused replay made the data folder"

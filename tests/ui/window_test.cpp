@@ -584,6 +584,17 @@ TEST_F(WindowTest, EscStopsAReplayAndTheTitleScreenComesBack) {
   EXPECT_EQ(ReplayFiles(ReplayFolder(dir.path().toStdString())).size(), 2u);
 }
 
+TEST_F(WindowTest, ClosingDuringAReplayStopsItAndEndsTheProgram) {
+  PlayPairsThenGiveUp(window, g, 3);
+  const Replay replay =
+      std::get<Replay>(DecodeReplay(ReadFileBytes(ReplayFiles(ReplayFolder(dir.path().toStdString()))[0]).value_or("")));
+  QSignalSpy ended(&window, &Form_Main::programEnded);
+  QTimer::singleShot(200, &window, [&] { window.close(); });
+  EXPECT_EQ(window.PlayReplay(replay), PlaybackEnd::Stopped);
+  EXPECT_EQ(ended.count(), 1);
+  EXPECT_FALSE(window.isVisible());
+}
+
 TEST_F(WindowTest, ClosingDuringAGameEndsTheProgram) {
   QSignalSpy ended(&window, &Form_Main::programEnded);
   bool returned = false;

@@ -27,6 +27,9 @@ inline constexpr uint16_t kReplayFormatVersion = 1;
 // No journal of a real game comes near this; a header that claims more is
 // refused before anything is inflated.
 inline constexpr uint32_t kMaxJournalBytes = 16u * 1024 * 1024;
+// No replay file comes near this size: zlib adds only a few bytes to the
+// largest journal.
+inline constexpr uint32_t kMaxReplayFileBytes = kMaxJournalBytes + 64u * 1024;
 
 struct ReplayHeader {
   std::string programVersion;
