@@ -47,7 +47,8 @@ bool ReplayPlayer::Pace(uint32_t tick) {
     if (stopped_ || waits_.ended()) return false;
     const double ahead = dueMs_ - static_cast<double>(sinceStart_.elapsed());
     if (!paused_ && ahead <= 0) return true;
-    waits_.WaitYielding(static_cast<int16_t>(std::clamp(ahead, 1.0, kLongestWaitMs)));
+    // Paused, nothing is due: the longest wait keeps an idle viewer idle.
+    waits_.WaitYielding(static_cast<int16_t>(paused_ ? kLongestWaitMs : std::clamp(ahead, 1.0, kLongestWaitMs)));
     // A pause stops the replay's time: what was still to wait is waited after.
     if (paused_) dueMs_ = static_cast<double>(sinceStart_.elapsed()) + std::max(ahead, 0.0);
   }
