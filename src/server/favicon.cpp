@@ -8,7 +8,7 @@
 namespace parvek {
 
 Reply FaviconReply() {
-  QFile icon(art::ResourcePath(art::Picture::kIcon));
+  QFile icon(QString::fromStdString(art::ResourcePath(art::Picture::kIcon)));
   if (!icon.open(QIODevice::ReadOnly)) return Reply{404, "text/plain; charset=utf-8", "no icon", {}, {}};
   // The icon changes only with the program: a day in the browser's cache.
   return Reply{200, "image/png", icon.readAll(), {{"Cache-Control", "max-age=86400"}}, {}};

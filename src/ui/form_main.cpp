@@ -348,16 +348,18 @@ void Form_Main::ShowLanguage(Language language) {
   g.texts.Install([](const char* source) { return TrUtf8(source); });
   parvek::ShowLanguage(g, language);
   online_.languageTag = LanguageTag(language);
-  if (pictures_.interfaceLanguage == language) return;
-  // The banners over the board and on the title screen are pictures with
-  // words: the language's own sheet, drawn again at once where it shows.
-  pictures_.interface = LoadInterfaceSheet(pictures_.scale, language);
-  pictures_.interfaceLanguage = language;
+  if (pictures_.language == language) return;
+  // The banners over the board, and the title, pause, splash and help
+  // pictures, carry words: the language's own, drawn again at once where
+  // they show.
+  ChangeLanguage(pictures_, language);
   // Before the window shows, its load draws the title screen itself.
   if (!isVisible()) return;
-  if (g.gameRunning && boardShown_) {
-    DrawBar();
-  } else if (!g.gameRunning && !boardShown_) {
+  // The strip shows the level's banner over the board and over a pause.
+  if (g.gameRunning && showing_ != Showing::kOther) DrawBar();
+  if (showing_ == Showing::kPause) {
+    ShowPauseScreen();
+  } else if (!g.gameRunning && showing_ != Showing::kBoard) {
     ShowTitleScreen();
   }
 }

@@ -223,7 +223,10 @@ class Form_Main : public QMainWindow,
   QImage boardPicture_;  // under the tiles: levelPicture_'s own, shared, or null while the board is black
   LevelPictureHolder levelPicture_;
   int levelPictureRequest_ = 0;  // the level pictures asked for so far
-  bool boardShown_ = false;      // the surface shows the board as DrawMjCard drew it
+  // What the board's surface shows: the board as DrawMjCard drew it, the
+  // pause picture, or anything else.
+  enum class Showing { kOther, kBoard, kPause };
+  Showing showing_ = Showing::kOther;
   // While a path stands: whether the board took presses and had the focus
   // before, to be given back when DrawMjCard draws the board again.
   struct BoardBeforePath {

@@ -44,7 +44,7 @@ void Form_Main::DrawMjCard() {
   }
   PaintBoard(boardSurface_->image(), boardPicture_, game(), pictures_.tiles);
   boardSurface_->Refresh();
-  boardShown_ = true;
+  showing_ = Showing::kBoard;
 }
 
 void Form_Main::Draw_Line() {
@@ -54,7 +54,7 @@ void Form_Main::Draw_Line() {
   boardSurface_->setEnabled(false);
   // Before the refresh, which serves events: a level picture that comes in
   // then must not paint the board over the path.
-  boardShown_ = false;
+  showing_ = Showing::kOther;
   PaintPath(boardSurface_->image(), boardPicture_, game(), pictures_.tiles);
   // On the screen for the whole of the core's wait, not from the first paint
   // inside it.
@@ -84,7 +84,7 @@ void Form_Main::HideMessage2() { message2Label_->hide(); }
 void Form_Main::ShowTitleScreen() {
   PaintTitleScreen(boardSurface_->image(), pictures_.title, pictures_.interface);
   boardSurface_->Refresh();
-  boardShown_ = false;
+  showing_ = Showing::kOther;
   // Shown again only when a game ends: made again then.
   pictures_.title.Forget();
 }
@@ -92,7 +92,7 @@ void Form_Main::ShowTitleScreen() {
 void Form_Main::ShowPauseScreen() {
   PaintPauseScreen(boardSurface_->image(), pictures_.pause);
   boardSurface_->Refresh();
-  boardShown_ = false;
+  showing_ = Showing::kPause;
   pictures_.pause.Forget();
 }
 
@@ -118,7 +118,7 @@ void Form_Main::LevelPictureArrived(int request, LevelPictureHolder picture) {
   if (request != levelPictureRequest_) return;
   levelPicture_ = std::move(picture);
   boardPicture_ = levelPicture_.picture();
-  if (boardShown_) DrawMjCard();
+  if (showing_ == Showing::kBoard) DrawMjCard();
 }
 
 void Form_Main::SetBoardEnabled(bool enabled) {
@@ -130,7 +130,7 @@ void Form_Main::FocusBoard() { boardSurface_->setFocus(); }
 
 void Form_Main::ClearBoard() {
   boardSurface_->Clear();
-  boardShown_ = false;
+  showing_ = Showing::kOther;
 }
 
 void Form_Main::SetPartnerCursorVisible(bool visible) {

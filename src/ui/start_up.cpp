@@ -227,9 +227,10 @@ int RunProgram(QApplication& app, const CommandLine& options) {
   InstallFontSubstitutes();
   // The language of the boxes shown before the window: the window's load
   // shows the same one.
+  const Language startLanguage = StartLanguage(
+      options.language, LanguageFromTag(ReadSetting(files.baseName, kLanguageKey, files.settingsFilePath)));
   auto startTranslation = std::make_unique<Translation>();
-  startTranslation->Apply(StartLanguage(
-      options.language, LanguageFromTag(ReadSetting(files.baseName, kLanguageKey, files.settingsFilePath))));
+  startTranslation->Apply(startLanguage);
   std::optional<SingleInstance> instance;
   if (!replaying) {
     instance.emplace(QString::fromStdString(files.dataDir), QString::fromStdString(files.baseName));
@@ -249,8 +250,8 @@ int RunProgram(QApplication& app, const CommandLine& options) {
   const int scale = app.devicePixelRatio() > 1 ? sprites::kHighDensity : 1;
   // The splash comes first, alone: the threads that load the other pictures
   // would compete with it for the processor.
-  std::unique_ptr<QSplashScreen> splash = ShowSplash(LoadSplash(scale));
-  Pictures pictures = LoadPictures(scale);
+  std::unique_ptr<QSplashScreen> splash = ShowSplash(LoadSplash(scale, startLanguage));
+  Pictures pictures = LoadPictures(scale, startLanguage);
 
   LateSound sound;
   Form_Main window(std::move(pictures), sound);

@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -23,8 +24,12 @@ using art::Picture;
 
 constexpr int kScales[] = {1, kHighDensity};
 
-QImage Load(Picture picture, int scale = 1) {
-  return QImage(QString::fromLatin1(art::ResourcePath(picture, scale))).convertToFormat(QImage::Format_RGB32);
+QString PathOf(Picture picture, int scale = 1, Language language = Language::Traditional) {
+  return QString::fromStdString(art::ResourcePath(picture, scale, language));
+}
+
+QImage Load(Picture picture, int scale = 1, Language language = Language::Traditional) {
+  return QImage(PathOf(picture, scale, language)).convertToFormat(QImage::Format_RGB32);
 }
 
 QRgb At(const QImage& image, const Rect& rect, int x, int y) { return image.pixel(rect.x + x, rect.y + y); }
@@ -55,19 +60,33 @@ int CheckMaskedSprite(const QImage& sheet, const Rect& sprite, const Rect& mask,
 
 QImage Cut(const QImage& sheet, const Rect& rect) { return sheet.copy(rect.x, rect.y, rect.w, rect.h); }
 
+Size SizeOf(Picture picture) {
+  switch (picture) {
+    case Picture::kTiles: return kTileSheet;
+    case Picture::kInterface: return kInterfaceSheet;
+    case Picture::kTitle: return kTitlePicture;
+    case Picture::kPause: return kPausePicture;
+    case Picture::kSplash: return kSplashPicture;
+    case Picture::kHelp: return kHelpPicture;
+    case Picture::kIcon: return kIconPicture;
+  }
+  return {};
+}
+
+bool HasWords(Picture picture) {
+  return std::find(art::kWordedPictures.begin(), art::kWordedPictures.end(), picture) != art::kWordedPictures.end();
+}
+
+// Every picture, and every language's picture with words, at its size.
 TEST(ArtTest, EveryPictureHasItsSize) {
-  const std::pair<Picture, Size> cases[] = {{Picture::kTiles, kTileSheet},      {Picture::kInterface, kInterfaceSheet},
-                                            {Picture::kInterfaceSimplified, kInterfaceSheet},
-                                            {Picture::kInterfaceEnglish, kInterfaceSheet},
-                                            {Picture::kTitle, kTitlePicture},   {Picture::kPause, kPausePicture},
-                                            {Picture::kSplash, kSplashPicture}, {Picture::kHelp, kHelpPicture},
-                                            {Picture::kIcon, kIconPicture}};
-  ASSERT_EQ(std::size(cases), art::kAllPictures.size());
   for (const int scale : kScales) {
-    for (const auto& [picture, size] : cases) {
-      const QImage image(QString::fromLatin1(art::ResourcePath(picture, scale)));
-      EXPECT_EQ(image.width(), size.w * scale) << art::ResourcePath(picture, scale);
-      EXPECT_EQ(image.height(), size.h * scale) << art::ResourcePath(picture, scale);
+    for (const Picture picture : art::kAllPictures) {
+      for (const Language language : kLanguages) {
+        if (language != Language::Traditional && !HasWords(picture)) continue;
+        const QImage image(PathOf(picture, scale, language));
+        EXPECT_EQ(image.width(), SizeOf(picture).w * scale) << PathOf(picture, scale, language).toStdString();
+        EXPECT_EQ(image.height(), SizeOf(picture).h * scale) << PathOf(picture, scale, language).toStdString();
+      }
     }
   }
 }
@@ -146,10 +165,10 @@ TEST(ArtTest, InterfaceSpritesSitAtTheirPlaces) {
   for (const Rect& name : kDifficultyNames) sprites.push_back(name);
   for (int level = 0; level < kLevelBannerCount; ++level) sprites.push_back(LevelBannerRect(level));
   for (const auto& [language, scale] :
-       std::vector<std::pair<Picture, int>>{{Picture::kInterface, 1}, {Picture::kInterface, 2},
-                                            {Picture::kInterfaceSimplified, 1}, {Picture::kInterfaceEnglish, 1},
-                                            {Picture::kInterfaceSimplified, 2}, {Picture::kInterfaceEnglish, 2}}) {
-    const QImage sheet = Load(language, scale);
+       std::vector<std::pair<Language, int>>{{Language::Traditional, 1}, {Language::Traditional, 2},
+                                             {Language::Simplified, 1}, {Language::English, 1},
+                                             {Language::Simplified, 2}, {Language::English, 2}}) {
+    const QImage sheet = Load(Picture::kInterface, scale, language);
     std::set<QByteArray> seen;
     for (const Rect& rect : sprites) {
       EXPECT_TRUE(HasInk(sheet, Scaled(rect, scale))) << "nothing drawn at " << rect.x << ", " << rect.y;
@@ -173,18 +192,46 @@ TEST(ArtTest, EachLanguagesSheetHasItsOwnBanners) {
   const QImage traditional = Load(Picture::kInterface, 1);
   std::vector<Rect> banners = {kTitleBanner};
   for (int level = 0; level < kLevelBannerCount; ++level) banners.push_back(LevelBannerRect(level));
-  for (const Picture other : {Picture::kInterfaceSimplified, Picture::kInterfaceEnglish}) {
-    const QImage sheet = Load(other, 1);
+  for (const Language other : {Language::Simplified, Language::English}) {
+    const QImage sheet = Load(Picture::kInterface, 1, other);
     for (const Rect& banner : banners) {
       // 向下 and 向左 are written alike in both Chinese scripts.
-      const bool sameWords = other == Picture::kInterfaceSimplified &&
+      const bool sameWords = other == Language::Simplified &&
                              (banner.y == LevelBannerRect(1).y || banner.y == LevelBannerRect(2).y ||
                               banner.y == LevelBannerRect(5).y || banner.y == LevelBannerRect(6).y ||
                               banner.y == LevelBannerRect(7).y || banner.y == LevelBannerRect(8).y);
-      EXPECT_EQ(Cut(sheet, banner) == Cut(traditional, banner), sameWords) << art::ResourcePath(other) << " " << banner.y;
+      EXPECT_EQ(Cut(sheet, banner) == Cut(traditional, banner), sameWords) << LanguageTag(other) << " " << banner.y;
     }
     for (const Rect& same : {kLifeIcon, kTimeBar, kDifficultyLabel, DigitRect(7)})
-      EXPECT_EQ(Cut(sheet, same), Cut(traditional, same)) << art::ResourcePath(other);
+      EXPECT_EQ(Cut(sheet, same), Cut(traditional, same)) << LanguageTag(other);
+  }
+}
+
+// The whole pictures with words differ from the game's own in their words
+// only: each language's own lettering where the words are, the very same
+// picture elsewhere.
+TEST(ArtTest, EachLanguagesPicturesHaveTheirOwnWords) {
+  const struct {
+    Picture picture;
+    std::vector<Rect> words;
+    Rect same;
+  } cases[] = {
+      {Picture::kTitle, {{40, 150, 560, 45}}, {100, 250, 440, 200}},             // under "Parvek"; the tiles
+      {Picture::kPause, {{0, 0, 350, 30}, {100, 245, 150, 42}}, {80, 60, 190, 150}},  // the line, the plaque; the gate
+      {Picture::kSplash, {{0, 260, 370, 28}, {0, 295, 370, 22}, {0, 322, 370, 20}}, {60, 18, 250, 200}},
+      {Picture::kHelp, {{235, 10, 170, 28}, {280, 56, 348, 314}, {12, 316, 240, 50}}, {52, 106, 160, 150}},
+  };
+  for (const int scale : kScales) {
+    for (const auto& c : cases) {
+      const QImage traditional = Load(c.picture, scale);
+      for (const Language language : {Language::Simplified, Language::English}) {
+        const QImage other = Load(c.picture, scale, language);
+        const std::string what = PathOf(c.picture, scale, language).toStdString();
+        for (const Rect& words : c.words)
+          EXPECT_NE(Cut(other, Scaled(words, scale)), Cut(traditional, Scaled(words, scale))) << what << " " << words.y;
+        EXPECT_EQ(Cut(other, Scaled(c.same, scale)), Cut(traditional, Scaled(c.same, scale))) << what;
+      }
+    }
   }
 }
 

@@ -73,7 +73,7 @@ Lab ToLab(QRgb pixel, const Matrix& vision) {
 class FrameContrastTest : public testing::Test {
  protected:
   void SetUp() override {
-    sheet_ = QImage(QString::fromLatin1(art::ResourcePath(art::Picture::kTiles))).convertToFormat(QImage::Format_RGB32);
+    sheet_ = QImage(QString::fromStdString(art::ResourcePath(art::Picture::kTiles))).convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(sheet_.isNull());
     for (int y = 0; y < kFrameSize.h; ++y) {
       for (int x = 0; x < kFrameSize.w; ++x) {

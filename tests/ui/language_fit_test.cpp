@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every window in every language: each text whole in the space its widget
 // has (Qt's own size hints against the widget's size), the menu bar in one
-// line in the fixed-size window, and each menu's access keys unique. With
+// line in the fixed-size window, each menu's access keys unique, and the
+// pictures with words on the board in the language shown. With
 // PARVEK_SHOTS_DIR set, the windows are also saved there as pictures, one per
 // language, for a person to look at.
 #include <gtest/gtest.h>
@@ -29,6 +30,7 @@
 #include "core/game.h"
 #include "core/roles/null_roles.h"
 #include "core/scores/score_file.h"
+#include "core/session/commands.h"
 #include "core/session/menu_commands.h"
 #include "core/session/run_game.h"
 #include "harness/test_world.h"
@@ -42,6 +44,7 @@
 #include "ui/scores/leaderboard_dialog.h"
 #include "ui/scores/name_entry_dialog.h"
 #include "ui/render/pictures.h"
+#include "ui/render/screens.h"
 
 namespace parvek {
 namespace {
@@ -238,6 +241,48 @@ TEST_P(LanguageFitTest, TheLanguageMenuSwitchesEveryTextAtOnce) {
   // And back.
   window.menus()->Action(LanguageItem(language))->trigger();
   EXPECT_TRUE(QTest::qWaitFor([&] { return game->text() == before; }, 30000));
+}
+
+QImage Rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
+
+// The title and pause screens as the window should paint them, from the
+// generated files.
+QImage TitleScreen(QSize size, Language language) {
+  QImage show = Surface(size, 1);
+  PaintTitleScreen(show, ReadPicture(art::Picture::kTitle, 1, language),
+                   ReadPicture(art::Picture::kInterface, 1, language));
+  return Rgb(show);
+}
+
+QImage PauseScreen(QSize size, Language language) {
+  QImage show = Surface(size, 1);
+  PaintPauseScreen(show, ReadPicture(art::Picture::kPause, 1, language));
+  return Rgb(show);
+}
+
+TEST_P(LanguageFitTest, TheTitleAndPausePicturesFollowTheLanguage) {
+  const Language language = GetParam();
+  const Language other = language == Language::English ? Language::Simplified : Language::English;
+  const QSize board = window.boardSurface()->image().size();
+  const auto shown = [&] { return Rgb(window.boardSurface()->image()); };
+  // Switches with the menu and waits for the board to show `expected`.
+  const auto switchAndShow = [&](Language to, const QImage& expected) {
+    window.menus()->Action(LanguageItem(to))->trigger();
+    return QTest::qWaitFor([&] { return shown() == expected; }, 30000);
+  };
+  EXPECT_EQ(shown(), TitleScreen(board, language));
+  ASSERT_NE(TitleScreen(board, language), TitleScreen(board, other));
+  EXPECT_TRUE(switchAndShow(other, TitleScreen(board, other)));
+
+  // A paused level, switched back.
+  SetDifficulty(g, Difficulty::Easy);
+  SetupLevel(g);
+  g.gameRunning = true;  // as inside RunGame
+  window.DrawMjCard();
+  PauseCommand(g);
+  ASSERT_TRUE(g.session.paused);
+  EXPECT_EQ(shown(), PauseScreen(board, other));
+  EXPECT_TRUE(switchAndShow(language, PauseScreen(board, language)));
 }
 
 // The variables of the locale as the test found them, put back when it ends.

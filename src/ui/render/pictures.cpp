@@ -4,7 +4,6 @@
 #include <QImageReader>
 #include <QPainter>
 
-#include "assets/art/art_resources.h"
 #include "core/pictures/sprite_layout.h"
 
 namespace parvek {
@@ -12,20 +11,25 @@ namespace {
 
 // Our pictures are PNG, which Qt reads itself: told so, it loads none of its
 // image format plugins (JPEG's among them) to ask each whether it reads them.
-QImage ReadPicture(art::Picture picture, int scale) {
-  QImageReader reader(art::ResourcePath(picture, scale), "png");
+QImage ReadPng(const std::string& path, int scale) {
+  QImageReader reader(QString::fromStdString(path), "png");
   reader.setAutoDetectImageFormat(false);
   QImage image = reader.read();
   image.setDevicePixelRatio(scale);
   return image;
 }
 
-QImage Load(art::Picture picture, sprites::Size size, int scale) {
-  const QImage image = ReadPicture(picture, scale);
-  return FitPicture(image, size.w, size.h, scale);
+QImage Load(art::Picture picture, sprites::Size size, int scale, Language language) {
+  return FitPicture(ReadPicture(picture, scale, language), size.w, size.h, scale);
 }
 
 }  // namespace
+
+QImage ReadPicture(art::Picture picture, int scale, Language language) {
+  QImage image = ReadPng(art::ResourcePath(picture, scale, language), scale);
+  if (image.isNull() && language != Language::Traditional) image = ReadPng(art::ResourcePath(picture, scale), scale);
+  return image;
+}
 
 QImage Surface(QSize size, int scale) {
   QImage surface(size * scale, QImage::Format_RGB32);
@@ -47,26 +51,32 @@ QImage FitPicture(const QImage& picture, int w, int h, int scale) {
   return fitted;
 }
 
-QImage LoadSplash(int scale) { return Load(art::Picture::kSplash, sprites::kSplashPicture, scale); }
+QImage LoadSplash(int scale, Language language) {
+  return Load(art::Picture::kSplash, sprites::kSplashPicture, scale, language);
+}
 
-Pictures LoadPictures(int scale) {
+Pictures LoadPictures(int scale, Language language) {
   Pictures p;
   p.scale = scale;
-  p.tiles = Lazy<TileSprites>::Soon([scale] { return TileSprites(Load(art::Picture::kTiles, sprites::kTileSheet, scale)); });
-  p.interface = LoadInterfaceSheet(scale, p.interfaceLanguage);
-  p.title = Lazy<QImage>::Soon([scale] { return Load(art::Picture::kTitle, sprites::kTitlePicture, scale); });
-  p.pause = Lazy<QImage>::WhenNeeded([scale] { return Load(art::Picture::kPause, sprites::kPausePicture, scale); });
-  p.splash = Lazy<QImage>::WhenNeeded([scale] { return LoadSplash(scale); });
-  p.help = Lazy<QImage>::WhenNeeded([scale] { return Load(art::Picture::kHelp, sprites::kHelpPicture, scale); });
-  p.icon = ReadPicture(art::Picture::kIcon, scale);
+  p.tiles = Lazy<TileSprites>::Soon(
+      [scale] { return TileSprites(Load(art::Picture::kTiles, sprites::kTileSheet, scale, Language::Traditional)); });
+  ChangeLanguage(p, language);
+  p.icon = ReadPicture(art::Picture::kIcon, scale, Language::Traditional);
   return p;
 }
 
-Lazy<QImage> LoadInterfaceSheet(int scale, Language language) {
-  const art::Picture sheet = language == Language::Simplified ? art::Picture::kInterfaceSimplified
-                             : language == Language::English  ? art::Picture::kInterfaceEnglish
-                                                              : art::Picture::kInterface;
-  return Lazy<QImage>::Soon([scale, sheet] { return Load(sheet, sprites::kInterfaceSheet, scale); });
+void ChangeLanguage(Pictures& p, Language language) {
+  const int scale = p.scale;
+  p.language = language;
+  p.interface = Lazy<QImage>::Soon(
+      [scale, language] { return Load(art::Picture::kInterface, sprites::kInterfaceSheet, scale, language); });
+  p.title = Lazy<QImage>::Soon(
+      [scale, language] { return Load(art::Picture::kTitle, sprites::kTitlePicture, scale, language); });
+  p.pause = Lazy<QImage>::WhenNeeded(
+      [scale, language] { return Load(art::Picture::kPause, sprites::kPausePicture, scale, language); });
+  p.splash = Lazy<QImage>::WhenNeeded([scale, language] { return LoadSplash(scale, language); });
+  p.help = Lazy<QImage>::WhenNeeded(
+      [scale, language] { return Load(art::Picture::kHelp, sprites::kHelpPicture, scale, language); });
 }
 
 }  // namespace parvek

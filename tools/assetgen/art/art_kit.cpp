@@ -17,6 +17,12 @@ QFont MingFont(double pixelSize) {
   return font;
 }
 
+double FittingSize(const QString& text, double width, double largest) {
+  double size = largest;
+  while (size > 6 && QFontMetricsF(MingFont(size)).horizontalAdvance(text) > width) size -= 0.5;
+  return size;
+}
+
 QPainterPath TextPath(const QString& text, double pixelSize, QPointF centre) {
   const QFont font = MingFont(pixelSize);
   QPainterPath path;

@@ -10,8 +10,10 @@
 #include <QPainterPath>
 #include <QRectF>
 #include <QString>
+#include <array>
 #include <functional>
 
+#include "core/app/language.h"
 #include "core/pictures/sprite_layout.h"
 
 namespace artgen {
@@ -21,6 +23,17 @@ inline constexpr const char* kMingFamily = "AR PL UMing TW";
 // Whether the font database holds the Ming font (fonts-arphic-uming).
 bool MingFontInstalled();
 QFont MingFont(double pixelSize);
+// The largest pixel size up to `largest` at which `text` is at most `width`
+// wide: a longer text gets smaller letters instead of running off its place.
+double FittingSize(const QString& text, double width, double largest);
+
+// A picture's words in each language, in the order of parvek::kLanguages.
+template <class Words>
+using InEachLanguage = std::array<Words, parvek::kLanguages.size()>;
+template <class Words>
+const Words& In(const InEachLanguage<Words>& words, parvek::Language language) {
+  return words[static_cast<std::size_t>(language)];
+}
 
 // The outline of `text` with its ink centred on `centre`.
 QPainterPath TextPath(const QString& text, double pixelSize, QPointF centre);

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "interface_sheet.h"
 
-#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <functional>
@@ -10,28 +9,28 @@
 #include "plaque.h"
 
 namespace artgen {
-
-const SheetTexts kTraditionalTexts = {
-    "按 F1 開始遊戲　·　F9 查看榜單",
-    {"不變化", "向下", "向左", "上下分離", "左右分離", "上下集中", "左右集中", "上左下右", "左下右上", "向外擴散", "向內集中"}};
-const SheetTexts kSimplifiedTexts = {
-    "按 F1 开始游戏　·　F9 查看榜单",
-    {"不变化", "向下", "向左", "上下分离", "左右分离", "上下集中", "左右集中", "上左下右", "左下右上", "向外扩散", "向内集中"}};
-const SheetTexts kEnglishTexts = {"F1  Start game   ·   F9  High scores",
-                                  {"Still", "Down", "Left", "Split rows", "Split columns", "Close rows",
-                                   "Close columns", "Top L, bottom R", "Left D, right U", "Spread out", "Draw in"}};
-
 namespace {
 
-using namespace parvek::sprites;
+// The words on the sheet in one language: the title banner's, and the names
+// of the levels' shift patterns on the level banners, level 0 to 10.
+struct SheetTexts {
+  const char* titleBanner;
+  std::array<const char*, 11> levelBanners;
+};
 
-// The largest pixel size up to `largest` at which `text` is at most `width`
-// wide: a longer name gets smaller letters instead of running off its plaque.
-double FittingSize(const QString& text, double width, double largest) {
-  double size = largest;
-  while (size > 6 && QFontMetricsF(MingFont(size)).horizontalAdvance(text) > width) size -= 0.5;
-  return size;
-}
+const InEachLanguage<SheetTexts> kSheetTexts = {{
+    {"按 F1 開始遊戲　·　F9 查看榜單",
+     {"不變化", "向下", "向左", "上下分離", "左右分離", "上下集中", "左右集中", "上左下右", "左下右上", "向外擴散",
+      "向內集中"}},
+    {"按 F1 开始游戏　·　F9 查看榜单",
+     {"不变化", "向下", "向左", "上下分离", "左右分离", "上下集中", "左右集中", "上左下右", "左下右上", "向外扩散",
+      "向内集中"}},
+    {"F1  Start game   ·   F9  High scores",
+     {"Still", "Down", "Left", "Split rows", "Split columns", "Close rows", "Close columns", "Top L, bottom R",
+      "Left D, right U", "Spread out", "Draw in"}},
+}};
+
+using namespace parvek::sprites;
 
 // Draws one sprite over black, in its own coordinates, clipped to its place
 // on a sheet drawn `scale` times its size.
@@ -104,7 +103,8 @@ void DrawTimeBar(QPainter& p, const Rect& rect) {
 
 }  // namespace
 
-QImage InterfaceSheet(int scale, const SheetTexts& texts) {
+QImage InterfaceSheet(int scale, parvek::Language language) {
+  const SheetTexts& texts = In(kSheetTexts, language);
   QImage sheet(kInterfaceSheet.w * scale, kInterfaceSheet.h * scale, QImage::Format_RGB32);
   sheet.fill(Qt::black);
   for (int d = 0; d < 10; ++d) {

@@ -6,11 +6,13 @@
 #include <QGuiApplication>
 #include <QSaveFile>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <utility>
 
 #include "art_kit.h"
 #include "core/pictures/level_pack.h"
+#include "core/pictures/picture_files.h"
 #include "interface_sheet.h"
 #include "level_packs.h"
 #include "pictures.h"
@@ -39,23 +41,32 @@ bool WritePng(const QString& dir, const QString& name, const QImage& image) {
 }
 
 // Every picture of the program at 1x as NAME.png and at 2x as NAME@2x.png,
-// and the icon in the sizes a desktop asks for as icon-SIZE.png.
+// those with words also in the other languages (NAME-en.png and so on), and
+// the icon in the sizes a desktop asks for as icon-SIZE.png.
 bool WritePictures(const QString& dir) {
-  using Draw = QImage (*)(int scale);
-  const std::pair<const char*, Draw> pictures[] = {
-      {"tiles", artgen::TileSheet},       {"interface", [](int scale) { return artgen::InterfaceSheet(scale); }}, {"title", artgen::TitlePicture},
-      {"pause", artgen::PausePicture},    {"splash", artgen::SplashPicture},     {"help", artgen::HelpPicture},
-      {"icon", [](int scale) { return artgen::IconPicture(parvek::sprites::kIconPicture.w * scale); }},
-      // The sheet's banners in the other languages the game speaks.
-      {"interface-zh_CN", [](int scale) { return artgen::InterfaceSheet(scale, artgen::kSimplifiedTexts); }},
-      {"interface-en", [](int scale) { return artgen::InterfaceSheet(scale, artgen::kEnglishTexts); }},
+  struct Picture {
+    const char* name;
+    std::function<QImage(int scale, parvek::Language language)> draw;
+    bool worded;  // drawn in each language
   };
-  for (const auto& [name, draw] : pictures) {
-    const QString base = QString::fromLatin1(name);
-    if (!WritePng(dir, base + ".png", draw(1)) ||
-        !WritePng(dir, base + "@" + QString::number(parvek::sprites::kHighDensity) + "x.png",
-                  draw(parvek::sprites::kHighDensity)))
-      return false;
+  const Picture pictures[] = {
+      {"tiles", [](int scale, parvek::Language) { return artgen::TileSheet(scale); }, false},
+      {"icon", [](int scale, parvek::Language) { return artgen::IconPicture(parvek::sprites::kIconPicture.w * scale); },
+       false},
+      {"interface", artgen::InterfaceSheet, true},
+      {"title", artgen::TitlePicture, true},
+      {"pause", artgen::PausePicture, true},
+      {"splash", artgen::SplashPicture, true},
+      {"help", artgen::HelpPicture, true},
+  };
+  for (const Picture& picture : pictures) {
+    for (const parvek::Language language : parvek::kLanguages) {
+      if (language != parvek::Language::Traditional && !picture.worded) continue;
+      for (const int scale : {1, parvek::sprites::kHighDensity}) {
+        const QString file = QString::fromStdString(parvek::PictureFileName(picture.name, scale, language));
+        if (!WritePng(dir, file, picture.draw(scale, language))) return false;
+      }
+    }
   }
   for (const int pixels : artgen::kDesktopIconSizes) {
     if (!WritePng(dir, QString("icon-%1.png").arg(pixels), artgen::IconPicture(pixels))) return false;

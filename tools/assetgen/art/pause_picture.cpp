@@ -12,8 +12,23 @@ namespace artgen {
 
 using namespace parvek::sprites;
 
+namespace {
+
+struct PauseWords {
+  const char* plaque;
+  const char* resume;
+};
+const InEachLanguage<PauseWords> kWords = {{
+    {"暫　停", "按 F7 繼續遊戲"},
+    {"暂　停", "按 F7 继续游戏"},
+    {"Paused", "Press F7 to resume"},
+}};
+
+}  // namespace
+
 // A round moon gate in a lacquered wall, a quiet view through it.
-QImage PausePicture(int scale) {
+QImage PausePicture(int scale, parvek::Language language) {
+  const PauseWords& words = In(kWords, language);
   const QSize size(kPausePicture.w, kPausePicture.h);
   QImage image = Canvas(size, scale, QImage::Format_RGB32);
   QPainter p(&image);
@@ -39,10 +54,12 @@ QImage PausePicture(int scale) {
   p.drawEllipse(centre, radius + 4, radius + 4);
   p.drawEllipse(centre, radius - 4, radius - 4);
 
-  DrawPlaque(p, QRectF(95, 240, 160, 52), QString::fromUtf8("暫　停"), 34);
+  const QString plaque = QString::fromUtf8(words.plaque);
+  DrawPlaque(p, QRectF(95, 240, 160, 52), plaque, FittingSize(plaque, 124, 34));
   // Above the gate: the picture's bottom rows lie under the second message
   // label, which a network guest shows over this screen between levels.
-  DrawText(p, QString::fromUtf8("按 F7 繼續遊戲"), 17, QPointF(175, 15), QColor(250, 226, 160), QColor(30, 0, 0), 1.2,
+  const QString resume = QString::fromUtf8(words.resume);
+  DrawText(p, resume, FittingSize(resume, 330, 17), QPointF(175, 15), QColor(250, 226, 160), QColor(30, 0, 0), 1.2,
            0.5);
   return image;
 }

@@ -4,13 +4,16 @@
 // about window's face), the picture help and the program icon.
 #include <QImage>
 
+#include "core/app/language.h"
+
 namespace artgen {
 
-// `scale` 1 or 2: each picture at its size or drawn at twice its size.
-QImage TitlePicture(int scale);
-QImage PausePicture(int scale);
-QImage SplashPicture(int scale);
-QImage HelpPicture(int scale);
+// `scale` 1 or 2: each picture at its size or drawn at twice its size, its
+// words in `language`.
+QImage TitlePicture(int scale, parvek::Language language);
+QImage PausePicture(int scale, parvek::Language language);
+QImage SplashPicture(int scale, parvek::Language language);
+QImage HelpPicture(int scale, parvek::Language language);
 // The icon drawn `pixels` wide and high (its design is 256 x 256).
 QImage IconPicture(int pixels);
 // The sizes below 256 in which the icon is installed for the desktop.

@@ -10,7 +10,14 @@ namespace artgen {
 
 using namespace parvek::sprites;
 
-QImage TitlePicture(int scale) {
+namespace {
+
+// The line under the name: what the game is.
+const InEachLanguage<const char*> kSubtitle = {"配　對　連　線", "配　对　连　线", "Pair and Connect"};
+
+}  // namespace
+
+QImage TitlePicture(int scale, parvek::Language language) {
   QImage image = Landscape(QSize(kTitlePicture.w, kTitlePicture.h), 8, SceneLight::kNight, scale);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
@@ -27,7 +34,8 @@ QImage TitlePicture(int scale) {
   gold.setColorAt(0.5, QColor(255, 205, 60));
   gold.setColorAt(1, QColor(210, 110, 20));
   DrawText(p, "Parvek", 104, QPointF(320, 92), gold, QColor(110, 16, 16), 3, 3);
-  DrawText(p, QString::fromUtf8("配　對　連　線"), 38, QPointF(320, 172), QColor(250, 240, 220), QColor(40, 20, 20),
+  const QString subtitle = QString::fromUtf8(In(kSubtitle, language));
+  DrawText(p, subtitle, FittingSize(subtitle, 560, 38), QPointF(320, 172), QColor(250, 240, 220), QColor(40, 20, 20),
            1.5, 1.2);
 
   // A pair of the flower family joined over three tiles, as in play.
