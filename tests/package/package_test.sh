@@ -58,6 +58,7 @@ for file in usr/games/Tesmo usr/share/parvek/main0.q7n usr/share/parvek/main1.q7
   usr/share/parvek/parvek-manual.css \
   usr/share/parvek/music.sf2 usr/share/applications/org.parvek.Parvek.desktop \
   usr/share/metainfo/org.parvek.Parvek.metainfo.xml usr/share/man/man6/Tesmo.6.gz \
+  usr/share/man/zh_TW/man6/Tesmo.6.gz usr/share/man/zh_CN/man6/Tesmo.6.gz \
   usr/share/doc/parvek/copyright usr/share/doc/parvek/changelog.Debian.gz; do
   [ -f "$root/$file" ] || fail "missing /$file"
 done
@@ -69,7 +70,11 @@ module=$(cd "$root" && find usr/lib -name parvek_sound.so)
   fail "the sound module is at '$module'"
 [ -z "$module" ] || [ ! -x "$root/$module" ] || fail "the sound module is executable"
 [ "$(readlink "$root/usr/games/parvek")" = Tesmo ] || fail "/usr/games/parvek does not lead to Tesmo"
-[ "$(readlink "$share/man/man6/parvek.6.gz")" = Tesmo.6.gz ] || fail "no manual page under the name parvek"
+for man_dir in man6 zh_TW/man6 zh_CN/man6; do
+  [ "$(readlink "$share/man/$man_dir/parvek.6.gz")" = Tesmo.6.gz ] || fail "no manual page $man_dir under the name parvek"
+done
+# The default page is the English one.
+zcat "$share/man/man6/Tesmo.6.gz" 2>/dev/null | grep -q '^\.SH OPTIONS' || fail "the page in man6 is not in English"
 # Each icon is a PNG of its size: the width and height in its header.
 for size in 48 64 128 256; do
   icon=$share/icons/hicolor/${size}x${size}/apps/org.parvek.Parvek.png
