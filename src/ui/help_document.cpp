@@ -55,7 +55,9 @@ QProcess* OpenHelpDocument(const QString& document, QObject* owner, std::functio
     if (error == QProcess::FailedToStart) failed();
   });
   QObject::connect(process, &QProcess::finished, process, [process, failed](int code, QProcess::ExitStatus status) {
-    if (status == QProcess::NormalExit && code == 0) {
+    // A killed opener has said nothing about the document: the window kills
+    // one still running when it goes, and a box then would hold up its end.
+    if (status == QProcess::CrashExit || code == 0) {
       process->deleteLater();
     } else {
       failed();

@@ -36,7 +36,8 @@ QString HelpDocumentPath(const QString& currentDir, const QString& programDir, c
 // `owner`, gone once it has ended). When there is no document, the opener
 // cannot start, or it ends saying it could not open the document, `tell` is
 // called with what to say to the player: the manual's path, to open by hand.
-// The opener may run as long as the viewer it started.
+// The opener may run as long as the viewer it started; one killed (as the
+// owner's end kills it) tells nothing.
 QProcess* OpenHelpDocument(const QString& document, QObject* owner, std::function<void(const QString&)> tell,
                            const QString& opener = kDesktopOpener);
 

@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTemporaryDir>
+#include <memory>
 #include <vector>
 
 #include "core/session/menu_model.h"
@@ -132,6 +133,28 @@ INSTANTIATE_TEST_SUITE_P(Openers, OpenHelpTest,
                                            // xdg-open: no viewer found (3), or it failed to start (4)
                                            OpenerCase{"NoViewer", "3", true}, OpenerCase{"ViewerRefused", "4", true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// An opener still running when its owner goes is killed with it: that is no
+// failure to tell, and a box then would hold up the window's end.
+TEST(OpenHelpDocumentTest, AnOpenerKilledWithItsOwnerTellsNothing) {
+  QTemporaryDir dir;
+  const QString manual = dir.filePath(kManualFileName);
+  QFile(manual).open(QIODevice::WriteOnly);
+  const QString opener = dir.filePath("opener");
+  QFile script(opener);
+  ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+  script.write("#!/bin/sh\nexec sleep 600\n");
+  script.close();
+  script.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+  auto owner = std::make_unique<QObject>();
+  QStringList told;
+  const QPointer<QProcess> process =
+      OpenHelpDocument(manual, owner.get(), [&told](const QString& text) { told.push_back(text); }, opener);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return process && process->state() == QProcess::Running; }, 20000));
+  owner.reset();
+  EXPECT_TRUE(process.isNull());
+  EXPECT_TRUE(told.isEmpty()) << told.join("; ").toStdString();
+}
 
 TEST(OpenHelpDocumentTest, NoManualAtAllIsSaid) {
   QObject owner;
