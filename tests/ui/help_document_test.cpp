@@ -233,6 +233,16 @@ TEST_P(ShippedManualTest, NamesEveryMenuItemAndItsKeyAsTheMenuShowsThem) {
   }
 }
 
+// What the manual tells the player to press and tick in the connection
+// dialog reads as the dialog shows it.
+TEST_P(ShippedManualTest, NamesTheConnectionDialogsTextsAsTheDialogShowsThem) {
+  for (const char* source : {"連線", "經由中繼站連線", "複製代碼", "房間代碼：", "區域網路上的主機："}) {
+    QString text = Tr(source);
+    text.remove(QRegularExpression("[:：]$"));
+    EXPECT_TRUE(page.contains(text)) << text.toStdString();
+  }
+}
+
 // Every manual has the same sections, under the same anchors.
 TEST_P(ShippedManualTest, HasEverySectionOfTheTraditionalManual) {
   QFile traditional(QDir(PARVEK_PACK_DIR).filePath(kManualFileName));
