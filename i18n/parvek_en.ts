@@ -96,6 +96,10 @@
       <translation>Waiting for a guest to join, please wait…</translation>
     </message>
     <message>
+      <source>Chat</source>
+      <translation>Connection</translation>
+    </message>
+    <message>
       <source>遊戲說明</source>
       <translation>How to play</translation>
     </message>

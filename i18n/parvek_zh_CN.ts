@@ -96,6 +96,10 @@
       <translation>正在等待回应，请稍候…</translation>
     </message>
     <message>
+      <source>Chat</source>
+      <translation>联机</translation>
+    </message>
+    <message>
       <source>遊戲說明</source>
       <translation>游戏说明</translation>
     </message>

@@ -313,8 +313,11 @@ void Form_Main::OnMenu(MenuId id) {
       return;
     }
     case WindowCommand::Help: {
-      // The desktop's viewer for the document, its browser for our manual.
-      const QString document = HelpDocumentPath(QDir::currentPath(), setup_.programDir, setup_.installedDataDir);
+      // The desktop's viewer for the document, its browser for our manual, in
+      // the language the window shows now.
+      const QString document =
+          HelpDocumentPath(QDir::currentPath(), setup_.programDir, setup_.installedDataDir,
+                           translation_.language().value_or(Language::Traditional));
       OpenHelpDocument(document, this, [this](const QString& text) {
         QMessageBox box(QMessageBox::Warning, kProgramTitle, text, QMessageBox::Ok, this);
         // The path can be copied.

@@ -18,11 +18,24 @@ QString NoViewerText(const QString& document) {
 
 }  // namespace
 
-QString HelpDocumentPath(const QString& currentDir, const QString& programDir, const QString& installedDir) {
+QString ManualFileName(Language language) {
+  if (language == Language::Traditional) return kManualFileName;
+  return QStringLiteral("parvek-manual.%1.html").arg(LanguageTag(language));
+}
+
+QString HelpDocumentPath(const QString& currentDir, const QString& programDir, const QString& installedDir,
+                         Language language) {
+  const auto shipped = [&](Language manualLanguage) {
+    const QString manual = ShippedFilePath(ManualFileName(manualLanguage), programDir, installedDir);
+    return manual.isEmpty() ? manual : QFileInfo(manual).absoluteFilePath();
+  };
+  if (language != Language::Traditional) {
+    const QString own = shipped(language);
+    if (!own.isEmpty()) return own;
+  }
   const QString document = QDir(currentDir).absoluteFilePath(kHelpDocumentName);
   if (QFileInfo(document).isFile()) return document;
-  const QString manual = ShippedFilePath(kManualFileName, programDir, installedDir);
-  return manual.isEmpty() ? manual : QFileInfo(manual).absoluteFilePath();
+  return shipped(Language::Traditional);
 }
 
 QProcess* OpenHelpDocument(const QString& document, QObject* owner, std::function<void(const QString&)> tell,
@@ -42,7 +55,9 @@ QProcess* OpenHelpDocument(const QString& document, QObject* owner, std::functio
     if (error == QProcess::FailedToStart) failed();
   });
   QObject::connect(process, &QProcess::finished, process, [process, failed](int code, QProcess::ExitStatus status) {
-    if (status == QProcess::NormalExit && code == 0) {
+    // A killed opener has said nothing about the document: the window kills
+    // one still running when it goes, and a box then would hold up its end.
+    if (status == QProcess::CrashExit || code == 0) {
       process->deleteLater();
     } else {
       failed();

@@ -54,8 +54,11 @@ field Suggests "timgm6mb-soundfont | fluid-soundfont-gm"
 dpkg -x "$deb" "$root" || { echo "FAIL: dpkg -x"; exit 1; }
 share=$root/usr/share
 for file in usr/games/Tesmo usr/share/parvek/main0.q7n usr/share/parvek/main1.q7n usr/share/parvek/main2.q7n \
-  usr/share/parvek/parvek-manual.html usr/share/parvek/music.sf2 usr/share/applications/org.parvek.Parvek.desktop \
+  usr/share/parvek/parvek-manual.html usr/share/parvek/parvek-manual.zh-CN.html usr/share/parvek/parvek-manual.en.html \
+  usr/share/parvek/parvek-manual.css \
+  usr/share/parvek/music.sf2 usr/share/applications/org.parvek.Parvek.desktop \
   usr/share/metainfo/org.parvek.Parvek.metainfo.xml usr/share/man/man6/Tesmo.6.gz \
+  usr/share/man/zh_TW/man6/Tesmo.6.gz usr/share/man/zh_CN/man6/Tesmo.6.gz \
   usr/share/doc/parvek/copyright usr/share/doc/parvek/changelog.Debian.gz; do
   [ -f "$root/$file" ] || fail "missing /$file"
 done
@@ -67,7 +70,11 @@ module=$(cd "$root" && find usr/lib -name parvek_sound.so)
   fail "the sound module is at '$module'"
 [ -z "$module" ] || [ ! -x "$root/$module" ] || fail "the sound module is executable"
 [ "$(readlink "$root/usr/games/parvek")" = Tesmo ] || fail "/usr/games/parvek does not lead to Tesmo"
-[ "$(readlink "$share/man/man6/parvek.6.gz")" = Tesmo.6.gz ] || fail "no manual page under the name parvek"
+for man_dir in man6 zh_TW/man6 zh_CN/man6; do
+  [ "$(readlink "$share/man/$man_dir/parvek.6.gz")" = Tesmo.6.gz ] || fail "no manual page $man_dir under the name parvek"
+done
+# The default page is the English one.
+zcat "$share/man/man6/Tesmo.6.gz" 2>/dev/null | grep -q '^\.SH OPTIONS' || fail "the page in man6 is not in English"
 # Each icon is a PNG of its size: the width and height in its header.
 for size in 48 64 128 256; do
   icon=$share/icons/hicolor/${size}x${size}/apps/org.parvek.Parvek.png
@@ -75,7 +82,7 @@ for size in 48 64 128 256; do
   [ "$header" = " $size $size" ] || fail "icon $size: header '$header'"
 done
 # Only the game: no developer tools, nothing under /usr/local or /usr/bin.
-extra=$(cd "$root" && find . -path ./usr/local -o -path ./usr/bin -o -name 'parvek-*' ! -name parvek-manual.html)
+extra=$(cd "$root" && find . -path ./usr/local -o -path ./usr/bin -o -name 'parvek-*' ! -name 'parvek-manual*')
 [ -z "$extra" ] || fail "files that do not belong: $extra"
 # The game looks for its packs and manual in /usr/share/parvek.
 grep -qaF /usr/share/parvek "$root/usr/games/Tesmo" || fail "Tesmo does not look in /usr/share/parvek"

@@ -26,6 +26,7 @@
 #include "scores_ui/support/modal_answers.h"
 #include "server/relay/relay_server.h"
 #include "ui/net/network_link.h"
+#include "ui/i18n/translation.h"
 #include "ui/net/relay_texts.h"
 
 namespace parvek {
@@ -160,6 +161,33 @@ TEST_F(ConnectionDialogTest, WhatCannotWorkIsRefusedInTheDialog) {
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_FALSE(dialog->statusPanel()->isVisible());
     EXPECT_FALSE(link.InUse());
+  }
+  EXPECT_TRUE(answers.unexpected.isEmpty()) << answers.unexpected.join("; ").toStdString();
+}
+
+// The refusal box keeps the game's caption in Traditional Chinese and is
+// translated, caption and text, in the other languages.
+TEST_F(ConnectionDialogTest, TheRefusalBoxSpeaksTheLanguageShown) {
+  const struct {
+    Language language;
+    const char* title;
+    const char* text;
+  } cases[] = {{Language::English, "Connection", "Please enter your name."},
+               {Language::Simplified, "联机", "请输入姓名."},
+               {Language::Traditional, "Chat", "請輸入姓名."}};
+  Translation translation;
+  for (const auto& c : cases) {
+    ASSERT_TRUE(translation.Apply(c.language));
+    const auto dialog = Open(true);
+    dialog->playerNameBox()->clear();
+    BoxSeen seen;
+    answers.ExpectBox([&seen](QMessageBox* box) {
+      seen = Seen(box);
+      ModalAnswers::Press(box->button(QMessageBox::Ok));
+    });
+    dialog->okButton()->click();
+    EXPECT_EQ(seen.title.toStdString(), c.title);
+    EXPECT_EQ(seen.text.toStdString(), c.text);
   }
   EXPECT_TRUE(answers.unexpected.isEmpty()) << answers.unexpected.join("; ").toStdString();
 }

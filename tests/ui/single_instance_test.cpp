@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "ui/i18n/translation.h"
+
 namespace parvek {
 namespace {
 
@@ -35,7 +37,24 @@ TEST(SingleInstanceTest, AFirstThatDoesNotAnswerIsNoticed) {
   const SingleInstance second(folder.path(), "TesmoV3.0");
   ASSERT_TRUE(second.anotherRuns());
   EXPECT_FALSE(second.AskFirstToRaise(300));
-  EXPECT_FALSE(AlreadyRunningText().isEmpty());
+}
+
+// The box comes before the window, in the language the start has installed
+// (the command line's, the settings file's or the desktop's).
+TEST(SingleInstanceTest, TheAlreadyRunningTextIsInTheLanguageShown) {
+  const struct {
+    Language language;
+    const char* words;
+  } cases[] = {{Language::English, "Parvek is already running but does not answer."},
+               {Language::Simplified, "Parvek 已经在运行中，但没有回应。"},
+               {Language::Traditional, "Parvek 已經在執行中，但沒有回應。"}};
+  Translation translation;
+  for (const auto& c : cases) {
+    ASSERT_TRUE(translation.Apply(c.language));
+    EXPECT_TRUE(AlreadyRunningText().startsWith(QString::fromUtf8(c.words))) << AlreadyRunningText().toStdString();
+    // The way to a second game names the option, whatever the language.
+    EXPECT_TRUE(AlreadyRunningText().contains("--data-dir")) << LanguageTag(c.language);
+  }
 }
 
 TEST(SingleInstanceTest, AFolderTooDeepForASocketStillGetsOne) {

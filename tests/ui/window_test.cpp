@@ -856,6 +856,7 @@ class HelpTest : public WindowTest {
   // What the opener was asked to open; it ends with `status`.
   QString OpenedByHelp(int status = 0) {
     const QString record = opener.filePath("opened");
+    QFile::remove(record);
     QFile script(opener.filePath(kDesktopOpener));
     EXPECT_TRUE(script.open(QIODevice::WriteOnly));
     script.write(QString("#!/bin/sh\nprintf %s \"$1\" > %1.part && mv %1.part %1\nexit %2\n")
@@ -888,6 +889,20 @@ TEST_F(HelpTest, HelpOpensOurManualBesideTheProgramWithoutTheDocument) {
   EXPECT_EQ(OpenedByHelp(), dir.filePath("parvek-manual.html"));
   // Nothing is said when the desktop opened it.
   EXPECT_FALSE(QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 300));
+}
+
+TEST_F(HelpTest, HelpOpensTheManualOfTheLanguageChosenInTheMenu) {
+  for (Language language : kLanguages) Touch(dir.filePath(ManualFileName(language)));
+  const struct {
+    MenuId item;
+    Language language;
+  } switches[] = {{MenuId::LanguageEnglish, Language::English},
+                  {MenuId::LanguageSimplified, Language::Simplified},
+                  {MenuId::LanguageTraditional, Language::Traditional}};
+  for (const auto& to : switches) {
+    Action(to.item)->trigger();
+    EXPECT_EQ(OpenedByHelp().toStdString(), dir.filePath(ManualFileName(to.language)).toStdString());
+  }
 }
 
 TEST_F(HelpTest, ADesktopThatCannotOpenTheManualIsSaidWithItsPath) {

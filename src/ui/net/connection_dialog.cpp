@@ -222,7 +222,8 @@ void Form_Connection::ConnectClicked() {
 }
 
 void Form_Connection::Refuse(const QString& text) {
-  QMessageBox box(QMessageBox::Warning, "Chat", text, QMessageBox::Ok, this);
+  // The game's own caption for this box, which the other languages translate.
+  QMessageBox box(QMessageBox::Warning, Tr("Chat"), text, QMessageBox::Ok, this);
   box.exec();
 }
 
