@@ -23,6 +23,8 @@
 #include "core/game.h"
 #include "core/input/pointer_input.h"
 #include "core/replay/replay_folder.h"
+#include "core/replay/replay_list.h"
+#include "core/replay/score_replays.h"
 #include "core/session/menu_commands.h"
 #include "core/session/session_lifetime.h"
 #include "ui/help_document.h"
@@ -35,6 +37,7 @@
 #include "ui/partner_cursor.h"
 #include "ui/picture_box.h"
 #include "ui/replay_player.h"
+#include "ui/scores/replay_list_dialog.h"
 #include "ui/scores/score_windows.h"
 #include "ui/small_windows.h"
 
@@ -222,10 +225,11 @@ InputOutcome Form_Main::Deliver(const Input& input) {
   if (deliveries_ > 0 || g.gameRunning) return recorder_.Deliver(g, input);
   recorder_.Begin(g);
   const uint32_t played = g.gamesPlayed;
+  const uint32_t entered = g.scoresEntered;
   ++deliveries_;
   const InputOutcome outcome = recorder_.Deliver(g, input);
   --deliveries_;
-  if (g.gamesPlayed != played) KeepReplayOfGame();
+  if (g.gamesPlayed != played) KeepReplayOfGame(g.scoresEntered != entered);
   return outcome;
 }
 
@@ -269,14 +273,37 @@ void Form_Main::ShowReplayState() {
   setWindowTitle(Tr("%1 - 重播 %2 (空白鍵暫停, 1/2/8 速度, Esc 停止)").arg(kCaption, state));
 }
 
-void Form_Main::KeepReplayOfGame() {
+std::string Form_Main::ReplaysFolder() const {
+  return setup_.dataDir.isEmpty() ? std::string() : ReplayFolder(setup_.dataDir.toStdString());
+}
+
+void Form_Main::KeepReplayOfGame(bool enteredTable) {
   // A window without a data folder (a test's) keeps nothing, and a game the
   // program's end cut short is no finished game: its end came from no input.
   if (setup_.dataDir.isEmpty() || waits_.ended()) return;
+  Game& g = game();
   std::string path;
+  // The entry the game made is player 1's record as the name entry put it in.
   const std::error_code written =
-      KeepReplay(ReplayFolder(setup_.dataDir.toStdString()), recorder_.Finish(game(), std::time(nullptr)), path);
-  NoteSave(game(), path, written);
+      KeepGameReplay(ReplaysFolder(), recorder_.Finish(g, std::time(nullptr)), g.scoreTables,
+                     enteredTable ? std::optional(g.player1) : std::nullopt, path);
+  NoteSave(g, path, written);
+}
+
+void Form_Main::ShowReplayList() {
+  std::string chosen;
+  WithModalOpen([&] {
+    ReplayListDialog list(ReplaysFolder(), this);
+    if (RunModal(list) == QDialog::Accepted) chosen = list.chosen();
+  });
+  if (chosen.empty() || waits_.ended()) return;
+  auto read = ReadPlayableReplay(chosen);
+  if (const auto* reason = std::get_if<std::string>(&read)) {
+    QMessageBox box(QMessageBox::Warning, kProgramTitle, QString::fromStdString(*reason), QMessageBox::Ok, this);
+    RunModal(box);
+    return;
+  }
+  PlayReplay(std::get<Replay>(read));
 }
 
 template <class Run>
@@ -296,7 +323,12 @@ void Form_Main::OnMenu(MenuId id) {
     case WindowCommand::None: return;
     case WindowCommand::Exit: close(); return;
     case WindowCommand::Language: return ShowLanguage(*game().settings.language);
-    case WindowCommand::Leaderboard: return ShowScoreWindow(ShowLeaderboard);
+    case WindowCommand::Leaderboard:
+      ShowScoreWindow(ShowLeaderboard);
+      // The tables may have been cleared: the replays of their entries go.
+      if (!ReplaysFolder().empty()) TidyScoreReplays(ReplaysFolder(), game().scoreTables);
+      return;
+    case WindowCommand::ReplayList: return ShowReplayList();
     case WindowCommand::LookOnline:
       if (!waits_.ended()) LookOnline(online_, OnlineMenuQuery(), this);
       return;

@@ -191,9 +191,14 @@ class Form_Main : public QMainWindow,
   void CloseSequence();
   // The roles without the recording.
   Roles WindowRoles();
-  // Writes the replay of the game just ended into the data folder; a failed
-  // write is told as the other saves' are.
-  void KeepReplayOfGame();
+  // The replays' folder in the data folder; empty without a data folder.
+  std::string ReplaysFolder() const;
+  // Writes the replay of the game just ended into the data folder, linked to
+  // the score-table entry the game made when `enteredTable`; a failed write
+  // is told as the other saves' are.
+  void KeepReplayOfGame(bool enteredTable);
+  // The list of kept replays; the one chosen plays in the window.
+  void ShowReplayList();
   // Runs one of the window's own modal windows: the level clock stands
   // while it is open.
   template <class Run>

@@ -325,21 +325,24 @@ TEST_F(WindowTest, APressOnTheCursorPictureChoosesTheCellUnderItsCorner) {
 
 TEST_F(WindowTest, F1StartsAnEasyGameAndF12GivesItUp) {
   std::optional<GameType> typeDuring;
-  bool tipDuring = false, gameMenuDuring = true;
+  bool tipDuring = false, gameMenuDuring = true, replaysDuring = true;
   DuringGame([&] { QTest::keyClick(&window, Qt::Key_F1); },
              [&] {
                typeDuring = g.session.gameType;
                tipDuring = Action(MenuId::Hint)->isEnabled();
                gameMenuDuring = Action(MenuId::GameType0)->isEnabled();
+               replaysDuring = Action(MenuId::ReplayList)->isEnabled();
                QTest::keyClick(&window, Qt::Key_F12);
              });
   EXPECT_EQ(typeDuring, GameType::Single);
   EXPECT_TRUE(tipDuring);
   EXPECT_FALSE(gameMenuDuring);
+  EXPECT_FALSE(replaysDuring);
   EXPECT_TRUE(g.session.gameOver);
   EXPECT_EQ(g.settings.playCount, 1);
   EXPECT_EQ(ReadSetting("TesmoV3.0", "PlayCount", g.settingsFile.path), "1");
   EXPECT_TRUE(Action(MenuId::GameType0)->isEnabled());
+  EXPECT_TRUE(Action(MenuId::ReplayList)->isEnabled());
   EXPECT_EQ(Board()->image().pixel(64, 25), kTitleColour);
 }
 
