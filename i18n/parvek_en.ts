@@ -273,6 +273,14 @@ The setting here applies from the next run that gives none.</translation>
       <translation>The port must be a number from 1 to 65535.</translation>
     </message>
     <message>
+      <source>重播記錄</source>
+      <translation>Replays</translation>
+    </message>
+    <message>
+      <source>播放(&amp;P)</source>
+      <translation>&amp;Play</translation>
+    </message>
+    <message>
       <source>洗牌時出現不明的錯誤.</source>
       <translation>An unknown error happened while reshuffling.</translation>
     </message>
@@ -471,6 +479,10 @@ The setting here applies from the next run that gives none.</translation>
     <message>
       <source>查看榜單(&amp;S)</source>
       <translation>&amp;Show high scores</translation>
+    </message>
+    <message>
+      <source>重播記錄(&amp;R)...</source>
+      <translation>&amp;Replays...</translation>
     </message>
     <message>
       <source>觀看網路排行榜(&amp;L)</source>
@@ -691,6 +703,26 @@ Open this file in a browser:
     <message>
       <source>正在上傳分數到網路排行榜，請稍候…</source>
       <translation>Uploading the score to the online leaderboard, please wait…</translation>
+    </message>
+    <message>
+      <source>日期</source>
+      <translation>Date</translation>
+    </message>
+    <message>
+      <source>難度</source>
+      <translation>Difficulty</translation>
+    </message>
+    <message>
+      <source>類型</source>
+      <translation>Type</translation>
+    </message>
+    <message>
+      <source>分數</source>
+      <translation>Score</translation>
+    </message>
+    <message>
+      <source>檔案已損壞</source>
+      <translation>Damaged file</translation>
     </message>
     <message>
       <source>Parvek 已經在執行中，但沒有回應。

@@ -274,6 +274,14 @@
       <translation>连接端口必须是1到65535之间的数字.</translation>
     </message>
     <message>
+      <source>重播記錄</source>
+      <translation>回放记录</translation>
+    </message>
+    <message>
+      <source>播放(&amp;P)</source>
+      <translation>播放(&amp;P)</translation>
+    </message>
+    <message>
       <source>洗牌時出現不明的錯誤.</source>
       <translation>洗牌时出现不明的错误.</translation>
     </message>
@@ -472,6 +480,10 @@
     <message>
       <source>查看榜單(&amp;S)</source>
       <translation>查看榜单(&amp;S)</translation>
+    </message>
+    <message>
+      <source>重播記錄(&amp;R)...</source>
+      <translation>回放记录(&amp;R)...</translation>
     </message>
     <message>
       <source>觀看網路排行榜(&amp;L)</source>
@@ -692,6 +704,26 @@ PS:。。。。。最后，再次恭喜破关。。。。。^____^</translation>
     <message>
       <source>正在上傳分數到網路排行榜，請稍候…</source>
       <translation>正在上传分数到网络排行榜，请稍候…</translation>
+    </message>
+    <message>
+      <source>日期</source>
+      <translation>日期</translation>
+    </message>
+    <message>
+      <source>難度</source>
+      <translation>难度</translation>
+    </message>
+    <message>
+      <source>類型</source>
+      <translation>类型</translation>
+    </message>
+    <message>
+      <source>分數</source>
+      <translation>分数</translation>
+    </message>
+    <message>
+      <source>檔案已損壞</source>
+      <translation>文件已损坏</translation>
     </message>
     <message>
       <source>Parvek 已經在執行中，但沒有回應。
