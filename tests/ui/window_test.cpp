@@ -8,11 +8,13 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QBuffer>
+#include <QDate>
 #include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
@@ -24,6 +26,7 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include "core/app/settings.h"
 #include "core/board/rules.h"
@@ -32,6 +35,9 @@
 #include "core/net/link_commands.h"
 #include "core/pictures/level_pack.h"
 #include "core/replay/replay_folder.h"
+#include "core/replay/score_replays.h"
+#include "core/scores/score_file.h"
+#include "core/support/number_text.h"
 #include "core/replay/verify.h"
 #include "core/roles/null_roles.h"
 #include "core/session/menu_states.h"
@@ -477,15 +483,28 @@ TEST_F(WindowTest, AWholeLevelIsPlayedWithThePointer) {
 // A scripted player starts the game of the menu item `start`, clears pairs
 // with the pointer (player 2 also presses keys), then gives the game up
 // with F12, saying yes; each other message box that opens meanwhile is
-// accepted, any other dialog refused.
-void PlayPairsThenGiveUp(Form_Main& window, Game& g, int pairs, MenuId start = MenuId::Diff0Easy) {
+// accepted, the name entry answered with `name` when one is given, any other
+// dialog refused.
+void PlayPairsThenGiveUp(Form_Main& window, Game& g, int pairs, MenuId start = MenuId::Diff0Easy,
+                         const QString& name = {}) {
   int cleared = 0;
+  bool named = false;
   QTimer player;
   player.setInterval(5);
   QObject::connect(&player, &QTimer::timeout, &window, [&] {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
       if (QAbstractButton* yes = box->button(QMessageBox::Yes)) return yes->click();
       return box->accept();
+    }
+    if (QWidget* entry = QApplication::activeModalWidget();
+        entry && entry->objectName() == "frmScore1" && !name.isEmpty()) {
+      if (named) return;
+      named = true;
+      entry->findChild<QLineEdit*>("txtName")->setText(name);
+      // From the event loop, not from inside this timer: the leaderboard the
+      // entry opens is then refused by this timer.
+      QTimer::singleShot(0, entry->findChild<QPushButton*>("Cmd_OK"), &QPushButton::click);
+      return;
     }
     if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) return dialog->reject();
     if (g.input.busy || !window.boardSurface()->isEnabled() || !g.session.levelRunning || g.session.gameOver) return;
@@ -585,6 +604,85 @@ TEST_F(WindowTest, EscStopsAReplayAndTheTitleScreenComesBack) {
   // The viewer's own game starts as before.
   PlayPairsThenGiveUp(window, g, 1);
   EXPECT_EQ(ReplayFiles(ReplayFolder(dir.path().toStdString())).size(), 2u);
+}
+
+TEST_F(WindowTest, TheReplayListShowsTheKeptGamesNewestFirstAndPlaysTheChosenOne) {
+  PlayPairsThenGiveUp(window, g, 2);
+  const float firstScore = g.score();
+  PlayPairsThenGiveUp(window, g, 4);
+  const float secondScore = g.score();
+  const int16_t secondLevel = g.session.level;
+  const QImage stripAtEnd = window.statusStrip()->image().copy();
+  const std::string folder = ReplayFolder(dir.path().toStdString());
+  // A damaged file whose name sorts as the newest.
+  ASSERT_FALSE(ReplaceFileBytes(folder + "/29991231-235959-00.pvrp", "PVRP broken"));
+  const std::optional<std::string> settingsBefore = ReadFileBytes(g.settingsFile.path);
+  const int16_t playCount = g.settings.playCount;
+
+  QList<QStringList> rows;
+  QList<bool> choosable;
+  bool chosen = false, sped = false, played = false;
+  QTimer viewer;
+  QObject::connect(&viewer, &QTimer::timeout, &window, [&] {
+    if (QWidget* list = QApplication::activeModalWidget(); list && list->objectName() == "frmReplays") {
+      if (chosen) return;
+      chosen = true;
+      const auto* tree = list->findChild<QTreeWidget*>("lvwReplays");
+      for (int row = 0; row < tree->topLevelItemCount(); ++row) {
+        const QTreeWidgetItem* item = tree->topLevelItem(row);
+        QStringList texts;
+        for (int c = 0; c < item->columnCount(); ++c) texts << item->text(c);
+        rows << texts;
+        choosable << item->flags().testFlag(Qt::ItemIsEnabled);
+      }
+      // The newest game that reads is chosen already.
+      QTimer::singleShot(0, list->findChild<QPushButton*>("cmdPlay"), &QPushButton::click);
+      return;
+    }
+    if (chosen && !sped && window.windowTitle().contains("1×")) {
+      sped = true;
+      QTest::keyClick(&window, Qt::Key_8);
+    }
+    if (sped && window.windowTitle() == "ParvekV3.0") played = true;
+  });
+  viewer.start(10);
+  Action(MenuId::ReplayList)->trigger();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return played; }, 4 * kDeadlineMs));
+
+  ASSERT_EQ(rows.size(), 3);
+  EXPECT_EQ(rows[0].value(1), "檔案已損壞");
+  EXPECT_EQ(choosable, (QList<bool>{false, true, true}));
+  const QString today = QDate::currentDate().toString("yyyy-MM-dd");
+  const QStringList second{"Easy", "單人", QString::fromStdString(FloatText(secondScore)), QString::number(secondLevel)};
+  EXPECT_TRUE(rows[1][0].startsWith(today)) << rows[1][0].toStdString();
+  EXPECT_EQ(rows[1].mid(1), second);
+  EXPECT_EQ(rows[2].value(3), QString::fromStdString(FloatText(firstScore)));
+  // The chosen game played to the screen it ended with.
+  EXPECT_TRUE(window.statusStrip()->image() == stripAtEnd);
+  EXPECT_EQ(Board()->image().pixel(64, 25), kTitleColour);
+  // Nothing of the viewer's changed.
+  EXPECT_EQ(g.score(), secondScore);
+  EXPECT_EQ(g.settings.playCount, playCount);
+  EXPECT_EQ(g.gamesPlayed, 2u);
+  EXPECT_EQ(ReadFileBytes(g.settingsFile.path), settingsBefore);
+  EXPECT_EQ(ReplayFiles(folder).size(), 3u);
+}
+
+TEST_F(WindowTest, TheReplayOfAGameThatEntersTheScoreTableIsNamedByItsEntry) {
+  g.scoreFile.path = dir.filePath("TesmoV3.0.hst").toStdString();
+  ResetScoreTables(g);
+  PlayPairsThenGiveUp(window, g, 3, MenuId::Diff0Easy, "阿明");
+  ASSERT_EQ(g.scoreTables[0][0].name, "阿明");
+  PlayPairsThenGiveUp(window, g, 1);
+  const std::string folder = ReplayFolder(dir.path().toStdString());
+  const std::vector<std::string> files = ReplayFiles(folder);
+  ASSERT_EQ(files.size(), 2u);
+  // The entry names the first game's replay, also as the score file gives
+  // it back; the game that entered nothing is named by no entry.
+  EXPECT_EQ(ReplayOfEntry(folder, 0, g.scoreTables[0][0]), files[0]);
+  ASSERT_TRUE(LoadScoreFile(g));
+  EXPECT_EQ(ReplayOfEntry(folder, 0, g.scoreTables[0][0]), files[0]);
+  EXPECT_EQ(ReadScoreReplayLinks(folder).size(), 1u);
 }
 
 TEST_F(WindowTest, ClosingDuringAGameEndsTheProgram) {
