@@ -128,6 +128,10 @@
       <translation>再玩一次(&amp;A)</translation>
     </message>
     <message>
+      <source>重播(&amp;R)</source>
+      <translation>回放(&amp;R)</translation>
+    </message>
+    <message>
       <source>很抱歉,讀取分數檔發生錯誤.
 原因可能是分數檔為舊版本.
 為了不繼續錯誤,只好清除全部的紀錄,請見諒.</source>

@@ -296,8 +296,12 @@ void Form_Main::ShowReplayList() {
     ReplayListDialog list(ReplaysFolder(), this);
     if (RunModal(list) == QDialog::Accepted) chosen = list.chosen();
   });
-  if (chosen.empty() || waits_.ended()) return;
-  auto read = ReadPlayableReplay(chosen);
+  PlayKeptReplay(chosen);
+}
+
+void Form_Main::PlayKeptReplay(const std::string& path) {
+  if (path.empty() || waits_.ended()) return;
+  auto read = ReadPlayableReplay(path);
   if (const auto* reason = std::get_if<std::string>(&read)) {
     QMessageBox box(QMessageBox::Warning, kProgramTitle, QString::fromStdString(*reason), QMessageBox::Ok, this);
     RunModal(box);
@@ -323,11 +327,15 @@ void Form_Main::OnMenu(MenuId id) {
     case WindowCommand::None: return;
     case WindowCommand::Exit: close(); return;
     case WindowCommand::Language: return ShowLanguage(*game().settings.language);
-    case WindowCommand::Leaderboard:
-      ShowScoreWindow(ShowLeaderboard);
+    case WindowCommand::Leaderboard: {
+      std::string chosen;
+      WithModalOpen([&] {
+        if (!waits_.ended()) chosen = ShowLeaderboard(game(), online_, ReplaysFolder(), this);
+      });
       // The tables may have been cleared: the replays of their entries go.
       if (!ReplaysFolder().empty()) TidyScoreReplays(ReplaysFolder(), game().scoreTables);
-      return;
+      return PlayKeptReplay(chosen);
+    }
     case WindowCommand::ReplayList: return ShowReplayList();
     case WindowCommand::LookOnline:
       if (!waits_.ended()) LookOnline(online_, OnlineMenuQuery(), this);

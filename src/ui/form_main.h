@@ -199,6 +199,9 @@ class Form_Main : public QMainWindow,
   void KeepReplayOfGame(bool enteredTable);
   // The list of kept replays; the one chosen plays in the window.
   void ShowReplayList();
+  // Plays the replay in the file at `path`, or tells why it cannot; nothing
+  // for an empty path.
+  void PlayKeptReplay(const std::string& path);
   // Runs one of the window's own modal windows: the level clock stands
   // while it is open.
   template <class Run>

@@ -683,6 +683,29 @@ TEST_F(WindowTest, TheReplayOfAGameThatEntersTheScoreTableIsNamedByItsEntry) {
   ASSERT_TRUE(LoadScoreFile(g));
   EXPECT_EQ(ReplayOfEntry(folder, 0, g.scoreTables[0][0]), files[0]);
   EXPECT_EQ(ReadScoreReplayLinks(folder).size(), 1u);
+
+  // The leaderboard offers the entry's replay, which plays in the window.
+  bool chosen = false, playing = false, stopped = false;
+  QTimer viewer;
+  QObject::connect(&viewer, &QTimer::timeout, &window, [&] {
+    if (QWidget* board = QApplication::activeModalWidget(); board && board->objectName() == "frmScore2") {
+      if (chosen) return;
+      chosen = true;
+      auto* list = board->findChild<QTreeWidget*>("lvwScore");
+      list->setCurrentItem(list->topLevelItem(0));
+      QTimer::singleShot(0, board->findChild<QPushButton*>("cmdReplay"), &QPushButton::click);
+      return;
+    }
+    if (chosen && !playing && window.windowTitle().contains("1×")) {
+      playing = true;
+      QTest::keyClick(&window, Qt::Key_Escape);
+    }
+    if (playing && window.windowTitle() == "ParvekV3.0") stopped = true;
+  });
+  viewer.start(10);
+  Action(MenuId::Record)->trigger();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return stopped; }, 4 * kDeadlineMs));
+  EXPECT_EQ(ReplayFiles(folder), files);
 }
 
 TEST_F(WindowTest, ClosingDuringAGameEndsTheProgram) {

@@ -6,9 +6,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <utility>
 
 #include "core/game.h"
 #include "core/online/online_score.h"
+#include "core/replay/score_replays.h"
 #include "core/scores/leaderboard.h"
 #include "core/scores/score_file.h"
 #include "ui/i18n/tr.h"
@@ -44,8 +46,8 @@ QTreeWidget* ScoreList(QWidget* parent) {
 
 }  // namespace
 
-LeaderboardDialog::LeaderboardDialog(Game& g, const OnlineAccess& online, QWidget* parent)
-    : QDialog(parent), g_(g), online_(online) {
+LeaderboardDialog::LeaderboardDialog(Game& g, const OnlineAccess& online, QWidget* parent, std::string replaysFolder)
+    : QDialog(parent), g_(g), online_(online), replaysFolder_(std::move(replaysFolder)) {
   setObjectName("frmScore2");
   SetUpScoreDialog(*this, Tr("Parvek3 排行榜"), kOuterSize);
 
@@ -59,11 +61,20 @@ LeaderboardDialog::LeaderboardDialog(Game& g, const OnlineAccess& online, QWidge
   uploadButton_ = SmallButton(this, "cmdUpdateScore", Tr("上傳現在的分數(&U)"), 80, 344, {116, 33});
   QPushButton* close = SmallButton(this, "cmdClose", Tr("關閉(&C)"), 248, 344, {116, 33});
   SmallButton(this, "cmdPlayAgain", Tr("再玩一次(&A)"), 344, 344, {100, 33})->hide();
+  replayButton_ = SmallButton(this, "cmdReplay", Tr("重播(&R)"), 200, 16, {100, 33});
 
   connect(difficultyList_, &QComboBox::activated, this, &LeaderboardDialog::FillList);
   connect(clear, &QPushButton::clicked, this, &LeaderboardDialog::ClearScores);
   connect(uploadButton_, &QPushButton::clicked, this, &LeaderboardDialog::Upload);
   connect(close, &QPushButton::clicked, this, &QDialog::reject);
+  connect(scoreList_, &QTreeWidget::currentItemChanged, this,
+          [this] { replayButton_->setEnabled(ReplayOfChosenEntry().has_value()); });
+  connect(replayButton_, &QPushButton::clicked, this, [this] {
+    if (const std::optional<std::string> replay = ReplayOfChosenEntry()) {
+      chosenReplay_ = *replay;
+      accept();
+    }
+  });
 
   difficultyList_->setCurrentIndex(LeaderboardOpeningItem(g.session.difficulty));
   FillList();
@@ -74,6 +85,7 @@ LeaderboardDialog::LeaderboardDialog(Game& g, const OnlineAccess& online, QWidge
 
 void LeaderboardDialog::FillList() {
   scoreList_->clear();
+  replayButton_->setEnabled(false);
   const auto rows = ShowScoreTable(g_, difficultyList_->currentIndex());
   if (!rows) {
     ShowProgramMessage(this,
@@ -97,6 +109,16 @@ void LeaderboardDialog::FillList() {
     first->setFont(c, bold);
     first->setForeground(c, QColor(255, 0, 0));
   }
+}
+
+std::optional<std::string> LeaderboardDialog::ReplayOfChosenEntry() const {
+  // A replay plays in the board a running game holds.
+  const int place = scoreList_->indexOfTopLevelItem(scoreList_->currentItem());
+  const int table = difficultyList_->currentIndex();
+  if (replaysFolder_.empty() || g_.gameRunning || place < 0 || table < 0 || table >= kScoreTableCount) return std::nullopt;
+  const ScoreRecord& entry = g_.scoreTables[static_cast<size_t>(table)][static_cast<size_t>(place)];
+  if (entry.score == 0) return std::nullopt;
+  return ReplayOfEntry(replaysFolder_, static_cast<size_t>(table), entry);
 }
 
 void LeaderboardDialog::ClearScores() {
