@@ -2,7 +2,6 @@
 #include "ui/scores/leaderboard_dialog.h"
 
 #include <QComboBox>
-#include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -21,27 +20,14 @@
 namespace parvek {
 namespace {
 
-constexpr int kColumnWidths[] = {33, 100, 140, 37, 100};
-
 // The window is 459 x 392 pixels with its frame, which would leave the lower
 // ten pixels of the bottom row of buttons (344 + 33 = 377) outside it; it is
 // made tall enough to show them whole.
 constexpr QSize kOuterSize(459, 410);
 
 QTreeWidget* ScoreList(QWidget* parent) {
-  auto* list = new QTreeWidget(parent);
-  list->setObjectName("lvwScore");
-  list->setGeometry(24, 56, 417, 273);
-  list->setRootIsDecorated(false);
-  list->setUniformRowHeights(true);
-  list->setAllColumnsShowFocus(true);
-  list->setHeaderLabels({"", "Score", "Name", "Lv", "Type"});
-  list->header()->setSectionsMovable(false);
-  list->header()->setStretchLastSection(false);
-  // The widths are the table's own, whatever minimum the font would give.
-  list->header()->setMinimumSectionSize(1);
-  for (int c = 0; c < 5; ++c) list->setColumnWidth(c, kColumnWidths[c]);
-  return list;
+  // The widths are the table's own.
+  return RowList(parent, "lvwScore", {24, 56, 417, 273}, {"", "Score", "Name", "Lv", "Type"}, {33, 100, 140, 37, 100});
 }
 
 }  // namespace

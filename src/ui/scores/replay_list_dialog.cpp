@@ -3,7 +3,6 @@
 
 #include <QDateTime>
 #include <QFileInfo>
-#include <QHeaderView>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -15,23 +14,7 @@
 namespace parvek {
 namespace {
 
-constexpr int kColumnWidths[] = {130, 60, 80, 90, 37};
 constexpr QSize kOuterSize(459, 410);
-
-QTreeWidget* ReplayList(QWidget* parent) {
-  auto* list = new QTreeWidget(parent);
-  list->setObjectName("lvwReplays");
-  list->setGeometry(24, 24, 417, 305);
-  list->setRootIsDecorated(false);
-  list->setUniformRowHeights(true);
-  list->setAllColumnsShowFocus(true);
-  list->setHeaderLabels({Tr("日期"), Tr("難度"), Tr("類型"), Tr("分數"), "Lv"});
-  list->header()->setSectionsMovable(false);
-  list->header()->setStretchLastSection(false);
-  list->header()->setMinimumSectionSize(1);
-  for (int c = 0; c < 5; ++c) list->setColumnWidth(c, kColumnWidths[c]);
-  return list;
-}
 
 QStringList RowTexts(const ReplayListing& listing) {
   if (!listing.header) return {QFileInfo(QString::fromStdString(listing.path)).completeBaseName(), Tr("檔案已損壞")};
@@ -50,7 +33,8 @@ ReplayListDialog::ReplayListDialog(const std::string& folder, QWidget* parent)
     : QDialog(parent), listings_(ListReplays(folder)) {
   setObjectName("frmReplays");
   SetUpScoreDialog(*this, Tr("重播記錄"), kOuterSize);
-  replayList_ = ReplayList(this);
+  replayList_ = RowList(this, "lvwReplays", {24, 24, 417, 305}, {Tr("日期"), Tr("難度"), Tr("類型"), Tr("分數"), "Lv"},
+                        {130, 60, 80, 90, 37});
   playButton_ = SmallButton(this, "cmdPlay", Tr("播放(&P)"), 80, 344, {116, 33});
   QPushButton* close = SmallButton(this, "cmdClose", Tr("關閉(&C)"), 248, 344, {116, 33});
 
