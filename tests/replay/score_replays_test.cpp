@@ -116,6 +116,7 @@ TEST(ScoreReplaySideFileTest, ADamagedSideFileCostsNoneOfTheNewestAndLinksNothin
       {"empty", ""},
       {"not text", std::string("\x00\xff\x13parvek", 9)},
       {"another first line", "parvek score replays 2\n0 " + id + " 20260101-000000-00.pvrp\n"},
+      {"a link to a file that is gone", "parvek score replays 1\n0 " + id + " 20200101-000000-00.pvrp\n"},
       {"a link out of the folder", "parvek score replays 1\n0 " + id + " ../outside.pvrp\n"},
       {"a link to a file that is no replay", "parvek score replays 1\n0 " + id + " notes.txt\n"},
       {"a table that does not exist", "parvek score replays 1\n3 " + id + " 20260101-000000-00.pvrp\n"},
