@@ -100,6 +100,14 @@
       <translation>How to play</translation>
     </message>
     <message>
+      <source>暫停或繼續(&amp;P)</source>
+      <translation>&amp;Pause or resume</translation>
+    </message>
+    <message>
+      <source>停止(&amp;S)</source>
+      <translation>&amp;Stop</translation>
+    </message>
+    <message>
       <source>暫停</source>
       <translation>Paused</translation>
     </message>
@@ -279,6 +287,22 @@ The setting here applies from the next run that gives none.</translation>
     <message>
       <source>重播記錄</source>
       <translation>Replays</translation>
+    </message>
+    <message>
+      <source>日期</source>
+      <translation>Date</translation>
+    </message>
+    <message>
+      <source>難度</source>
+      <translation>Difficulty</translation>
+    </message>
+    <message>
+      <source>類型</source>
+      <translation>Type</translation>
+    </message>
+    <message>
+      <source>分數</source>
+      <translation>Score</translation>
     </message>
     <message>
       <source>播放(&amp;P)</source>
@@ -707,22 +731,6 @@ Open this file in a browser:
     <message>
       <source>正在上傳分數到網路排行榜，請稍候…</source>
       <translation>Uploading the score to the online leaderboard, please wait…</translation>
-    </message>
-    <message>
-      <source>日期</source>
-      <translation>Date</translation>
-    </message>
-    <message>
-      <source>難度</source>
-      <translation>Difficulty</translation>
-    </message>
-    <message>
-      <source>類型</source>
-      <translation>Type</translation>
-    </message>
-    <message>
-      <source>分數</source>
-      <translation>Score</translation>
     </message>
     <message>
       <source>檔案已損壞</source>

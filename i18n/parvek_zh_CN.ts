@@ -100,6 +100,14 @@
       <translation>游戏说明</translation>
     </message>
     <message>
+      <source>暫停或繼續(&amp;P)</source>
+      <translation>暂停或继续(&amp;P)</translation>
+    </message>
+    <message>
+      <source>停止(&amp;S)</source>
+      <translation>停止(&amp;S)</translation>
+    </message>
+    <message>
       <source>暫停</source>
       <translation>暂停</translation>
     </message>
@@ -280,6 +288,22 @@
     <message>
       <source>重播記錄</source>
       <translation>回放记录</translation>
+    </message>
+    <message>
+      <source>日期</source>
+      <translation>日期</translation>
+    </message>
+    <message>
+      <source>難度</source>
+      <translation>难度</translation>
+    </message>
+    <message>
+      <source>類型</source>
+      <translation>类型</translation>
+    </message>
+    <message>
+      <source>分數</source>
+      <translation>分数</translation>
     </message>
     <message>
       <source>播放(&amp;P)</source>
@@ -708,22 +732,6 @@ PS:。。。。。最后，再次恭喜破关。。。。。^____^</translation>
     <message>
       <source>正在上傳分數到網路排行榜，請稍候…</source>
       <translation>正在上传分数到网络排行榜，请稍候…</translation>
-    </message>
-    <message>
-      <source>日期</source>
-      <translation>日期</translation>
-    </message>
-    <message>
-      <source>難度</source>
-      <translation>难度</translation>
-    </message>
-    <message>
-      <source>類型</source>
-      <translation>类型</translation>
-    </message>
-    <message>
-      <source>分數</source>
-      <translation>分数</translation>
     </message>
     <message>
       <source>檔案已損壞</source>

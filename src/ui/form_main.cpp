@@ -8,8 +8,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
-#include <QMessageBox>
+#include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QNetworkAccessManager>
 #include <QScreen>
@@ -184,6 +185,8 @@ void Form_Main::LayoutMainWindow() {
 void Form_Main::WireInput() {
   boardSurface_->onPress = [this](QMouseEvent* e) {
     if (!game_) return;
+    // During a replay the right button offers what its keys do.
+    if (replay_ && e->button() == Qt::RightButton) return ShowReplayMenu(e->globalPosition().toPoint());
     const QPointF at = e->position();
     Deliver({.kind = InputKind::PointerDown,
              .button = CoreButton(e->button()),
@@ -266,6 +269,19 @@ bool Form_Main::ReplayKey(int key) {
   }
   ShowReplayState();
   return true;
+}
+
+void Form_Main::ShowReplayMenu(const QPoint& at) {
+  QMenu menu(this);
+  menu.setObjectName("replayMenu");
+  const std::pair<QAction*, int> items[] = {{menu.addAction(Tr("暫停或繼續(&P)")), Qt::Key_Space},
+                                            {menu.addAction("1×"), Qt::Key_1},
+                                            {menu.addAction("2×"), Qt::Key_2},
+                                            {menu.addAction("8×"), Qt::Key_8},
+                                            {menu.addAction(Tr("停止(&S)")), Qt::Key_Escape}};
+  const QAction* chosen = menu.exec(at);
+  for (const auto& [action, key] : items)
+    if (action == chosen) ReplayKey(key);
 }
 
 void Form_Main::ShowReplayState() {

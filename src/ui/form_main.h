@@ -213,6 +213,8 @@ class Form_Main : public QMainWindow,
   bool KeyForPlayerTwo(QKeyEvent* event);
   // The keys of a replay playing; false for any other key.
   bool ReplayKey(int key);
+  // The replay's keys as a menu at `at`, on the screen.
+  void ShowReplayMenu(const QPoint& at);
   void ShowReplayState();
   Game& game() const { return *game_; }
   // The picture of the level asked for `request`th has come: it goes under

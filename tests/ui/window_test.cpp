@@ -15,6 +15,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
@@ -706,6 +707,42 @@ TEST_F(WindowTest, TheReplayOfAGameThatEntersTheScoreTableIsNamedByItsEntry) {
   Action(MenuId::Record)->trigger();
   EXPECT_TRUE(QTest::qWaitFor([&] { return stopped; }, 4 * kDeadlineMs));
   EXPECT_EQ(ReplayFiles(folder), files);
+}
+
+TEST_F(WindowTest, TheRightButtonOnTheBoardOffersAReplaysKeys) {
+  PlayPairsThenGiveUp(window, g, 3);
+  const Replay replay =
+      std::get<Replay>(DecodeReplay(ReadFileBytes(ReplayFiles(ReplayFolder(dir.path().toStdString()))[0]).value_or("")));
+  const float score = g.score();
+  // The items chosen in turn: 8×, pause, stop.
+  constexpr int kChoices[] = {3, 0, 4};
+  int chosen = 0;
+  bool menuAsked = false;
+  QStringList titles;
+  QTimer viewer;
+  QObject::connect(&viewer, &QTimer::timeout, &window, [&] {
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+      menu->setActiveAction(menu->actions().value(kChoices[chosen++]));
+      QTest::keyClick(menu, Qt::Key_Return);
+      return;
+    }
+    if (menuAsked || chosen == 3 || !Board()->isEnabled() || !window.windowTitle().contains("Esc")) return;
+    menuAsked = true;
+    // From the event loop: the menu stands open inside the press.
+    QTimer::singleShot(0, &window, [&] {
+      QTest::mouseClick(Board(), Qt::RightButton, {}, QPoint(161, 75));
+      titles << window.windowTitle();
+      menuAsked = false;
+    });
+  });
+  viewer.start(10);
+  EXPECT_EQ(window.PlayReplay(replay), PlaybackEnd::Stopped);
+  EXPECT_EQ(chosen, 3);
+  ASSERT_GE(titles.size(), 2);
+  EXPECT_TRUE(titles[0].contains("8×")) << titles[0].toStdString();
+  EXPECT_TRUE(titles[1].contains("暫停")) << titles[1].toStdString();
+  EXPECT_EQ(g.score(), score);
+  EXPECT_EQ(Board()->image().pixel(64, 25), kTitleColour);
 }
 
 TEST_F(WindowTest, ClosingDuringAGameEndsTheProgram) {
