@@ -117,6 +117,32 @@ class WindowTest : public ::testing::Test {
     EXPECT_TRUE(QTest::qWaitFor([&] { return ran; }, kDeadlineMs));
   }
 
+  // Chooses the menu item `item`; once its window `dialogName` shows, lets
+  // `choose` pick a replay in it and presses the button `choose` returns;
+  // once the replay plays at 1×, presses `key`. Returns once the replay has
+  // ended.
+  void ChooseAReplayThenPress(MenuId item, const char* dialogName, Qt::Key key,
+                              const std::function<QPushButton*(QWidget&)>& choose) {
+    bool chosen = false, pressed = false, ended = false;
+    QTimer viewer;
+    QObject::connect(&viewer, &QTimer::timeout, &window, [&] {
+      if (QWidget* dialog = QApplication::activeModalWidget(); dialog && dialog->objectName() == dialogName) {
+        if (chosen) return;
+        chosen = true;
+        choose(*dialog)->click();
+        return;
+      }
+      if (chosen && !pressed && window.windowTitle().contains("1×")) {
+        pressed = true;
+        QTest::keyClick(&window, key);
+      }
+      if (pressed && window.windowTitle() == "ParvekV3.0") ended = true;
+    });
+    viewer.start(10);
+    Action(item)->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ended; }, 4 * kDeadlineMs));
+  }
+
   QTemporaryDir dir;
   NullSound sound;
   Form_Main window;
@@ -622,33 +648,18 @@ TEST_F(WindowTest, TheReplayListShowsTheKeptGamesNewestFirstAndPlaysTheChosenOne
 
   QList<QStringList> rows;
   QList<bool> choosable;
-  bool chosen = false, sped = false, played = false;
-  QTimer viewer;
-  QObject::connect(&viewer, &QTimer::timeout, &window, [&] {
-    if (QWidget* list = QApplication::activeModalWidget(); list && list->objectName() == "frmReplays") {
-      if (chosen) return;
-      chosen = true;
-      const auto* tree = list->findChild<QTreeWidget*>("lvwReplays");
-      for (int row = 0; row < tree->topLevelItemCount(); ++row) {
-        const QTreeWidgetItem* item = tree->topLevelItem(row);
-        QStringList texts;
-        for (int c = 0; c < item->columnCount(); ++c) texts << item->text(c);
-        rows << texts;
-        choosable << item->flags().testFlag(Qt::ItemIsEnabled);
-      }
-      // The newest game that reads is chosen already.
-      QTimer::singleShot(0, list->findChild<QPushButton*>("cmdPlay"), &QPushButton::click);
-      return;
+  // The newest game that reads is chosen already; 8 speeds it up.
+  ChooseAReplayThenPress(MenuId::ReplayList, "frmReplays", Qt::Key_8, [&](QWidget& list) {
+    const auto* tree = list.findChild<QTreeWidget*>("lvwReplays");
+    for (int row = 0; row < tree->topLevelItemCount(); ++row) {
+      const QTreeWidgetItem* item = tree->topLevelItem(row);
+      QStringList texts;
+      for (int c = 0; c < item->columnCount(); ++c) texts << item->text(c);
+      rows << texts;
+      choosable << item->flags().testFlag(Qt::ItemIsEnabled);
     }
-    if (chosen && !sped && window.windowTitle().contains("1×")) {
-      sped = true;
-      QTest::keyClick(&window, Qt::Key_8);
-    }
-    if (sped && window.windowTitle() == "ParvekV3.0") played = true;
+    return list.findChild<QPushButton*>("cmdPlay");
   });
-  viewer.start(10);
-  Action(MenuId::ReplayList)->trigger();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return played; }, 4 * kDeadlineMs));
 
   ASSERT_EQ(rows.size(), 3);
   EXPECT_EQ(rows[0].value(1), "檔案已損壞");
@@ -686,26 +697,11 @@ TEST_F(WindowTest, TheReplayOfAGameThatEntersTheScoreTableIsNamedByItsEntry) {
   EXPECT_EQ(ReadScoreReplayLinks(folder).size(), 1u);
 
   // The leaderboard offers the entry's replay, which plays in the window.
-  bool chosen = false, playing = false, stopped = false;
-  QTimer viewer;
-  QObject::connect(&viewer, &QTimer::timeout, &window, [&] {
-    if (QWidget* board = QApplication::activeModalWidget(); board && board->objectName() == "frmScore2") {
-      if (chosen) return;
-      chosen = true;
-      auto* list = board->findChild<QTreeWidget*>("lvwScore");
-      list->setCurrentItem(list->topLevelItem(0));
-      QTimer::singleShot(0, board->findChild<QPushButton*>("cmdReplay"), &QPushButton::click);
-      return;
-    }
-    if (chosen && !playing && window.windowTitle().contains("1×")) {
-      playing = true;
-      QTest::keyClick(&window, Qt::Key_Escape);
-    }
-    if (playing && window.windowTitle() == "ParvekV3.0") stopped = true;
+  ChooseAReplayThenPress(MenuId::Record, "frmScore2", Qt::Key_Escape, [](QWidget& board) {
+    auto* list = board.findChild<QTreeWidget*>("lvwScore");
+    list->setCurrentItem(list->topLevelItem(0));
+    return board.findChild<QPushButton*>("cmdReplay");
   });
-  viewer.start(10);
-  Action(MenuId::Record)->trigger();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return stopped; }, 4 * kDeadlineMs));
   EXPECT_EQ(ReplayFiles(folder), files);
 }
 
