@@ -116,6 +116,10 @@
       <translation>%1 - Replay %2 (Space pauses, 1/2/8 speed, Esc stops)</translation>
     </message>
     <message>
+      <source>這個重播無法播放:</source>
+      <translation>This replay cannot be played:</translation>
+    </message>
+    <message>
       <source>Parvek3 排行榜</source>
       <translation>Parvek3 high scores</translation>
     </message>

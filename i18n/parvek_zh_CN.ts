@@ -116,6 +116,10 @@
       <translation>%1 - 回放 %2（空格键暂停，1/2/8 速度，Esc 停止）</translation>
     </message>
     <message>
+      <source>這個重播無法播放:</source>
+      <translation>这个回放无法播放:</translation>
+    </message>
+    <message>
       <source>Parvek3 排行榜</source>
       <translation>Parvek3 排行榜</translation>
     </message>

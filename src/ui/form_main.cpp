@@ -319,7 +319,8 @@ void Form_Main::PlayKeptReplay(const std::string& path) {
   if (path.empty() || waits_.ended()) return;
   auto read = ReadPlayableReplay(path);
   if (const auto* reason = std::get_if<std::string>(&read)) {
-    QMessageBox box(QMessageBox::Warning, kProgramTitle, QString::fromStdString(*reason), QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Warning, kProgramTitle, Tr("這個重播無法播放:") + "\n" + QString::fromStdString(*reason),
+                    QMessageBox::Ok, this);
     RunModal(box);
     return;
   }

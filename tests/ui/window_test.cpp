@@ -680,6 +680,31 @@ TEST_F(WindowTest, TheReplayListShowsTheKeptGamesNewestFirstAndPlaysTheChosenOne
   EXPECT_EQ(ReplayFiles(folder).size(), 3u);
 }
 
+TEST_F(WindowTest, AListedReplayWhoseGameDoesNotAgreeIsRefusedWithItsReason) {
+  const std::string folder = ReplayFolder(dir.path().toStdString());
+  std::string path;
+  // A header that reads, over a journal that is no game.
+  ASSERT_FALSE(KeepReplay(folder, {.header = {.programVersion = "3.0", .score = 50, .date = 1'780'000'000}, .journal = "x"},
+                          path));
+  QString told;
+  QTimer viewer;
+  QObject::connect(&viewer, &QTimer::timeout, &window, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal->objectName() == "frmReplays") return modal->findChild<QPushButton*>("cmdPlay")->click();
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      told = box->text();
+      box->accept();
+    }
+  });
+  viewer.start(10);
+  Action(MenuId::ReplayList)->trigger();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !told.isEmpty() && !QApplication::activeModalWidget(); }, kDeadlineMs));
+  EXPECT_TRUE(told.startsWith("這個重播無法播放:")) << told.toStdString();
+  EXPECT_EQ(window.windowTitle(), "ParvekV3.0");
+  EXPECT_EQ(Board()->image().pixel(64, 25), kTitleColour);
+  EXPECT_EQ(ReplayFiles(folder), std::vector<std::string>{path});
+}
+
 TEST_F(WindowTest, TheReplayOfAGameThatEntersTheScoreTableIsNamedByItsEntry) {
   g.scoreFile.path = dir.filePath("TesmoV3.0.hst").toStdString();
   ResetScoreTables(g);
