@@ -104,12 +104,24 @@
       <translation>How to play</translation>
     </message>
     <message>
+      <source>暫停或繼續(&amp;P)</source>
+      <translation>&amp;Pause or resume</translation>
+    </message>
+    <message>
+      <source>停止(&amp;S)</source>
+      <translation>&amp;Stop</translation>
+    </message>
+    <message>
       <source>暫停</source>
       <translation>Paused</translation>
     </message>
     <message>
       <source>%1 - 重播 %2 (空白鍵暫停, 1/2/8 速度, Esc 停止)</source>
       <translation>%1 - Replay %2 (Space pauses, 1/2/8 speed, Esc stops)</translation>
+    </message>
+    <message>
+      <source>這個重播無法播放:</source>
+      <translation>This replay cannot be played:</translation>
     </message>
     <message>
       <source>Parvek3 排行榜</source>
@@ -130,6 +142,10 @@
     <message>
       <source>再玩一次(&amp;A)</source>
       <translation>Play &amp;again</translation>
+    </message>
+    <message>
+      <source>重播(&amp;R)</source>
+      <translation>&amp;Replay</translation>
     </message>
     <message>
       <source>很抱歉,讀取分數檔發生錯誤.
@@ -275,6 +291,30 @@ The setting here applies from the next run that gives none.</translation>
     <message>
       <source>連線Port必須是1到65535之間的數字.</source>
       <translation>The port must be a number from 1 to 65535.</translation>
+    </message>
+    <message>
+      <source>重播記錄</source>
+      <translation>Replays</translation>
+    </message>
+    <message>
+      <source>日期</source>
+      <translation>Date</translation>
+    </message>
+    <message>
+      <source>難度</source>
+      <translation>Difficulty</translation>
+    </message>
+    <message>
+      <source>類型</source>
+      <translation>Type</translation>
+    </message>
+    <message>
+      <source>分數</source>
+      <translation>Score</translation>
+    </message>
+    <message>
+      <source>播放(&amp;P)</source>
+      <translation>&amp;Play</translation>
     </message>
     <message>
       <source>洗牌時出現不明的錯誤.</source>
@@ -475,6 +515,10 @@ The setting here applies from the next run that gives none.</translation>
     <message>
       <source>查看榜單(&amp;S)</source>
       <translation>&amp;Show high scores</translation>
+    </message>
+    <message>
+      <source>重播記錄(&amp;R)...</source>
+      <translation>&amp;Replays...</translation>
     </message>
     <message>
       <source>觀看網路排行榜(&amp;L)</source>
@@ -695,6 +739,10 @@ Open this file in a browser:
     <message>
       <source>正在上傳分數到網路排行榜，請稍候…</source>
       <translation>Uploading the score to the online leaderboard, please wait…</translation>
+    </message>
+    <message>
+      <source>檔案已損壞</source>
+      <translation>Damaged file</translation>
     </message>
     <message>
       <source>Parvek 已經在執行中，但沒有回應。

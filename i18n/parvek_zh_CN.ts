@@ -104,12 +104,24 @@
       <translation>游戏说明</translation>
     </message>
     <message>
+      <source>暫停或繼續(&amp;P)</source>
+      <translation>暂停或继续(&amp;P)</translation>
+    </message>
+    <message>
+      <source>停止(&amp;S)</source>
+      <translation>停止(&amp;S)</translation>
+    </message>
+    <message>
       <source>暫停</source>
       <translation>暂停</translation>
     </message>
     <message>
       <source>%1 - 重播 %2 (空白鍵暫停, 1/2/8 速度, Esc 停止)</source>
       <translation>%1 - 回放 %2（空格键暂停，1/2/8 速度，Esc 停止）</translation>
+    </message>
+    <message>
+      <source>這個重播無法播放:</source>
+      <translation>这个回放无法播放:</translation>
     </message>
     <message>
       <source>Parvek3 排行榜</source>
@@ -130,6 +142,10 @@
     <message>
       <source>再玩一次(&amp;A)</source>
       <translation>再玩一次(&amp;A)</translation>
+    </message>
+    <message>
+      <source>重播(&amp;R)</source>
+      <translation>回放(&amp;R)</translation>
     </message>
     <message>
       <source>很抱歉,讀取分數檔發生錯誤.
@@ -276,6 +292,30 @@
     <message>
       <source>連線Port必須是1到65535之間的數字.</source>
       <translation>连接端口必须是1到65535之间的数字.</translation>
+    </message>
+    <message>
+      <source>重播記錄</source>
+      <translation>回放记录</translation>
+    </message>
+    <message>
+      <source>日期</source>
+      <translation>日期</translation>
+    </message>
+    <message>
+      <source>難度</source>
+      <translation>难度</translation>
+    </message>
+    <message>
+      <source>類型</source>
+      <translation>类型</translation>
+    </message>
+    <message>
+      <source>分數</source>
+      <translation>分数</translation>
+    </message>
+    <message>
+      <source>播放(&amp;P)</source>
+      <translation>播放(&amp;P)</translation>
     </message>
     <message>
       <source>洗牌時出現不明的錯誤.</source>
@@ -476,6 +516,10 @@
     <message>
       <source>查看榜單(&amp;S)</source>
       <translation>查看榜单(&amp;S)</translation>
+    </message>
+    <message>
+      <source>重播記錄(&amp;R)...</source>
+      <translation>回放记录(&amp;R)...</translation>
     </message>
     <message>
       <source>觀看網路排行榜(&amp;L)</source>
@@ -696,6 +740,10 @@ PS:。。。。。最后，再次恭喜破关。。。。。^____^</translation>
     <message>
       <source>正在上傳分數到網路排行榜，請稍候…</source>
       <translation>正在上传分数到网络排行榜，请稍候…</translation>
+    </message>
+    <message>
+      <source>檔案已損壞</source>
+      <translation>文件已损坏</translation>
     </message>
     <message>
       <source>Parvek 已經在執行中，但沒有回應。

@@ -35,6 +35,9 @@ struct ProgramState {
   ScoreTables scoreTables;
   ScoreFile scoreFile;
   bool scoreQualified = false;
+  // The entries confirmed into the tables in this run: the window links the
+  // entry a game made to the game's replay.
+  uint32_t scoresEntered = 0;
   InputState input;
   // The texts the core shows, in the player's language.
   Texts texts;

@@ -8,8 +8,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
-#include <QMessageBox>
+#include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QNetworkAccessManager>
 #include <QScreen>
@@ -24,6 +25,8 @@
 #include "core/game.h"
 #include "core/input/pointer_input.h"
 #include "core/replay/replay_folder.h"
+#include "core/replay/replay_list.h"
+#include "core/replay/score_replays.h"
 #include "core/session/menu_commands.h"
 #include "core/session/session_lifetime.h"
 #include "ui/help_document.h"
@@ -36,6 +39,7 @@
 #include "ui/partner_cursor.h"
 #include "ui/picture_box.h"
 #include "ui/replay_player.h"
+#include "ui/scores/replay_list_dialog.h"
 #include "ui/scores/score_windows.h"
 #include "ui/small_windows.h"
 
@@ -182,6 +186,8 @@ void Form_Main::LayoutMainWindow() {
 void Form_Main::WireInput() {
   boardSurface_->onPress = [this](QMouseEvent* e) {
     if (!game_) return;
+    // During a replay the right button offers what its keys do.
+    if (replay_ && e->button() == Qt::RightButton) return ShowReplayMenu(e->globalPosition().toPoint());
     const QPointF at = e->position();
     Deliver({.kind = InputKind::PointerDown,
              .button = CoreButton(e->button()),
@@ -223,10 +229,11 @@ InputOutcome Form_Main::Deliver(const Input& input) {
   if (deliveries_ > 0 || g.gameRunning) return recorder_.Deliver(g, input);
   recorder_.Begin(g);
   const uint32_t played = g.gamesPlayed;
+  const uint32_t entered = g.scoresEntered;
   ++deliveries_;
   const InputOutcome outcome = recorder_.Deliver(g, input);
   --deliveries_;
-  if (g.gamesPlayed != played) KeepReplayOfGame();
+  if (g.gamesPlayed != played) KeepReplayOfGame(g.scoresEntered != entered);
   return outcome;
 }
 
@@ -269,19 +276,60 @@ bool Form_Main::ReplayKey(int key) {
   return true;
 }
 
+void Form_Main::ShowReplayMenu(const QPoint& at) {
+  QMenu menu(this);
+  menu.setObjectName("replayMenu");
+  const std::pair<QAction*, int> items[] = {{menu.addAction(Tr("暫停或繼續(&P)")), Qt::Key_Space},
+                                            {menu.addAction("1×"), Qt::Key_1},
+                                            {menu.addAction("2×"), Qt::Key_2},
+                                            {menu.addAction("8×"), Qt::Key_8},
+                                            {menu.addAction(Tr("停止(&S)")), Qt::Key_Escape}};
+  const QAction* chosen = menu.exec(at);
+  for (const auto& [action, key] : items)
+    if (action == chosen) ReplayKey(key);
+}
+
 void Form_Main::ShowReplayState() {
   const QString state = replay_->paused() ? Tr("暫停") : QStringLiteral("%1×").arg(replay_->speed());
   setWindowTitle(Tr("%1 - 重播 %2 (空白鍵暫停, 1/2/8 速度, Esc 停止)").arg(kCaption, state));
 }
 
-void Form_Main::KeepReplayOfGame() {
+std::string Form_Main::ReplaysFolder() const {
+  return setup_.dataDir.isEmpty() ? std::string() : ReplayFolder(setup_.dataDir.toStdString());
+}
+
+void Form_Main::KeepReplayOfGame(bool enteredTable) {
   // A window without a data folder (a test's) keeps nothing, and a game the
   // program's end cut short is no finished game: its end came from no input.
   if (setup_.dataDir.isEmpty() || waits_.ended()) return;
+  Game& g = game();
   std::string path;
+  // The entry the game made is player 1's record as the name entry put it in.
   const std::error_code written =
-      KeepReplay(ReplayFolder(setup_.dataDir.toStdString()), recorder_.Finish(game(), std::time(nullptr)), path);
-  NoteSave(game(), path, written);
+      KeepGameReplay(ReplaysFolder(), recorder_.Finish(g, std::time(nullptr)), g.scoreTables,
+                     enteredTable ? std::optional(g.player1) : std::nullopt, path);
+  NoteSave(g, path, written);
+}
+
+void Form_Main::ShowReplayList() {
+  std::string chosen;
+  WithModalOpen([&] {
+    ReplayListDialog list(ReplaysFolder(), this);
+    if (RunModal(list) == QDialog::Accepted) chosen = list.chosen();
+  });
+  PlayKeptReplay(chosen);
+}
+
+void Form_Main::PlayKeptReplay(const std::string& path) {
+  if (path.empty() || waits_.ended()) return;
+  auto read = ReadPlayableReplay(path);
+  if (const auto* reason = std::get_if<std::string>(&read)) {
+    QMessageBox box(QMessageBox::Warning, kProgramTitle, Tr("這個重播無法播放:") + "\n" + QString::fromStdString(*reason),
+                    QMessageBox::Ok, this);
+    RunModal(box);
+    return;
+  }
+  PlayReplay(std::get<Replay>(read));
 }
 
 template <class Run>
@@ -301,7 +349,16 @@ void Form_Main::OnMenu(MenuId id) {
     case WindowCommand::None: return;
     case WindowCommand::Exit: close(); return;
     case WindowCommand::Language: return ShowLanguage(*game().settings.language);
-    case WindowCommand::Leaderboard: return ShowScoreWindow(ShowLeaderboard);
+    case WindowCommand::Leaderboard: {
+      std::string chosen;
+      WithModalOpen([&] {
+        if (!waits_.ended()) chosen = ShowLeaderboard(game(), online_, ReplaysFolder(), this);
+      });
+      // The tables may have been cleared: the replays of their entries go.
+      if (!ReplaysFolder().empty()) TidyScoreReplays(ReplaysFolder(), game().scoreTables);
+      return PlayKeptReplay(chosen);
+    }
+    case WindowCommand::ReplayList: return ShowReplayList();
     case WindowCommand::LookOnline:
       if (!waits_.ended()) LookOnline(online_, OnlineMenuQuery(), this);
       return;

@@ -191,9 +191,17 @@ class Form_Main : public QMainWindow,
   void CloseSequence();
   // The roles without the recording.
   Roles WindowRoles();
-  // Writes the replay of the game just ended into the data folder; a failed
-  // write is told as the other saves' are.
-  void KeepReplayOfGame();
+  // The replays' folder in the data folder; empty without a data folder.
+  std::string ReplaysFolder() const;
+  // Writes the replay of the game just ended into the data folder, linked to
+  // the score-table entry the game made when `enteredTable`; a failed write
+  // is told as the other saves' are.
+  void KeepReplayOfGame(bool enteredTable);
+  // The list of kept replays; the one chosen plays in the window.
+  void ShowReplayList();
+  // Plays the replay in the file at `path`, or tells why it cannot; nothing
+  // for an empty path.
+  void PlayKeptReplay(const std::string& path);
   // Runs one of the window's own modal windows: the level clock stands
   // while it is open.
   template <class Run>
@@ -205,6 +213,8 @@ class Form_Main : public QMainWindow,
   bool KeyForPlayerTwo(QKeyEvent* event);
   // The keys of a replay playing; false for any other key.
   bool ReplayKey(int key);
+  // The replay's keys as a menu at `at`, on the screen.
+  void ShowReplayMenu(const QPoint& at);
   void ShowReplayState();
   Game& game() const { return *game_; }
   // The picture of the level asked for `request`th has come: it goes under

@@ -33,10 +33,10 @@ QString Caption(const MenuItem& item) {
 
 MenuBarMirror::MenuBarMirror(QMenuBar* bar, const MenuModel& model, std::function<void(MenuId)> chosen)
     : QObject(bar), chosen_(std::move(chosen)) {
-  std::array<QMenu*, static_cast<std::size_t>(MenuId::Count)> menus{};
+  std::array<QMenu*, kMenuItemCount> menus{};
   // In display order, every menu is made before the items under it.
-  for (std::size_t i = 0; i < static_cast<std::size_t>(MenuId::Count); ++i) {
-    const MenuId id = static_cast<MenuId>(i);
+  for (const MenuId id : DisplayOrder()) {
+    const auto i = static_cast<std::size_t>(id);
     const MenuItem& item = model[id];
     const MenuId up = ParentOf(id);
     QMenu* parent = up == kMenuBar ? nullptr : menus[static_cast<std::size_t>(up)];

@@ -26,7 +26,7 @@
 #include "core/game.h"
 #include "core/online/online_score.h"
 #include "core/pictures/sprite_layout.h"
-#include "core/replay/verify.h"
+#include "core/replay/replay_list.h"
 #include "core/roles/null_roles.h"
 #include "core/session/menu_states.h"
 #include "core/scores/score_file.h"
@@ -118,20 +118,12 @@ bool MenuItemOpen(const FileLocations& files, const GameStart& start) {
 
 // The replay in `file`, played through once without a window.
 Replay ReadReplayArgument(const QString& file) {
-  // A device or a pipe would be read without end.
-  const QFileInfo info(file);
-  if (!info.isFile()) Refuse("--replay: cannot read " + file);
-  if (info.size() > kMaxReplayFileBytes)
-    Refuse("--replay: " + file + ": " + QString::fromStdString(RefusalText(ReplayRefusal::TooLarge)));
-  const std::optional<std::string> bytes = ReadFileBytes(file.toStdString());
-  if (!bytes) Refuse("--replay: cannot read " + file);
-  auto decoded = DecodeReplay(*bytes);
-  if (const auto* refusal = std::get_if<ReplayRefusal>(&decoded))
-    Refuse("--replay: " + file + ": " + QString::fromStdString(RefusalText(*refusal)));
-  Replay& replay = std::get<Replay>(decoded);
-  const Verdict verdict = VerifyReplay(replay).verdict;
-  if (verdict != Verdict::Agrees) Refuse("--replay: " + file + ": " + QString::fromStdString(VerdictText(verdict)));
-  return std::move(replay);
+  // A device or a pipe is no replay file: it could be read without end.
+  if (!QFileInfo(file).isFile()) Refuse("--replay: cannot read " + file);
+  auto read = ReadPlayableReplay(file.toStdString());
+  if (const auto* reason = std::get_if<std::string>(&read))
+    Refuse("--replay: " + file + ": " + QString::fromStdString(*reason));
+  return std::move(std::get<Replay>(read));
 }
 
 }  // namespace

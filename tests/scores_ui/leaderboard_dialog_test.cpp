@@ -13,7 +13,10 @@
 #include <fstream>
 #include <limits>
 
+#include "core/replay/replay_folder.h"
+#include "core/replay/score_replays.h"
 #include "core/scores/score_record_codec.h"
+#include "harness/temp_dir.h"
 #include "scores_ui/support/score_window_fixture.h"
 
 namespace parvek {
@@ -60,6 +63,7 @@ TEST_F(LeaderboardDialogTest, EveryControlAtItsPlace) {
       {"cmdUpdateScore", {80, 344, 116, 33}, "上傳現在的分數(&U)"},
       {"cmdClose", {248, 344, 116, 33}, "關閉(&C)"},
       {"cmdPlayAgain", {344, 344, 100, 33}, "再玩一次(&A)"},
+      {"cmdReplay", {200, 16, 100, 33}, "重播(&R)"},
   };
   for (const auto& [name, rect, caption] : places) {
     auto* button = Find<QPushButton>(d, name);
@@ -106,6 +110,42 @@ TEST_F(LeaderboardDialogTest, TenRowsWithTheFirstBoldAndRed) {
   EXPECT_EQ(Row(list, 0), QStringList({"1", "", "", "", ""}));
   EXPECT_TRUE(list->topLevelItem(0)->font(0).bold()) << "even an empty first place";
   EXPECT_EQ(list->topLevelItem(0)->foreground(0).color(), QColor(255, 0, 0));
+}
+
+TEST_F(LeaderboardDialogTest, AnEntryWithAReplayOffersItWhileNoGameRuns) {
+  const TempDir data;
+  const std::string folder = ReplayFolder(data.path().string());
+  const Replay annsGame{.header = {.programVersion = "3.0", .score = 37.5f, .level = 3, .date = 1'780'000'000},
+                        .journal = "entries"};
+  std::string annsReplay;
+  ASSERT_FALSE(KeepGameReplay(folder, annsGame, game_.scoreTables, game_.scoreTables[0][1], annsReplay));
+  // The same record in another table is another entry.
+  game_.scoreTables[1][1] = game_.scoreTables[0][1];
+  const struct {
+    const char* what;
+    std::string folder;
+    bool gameRunning;
+    int table, place;
+    bool offered;
+  } cases[] = {
+      {"the entry of the replay", folder, false, 0, 1, true},
+      {"another entry", folder, false, 0, 0, false},
+      {"an empty place", folder, false, 0, 5, false},
+      {"the same record in another table", folder, false, 1, 1, false},
+      {"while a game runs", folder, true, 0, 1, false},
+      {"without a replays folder", "", false, 0, 1, false},
+  };
+  for (const auto& c : cases) {
+    game_.gameRunning = c.gameRunning;
+    LeaderboardDialog d(game_, online_, nullptr, c.folder);
+    Choose(d, c.table);
+    List(d)->setCurrentItem(List(d)->topLevelItem(c.place));
+    auto* replay = Find<QPushButton>(d, "cmdReplay");
+    EXPECT_EQ(replay->isEnabled(), c.offered) << c.what;
+    replay->click();
+    EXPECT_EQ(d.result(), c.offered ? QDialog::Accepted : QDialog::Rejected) << c.what;
+    EXPECT_EQ(d.chosenReplay(), c.offered ? annsReplay : "") << c.what;
+  }
 }
 
 TEST_F(LeaderboardDialogTest, OpensOnTheGamesDifficulty) {

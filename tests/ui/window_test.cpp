@@ -8,11 +8,14 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QBuffer>
+#include <QDate>
 #include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
@@ -24,6 +27,7 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include "core/app/settings.h"
 #include "core/board/rules.h"
@@ -32,6 +36,9 @@
 #include "core/net/link_commands.h"
 #include "core/pictures/level_pack.h"
 #include "core/replay/replay_folder.h"
+#include "core/replay/score_replays.h"
+#include "core/scores/score_file.h"
+#include "core/support/number_text.h"
 #include "core/replay/verify.h"
 #include "core/roles/null_roles.h"
 #include "core/session/menu_states.h"
@@ -108,6 +115,32 @@ class WindowTest : public ::testing::Test {
     start();
     // The game runs inside the event handling of this wait.
     EXPECT_TRUE(QTest::qWaitFor([&] { return ran; }, kDeadlineMs));
+  }
+
+  // Chooses the menu item `item`; once its window `dialogName` shows, lets
+  // `choose` pick a replay in it and presses the button `choose` returns;
+  // once the replay plays at 1×, presses `key`. Returns once the replay has
+  // ended.
+  void ChooseAReplayThenPress(MenuId item, const char* dialogName, Qt::Key key,
+                              const std::function<QPushButton*(QWidget&)>& choose) {
+    bool chosen = false, pressed = false, ended = false;
+    QTimer viewer;
+    QObject::connect(&viewer, &QTimer::timeout, &window, [&] {
+      if (QWidget* dialog = QApplication::activeModalWidget(); dialog && dialog->objectName() == dialogName) {
+        if (chosen) return;
+        chosen = true;
+        choose(*dialog)->click();
+        return;
+      }
+      if (chosen && !pressed && window.windowTitle().contains("1×")) {
+        pressed = true;
+        QTest::keyClick(&window, key);
+      }
+      if (pressed && window.windowTitle() == "ParvekV3.0") ended = true;
+    });
+    viewer.start(10);
+    Action(item)->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ended; }, 4 * kDeadlineMs));
   }
 
   QTemporaryDir dir;
@@ -325,21 +358,24 @@ TEST_F(WindowTest, APressOnTheCursorPictureChoosesTheCellUnderItsCorner) {
 
 TEST_F(WindowTest, F1StartsAnEasyGameAndF12GivesItUp) {
   std::optional<GameType> typeDuring;
-  bool tipDuring = false, gameMenuDuring = true;
+  bool tipDuring = false, gameMenuDuring = true, replaysDuring = true;
   DuringGame([&] { QTest::keyClick(&window, Qt::Key_F1); },
              [&] {
                typeDuring = g.session.gameType;
                tipDuring = Action(MenuId::Hint)->isEnabled();
                gameMenuDuring = Action(MenuId::GameType0)->isEnabled();
+               replaysDuring = Action(MenuId::ReplayList)->isEnabled();
                QTest::keyClick(&window, Qt::Key_F12);
              });
   EXPECT_EQ(typeDuring, GameType::Single);
   EXPECT_TRUE(tipDuring);
   EXPECT_FALSE(gameMenuDuring);
+  EXPECT_FALSE(replaysDuring);
   EXPECT_TRUE(g.session.gameOver);
   EXPECT_EQ(g.settings.playCount, 1);
   EXPECT_EQ(ReadSetting("TesmoV3.0", "PlayCount", g.settingsFile.path), "1");
   EXPECT_TRUE(Action(MenuId::GameType0)->isEnabled());
+  EXPECT_TRUE(Action(MenuId::ReplayList)->isEnabled());
   EXPECT_EQ(Board()->image().pixel(64, 25), kTitleColour);
 }
 
@@ -474,15 +510,28 @@ TEST_F(WindowTest, AWholeLevelIsPlayedWithThePointer) {
 // A scripted player starts the game of the menu item `start`, clears pairs
 // with the pointer (player 2 also presses keys), then gives the game up
 // with F12, saying yes; each other message box that opens meanwhile is
-// accepted, any other dialog refused.
-void PlayPairsThenGiveUp(Form_Main& window, Game& g, int pairs, MenuId start = MenuId::Diff0Easy) {
+// accepted, the name entry answered with `name` when one is given, any other
+// dialog refused.
+void PlayPairsThenGiveUp(Form_Main& window, Game& g, int pairs, MenuId start = MenuId::Diff0Easy,
+                         const QString& name = {}) {
   int cleared = 0;
+  bool named = false;
   QTimer player;
   player.setInterval(5);
   QObject::connect(&player, &QTimer::timeout, &window, [&] {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
       if (QAbstractButton* yes = box->button(QMessageBox::Yes)) return yes->click();
       return box->accept();
+    }
+    if (QWidget* entry = QApplication::activeModalWidget();
+        entry && entry->objectName() == "frmScore1" && !name.isEmpty()) {
+      if (named) return;
+      named = true;
+      entry->findChild<QLineEdit*>("txtName")->setText(name);
+      // From the event loop, not from inside this timer: the leaderboard the
+      // entry opens is then refused by this timer.
+      QTimer::singleShot(0, entry->findChild<QPushButton*>("Cmd_OK"), &QPushButton::click);
+      return;
     }
     if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) return dialog->reject();
     if (g.input.busy || !window.boardSurface()->isEnabled() || !g.session.levelRunning || g.session.gameOver) return;
@@ -593,6 +642,139 @@ TEST_F(WindowTest, ClosingDuringAReplayStopsItAndEndsTheProgram) {
   EXPECT_EQ(window.PlayReplay(replay), PlaybackEnd::Stopped);
   EXPECT_EQ(ended.count(), 1);
   EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(WindowTest, TheReplayListShowsTheKeptGamesNewestFirstAndPlaysTheChosenOne) {
+  PlayPairsThenGiveUp(window, g, 2);
+  const float firstScore = g.score();
+  PlayPairsThenGiveUp(window, g, 4);
+  const float secondScore = g.score();
+  const int16_t secondLevel = g.session.level;
+  const QImage stripAtEnd = window.statusStrip()->image().copy();
+  const std::string folder = ReplayFolder(dir.path().toStdString());
+  // A damaged file whose name sorts as the newest.
+  ASSERT_FALSE(ReplaceFileBytes(folder + "/29991231-235959-00.pvrp", "PVRP broken"));
+  const std::optional<std::string> settingsBefore = ReadFileBytes(g.settingsFile.path);
+  const int16_t playCount = g.settings.playCount;
+
+  QList<QStringList> rows;
+  QList<bool> choosable;
+  // The newest game that reads is chosen already; 8 speeds it up.
+  ChooseAReplayThenPress(MenuId::ReplayList, "frmReplays", Qt::Key_8, [&](QWidget& list) {
+    const auto* tree = list.findChild<QTreeWidget*>("lvwReplays");
+    for (int row = 0; row < tree->topLevelItemCount(); ++row) {
+      const QTreeWidgetItem* item = tree->topLevelItem(row);
+      QStringList texts;
+      for (int c = 0; c < item->columnCount(); ++c) texts << item->text(c);
+      rows << texts;
+      choosable << item->flags().testFlag(Qt::ItemIsEnabled);
+    }
+    return list.findChild<QPushButton*>("cmdPlay");
+  });
+
+  ASSERT_EQ(rows.size(), 3);
+  EXPECT_EQ(rows[0].value(1), "檔案已損壞");
+  EXPECT_EQ(choosable, (QList<bool>{false, true, true}));
+  const QString today = QDate::currentDate().toString("yyyy-MM-dd");
+  const QStringList second{"Easy", "單人", QString::fromStdString(FloatText(secondScore)), QString::number(secondLevel)};
+  EXPECT_TRUE(rows[1][0].startsWith(today)) << rows[1][0].toStdString();
+  EXPECT_EQ(rows[1].mid(1), second);
+  EXPECT_EQ(rows[2].value(3), QString::fromStdString(FloatText(firstScore)));
+  // The chosen game played to the screen it ended with.
+  EXPECT_TRUE(window.statusStrip()->image() == stripAtEnd);
+  EXPECT_EQ(Board()->image().pixel(64, 25), kTitleColour);
+  // Nothing of the viewer's changed.
+  EXPECT_EQ(g.score(), secondScore);
+  EXPECT_EQ(g.settings.playCount, playCount);
+  EXPECT_EQ(g.gamesPlayed, 2u);
+  EXPECT_EQ(ReadFileBytes(g.settingsFile.path), settingsBefore);
+  EXPECT_EQ(ReplayFiles(folder).size(), 3u);
+}
+
+TEST_F(WindowTest, AListedReplayWhoseGameDoesNotAgreeIsRefusedWithItsReason) {
+  const std::string folder = ReplayFolder(dir.path().toStdString());
+  std::string path;
+  // A header that reads, over a journal that is no game.
+  ASSERT_FALSE(KeepReplay(folder, {.header = {.programVersion = "3.0", .score = 50, .date = 1'780'000'000}, .journal = "x"},
+                          path));
+  QString told;
+  QTimer viewer;
+  QObject::connect(&viewer, &QTimer::timeout, &window, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal->objectName() == "frmReplays") return modal->findChild<QPushButton*>("cmdPlay")->click();
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      told = box->text();
+      box->accept();
+    }
+  });
+  viewer.start(10);
+  Action(MenuId::ReplayList)->trigger();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !told.isEmpty() && !QApplication::activeModalWidget(); }, kDeadlineMs));
+  EXPECT_TRUE(told.startsWith("這個重播無法播放:")) << told.toStdString();
+  EXPECT_EQ(window.windowTitle(), "ParvekV3.0");
+  EXPECT_EQ(Board()->image().pixel(64, 25), kTitleColour);
+  EXPECT_EQ(ReplayFiles(folder), std::vector<std::string>{path});
+}
+
+TEST_F(WindowTest, TheReplayOfAGameThatEntersTheScoreTableIsNamedByItsEntry) {
+  g.scoreFile.path = dir.filePath("TesmoV3.0.hst").toStdString();
+  ResetScoreTables(g);
+  PlayPairsThenGiveUp(window, g, 3, MenuId::Diff0Easy, "阿明");
+  ASSERT_EQ(g.scoreTables[0][0].name, "阿明");
+  PlayPairsThenGiveUp(window, g, 1);
+  const std::string folder = ReplayFolder(dir.path().toStdString());
+  const std::vector<std::string> files = ReplayFiles(folder);
+  ASSERT_EQ(files.size(), 2u);
+  // The entry names the first game's replay, also as the score file gives
+  // it back; the game that entered nothing is named by no entry.
+  EXPECT_EQ(ReplayOfEntry(folder, 0, g.scoreTables[0][0]), files[0]);
+  ASSERT_TRUE(LoadScoreFile(g));
+  EXPECT_EQ(ReplayOfEntry(folder, 0, g.scoreTables[0][0]), files[0]);
+  EXPECT_EQ(ReadScoreReplayLinks(folder).size(), 1u);
+
+  // The leaderboard offers the entry's replay, which plays in the window.
+  ChooseAReplayThenPress(MenuId::Record, "frmScore2", Qt::Key_Escape, [](QWidget& board) {
+    auto* list = board.findChild<QTreeWidget*>("lvwScore");
+    list->setCurrentItem(list->topLevelItem(0));
+    return board.findChild<QPushButton*>("cmdReplay");
+  });
+  EXPECT_EQ(ReplayFiles(folder), files);
+}
+
+TEST_F(WindowTest, TheRightButtonOnTheBoardOffersAReplaysKeys) {
+  PlayPairsThenGiveUp(window, g, 3);
+  const Replay replay =
+      std::get<Replay>(DecodeReplay(ReadFileBytes(ReplayFiles(ReplayFolder(dir.path().toStdString()))[0]).value_or("")));
+  const float score = g.score();
+  // The items chosen in turn: 8×, pause, stop.
+  constexpr int kChoices[] = {3, 0, 4};
+  int chosen = 0;
+  bool menuAsked = false;
+  QStringList titles;
+  QTimer viewer;
+  QObject::connect(&viewer, &QTimer::timeout, &window, [&] {
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+      menu->setActiveAction(menu->actions().value(kChoices[chosen++]));
+      QTest::keyClick(menu, Qt::Key_Return);
+      return;
+    }
+    if (menuAsked || chosen == 3 || !Board()->isEnabled() || !window.windowTitle().contains("Esc")) return;
+    menuAsked = true;
+    // From the event loop: the menu stands open inside the press.
+    QTimer::singleShot(0, &window, [&] {
+      QTest::mouseClick(Board(), Qt::RightButton, {}, QPoint(161, 75));
+      titles << window.windowTitle();
+      menuAsked = false;
+    });
+  });
+  viewer.start(10);
+  EXPECT_EQ(window.PlayReplay(replay), PlaybackEnd::Stopped);
+  EXPECT_EQ(chosen, 3);
+  ASSERT_GE(titles.size(), 2);
+  EXPECT_TRUE(titles[0].contains("8×")) << titles[0].toStdString();
+  EXPECT_TRUE(titles[1].contains("暫停")) << titles[1].toStdString();
+  EXPECT_EQ(g.score(), score);
+  EXPECT_EQ(Board()->image().pixel(64, 25), kTitleColour);
 }
 
 TEST_F(WindowTest, ClosingDuringAGameEndsTheProgram) {

@@ -45,6 +45,7 @@ TEST_F(MenuCommandsTest, EveryItemIsRunByTheCoreOrHandedToTheWindow) {
       {MenuId::About, WindowCommand::None},       {MenuId::Help, WindowCommand::Help},
       {MenuId::Explain, WindowCommand::Explain},  {MenuId::Author, WindowCommand::About},
       {MenuId::HiddenTest2, WindowCommand::None},       {MenuId::HiddenTest, WindowCommand::None},
+      {MenuId::ReplayList, WindowCommand::ReplayList},
   };
   static_assert(std::size(cases) == static_cast<std::size_t>(MenuId::Count));
   // A game runs, so that the starts return at once.
@@ -56,7 +57,7 @@ TEST_F(MenuCommandsTest, TheWindowsItemsChangeNothingInTheGame) {
   SetupLevel(g);
   world.calls.clear();
   const BoardGrid board = g.board.grid;
-  for (MenuId id : {MenuId::Exit, MenuId::Record, MenuId::LookOnline, MenuId::Help, MenuId::Explain, MenuId::Author,
+  for (MenuId id : {MenuId::Exit, MenuId::Record, MenuId::ReplayList, MenuId::LookOnline, MenuId::Help, MenuId::Explain, MenuId::Author,
                     MenuId::HiddenTest, MenuId::HiddenTest2, MenuId::Game}) {
     RunMenuCommand(g, id);
     EXPECT_TRUE(g.board.grid == board) << static_cast<int>(id);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace parvek {
 namespace {
 
@@ -18,8 +20,18 @@ TEST(MenuModel, EachItemSitsUnderItsMenu) {
       {MenuId::NetJoin, MenuId::GameType2},  {MenuId::QuitGame, MenuId::Game},   {MenuId::Exit, MenuId::Game},
       {MenuId::Pause, MenuId::Setup},     {MenuId::Sound, MenuId::Setup},     {MenuId::LookOnline, MenuId::AboutRecord},
       {MenuId::Author, MenuId::About},    {MenuId::HiddenTest, MenuId::About},
+      {MenuId::ReplayList, MenuId::AboutRecord},
   };
   for (const auto& c : cases) EXPECT_EQ(ParentOf(c.id), c.parent) << static_cast<int>(c.id);
+}
+
+TEST(MenuModel, AnItemAddedAtTheEndOfTheNumbersShowsWhereItsMenuPutsIt) {
+  std::vector<MenuId> records;
+  for (MenuId id : DisplayOrder())
+    if (ParentOf(id) == MenuId::AboutRecord) records.push_back(id);
+  EXPECT_EQ(records,
+            (std::vector<MenuId>{MenuId::Record, MenuId::ReplayList, MenuId::OnlineSeparator, MenuId::LookOnline}));
+  EXPECT_EQ(DisplayOrder().back(), MenuId::HiddenTest);
 }
 
 TEST(MenuModel, OnlyMenusHoldItems) {

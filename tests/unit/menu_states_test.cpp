@@ -31,9 +31,12 @@ TEST_F(MenuStatesTest, AdvanceUnlocksTheDifficultiesOfAllThreeGameMenus) {
 TEST_F(MenuStatesTest, TheIdleStateOffersGamesButNoInPlayCommands) {
   g.menus[MenuId::Hint].caption = "提示:剩 3 次";
   SetInGameMenus(g);
+  // A replay would play over the game's board.
+  EXPECT_FALSE(g.menus[MenuId::ReplayList].enabled);
   SetIdleMenus(g);
   EXPECT_EQ(g.menus[MenuId::Hint].caption, "提示");
-  for (MenuId id : {MenuId::GameType0, MenuId::GameType1, MenuId::GameType2}) EXPECT_TRUE(g.menus[id].enabled);
+  for (MenuId id : {MenuId::GameType0, MenuId::GameType1, MenuId::GameType2, MenuId::ReplayList})
+    EXPECT_TRUE(g.menus[id].enabled);
   for (MenuId id : {MenuId::Hint, MenuId::Reshuffle, MenuId::Pause, MenuId::QuitGame}) EXPECT_FALSE(g.menus[id].enabled);
   EXPECT_FALSE(g.menus[MenuId::HiddenTest].visible);
   g.settings.testMode = true;

@@ -45,15 +45,23 @@ std::vector<std::string> ReplayFiles(const std::string& folder) {
   return files;
 }
 
-std::error_code KeepReplay(const std::string& folder, const Replay& replay, std::string& path) {
+std::error_code KeepReplay(const std::string& folder, const Replay& replay, std::string& path,
+                           const std::set<std::string>& alsoKept) {
   std::error_code error;
   fs::create_directories(folder, error);
   path = FreePath(folder, replay.header.date);
   if (error) return error;
   if ((error = WriteReplayFile(path, replay))) return error;
-  const std::vector<std::string> files = ReplayFiles(folder);
-  for (size_t i = 0; i + kReplaysKept < files.size(); ++i) fs::remove(files[i], error);
+  RemoveOldReplays(folder, alsoKept);
   return {};
+}
+
+void RemoveOldReplays(const std::string& folder, const std::set<std::string>& alsoKept) {
+  const std::vector<std::string> files = ReplayFiles(folder);
+  std::error_code ignored;
+  for (size_t i = 0; i + kReplaysKept < files.size(); ++i) {
+    if (!alsoKept.contains(fs::path(files[i]).filename().string())) fs::remove(files[i], ignored);
+  }
 }
 
 }  // namespace parvek

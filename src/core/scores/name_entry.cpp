@@ -68,7 +68,9 @@ void ConfirmNameEntry(Game& g, const NameEntryForm& form) {
   StoreSetting(g, "UserEmail", p.email);
   StoreSetting(g, "UserMemo", p.memo);
 
-  if (const std::optional<size_t> d = KnownDifficultyIndex(g.session.difficulty)) InsertScore(g.scoreTables[*d], p);
+  if (const std::optional<size_t> d = KnownDifficultyIndex(g.session.difficulty)) {
+    if (InsertScore(g.scoreTables[*d], p)) ++g.scoresEntered;
+  }
   SaveScoreFile(g);
 }
 

@@ -63,6 +63,7 @@ WindowCommand RunMenuCommand(Game& g, MenuId id) {
     case MenuId::Sound: SoundCommand(g); break;
     case MenuId::Exit: return WindowCommand::Exit;
     case MenuId::Record: return WindowCommand::Leaderboard;
+    case MenuId::ReplayList: return WindowCommand::ReplayList;
     case MenuId::LookOnline: return WindowCommand::LookOnline;
     case MenuId::LeaderboardServer: return WindowCommand::LeaderboardServer;
     case MenuId::Help: return WindowCommand::Help;

@@ -20,6 +20,7 @@ enum class WindowCommand {
   Explain,      // the picture explanation window
   About,        // the author window
   Leaderboard,  // the local leaderboard window
+  ReplayList,   // the list of kept replays, to play one
   LookOnline,   // the online leaderboard in the browser
   LeaderboardServer,  // the dialog that sets the online leaderboard's server
   Language,     // show every text in the language the settings now hold

@@ -47,6 +47,7 @@ constexpr Design kDesign[] = {
     {MenuId::LanguageEnglish, MenuId::LanguageMenu, "English(&E)", ""},
     {MenuId::AboutRecord, kMenuBar, TextId("成績記錄(&R)"), ""},
     {MenuId::Record, MenuId::AboutRecord, TextId("查看榜單(&S)"), "F9"},
+    {MenuId::ReplayList, MenuId::AboutRecord, TextId("重播記錄(&R)..."), ""},
     {MenuId::OnlineSeparator, MenuId::AboutRecord, "-", ""},
     {MenuId::LookOnline, MenuId::AboutRecord, TextId("觀看網路排行榜(&L)"), ""},
     {MenuId::About, kMenuBar, TextId("關於(&A)"), ""},
@@ -56,20 +57,39 @@ constexpr Design kDesign[] = {
     {MenuId::HiddenTest2, MenuId::About, "Test2", ""},
     {MenuId::HiddenTest, MenuId::About, "Test", ""},
 };
-static_assert(std::size(kDesign) == static_cast<std::size_t>(MenuId::Count));
+static_assert(std::size(kDesign) == kMenuItemCount);
 
+// Each item listed once, after the menu it is under.
 constexpr bool ListedInDisplayOrder() {
-  for (std::size_t i = 0; i < std::size(kDesign); ++i) {
-    if (kDesign[i].id != static_cast<MenuId>(i)) return false;
-    if (kDesign[i].parent != kMenuBar && kDesign[i].parent >= kDesign[i].id) return false;
+  std::array<bool, kMenuItemCount> listed{};
+  for (const Design& d : kDesign) {
+    const auto id = static_cast<std::size_t>(d.id);
+    if (id >= kMenuItemCount || listed[id]) return false;
+    if (d.parent != kMenuBar && !listed[static_cast<std::size_t>(d.parent)]) return false;
+    listed[id] = true;
   }
   return true;
 }
 static_assert(ListedInDisplayOrder());
 
+// kDesign's entries by item.
+constexpr std::array<const Design*, kMenuItemCount> kById = [] {
+  std::array<const Design*, kMenuItemCount> byId{};
+  for (const Design& d : kDesign) byId[static_cast<std::size_t>(d.id)] = &d;
+  return byId;
+}();
+
+constexpr std::array<MenuId, kMenuItemCount> kDisplayOrder = [] {
+  std::array<MenuId, kMenuItemCount> order{};
+  for (std::size_t i = 0; i < kMenuItemCount; ++i) order[i] = kDesign[i].id;
+  return order;
+}();
+
 }  // namespace
 
-MenuId ParentOf(MenuId id) { return kDesign[static_cast<std::size_t>(id)].parent; }
+const std::array<MenuId, kMenuItemCount>& DisplayOrder() { return kDisplayOrder; }
+
+MenuId ParentOf(MenuId id) { return kById[static_cast<std::size_t>(id)]->parent; }
 
 bool HoldsItems(MenuId id) {
   for (const Design& d : kDesign)

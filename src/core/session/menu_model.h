@@ -10,7 +10,8 @@
 
 namespace parvek {
 
-// In display order: every menu comes before the items under it.
+// Journals keep these numbers, so a new item goes at the end whatever its
+// place on the menu bar (DisplayOrder).
 enum class MenuId : std::size_t {
   Game,
   GameType0, Diff0Easy, Diff0Normal, Diff0Hard,
@@ -21,12 +22,17 @@ enum class MenuId : std::size_t {
   LanguageMenu, LanguageTraditional, LanguageSimplified, LanguageEnglish,
   AboutRecord, Record, OnlineSeparator, LookOnline,
   About, Help, Explain, Author, HiddenTest2, HiddenTest,
+  ReplayList,
   Count
 };
 
 // Stands for the menu bar itself, the parent of the top menus.
 inline constexpr MenuId kMenuBar = MenuId::Count;
 
+inline constexpr std::size_t kMenuItemCount = static_cast<std::size_t>(MenuId::Count);
+
+// Every item in display order: every menu comes before the items under it.
+const std::array<MenuId, kMenuItemCount>& DisplayOrder();
 // The menu an item is under.
 MenuId ParentOf(MenuId id);
 // True for a menu that holds items, false for a command or a separator.
@@ -50,7 +56,7 @@ class MenuModel {
   bool EffectivelyEnabled(MenuId id) const;
 
  private:
-  std::array<MenuItem, static_cast<std::size_t>(MenuId::Count)> items_;
+  std::array<MenuItem, kMenuItemCount> items_;
 };
 
 // The hint item's caption during a game, N for the hints left; the window

@@ -6,11 +6,12 @@
 namespace parvek {
 namespace {
 
-constexpr MenuId kGameMenus[] = {MenuId::GameType0, MenuId::GameType1, MenuId::GameType2};
+// The starts, and the replays: a replay plays in the board a game would hold.
+constexpr MenuId kIdleCommands[] = {MenuId::GameType0, MenuId::GameType1, MenuId::GameType2, MenuId::ReplayList};
 constexpr MenuId kInPlayCommands[] = {MenuId::Hint, MenuId::Reshuffle, MenuId::Pause, MenuId::QuitGame};
 
 void SetGameMenus(Game& g, bool inGame) {
-  for (MenuId id : kGameMenus) g.menus[id].enabled = !inGame;
+  for (MenuId id : kIdleCommands) g.menus[id].enabled = !inGame;
   for (MenuId id : kInPlayCommands) g.menus[id].enabled = inGame;
   // A paused game takes no hint and no reshuffle: either would show the
   // board and spend a count while the clock stands.

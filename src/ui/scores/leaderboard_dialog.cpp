@@ -2,13 +2,14 @@
 #include "ui/scores/leaderboard_dialog.h"
 
 #include <QComboBox>
-#include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <utility>
 
 #include "core/game.h"
 #include "core/online/online_score.h"
+#include "core/replay/score_replays.h"
 #include "core/scores/leaderboard.h"
 #include "core/scores/score_file.h"
 #include "ui/i18n/tr.h"
@@ -19,33 +20,20 @@
 namespace parvek {
 namespace {
 
-constexpr int kColumnWidths[] = {33, 100, 140, 37, 100};
-
 // The window is 459 x 392 pixels with its frame, which would leave the lower
 // ten pixels of the bottom row of buttons (344 + 33 = 377) outside it; it is
 // made tall enough to show them whole.
 constexpr QSize kOuterSize(459, 410);
 
 QTreeWidget* ScoreList(QWidget* parent) {
-  auto* list = new QTreeWidget(parent);
-  list->setObjectName("lvwScore");
-  list->setGeometry(24, 56, 417, 273);
-  list->setRootIsDecorated(false);
-  list->setUniformRowHeights(true);
-  list->setAllColumnsShowFocus(true);
-  list->setHeaderLabels({"", "Score", "Name", "Lv", "Type"});
-  list->header()->setSectionsMovable(false);
-  list->header()->setStretchLastSection(false);
-  // The widths are the table's own, whatever minimum the font would give.
-  list->header()->setMinimumSectionSize(1);
-  for (int c = 0; c < 5; ++c) list->setColumnWidth(c, kColumnWidths[c]);
-  return list;
+  // The widths are the table's own.
+  return RowList(parent, "lvwScore", {24, 56, 417, 273}, {"", "Score", "Name", "Lv", "Type"}, {33, 100, 140, 37, 100});
 }
 
 }  // namespace
 
-LeaderboardDialog::LeaderboardDialog(Game& g, const OnlineAccess& online, QWidget* parent)
-    : QDialog(parent), g_(g), online_(online) {
+LeaderboardDialog::LeaderboardDialog(Game& g, const OnlineAccess& online, QWidget* parent, std::string replaysFolder)
+    : QDialog(parent), g_(g), online_(online), replaysFolder_(std::move(replaysFolder)) {
   setObjectName("frmScore2");
   SetUpScoreDialog(*this, Tr("Parvek3 排行榜"), kOuterSize);
 
@@ -59,11 +47,20 @@ LeaderboardDialog::LeaderboardDialog(Game& g, const OnlineAccess& online, QWidge
   uploadButton_ = SmallButton(this, "cmdUpdateScore", Tr("上傳現在的分數(&U)"), 80, 344, {116, 33});
   QPushButton* close = SmallButton(this, "cmdClose", Tr("關閉(&C)"), 248, 344, {116, 33});
   SmallButton(this, "cmdPlayAgain", Tr("再玩一次(&A)"), 344, 344, {100, 33})->hide();
+  replayButton_ = SmallButton(this, "cmdReplay", Tr("重播(&R)"), 200, 16, {100, 33});
 
   connect(difficultyList_, &QComboBox::activated, this, &LeaderboardDialog::FillList);
   connect(clear, &QPushButton::clicked, this, &LeaderboardDialog::ClearScores);
   connect(uploadButton_, &QPushButton::clicked, this, &LeaderboardDialog::Upload);
   connect(close, &QPushButton::clicked, this, &QDialog::reject);
+  connect(scoreList_, &QTreeWidget::currentItemChanged, this,
+          [this] { replayButton_->setEnabled(ReplayOfChosenEntry().has_value()); });
+  connect(replayButton_, &QPushButton::clicked, this, [this] {
+    if (const std::optional<std::string> replay = ReplayOfChosenEntry()) {
+      chosenReplay_ = *replay;
+      accept();
+    }
+  });
 
   difficultyList_->setCurrentIndex(LeaderboardOpeningItem(g.session.difficulty));
   FillList();
@@ -74,6 +71,7 @@ LeaderboardDialog::LeaderboardDialog(Game& g, const OnlineAccess& online, QWidge
 
 void LeaderboardDialog::FillList() {
   scoreList_->clear();
+  replayButton_->setEnabled(false);
   const auto rows = ShowScoreTable(g_, difficultyList_->currentIndex());
   if (!rows) {
     ShowProgramMessage(this,
@@ -97,6 +95,16 @@ void LeaderboardDialog::FillList() {
     first->setFont(c, bold);
     first->setForeground(c, QColor(255, 0, 0));
   }
+}
+
+std::optional<std::string> LeaderboardDialog::ReplayOfChosenEntry() const {
+  // A replay plays in the board a running game holds.
+  const int place = scoreList_->indexOfTopLevelItem(scoreList_->currentItem());
+  const int table = difficultyList_->currentIndex();
+  if (replaysFolder_.empty() || g_.gameRunning || place < 0 || table < 0 || table >= kScoreTableCount) return std::nullopt;
+  const ScoreRecord& entry = g_.scoreTables[static_cast<size_t>(table)][static_cast<size_t>(place)];
+  if (entry.score == 0) return std::nullopt;
+  return ReplayOfEntry(replaysFolder_, static_cast<size_t>(table), entry);
 }
 
 void LeaderboardDialog::ClearScores() {

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // frmScore2: the local score tables, one difficulty at a time, with the clear
-// command and, right after a qualifying game, the upload of that game.
+// command, right after a qualifying game the upload of that game, and while
+// no game runs the replay of the entry chosen, when it has one.
 #include <QDialog>
+#include <optional>
+#include <string>
 
 class QComboBox;
 class QPushButton;
@@ -15,10 +18,17 @@ struct OnlineAccess;
 
 class LeaderboardDialog : public QDialog {
  public:
-  LeaderboardDialog(Game& g, const OnlineAccess& online, QWidget* parent = nullptr);
+  // The entries' replays are looked for in `replaysFolder`; none without one.
+  LeaderboardDialog(Game& g, const OnlineAccess& online, QWidget* parent = nullptr, std::string replaysFolder = {});
+
+  // The path of the replay chosen with 重播, which closed the window; empty
+  // when none was.
+  const std::string& chosenReplay() const { return chosenReplay_; }
 
  private:
   void FillList();
+  // The replay of the entry chosen in the list, if it has one and may play.
+  std::optional<std::string> ReplayOfChosenEntry() const;
   void ClearScores();
   void Upload();
 
@@ -27,6 +37,9 @@ class LeaderboardDialog : public QDialog {
   QComboBox* difficultyList_;
   QTreeWidget* scoreList_;
   QPushButton* uploadButton_;
+  QPushButton* replayButton_;
+  std::string replaysFolder_;
+  std::string chosenReplay_;
 };
 
 }  // namespace parvek

@@ -2,12 +2,16 @@
 #pragma once
 // What the score dialogs share: the light blue face, the Ming font, a fixed
 // size and a place in the middle of the screen.
+#include <QRect>
 #include <QSize>
+#include <QStringList>
+#include <initializer_list>
 
 #include "ui/common/dialog_frame.h"
 
 class QDialog;
 class QPushButton;
+class QTreeWidget;
 class QWidget;
 
 namespace parvek {
@@ -18,5 +22,10 @@ void SetUpScoreDialog(QDialog& dialog, const QString& caption, QSize outerSize);
 
 // A push button at `x, y` of `size` in the 9-point Ming font.
 QPushButton* SmallButton(QWidget* parent, const char* objectName, const QString& caption, int x, int y, QSize size);
+
+// A list of rows at `geometry`, one column a header, each column at its
+// width whatever minimum the font would give; a row is chosen whole.
+QTreeWidget* RowList(QWidget* parent, const char* objectName, QRect geometry, const QStringList& headers,
+                     std::initializer_list<int> widths);
 
 }  // namespace parvek

@@ -11,9 +11,10 @@ void ShowNameEntry(Game& g, const OnlineAccess& online, QWidget* parent) {
   dialog.exec();
 }
 
-void ShowLeaderboard(Game& g, const OnlineAccess& online, QWidget* parent) {
-  LeaderboardDialog dialog(g, online, parent);
+std::string ShowLeaderboard(Game& g, const OnlineAccess& online, const std::string& replaysFolder, QWidget* parent) {
+  LeaderboardDialog dialog(g, online, parent, replaysFolder);
   dialog.exec();
+  return dialog.chosenReplay();
 }
 
 }  // namespace parvek

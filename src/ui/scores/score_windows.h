@@ -2,6 +2,8 @@
 #pragma once
 // The score windows as the main window opens them, both modal: they serve the
 // event loop until closed.
+#include <string>
+
 class QWidget;
 
 namespace parvek {
@@ -12,7 +14,8 @@ struct OnlineAccess;
 // frmScore1, for a finished game whose score qualifies (`scoreQualified` set).
 void ShowNameEntry(Game& g, const OnlineAccess& online, QWidget* parent);
 
-// frmScore2, for the menu item Record (F9).
-void ShowLeaderboard(Game& g, const OnlineAccess& online, QWidget* parent);
+// frmScore2, for the menu item Record (F9), offering the replays in
+// `replaysFolder` of the entries shown: the path of the one chosen, or empty.
+std::string ShowLeaderboard(Game& g, const OnlineAccess& online, const std::string& replaysFolder, QWidget* parent);
 
 }  // namespace parvek
