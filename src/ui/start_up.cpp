@@ -163,7 +163,8 @@ CommandLine CheckCommandLine(int& argc, char** argv) {
                                  "host through it and print the room code.",
                                  "HOST[:PORT]");
   const QCommandLineOption joinRoom("join-room", "Join the room CODE on the relay.", "CODE");
-  const QCommandLineOption replay("replay", "Play the replay in FILE, then end.", "FILE");
+  const QCommandLineOption replay(
+      "replay", "Play the replay in FILE and hold its last screen; Esc stops it and ends the program.", "FILE");
   parser.addOptions({dataDir, leaderboard, name, host, play, join, relay, joinRoom, language, replay});
   parser.addPositionalArgument("PORT", "With --host: the port to listen on.", "[PORT]");
   parser.addPositionalArgument("FILE", "Without --host: play the replay in FILE, as --replay does.", "[FILE]");
