@@ -16,20 +16,31 @@ command -v xdotool >/dev/null || skip_because "xdotool is missing"
 start_x_server
 
 play_scripted_game
-screenshot "$work/game.png" || fail "no screenshot of the game's end"
+# The game's last screen, once two pictures of it in a row are alike.
+settled() {
+  screenshot "$work/now.png" || return 1
+  if [ -f "$work/game.png" ] && [ "$(compare -metric AE "$work/game.png" "$work/now.png" null: 2>&1)" = 0 ]; then
+    return 0
+  fi
+  mv "$work/now.png" "$work/game.png"
+  return 1
+}
+poll "$window_seconds" settled || fail "the game's window does not come to rest"
 end_program
 watch_replay "$replay"
-screenshot "$work/replay.png" || fail "no screenshot of the replay's end"
-end_program
-
 # Below the menu bar: the board and the status strip.
 read -r top _ < <(black_right_edge "$work/game.png")
 [ "$top" -gt 0 ] || fail "no client area in the game's screenshot"
 client() { convert "$1" -crop "${width}x$((height - top))+0+$top" +repage "$2"; }
 client "$work/game.png" "$work/game-client.png"
-client "$work/replay.png" "$work/replay-client.png"
-differing=$(compare -metric AE "$work/game-client.png" "$work/replay-client.png" null: 2>&1) || true
-[ "$differing" = 0 ] || fail "the replay ends on another screen than its game: $differing pixels differ"
+same_screen() {
+  screenshot "$work/replay.png" || return 1
+  client "$work/replay.png" "$work/replay-client.png"
+  differing=$(compare -metric AE "$work/game-client.png" "$work/replay-client.png" null: 2>&1) || true
+  [ "$differing" = 0 ]
+}
+poll "$window_seconds" same_screen || fail "the replay ends on another screen than its game: $differing pixels differ"
 echo "the replay ends on the game's last screen (${width}x$((height - top)) pixels below the menu bar)"
+end_program
 
 python3 "$(dirname "$0")/../server/replay_upload_check.py" "$leaderboard" "$write_full_game" "$replay"
