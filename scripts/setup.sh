@@ -14,7 +14,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
   fonts-arphic-uming fonts-dejavu-extra
   xvfb xauth x11-utils imagemagick xdotool
-  lintian
+  lintian desktop-file-utils appstream shared-mime-info libglib2.0-bin
   libmicrohttpd-dev libqt6sql6-sqlite libqt6sql6-psql
   postgresql postgresql-common chromium python3 wrk
   iproute2 nftables

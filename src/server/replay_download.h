@@ -13,7 +13,8 @@ inline constexpr const char* kReplayContentType = "application/x-parvek-replay";
 
 // "/replay?key=" and the key in hexadecimal.
 QString ReplayPath(const QByteArray& replayKey);
-// "parvek-" and the key's first 12 hexadecimal digits, ".pvr".
+// "parvek-" and the key's first 12 hexadecimal digits, with the extension
+// the game's own replay files have.
 QByteArray ReplayFileName(const QByteArray& replayKey);
 
 // "verified=1" (or "true"): the page and the API show verified rows only.

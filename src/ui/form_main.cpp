@@ -27,6 +27,7 @@
 #include "core/replay/replay_folder.h"
 #include "core/replay/replay_list.h"
 #include "core/replay/score_replays.h"
+#include "core/replay/upload_replay.h"
 #include "core/session/menu_commands.h"
 #include "core/session/session_lifetime.h"
 #include "ui/help_document.h"
@@ -142,6 +143,8 @@ void Form_Main::Load(Game& g, Setup setup) {
   setup_ = std::move(setup);
   online_.baseUrl = LeaderboardServer(setup_.leaderboardUrl, g.settings.leaderboardUrl);
   online_.transfer = new QNetworkAccessManager(this);
+  // Scores are uploaded from the name entry of the game just over.
+  online_.gameReplay = [this] { return UploadReplay(recorder_, game(), std::time(nullptr)); };
   link_->Attach([this](const Input& input) { Deliver(input); });
   setWindowTitle(kCaption);
   ShowLanguage(StartLanguage(setup_.language, g.settings.language));

@@ -160,9 +160,11 @@ CommandLine CheckCommandLine(int& argc, char** argv) {
                                  "host through it and print the room code.",
                                  "HOST[:PORT]");
   const QCommandLineOption joinRoom("join-room", "Join the room CODE on the relay.", "CODE");
-  const QCommandLineOption replay("replay", "Play the replay in FILE, then end.", "FILE");
+  const QCommandLineOption replay(
+      "replay", "Play the replay in FILE and hold its last screen; Esc stops it and ends the program.", "FILE");
   parser.addOptions({dataDir, leaderboard, name, host, play, join, relay, joinRoom, language, replay});
   parser.addPositionalArgument("PORT", "With --host: the port to listen on.", "[PORT]");
+  parser.addPositionalArgument("FILE", "Without --host: play the replay in FILE, as --replay does.", "[FILE]");
   if (!parser.parse(WithoutQtOptions(QCoreApplication::arguments()))) Refuse(parser.errorText());
   if (parser.isSet(help) || parser.isSet("help-all")) parser.showHelp(EXIT_SUCCESS);
   if (parser.isSet(version)) {
@@ -194,12 +196,16 @@ CommandLine CheckCommandLine(int& argc, char** argv) {
     line.relay = ReadRelayAddress(parser.value(relay));
     if (!line.relay) Refuse("--relay takes HOST or HOST:PORT with a port from 1 to 65535, not " + parser.value(relay));
   }
-  line.start = ReadGameStart(parser.isSet(host), parser.positionalArguments(), parser.value(play),
-                             parser.value(join), &error, parser.value(joinRoom), parser.isSet(relay));
+  // A file the desktop opens with the game comes as the one bare argument.
+  QStringList positional = parser.positionalArguments();
+  QString replayFile = parser.value(replay);
+  if (!parser.isSet(host) && !parser.isSet(replay) && positional.size() == 1) replayFile = positional.takeFirst();
+  line.start = ReadGameStart(parser.isSet(host), positional, parser.value(play), parser.value(join), &error,
+                             parser.value(joinRoom), parser.isSet(relay));
   if (!error.isEmpty()) Refuse(error);
-  if (parser.isSet(replay)) {
+  if (!replayFile.isEmpty()) {
     if (line.start) Refuse("--replay starts no game.");
-    line.replay = ReadReplayArgument(parser.value(replay));
+    line.replay = ReadReplayArgument(replayFile);
   }
   const FileLocations files =
       LocateFiles(QCoreApplication::applicationFilePath().toStdString(), line.dataDir, ProcessEnvironment);
@@ -251,6 +257,9 @@ int RunProgram(QApplication& app, const CommandLine& options) {
   if (!replaying) game.scoreFile.path = files.scoreFilePath;
   game.settingsFile = {files.baseName, files.settingsFilePath};
   LoadSettings(game);
+  // A replay's window speaks and sounds as the player's settings say, and
+  // writes none of them back, whatever is played in it after the replay.
+  if (replaying) game.settingsFile.path = QDir(replayDir.path()).filePath("settings").toStdString();
   if (options.playerName) game.player1.name = *options.playerName;
   window.Load(game, {QCoreApplication::applicationDirPath(), PARVEK_INSTALLED_DATA_DIR,
                      dataDir, options.leaderboardUrl, options.relay, true, options.language});
@@ -286,9 +295,10 @@ int RunProgram(QApplication& app, const CommandLine& options) {
     window.AfterSoundStep([&window, start = *options.start] { window.StartGame(start); });
   }
   if (options.replay) {
+    // A replay played to its end stays on the screen its game ended with
+    // until the viewer closes the window; a stopped one ends the program.
     window.AfterSoundStep([&window, &replay = *options.replay] {
-      window.PlayReplay(replay);
-      window.close();
+      if (window.PlayReplay(replay) != PlaybackEnd::Played) window.close();
     });
   }
   return app.exec();

@@ -57,7 +57,8 @@ for file in usr/games/Tesmo usr/share/parvek/main0.q7n usr/share/parvek/main1.q7
   usr/share/parvek/parvek-manual.html usr/share/parvek/parvek-manual.zh-CN.html usr/share/parvek/parvek-manual.en.html \
   usr/share/parvek/parvek-manual.css \
   usr/share/parvek/music.sf2 usr/share/applications/org.parvek.Parvek.desktop \
-  usr/share/metainfo/org.parvek.Parvek.metainfo.xml usr/share/man/man6/Tesmo.6.gz \
+  usr/share/metainfo/org.parvek.Parvek.metainfo.xml usr/share/mime/packages/org.parvek.Parvek.xml \
+  usr/share/man/man6/Tesmo.6.gz \
   usr/share/man/zh_TW/man6/Tesmo.6.gz usr/share/man/zh_CN/man6/Tesmo.6.gz \
   usr/share/doc/parvek/copyright usr/share/doc/parvek/changelog.Debian.gz; do
   [ -f "$root/$file" ] || fail "missing /$file"

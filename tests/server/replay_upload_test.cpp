@@ -105,7 +105,7 @@ TEST_F(ReplayUploadTest, ATrueReplayIsStoredVerifiedAndDownloadsByteForByte) {
   EXPECT_EQ(download.body, file);
   bool named = false;
   for (const auto& [name, value] : download.headers)
-    named = named || (name == "Content-Disposition" && value.contains("filename=\"parvek-") && value.endsWith(".pvr\""));
+    named = named || (name == "Content-Disposition" && value.contains("filename=\"parvek-") && value.endsWith(".pvrp\""));
   EXPECT_TRUE(named);
 
   // Read again from the database, as a restarted server would.

@@ -35,6 +35,11 @@ void ReplayWorld::DrawMjCard() {
   boards.push_back(std::move(board));
 }
 
+void ReplayWorld::ShowNameEntry() {
+  TestWorld::ShowNameEntry();
+  if (onNameEntry) onNameEntry();
+}
+
 void PrepareGame(Game& g, const TempDir& folder) {
   g.settingsFile = {"TesmoV3.0", (folder.path() / "TesmoV3.0.tmp").string()};
   g.audio.musicFilePath = (folder.path() / "music.mid").string();

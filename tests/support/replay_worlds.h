@@ -22,12 +22,15 @@ class ReplayWorld : public TestWorld {
   void WaitYielding(int16_t ms) override;
   void YieldOnce() override;
   void DrawMjCard() override;
+  void ShowNameEntry() override;
 
   // Set on the recording side: where the world's own inputs (the music
   // timer) and the scripted player's go.
   std::function<void(const Input&)> deliver;
   const Game* game = nullptr;
   std::vector<std::string> boards;
+  // What the player does in the name entry of a score that qualifies.
+  std::function<void()> onNameEntry;
 
  private:
   uint32_t Jitter(uint32_t below);

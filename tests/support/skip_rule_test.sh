@@ -47,6 +47,7 @@ expect() {
 expect window.smoke "Xvfb is missing" "$here/ui/smoke_test.sh" "$tesmo"
 expect net.namespaces "ip (iproute2) is not installed" "$here/net/with_namespaces.sh" "$netns_tests"
 expect server.browser "chromium is not installed" python3 "$here/server/browser_test.py" "$leaderboard" "$work/artifacts" /bin/false
+expect checks.desktop_files "desktop-file-validate is missing" "$here/package/desktop_files_test.sh" "$here/../data"
 
 # The PostgreSQL runs, without a database named.
 run_postgresql_tests() {

@@ -39,7 +39,7 @@ expect 2 "--play takes easy, normal or hard, not medium" -- --play medium
 expect 2 "Unknown option 'colour'" -- --colour
 expect 2 "--language takes zh-TW, zh-CN or en, not fr" -- --language fr
 expect 2 "Missing value after '--play'" -- --play
-expect 2 "Unexpected argument: extra" -- extra
+expect 2 "Unexpected argument: extra" -- --replay "$work/file" extra
 expect 2 "--host takes a port from 1 to 65535, not 70000" -- --host 70000
 expect 2 "--join takes a port from 1 to 65535, not 0" -- --join example.org:0
 expect 2 "--host and --join cannot be used together" -- --host --join example.org
@@ -58,6 +58,10 @@ expect 2 "來自較新的版本" -- --replay "$work/newer.pvrp"
 expect 2 "--replay: cannot read $work/missing.pvrp" -- --replay "$work/missing.pvrp"
 expect 2 "--replay: cannot read /dev/zero" -- --replay /dev/zero
 expect 2 "--replay starts no game" -- --play easy --replay "$work/cut.pvrp"
+# A bare file, as the desktop hands over the file it opens, is a replay too.
+expect 2 "這不是重播檔" -- "$work/not-a-replay.pvrp"
+expect 2 "--replay: cannot read $work/missing.pvrp" -- "$work/missing.pvrp"
+expect 2 "--replay starts no game" -- --play easy "$work/cut.pvrp"
 if [ -e "$data" ]; then
   echo "FAIL: a refused replay made the data folder"
   failures=$((failures + 1))

@@ -3,12 +3,15 @@
 # start_x_server starts Xvfb and sets DISPLAY; start_game ARGS... starts the
 # game (SDL's dummy sound device, so that the music runs) on the folder
 # $data and sets $game; wait_for_window sets $window, $width and $height
-# once the main window is mapped; screenshot FILE takes the window. What was
-# started is stopped and $work removed on exit. Without the X tools the test
+# once the main window is mapped; screenshot FILE takes the window;
+# play_scripted_game plays a game and sets $replay to the replay it left;
+# watch_replay ARGS... opens a replay in a window of its own and waits until
+# it has played to its end. What was started is stopped and $work removed on
+# exit. Without the X tools the test
 # is skipped (tests/support/skip.sh).
 # Needs: $tesmo, the game; optional: $display_number.
 source "$(dirname "${BASH_SOURCE[0]}")/../support/skip.sh"
-for tool in Xvfb xwininfo import convert; do
+for tool in Xvfb xwininfo xprop import convert; do
   command -v "$tool" >/dev/null || skip_because "$tool is missing (install xvfb, x11-utils and imagemagick)"
 done
 
@@ -65,7 +68,8 @@ server_ready() {
 
 # The game must reach the X server whatever platform the caller's
 # environment names.
-game_command=(env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy "$tesmo" --data-dir "$data")
+program_command=(env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy "$tesmo")
+game_command=("${program_command[@]}" --data-dir "$data")
 start_game() {
   "${game_command[@]}" "$@" &
   game=$!
@@ -82,6 +86,62 @@ window_shown() {
 wait_for_window() {
   poll "$window_seconds" window_shown || fail "no window within $window_seconds s"
   read -r width height < <(xwininfo -id "$window" | awk '/^  Width:/ { w = $2 } /^  Height:/ { h = $2 } END { print w, h }')
+}
+
+# A scripted player's game: an easy level from the command line, a few
+# presses on the board, then F12 (a game of no points ends without a
+# question). Sets $replay to the file the game keeps of it in replays/.
+play_scripted_game() {
+  start_game --play easy
+  wait_for_window
+  local i
+  for i in 1 2 3 4; do
+    xdotool mousemove --window "$window" $((150 + i * 70)) $((200 + i * 40)) click 1
+    sleep 0.3
+  done
+  xdotool key --window "$window" F12
+  poll "$window_seconds" replay_kept || fail "no replay in $data/replays after the game"
+  replay=$(compgen -G "$data/replays/*.pvrp" | head -1)
+}
+replay_kept() { compgen -G "$data/replays/*.pvrp" >/dev/null; }
+
+# Starts the game with ARGS on the data folder $work/viewer, sets $game and
+# $window, and waits until the window's title has said a replay plays and has
+# then gone back to the program's: the replay has played to its end and holds
+# its last screen.
+watch_replay() {
+  "${program_command[@]}" --data-dir "$work/viewer" "$@" &
+  game=$!
+  poll "$window_seconds" replay_window || fail "no window for the replay within $window_seconds s"
+  poll "$window_seconds" title_says "重播" || fail "the window's title never said a replay plays"
+  poll "$replay_seconds" title_says "ParvekV3.0" || fail "the replay did not play to its end within $replay_seconds s"
+  read -r width height < <(xwininfo -id "$window" | awk '/^  Width:/ { w = $2 } /^  Height:/ { h = $2 } END { print w, h }')
+}
+replay_seconds=120
+replay_window() {
+  kill -0 "$game" 2>/dev/null || fail "the replay's program ended before its window was shown"
+  # The program's own caption begins the title, before and during the
+  # replay; the splash has none.
+  window=$(xwininfo -root -tree | awk '$2 ~ /^"ParvekV3\.0/ && /\("Tesmo" "Tesmo"\)/ { print $1; exit }')
+  [ -n "$window" ]
+}
+# title_says TEXT: the window's title is TEXT, or contains it when TEXT is
+# not the program's caption.
+title_says() {
+  local title
+  title=$(xprop -id "$window" _NET_WM_NAME 2>/dev/null | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p')
+  if [ "$1" = ParvekV3.0 ]; then [ "$title" = "$1" ]; else [[ "$title" == *"$1"* ]]; fi
+}
+
+# Ends the program started last with SIGTERM, through its close sequence;
+# fails unless it ends with status 0.
+end_program() {
+  kill -TERM "$game" 2>/dev/null || fail "the program ended before it was told to"
+  local status=0
+  timeout "$end_seconds" tail --pid="$game" -f /dev/null || fail "SIGTERM did not end the program within $end_seconds s"
+  wait "$game" || status=$?
+  game=
+  [ "$status" = 0 ] || fail "the program ended with status $status"
 }
 
 screenshot() {

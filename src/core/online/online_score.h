@@ -60,6 +60,8 @@ struct ScoreUpload {
   std::string level;
   std::string playCount;
   std::string gameTypeText;
+  // The game's replay file, which the server plays again; empty: none.
+  std::string replay;
 };
 
 // The game held in `player1`, with the session's difficulty and the play count.

@@ -87,6 +87,10 @@ void JournalPlayback::Wait(WaitKind kind) {
       DeliverInput(*game_, input);
       continue;
     }
+    // An upload sent from the score's name entry carries the journal up to
+    // there: the game is over and its figures are final.
+    if (!entry && kind == WaitKind::NameEntry && !journal_.Damaged() && game_->session.gameOver)
+      StopWith(PlaybackEnd::Played);
     Expect(JournalEntry::Type::WaitEnds);
     return;
   }

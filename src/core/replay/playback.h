@@ -20,7 +20,8 @@ namespace parvek {
 
 // How a playback ended.
 enum class PlaybackEnd {
-  Played,        // every entry was played, and the core asked for nothing more
+  Played,        // every entry was played, and the core asked for nothing more (or only to go on
+                 // from the name entry of a game that is over)
   Disagrees,     // the core asked for something other than the journal's next entry
   EndsEarly,     // the core asked for more after the journal's last entry
   Damaged,       // an entry could not be read

@@ -72,6 +72,7 @@ QByteArray UploadBody(const ScoreUpload& u) {
   o["level"] = Q(u.level);
   o["playCount"] = Q(u.playCount);
   o["gameTypeText"] = Q(u.gameTypeText);
+  if (!u.replay.empty()) o["replay"] = QString::fromLatin1(QByteArray::fromStdString(u.replay).toBase64());
   return QJsonDocument(o).toJson(QJsonDocument::Compact);
 }
 

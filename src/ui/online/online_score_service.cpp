@@ -75,7 +75,9 @@ OnlineResult OnlineScoreService::UploadScore(const ScoreUpload& upload) {
 
   QNetworkAccessManager& transfer = *access_.transfer;
   const UploadUnderWay underWay(transfer);
-  QNetworkReply* reply = transfer.post(request, UploadBody(upload));
+  ScoreUpload sent = upload;
+  if (sent.replay.empty() && access_.gameReplay) sent.replay = access_.gameReplay();
+  QNetworkReply* reply = transfer.post(request, UploadBody(sent));
   QEventLoop loop;
   QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
   if (!reply->isFinished()) loop.exec();

@@ -29,6 +29,9 @@ struct OnlineAccess {
   // it at the language its texts are in.
   QByteArray languageTag = "zh-TW";
   std::function<bool(const QUrl&)> openUrl = DesktopOpenUrl;
+  // The replay file of the game whose score is uploaded, sent with it;
+  // empty, or no function, when the game has none.
+  std::function<std::string()> gameReplay;
 
   static bool DesktopOpenUrl(const QUrl& url);
 };
