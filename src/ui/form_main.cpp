@@ -215,18 +215,7 @@ bool Form_Main::KeyForPlayerTwo(QKeyEvent* event) {
 InputOutcome Form_Main::Deliver(const Input& input) {
   // A replay takes no input but its own keys.
   if (replay_) return {};
-  Game& g = game();
-  // A game runs inside the input that starts it, and every input during it
-  // comes in inside one of its waits: the journal begins before each input
-  // that comes in while no game runs.
-  if (deliveries_ > 0 || g.gameRunning) return recorder_.Deliver(g, input);
-  recorder_.Begin(g);
-  const uint32_t played = g.gamesPlayed;
-  ++deliveries_;
-  const InputOutcome outcome = recorder_.Deliver(g, input);
-  --deliveries_;
-  if (g.gamesPlayed != played) KeepReplayOfGame();
-  return outcome;
+  return journals_.Deliver(game(), input);
 }
 
 PlaybackEnd Form_Main::PlayReplay(const Replay& replay) {

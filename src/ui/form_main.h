@@ -21,7 +21,7 @@
 #include "core/app/language.h"
 #include "core/replay/input.h"
 #include "core/replay/playback.h"
-#include "core/replay/recorder.h"
+#include "core/replay/game_journals.h"
 #include "core/roles/roles.h"
 #include "core/session/menu_model.h"
 #include "ui/common/event_waits.h"
@@ -246,9 +246,7 @@ class Form_Main : public QMainWindow,
   ProgramClock clock_{waits_};
   ProgramRandom random_;
   JournalRecorder recorder_{WindowRoles()};
-  // Inputs being delivered: one inside another came in during a wait of the
-  // core.
-  int deliveries_ = 0;
+  GameJournals journals_{recorder_, [this] { KeepReplayOfGame(); }};
   // The replay playing, if any.
   ReplayPlayer* replay_ = nullptr;
   bool closing_ = false;

@@ -51,7 +51,9 @@ TEST(JournalTest, EveryEntryReadsBackAsWritten) {
       Delivered({.kind = InputKind::GuestGame}),
       Delivered({.kind = InputKind::WindowModalClosed}),
       WaitEnd(),
-      Wait(WaitKind::ConnectionDialog), WaitEnd(),
+      Wait(WaitKind::ConnectionDialog),
+      Delivered({.kind = InputKind::ConnectionForm, .form = {"小明", "", everyByte}}),
+      WaitEnd(),
   };
   JournalWriter writer;
   for (const JournalEntry& entry : entries) writer.Append(entry);
@@ -77,8 +79,11 @@ TEST(JournalTest, AnEmptyWaitAndANearTickTakeOneByteEach) {
 
 TEST(JournalTest, ABadEntryReadsAsTheDamagedEnd) {
   // An unknown entry, an unknown input, a menu item past the last, received
-  // bytes longer than the rest, a seed cut short, an unknown answer.
-  for (const std::string_view bytes : {"\x07", "\x05\x63", "\x05\x03\x7F", "\x05\x04\x7F", "\x02\x01\x02", "\x03\x09\x01"}) {
+  // bytes longer than the rest, a seed cut short, an unknown answer, a
+  // connection form whose address is longer than the rest (the port after it
+  // would read).
+  for (const std::string_view bytes : {"\x07", "\x05\x63", "\x05\x03\x7F", "\x05\x04\x7F", "\x02\x01\x02", "\x03\x09\x01",
+                                       "\x05\x0B\x01" "A\x7F\x00"}) {
     JournalReader reader(bytes);
     EXPECT_TRUE(reader.AtEnd());
     EXPECT_TRUE(reader.Damaged()) << testing::PrintToString(bytes);

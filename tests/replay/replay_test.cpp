@@ -11,6 +11,7 @@
 #include "core/board/rules.h"
 #include "core/replay/replay_file.h"
 #include "core/replay/verify.h"
+#include "replay/coop_replays.h"
 #include "support/replay_worlds.h"
 
 namespace parvek {
@@ -59,6 +60,35 @@ INSTANTIATE_TEST_SUITE_P(Games, RecordedGameTest,
                                            GameCase{"twoPlayers", MenuId::Diff1Easy, 2000, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Each side's replay plays back to the board, scores and level its game
+// ended with there, and agrees with its header.
+class CoopReplayTest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(CoopReplayTest, EachSidesReplayVerifiesAndEndsAsItsGameEnded) {
+  const CoopSide& side = GetParam() ? ACoopGame().host : ACoopGame().guest;
+  ASSERT_FALSE(side.replay.journal.empty());
+  EXPECT_EQ(side.replay.header.difficulty, Difficulty::Normal);
+  EXPECT_EQ(side.replay.header.score, side.end.score);
+  EXPECT_EQ(side.replay.header.score2, side.end.score2);
+  EXPECT_EQ(side.replay.header.level, side.end.session.level);
+  EXPECT_EQ(side.replay.header.level, 1);
+  const Verification verification = VerifyReplay(side.replay);
+  EXPECT_EQ(verification.verdict, Verdict::Agrees) << VerdictText(verification.verdict);
+  EXPECT_EQ(verification.played, side.replay.header);
+
+  Playing playing(side.replay.journal);
+  EXPECT_EQ(playing.playback.Play(playing.g), PlaybackEnd::Played);
+  SideState played;
+  played.grid = playing.g.board.grid;
+  played.session = playing.g.session;
+  EXPECT_TRUE(SameBoard(played, side.end));
+  // The name typed in the connection dialog.
+  EXPECT_EQ(playing.g.player1.name, "玩家");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, CoopReplayTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Host" : "Guest"; });
+
 TEST(ReplaySizeTest, AFullElevenLevelGameFitsIn32KiB) {
   Recording recording;
   // The longer the game, the longer its journal.
@@ -106,16 +136,30 @@ bool IsNameEntry(const JournalEntry& e) {
   return e.type == JournalEntry::Type::WaitBegins && e.wait == WaitKind::NameEntry;
 }
 
+const Replay& ACoopGuestsGame() { return ACoopGame().guest.replay; }
+
+// The index of the journal's last entry of bytes received that hold `text`.
+size_t IndexOfLastReceived(const std::string& journal, std::string_view text) {
+  const std::vector<JournalEntry> entries = EntriesOf(journal);
+  for (size_t i = entries.size(); i-- > 0;)
+    if (entries[i].type == JournalEntry::Type::Input && entries[i].input.kind == InputKind::DataArrival &&
+        entries[i].input.bytes.find(text) != std::string::npos)
+      return i;
+  ADD_FAILURE() << "nothing received holds " << text;
+  return 0;
+}
+
 struct Forgery {
   const char* name;
   std::function<void(Replay&)> forge;
   Verdict verdict;
+  const Replay& (*game)() = AShortGame;
 };
 
 class VerifyTest : public ::testing::TestWithParam<Forgery> {};
 
 TEST_P(VerifyTest, GivesItsVerdict) {
-  Replay replay = AShortGame();
+  Replay replay = GetParam().game();
   ASSERT_GT(replay.header.score, 0);
   GetParam().forge(replay);
   const Verification verification = VerifyReplay(replay);
@@ -183,7 +227,20 @@ INSTANTIATE_TEST_SUITE_P(
                   r.journal = Rewrite(r.journal, [reading](JournalEntry&, size_t i) { return i != reading; });
                 },
                 Verdict::Disagrees},
-        Forgery{"noStart", [](Replay& r) { r.journal.clear(); }, Verdict::EndsEarly}),
+        Forgery{"noStart", [](Replay& r) { r.journal.clear(); }, Verdict::EndsEarly},
+        Forgery{"coopTrueReplay", [](Replay&) {}, Verdict::Agrees, ACoopGuestsGame},
+        // The host's last word on the scores, with a digit put in front of
+        // the host's own.
+        Forgery{"coopReceivedScoresChanged",
+                [](Replay& r) {
+                  constexpr std::string_view kScores = "sendScore,";
+                  const size_t received = IndexOfLastReceived(r.journal, kScores);
+                  r.journal = Rewrite(r.journal, [received, kScores](JournalEntry& e, size_t i) {
+                    if (i == received) e.input.bytes.insert(e.input.bytes.rfind(kScores) + kScores.size(), "1");
+                    return true;
+                  });
+                },
+                Verdict::ScoreDiffers, ACoopGuestsGame}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(VerifyLimitTest, AJournalLongerThanTheStepBudgetIsStopped) {

@@ -23,6 +23,7 @@ InputOutcome DeliverInput(Game& g, const Input& input) {
     case InputKind::GuestGame: RunGuestGame(g); break;
     case InputKind::WindowModalOpened: g.modalTime.Opened(); break;
     case InputKind::WindowModalClosed: g.modalTime.Closed(); break;
+    case InputKind::ConnectionForm: return {.connection = AnswerConnectionForm(g, input.form)};
   }
   return {};
 }

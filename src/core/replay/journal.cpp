@@ -38,6 +38,11 @@ void JournalWriter::Varint(uint64_t value) {
 
 void JournalWriter::Fixed(uint64_t value, int size) { AppendLittleEndian(bytes_, value, size); }
 
+void JournalWriter::Text(std::string_view text) {
+  Varint(text.size());
+  bytes_.append(text);
+}
+
 void JournalWriter::Clear() {
   bytes_.clear();
   lastTick_ = 0;
@@ -117,9 +122,11 @@ void JournalWriter::Deliver(const Input& input) {
       break;
     case InputKind::PlayerTwoKey: Byte(static_cast<uint8_t>(input.key)); break;
     case InputKind::MenuCommand: Varint(static_cast<uint64_t>(input.menu)); break;
-    case InputKind::DataArrival:
-      Varint(input.bytes.size());
-      bytes_.append(input.bytes);
+    case InputKind::DataArrival: Text(input.bytes); break;
+    case InputKind::ConnectionForm:
+      Text(input.form.playerName);
+      Text(input.form.address);
+      Text(input.form.port);
       break;
     case InputKind::MusicTimer:
     case InputKind::LinkLost:
@@ -158,6 +165,14 @@ std::optional<uint64_t> JournalReader::Varint() {
     if (!(*byte & 0x80)) return value;
   }
   return std::nullopt;
+}
+
+std::optional<std::string> JournalReader::Text() {
+  const auto size = Varint();
+  if (!size || *size > bytes_.size() - at_) return std::nullopt;
+  std::string text(bytes_.substr(at_, *size));
+  at_ += *size;
+  return text;
 }
 
 std::optional<uint64_t> JournalReader::Fixed(int size) {
@@ -309,10 +324,17 @@ bool JournalReader::Decode(JournalEntry& entry) {
       return true;
     }
     case InputKind::DataArrival: {
-      const auto size = Varint();
-      if (!size || *size > bytes_.size() - at_) return false;
-      input.bytes.assign(bytes_.substr(at_, *size));
-      at_ += *size;
+      auto bytes = Text();
+      if (!bytes) return false;
+      input.bytes = std::move(*bytes);
+      return true;
+    }
+    case InputKind::ConnectionForm: {
+      auto playerName = Text();
+      auto address = Text();
+      auto port = Text();
+      if (!playerName || !address || !port) return false;
+      input.form = {std::move(*playerName), std::move(*address), std::move(*port)};
       return true;
     }
     case InputKind::MusicTimer:

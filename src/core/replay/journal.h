@@ -81,6 +81,8 @@ class JournalWriter {
   void Byte(uint8_t byte) { bytes_.push_back(static_cast<char>(byte)); }
   void Varint(uint64_t value);
   void Fixed(uint64_t value, int size);
+  // A length, then the bytes.
+  void Text(std::string_view text);
   std::string bytes_;
   uint32_t lastTick_ = 0;
   // An opened wait with nothing in it yet: its close folds into one byte.
@@ -106,6 +108,7 @@ class JournalReader {
   bool Decode(JournalEntry& entry);
   std::optional<uint64_t> Varint();
   std::optional<uint64_t> Fixed(int size);
+  std::optional<std::string> Text();
   std::optional<uint8_t> Byte();
   std::string_view bytes_;
   size_t at_ = 0;

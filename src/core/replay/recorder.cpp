@@ -30,7 +30,7 @@ void JournalRecorder::Begin(const Game& g) {
 
 Roles JournalRecorder::RecordingRoles() {
   const Roles& r = real_;
-  return {*this,       *this,         *this,      r.musicTimer, r.guestStart,    r.programExit,
+  return {*this,       *this,         *this,      r.musicTimer, *this,           r.programExit,
           r.boardView, r.statusStrip, r.messages, r.boardInput, r.partnerCursor, r.menuView,
           *this,       r.effects,     *this,      *this,        *this,           *this};
 }
@@ -38,6 +38,7 @@ Roles JournalRecorder::RecordingRoles() {
 Replay JournalRecorder::Finish(const Game& g, int64_t date) const { return {FiguresOf(g, date), journal_.Bytes()}; }
 
 InputOutcome JournalRecorder::Deliver(Game& g, const Input& input) {
+  if (input.kind == InputKind::GuestGame) guestGameQueued_ = false;
   journal_.Deliver(input);
   return DeliverInput(g, input);
 }
@@ -68,6 +69,11 @@ void JournalRecorder::Reseed() {
   const uint32_t seed = FreshSeed();
   journal_.Reseed(seed);
   random_.Seed(seed);
+}
+
+void JournalRecorder::StartGuestGame() {
+  guestGameQueued_ = true;
+  real_.guestStart.StartGuestGame();
 }
 
 void JournalRecorder::YieldOnce() {

@@ -13,7 +13,15 @@
 
 namespace parvek {
 
-class JournalRecorder : Clock, Randomness, EventLoop, Dialogs, Link, MusicPlayer, MusicTracks, OnlineService {
+class JournalRecorder : Clock,
+                        Randomness,
+                        EventLoop,
+                        GuestStart,
+                        Dialogs,
+                        Link,
+                        MusicPlayer,
+                        MusicTracks,
+                        OnlineService {
  public:
   // Seeds the game's random numbers from the real source, so that draws made
   // before the first game's journal begins are not the same every run.
@@ -32,6 +40,10 @@ class JournalRecorder : Clock, Randomness, EventLoop, Dialogs, Link, MusicPlayer
   // The recording point for what the window hands the core.
   InputOutcome Deliver(Game& g, const Input& input);
 
+  // Whether the host's hello has queued a guest's game that has not come in
+  // yet as an input.
+  bool GuestGameQueued() const { return guestGameQueued_; }
+
   const JournalWriter& Journal() const { return journal_; }
   // The replay of the game just ended in `g`, dated `date` (seconds since
   // 1970).
@@ -42,6 +54,7 @@ class JournalRecorder : Clock, Randomness, EventLoop, Dialogs, Link, MusicPlayer
   double Now() override;
   float NextRandom() override;
   void Reseed() override;
+  void StartGuestGame() override;
   void YieldOnce() override;
   void WaitYielding(int16_t ms) override;
   void ShowMessageBox(const std::string& text, const std::string& title, MessageIcon icon) override;
@@ -69,6 +82,7 @@ class JournalRecorder : Clock, Randomness, EventLoop, Dialogs, Link, MusicPlayer
   Roles real_;
   JournalWriter journal_;
   JournalRandom random_;
+  bool guestGameQueued_ = false;
 };
 
 }  // namespace parvek

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Where each game's journal begins and ends, for a program that records every
+// game it plays. A game runs inside the input that starts it, and every input
+// during it comes in inside one of its waits; so a journal begins at an input
+// that comes while no game runs, unless a guest's game waits to start: the
+// host's hello queues it, and what came with and after the hello belongs to
+// it. Once an input has seen a game end, the journal holds that game whole.
+#include <functional>
+
+#include "core/replay/recorder.h"
+
+namespace parvek {
+
+class GameJournals {
+ public:
+  // `gameEnded` runs after the input in which a game ended, while the
+  // recorder's journal is that game's.
+  GameJournals(JournalRecorder& recorder, std::function<void()> gameEnded)
+      : recorder_(recorder), gameEnded_(std::move(gameEnded)) {}
+
+  InputOutcome Deliver(Game& g, const Input& input);
+
+ private:
+  JournalRecorder& recorder_;
+  std::function<void()> gameEnded_;
+  int deliveries_ = 0;
+  // Games played when the journal began.
+  uint32_t playedBefore_ = 0;
+};
+
+}  // namespace parvek
