@@ -141,7 +141,7 @@ void Form_Main::Load(Game& g, Setup setup) {
   setWindowTitle(kCaption);
   ShowLanguage(StartLanguage(setup_.language, g.settings.language));
   if (setup_.soundAfterFirstFrame) {
-    AwaitSoundOutput(g);
+    AwaitSoundOutput(g, setup_.dataDir.toStdString());
   } else {
     InitSound(g, setup_.dataDir.toStdString());
     soundStepDone_ = true;
@@ -153,7 +153,12 @@ void Form_Main::Load(Game& g, Setup setup) {
 
 void Form_Main::SoundOutputReady() {
   if (!game_ || closing_ || waits_.ended()) return;
-  InitSound(game(), setup_.dataDir.toStdString());
+  if (replay_) {
+    soundOutputDue_ = true;
+    return;
+  }
+  // The output may come in the middle of a game, whose journal must hold it.
+  Deliver({.kind = InputKind::SoundOutput, .soundDevice = sound_.effects.HasSoundDevice()});
   soundStepDone_ = true;
   for (std::function<void()>& run : std::exchange(afterSoundStep_, {}))
     QMetaObject::invokeMethod(this, std::move(run), Qt::QueuedConnection);
@@ -228,6 +233,7 @@ PlaybackEnd Form_Main::PlayReplay(const Replay& replay) {
   const PlaybackEnd end = player.Play();
   game_ = &own;
   replay_ = nullptr;
+  if (std::exchange(soundOutputDue_, false)) SoundOutputReady();
   setWindowTitle(kCaption);
   // A replay played to its end leaves the screen its game ended with.
   if (end != PlaybackEnd::Played && !waits_.ended()) {

@@ -89,12 +89,12 @@ class Form_Main : public QMainWindow,
   // idle menus. `game` must outlive the window.
   void Load(Game& game, Setup setup);
   // The sound output started after the first frame is ready: the load's
-  // sound step, which starts the title's music. Nothing once the window is
-  // closing.
+  // sound step, which starts the title's music, as an input of the game (one
+  // may be running). A replay playing has it wait for the replay's end.
+  // Nothing once the window is closing.
   void SoundOutputReady();
   // Runs `run` once the load's sound step has been done: a game or a replay
-  // started before would have the sound step come in the middle of its
-  // journal, where no input brought it.
+  // the command line starts begins with its sound.
   void AfterSoundStep(std::function<void()> run);
 
   // The roles of the game: the window's own, the program's clock and
@@ -251,6 +251,8 @@ class Form_Main : public QMainWindow,
   ReplayPlayer* replay_ = nullptr;
   bool closing_ = false;
   bool soundStepDone_ = false;
+  // The sound output came while a replay played.
+  bool soundOutputDue_ = false;
   std::vector<std::function<void()>> afterSoundStep_;
   // Reads and decodes level pictures, one at a time, off the window's
   // thread. Last, so that it goes first: its destruction waits for a load

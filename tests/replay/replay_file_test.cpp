@@ -49,6 +49,7 @@ TEST(JournalTest, EveryEntryReadsBackAsWritten) {
       Delivered({.kind = InputKind::MenuCommand, .menu = MenuId::Explain}),
       Delivered({.kind = InputKind::DataArrival, .bytes = everyByte}),
       Delivered({.kind = InputKind::GuestGame}),
+      Delivered({.kind = InputKind::SoundOutput, .soundDevice = true}),
       Delivered({.kind = InputKind::WindowModalClosed}),
       WaitEnd(),
       Wait(WaitKind::ConnectionDialog),
@@ -81,9 +82,9 @@ TEST(JournalTest, ABadEntryReadsAsTheDamagedEnd) {
   // An unknown entry, an unknown input, a menu item past the last, received
   // bytes longer than the rest, a seed cut short, an unknown answer, a
   // connection form whose address is longer than the rest (the port after it
-  // would read).
+  // would read), a sound output neither with a device nor without.
   for (const std::string_view bytes : {"\x07", "\x05\x63", "\x05\x03\x7F", "\x05\x04\x7F", "\x02\x01\x02", "\x03\x09\x01",
-                                       "\x05\x0B\x01" "A\x7F\x00"}) {
+                                       "\x05\x0B\x01" "A\x7F\x00", "\x05\x0C\x02"}) {
     JournalReader reader(bytes);
     EXPECT_TRUE(reader.AtEnd());
     EXPECT_TRUE(reader.Damaged()) << testing::PrintToString(bytes);

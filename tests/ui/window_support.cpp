@@ -1,11 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/window_support.h"
 
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 #include "core/board/rules.h"
 #include "core/game.h"
 #include "core/session/run_game.h"
+#include "harness/cell_centre.h"
+#include "ui/menu_bar_mirror.h"
 #include "ui/form_main.h"
 #include "ui/picture_box.h"
 
@@ -29,6 +37,41 @@ void ClearFirstPairOfAnEasyLevel(Form_Main& window, Game& g) {
   window.DrawMjCard();
   QTest::mouseClick(window.boardSurface(), Qt::LeftButton, {}, QPoint(161, 75));
   QTest::mouseClick(window.boardSurface(), Qt::LeftButton, {}, QPoint(201, 75));
+}
+
+void PlayPairsThenGiveUp(Form_Main& window, Game& g, int pairs, MenuId start) {
+  int cleared = 0;
+  QTimer player;
+  player.setInterval(5);
+  QObject::connect(&player, &QTimer::timeout, &window, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      if (QAbstractButton* yes = box->button(QMessageBox::Yes)) return yes->click();
+      return box->accept();
+    }
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) return dialog->reject();
+    if (g.input.busy || !window.boardSurface()->isEnabled() || !g.session.levelRunning || g.session.gameOver) return;
+    if (cleared == pairs) return QTest::keyClick(&window, Qt::Key_F12);
+    const auto pair = FindHintPair(g);
+    if (!pair) return;
+    for (const auto& [c, r] : {std::pair{pair->c1, pair->r1}, std::pair{pair->c2, pair->r2}})
+      QTest::mouseClick(window.boardSurface(), Qt::LeftButton, {},
+                        QPoint(static_cast<int>(CellCentreX(g, c)), static_cast<int>(CellCentreY(g, r))));
+    if (g.session.gameType == GameType::TwoPlayersLocal) {
+      QTest::keyClick(window.boardSurface(), Qt::Key_Right);
+      QTest::keyClick(window.boardSurface(), Qt::Key_Down);
+    }
+    ++cleared;
+  });
+  player.start();
+  const uint32_t played = g.gamesPlayed;
+  // A dialog closed earlier may have left no window active: F1 is the
+  // active window's shortcut.
+  window.activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+  window.menus()->Action(start)->trigger();
+  // Generous for a loaded machine.
+  constexpr int kGameDeadlineMs = 120000;
+  EXPECT_TRUE(QTest::qWaitFor([&] { return g.gamesPlayed != played; }, kGameDeadlineMs));
 }
 
 }  // namespace parvek

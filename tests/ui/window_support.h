@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the window tests share: a sound output that records, and a first
-// pair played on an easy level.
+// What the window tests share: a sound output that records, a first pair
+// played on an easy level, and a scripted player of a whole game.
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "audio/sound_module.h"
+#include "core/session/menu_model.h"
 
 namespace parvek {
 
@@ -35,5 +36,11 @@ class RecordingSound : public SoundSystem {
 // Lays a sorted easy level in the loaded window and removes its first pair
 // with two clicks of the pointer.
 void ClearFirstPairOfAnEasyLevel(Form_Main& window, Game& g);
+
+// A scripted player starts the game of the menu item `start`, clears pairs
+// with the pointer (player 2 also presses keys), then gives the game up
+// with F12, saying yes; each other message box that opens meanwhile is
+// accepted, any other dialog refused. Returns once the game has ended.
+void PlayPairsThenGiveUp(Form_Main& window, Game& g, int pairs, MenuId start = MenuId::Diff0Easy);
 
 }  // namespace parvek

@@ -471,43 +471,6 @@ TEST_F(WindowTest, AWholeLevelIsPlayedWithThePointer) {
   EXPECT_TRUE(g.session.gameOver);
 }
 
-// A scripted player starts the game of the menu item `start`, clears pairs
-// with the pointer (player 2 also presses keys), then gives the game up
-// with F12, saying yes; each other message box that opens meanwhile is
-// accepted, any other dialog refused.
-void PlayPairsThenGiveUp(Form_Main& window, Game& g, int pairs, MenuId start = MenuId::Diff0Easy) {
-  int cleared = 0;
-  QTimer player;
-  player.setInterval(5);
-  QObject::connect(&player, &QTimer::timeout, &window, [&] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      if (QAbstractButton* yes = box->button(QMessageBox::Yes)) return yes->click();
-      return box->accept();
-    }
-    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) return dialog->reject();
-    if (g.input.busy || !window.boardSurface()->isEnabled() || !g.session.levelRunning || g.session.gameOver) return;
-    if (cleared == pairs) return QTest::keyClick(&window, Qt::Key_F12);
-    const auto pair = FindHintPair(g);
-    if (!pair) return;
-    for (const auto& [c, r] : {std::pair{pair->c1, pair->r1}, std::pair{pair->c2, pair->r2}})
-      QTest::mouseClick(window.boardSurface(), Qt::LeftButton, {},
-                        QPoint(static_cast<int>(CellCentreX(g, c)), static_cast<int>(CellCentreY(g, r))));
-    if (g.session.gameType == GameType::TwoPlayersLocal) {
-      QTest::keyClick(window.boardSurface(), Qt::Key_Right);
-      QTest::keyClick(window.boardSurface(), Qt::Key_Down);
-    }
-    ++cleared;
-  });
-  player.start();
-  const uint32_t played = g.gamesPlayed;
-  // A dialog closed earlier may have left no window active: F1 is the
-  // active window's shortcut.
-  window.activateWindow();
-  EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
-  window.menus()->Action(start)->trigger();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return g.gamesPlayed != played; }, 4 * kDeadlineMs));
-}
-
 class GameReplayTest : public WindowTest, public ::testing::WithParamInterface<std::pair<MenuId, GameType>> {};
 
 TEST_P(GameReplayTest, AGamePlayedInTheWindowLeavesAReplayThatVerifies) {

@@ -29,8 +29,9 @@ enum class InputKind : uint8_t {
   WindowModalOpened,
   WindowModalClosed,
   ConnectionForm,  // the connection dialog's answer, checked by the core
+  SoundOutput,     // the sound output, started late, is ready
 };
-inline constexpr uint8_t kInputKindCount = 12;
+inline constexpr uint8_t kInputKindCount = 13;
 
 struct Input {
   InputKind kind = InputKind::MenuCommand;
@@ -40,6 +41,8 @@ struct Input {
   MenuId menu = MenuId::Game;
   float x = 0, y = 0;
   bool fromPeer = false;
+  // Whether the sound output that came has a device.
+  bool soundDevice = false;
   std::string bytes{};
   ConnectionForm form{};
 

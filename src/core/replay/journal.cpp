@@ -128,6 +128,7 @@ void JournalWriter::Deliver(const Input& input) {
       Text(input.form.address);
       Text(input.form.port);
       break;
+    case InputKind::SoundOutput: Byte(input.soundDevice); break;
     case InputKind::MusicTimer:
     case InputKind::LinkLost:
     case InputKind::HostAccepted:
@@ -335,6 +336,12 @@ bool JournalReader::Decode(JournalEntry& entry) {
       auto port = Text();
       if (!playerName || !address || !port) return false;
       input.form = {std::move(*playerName), std::move(*address), std::move(*port)};
+      return true;
+    }
+    case InputKind::SoundOutput: {
+      const auto device = Byte();
+      if (!device || *device > 1) return false;
+      input.soundDevice = *device == 1;
       return true;
     }
     case InputKind::MusicTimer:
