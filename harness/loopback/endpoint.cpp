@@ -24,7 +24,9 @@ struct Side {
   LoopbackWorld world{link, game};
   JournalRecorder recorder{EveryRoleOf(world)};
   Game game{recorder.RecordingRoles()};
-  GameJournals journals{recorder, [this] { world.replays.push_back(recorder.Finish(game, 0)); }};
+  GameJournals journals{recorder, [this] {
+    if (std::optional<Replay> replay = recorder.Finish(game, 0)) world.replays.push_back(std::move(*replay));
+  }};
   QObject context;
 };
 

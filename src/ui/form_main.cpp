@@ -268,9 +268,10 @@ void Form_Main::KeepReplayOfGame() {
   // A window without a data folder (a test's) keeps nothing, and a game the
   // program's end cut short is no finished game: its end came from no input.
   if (setup_.dataDir.isEmpty() || waits_.ended()) return;
+  const std::optional<Replay> replay = recorder_.Finish(game(), std::time(nullptr));
+  if (!replay) return;
   std::string path;
-  const std::error_code written =
-      KeepReplay(ReplayFolder(setup_.dataDir.toStdString()), recorder_.Finish(game(), std::time(nullptr)), path);
+  const std::error_code written = KeepReplay(ReplayFolder(setup_.dataDir.toStdString()), *replay, path);
   NoteSave(game(), path, written);
 }
 

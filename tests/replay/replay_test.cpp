@@ -89,6 +89,41 @@ TEST_P(CoopReplayTest, EachSidesReplayVerifiesAndEndsAsItsGameEnded) {
 INSTANTIATE_TEST_SUITE_P(Sides, CoopReplayTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Host" : "Guest"; });
 
+// A game left paused for hours: its journal passes the cap and is dropped,
+// and the game keeps no replay, but it plays on exactly as a game recorded
+// without a cap does; the next game is recorded again.
+TEST(JournalCapTest, AGameWhoseJournalPassesTheCapPlaysOnAndKeepsNoReplay) {
+  constexpr size_t kCap = 64 * 1024;
+  constexpr uint32_t kPausedMs = 2 * 3600 * 1000;
+  Recording capped(kCap), uncapped;
+  for (Recording* recording : {&capped, &uncapped}) {
+    recording->PlayPairs(1500);
+    recording->world.At(10000, [recording] { recording->Deliver(MenuInput(MenuId::Pause)); });
+    recording->world.At(10000 + kPausedMs, [recording] { recording->Deliver(MenuInput(MenuId::Pause)); });
+    recording->QuitAt(kPausedMs + 30000);
+    recording->Deliver(MenuInput(MenuId::Diff0Easy));
+  }
+  ASSERT_GT(uncapped.recorder.Journal().Bytes().size(), kCap) << "the pause is too short to pass the cap";
+  const std::optional<Replay> whole = uncapped.recorder.Finish(uncapped.g, Recording::kReplayDate);
+  ASSERT_TRUE(whole.has_value());
+  EXPECT_EQ(VerifyReplay(*whole).verdict, Verdict::Agrees);
+
+  EXPECT_FALSE(capped.recorder.Finish(capped.g, Recording::kReplayDate).has_value());
+  EXPECT_TRUE(capped.recorder.Journal().Bytes().empty());
+  EXPECT_GT(capped.g.score(), 0);
+  EXPECT_EQ(capped.g.score(), uncapped.g.score());
+  EXPECT_EQ(capped.world.boards, uncapped.world.boards);
+  EXPECT_EQ(capped.world.boxes.size(), uncapped.world.boxes.size());
+
+  capped.PlayPairs(1500);
+  capped.QuitAt(capped.world.tick + 20000);
+  capped.recorder.Begin(capped.g);
+  capped.Deliver(MenuInput(MenuId::Diff0Easy));
+  const std::optional<Replay> next = capped.recorder.Finish(capped.g, Recording::kReplayDate);
+  ASSERT_TRUE(next.has_value());
+  EXPECT_EQ(VerifyReplay(*next).verdict, Verdict::Agrees);
+}
+
 TEST(ReplaySizeTest, AFullElevenLevelGameFitsIn32KiB) {
   Recording recording;
   // The longer the game, the longer its journal.

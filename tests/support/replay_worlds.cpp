@@ -43,7 +43,7 @@ void PrepareGame(Game& g, const TempDir& folder) {
   g.audio.musicTimerEnabled = true;
 }
 
-Recording::Recording() {
+Recording::Recording(size_t journalCap) : recorder(EveryRoleOf(world), journalCap) {
   PrepareGame(g, folder);
   world.game = &g;
   world.musicTimer = true;

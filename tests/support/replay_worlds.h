@@ -39,19 +39,20 @@ class ReplayWorld : public TestWorld {
 void PrepareGame(Game& g, const TempDir& folder);
 
 struct Recording {
-  Recording();
+  // A journal that passes `journalCap` is dropped.
+  explicit Recording(size_t journalCap = kMaxJournalBytes);
   // Chooses a matching pair every `paceMs` while a level runs, as player 1
   // with the pointer; in a game of two players, player 2 also presses keys.
   void PlayPairs(uint32_t paceMs);
   void Deliver(const Input& input) { recorder.Deliver(g, input); }
   // Gives the game up at `ms`, answering yes.
   void QuitAt(uint32_t ms);
-  Replay Finish() const { return recorder.Finish(g, kReplayDate); }
+  Replay Finish() const { return recorder.Finish(g, kReplayDate).value(); }
   static constexpr int64_t kReplayDate = 1'780'000'000;
 
   TempDir folder;
   ReplayWorld world;
-  JournalRecorder recorder{EveryRoleOf(world)};
+  JournalRecorder recorder;
   Game g{recorder.RecordingRoles()};
   int keysPressed = 0;
 };

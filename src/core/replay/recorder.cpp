@@ -20,7 +20,10 @@ class WaitScope {
 
 }  // namespace
 
-JournalRecorder::JournalRecorder(const Roles& real) : real_(real) { random_.Seed(FreshSeed()); }
+JournalRecorder::JournalRecorder(const Roles& real, size_t journalCap)
+    : real_(real), journal_(kJournalRoom, journalCap) {
+  random_.Seed(FreshSeed());
+}
 
 void JournalRecorder::Begin(const Game& g) {
   journal_.Clear();
@@ -35,7 +38,10 @@ Roles JournalRecorder::RecordingRoles() {
           *this,       r.effects,     *this,      *this,        *this,           *this};
 }
 
-Replay JournalRecorder::Finish(const Game& g, int64_t date) const { return {FiguresOf(g, date), journal_.Bytes()}; }
+std::optional<Replay> JournalRecorder::Finish(const Game& g, int64_t date) const {
+  if (journal_.Dropped()) return std::nullopt;
+  return Replay{FiguresOf(g, date), journal_.Bytes()};
+}
 
 InputOutcome JournalRecorder::Deliver(Game& g, const Input& input) {
   if (input.kind == InputKind::GuestGame) guestGameQueued_ = false;

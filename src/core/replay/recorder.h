@@ -6,6 +6,8 @@
 // journalling what came back; the game's random numbers come from a generator
 // whose seeds it journals. Inputs from the window enter the core through
 // `Deliver`, which journals them where they came in.
+#include <optional>
+
 #include "core/replay/journal.h"
 #include "core/replay/journal_random.h"
 #include "core/replay/replay_file.h"
@@ -24,8 +26,9 @@ class JournalRecorder : Clock,
                         OnlineService {
  public:
   // Seeds the game's random numbers from the real source, so that draws made
-  // before the first game's journal begins are not the same every run.
-  explicit JournalRecorder(const Roles& real);
+  // before the first game's journal begins are not the same every run. A
+  // journal that passes `journalCap` is dropped, and its game keeps no replay.
+  explicit JournalRecorder(const Roles& real, size_t journalCap = kMaxJournalBytes);
   JournalRecorder(const JournalRecorder&) = delete;
   JournalRecorder& operator=(const JournalRecorder&) = delete;
 
@@ -46,8 +49,9 @@ class JournalRecorder : Clock,
 
   const JournalWriter& Journal() const { return journal_; }
   // The replay of the game just ended in `g`, dated `date` (seconds since
-  // 1970).
-  Replay Finish(const Game& g, int64_t date) const;
+  // 1970); none when its journal passed the cap (the game went on all the
+  // same: recording never stands in its way).
+  std::optional<Replay> Finish(const Game& g, int64_t date) const;
 
  private:
   uint32_t TickCount() override;
