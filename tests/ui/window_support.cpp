@@ -40,6 +40,10 @@ void ClearFirstPairOfAnEasyLevel(Form_Main& window, Game& g) {
 }
 
 void PlayPairsThenGiveUp(Form_Main& window, Game& g, int pairs, MenuId start) {
+  PlayPairsThenGiveUp(window, g, pairs, [&window, start] { window.menus()->Action(start)->trigger(); });
+}
+
+void PlayPairsThenGiveUp(Form_Main& window, Game& g, int pairs, const std::function<void()>& start) {
   int cleared = 0;
   QTimer player;
   player.setInterval(5);
@@ -48,9 +52,16 @@ void PlayPairsThenGiveUp(Form_Main& window, Game& g, int pairs, MenuId start) {
       if (QAbstractButton* yes = box->button(QMessageBox::Yes)) return yes->click();
       return box->accept();
     }
-    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) return dialog->reject();
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (dialog && dialog != window.connectionDialog()) return dialog->reject();
+    if (dialog) return;
     if (g.input.busy || !window.boardSurface()->isEnabled() || !g.session.levelRunning || g.session.gameOver) return;
-    if (cleared == pairs) return QTest::keyClick(&window, Qt::Key_F12);
+    if (cleared == pairs) {
+      // F12 is the active window's shortcut, and a dialog closed since (the
+      // connection dialog) may have left no window active.
+      window.activateWindow();
+      return QTest::keyClick(&window, Qt::Key_F12);
+    }
     const auto pair = FindHintPair(g);
     if (!pair) return;
     for (const auto& [c, r] : {std::pair{pair->c1, pair->r1}, std::pair{pair->c2, pair->r2}})
@@ -68,7 +79,7 @@ void PlayPairsThenGiveUp(Form_Main& window, Game& g, int pairs, MenuId start) {
   // active window's shortcut.
   window.activateWindow();
   EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
-  window.menus()->Action(start)->trigger();
+  start();
   // Generous for a loaded machine.
   constexpr int kGameDeadlineMs = 120000;
   EXPECT_TRUE(QTest::qWaitFor([&] { return g.gamesPlayed != played; }, kGameDeadlineMs));

@@ -2,6 +2,7 @@
 #pragma once
 // What the window tests share: a sound output that records, a first pair
 // played on an easy level, and a scripted player of a whole game.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,7 +41,10 @@ void ClearFirstPairOfAnEasyLevel(Form_Main& window, Game& g);
 // A scripted player starts the game of the menu item `start`, clears pairs
 // with the pointer (player 2 also presses keys), then gives the game up
 // with F12, saying yes; each other message box that opens meanwhile is
-// accepted, any other dialog refused. Returns once the game has ended.
+// accepted, any other dialog but the connection dialog refused. Returns once
+// the game has ended.
 void PlayPairsThenGiveUp(Form_Main& window, Game& g, int pairs, MenuId start = MenuId::Diff0Easy);
+// The same with the game started by `start`.
+void PlayPairsThenGiveUp(Form_Main& window, Game& g, int pairs, const std::function<void()>& start);
 
 }  // namespace parvek

@@ -39,6 +39,8 @@
 #include "ui/i18n/translation.h"
 #include "core/support/file_bytes.h"
 #include "harness/cell_centre.h"
+#include "harness/loopback/endpoint.h"
+#include "harness/loopback/loopback_world.h"
 #include "harness/test_world.h"
 #include "ui/chinese_text.h"
 #include "ui/form_main.h"
@@ -48,6 +50,7 @@
 #include "ui/test_pictures.h"
 #include "ui/window_support.h"
 #include "scores_ui/support/modal_answers.h"
+#include "support/replay_worlds.h"
 
 namespace parvek {
 namespace {
@@ -786,6 +789,40 @@ TEST_F(WindowTest, AGuestFromTheCommandLinePlaysTheBoardTheHostSends) {
   EXPECT_EQ(g.session.tilesLeft, 84);
   ASSERT_TRUE(QTest::qWaitFor([&] { return fromGuest.endsWith("BreakConn,1,,,*&^"); }, 5000));
   EXPECT_TRUE(fromGuest.startsWith("Connection,0,Guest,,*&^"));
+}
+
+// The window as the co-op guest of a host endpoint, asked for on the command
+// line: the name typed in the connection dialog, the host's figures, board
+// and messages, and the pairs taken up to the guest's giving up are all in the
+// guest's replay, which verifies.
+TEST_F(WindowTest, ACoopGuestsGameLeavesAReplayThatVerifies) {
+  Endpoint host;
+  host.Post([](Game&, LoopbackWorld& world) {
+    world.deliver({.kind = InputKind::MenuCommand, .menu = MenuId::Diff2Normal});
+  });
+  quint16 port = 0;
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return (port = host.Call([](Game&, LoopbackWorld& world) { return world.ListeningPort(); })) != 0; },
+      kDeadlineMs));
+  g.player1.name = "小華";
+  PlayPairsThenGiveUp(window, g, 6, [&] {
+    window.StartGame({GameStart::Role::Guest, Difficulty::Easy, "127.0.0.1", QString::number(port)});
+  });
+  const std::vector<std::string> files = ReplayFiles(ReplayFolder(dir.path().toStdString()));
+  ASSERT_EQ(files.size(), 1u);
+  const auto decoded = DecodeReplay(ReadFileBytes(files[0]).value_or(""));
+  ASSERT_TRUE(std::holds_alternative<Replay>(decoded));
+  const Replay& replay = std::get<Replay>(decoded);
+  EXPECT_EQ(replay.header.difficulty, Difficulty::Normal);
+  EXPECT_EQ(replay.header.score, g.score());
+  EXPECT_GT(replay.header.score, 0);
+  const Verification verification = VerifyReplay(replay);
+  EXPECT_EQ(verification.verdict, Verdict::Agrees) << VerdictText(verification.verdict);
+  EXPECT_EQ(verification.played, replay.header);
+  // The name typed in the dialog is the replay's too.
+  Playing playing(replay.journal);
+  EXPECT_EQ(playing.playback.Play(playing.g), PlaybackEnd::Played);
+  EXPECT_EQ(playing.g.player1.name, "小華");
 }
 
 // The help command run in a folder of the test's own, with a desktop opener
