@@ -167,11 +167,9 @@ TEST_F(SoundStartTest, AGameStartedBeforeTheOutputIsReadyLeavesAReplayThatVerifi
   }
   EXPECT_TRUE(g.audio.soundDevice);
 
-  const std::vector<std::string> files = ReplayFiles(ReplayFolder(dir.path().toStdString()));
-  ASSERT_EQ(files.size(), 1u);
-  const auto decoded = DecodeReplay(ReadFileBytes(files[0]).value_or(""));
-  ASSERT_TRUE(std::holds_alternative<Replay>(decoded));
-  const Replay& replay = std::get<Replay>(decoded);
+  const std::optional<Replay> kept = TheOneReplayIn(dir.path());
+  ASSERT_TRUE(kept.has_value());
+  const Replay& replay = *kept;
   EXPECT_TRUE(SoundCameInTheGame(replay.journal)) << "the output came after the game";
   const Verification verification = VerifyReplay(replay);
   EXPECT_EQ(verification.verdict, Verdict::Agrees) << VerdictText(verification.verdict);

@@ -11,7 +11,9 @@
 
 #include "core/board/rules.h"
 #include "core/game.h"
+#include "core/replay/replay_folder.h"
 #include "core/session/run_game.h"
+#include "core/support/file_bytes.h"
 #include "harness/cell_centre.h"
 #include "ui/menu_bar_mirror.h"
 #include "ui/form_main.h"
@@ -37,6 +39,14 @@ void ClearFirstPairOfAnEasyLevel(Form_Main& window, Game& g) {
   window.DrawMjCard();
   QTest::mouseClick(window.boardSurface(), Qt::LeftButton, {}, QPoint(161, 75));
   QTest::mouseClick(window.boardSurface(), Qt::LeftButton, {}, QPoint(201, 75));
+}
+
+std::optional<Replay> TheOneReplayIn(const QString& dataDir) {
+  const std::vector<std::string> files = ReplayFiles(ReplayFolder(dataDir.toStdString()));
+  if (files.size() != 1) return std::nullopt;
+  auto decoded = DecodeReplay(ReadFileBytes(files[0]).value_or(""));
+  if (!std::holds_alternative<Replay>(decoded)) return std::nullopt;
+  return std::move(std::get<Replay>(decoded));
 }
 
 void PlayPairsThenGiveUp(Form_Main& window, Game& g, int pairs, MenuId start) {

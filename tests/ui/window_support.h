@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the window tests share: a sound output that records, a first pair
-// played on an easy level, and a scripted player of a whole game.
+// played on an easy level, a scripted player of a whole game, and the replay
+// it leaves.
+#include <QString>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "audio/sound_module.h"
+#include "core/replay/replay_file.h"
 #include "core/session/menu_model.h"
 
 namespace parvek {
@@ -46,5 +50,9 @@ void ClearFirstPairOfAnEasyLevel(Form_Main& window, Game& g);
 void PlayPairsThenGiveUp(Form_Main& window, Game& g, int pairs, MenuId start = MenuId::Diff0Easy);
 // The same with the game started by `start`.
 void PlayPairsThenGiveUp(Form_Main& window, Game& g, int pairs, const std::function<void()>& start);
+
+// The replay kept in the data folder `dataDir`, when it holds exactly one and
+// it reads.
+std::optional<Replay> TheOneReplayIn(const QString& dataDir);
 
 }  // namespace parvek

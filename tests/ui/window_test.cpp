@@ -479,11 +479,9 @@ class GameReplayTest : public WindowTest, public ::testing::WithParamInterface<s
 TEST_P(GameReplayTest, AGamePlayedInTheWindowLeavesAReplayThatVerifies) {
   const auto [start, gameType] = GetParam();
   PlayPairsThenGiveUp(window, g, 6, start);
-  const std::vector<std::string> files = ReplayFiles(ReplayFolder(dir.path().toStdString()));
-  ASSERT_EQ(files.size(), 1u);
-  const auto decoded = DecodeReplay(ReadFileBytes(files[0]).value_or(""));
-  ASSERT_TRUE(std::holds_alternative<Replay>(decoded));
-  const Replay& replay = std::get<Replay>(decoded);
+  const std::optional<Replay> kept = TheOneReplayIn(dir.path());
+  ASSERT_TRUE(kept.has_value());
+  const Replay& replay = *kept;
   EXPECT_EQ(replay.header.difficulty, Difficulty::Easy);
   EXPECT_EQ(replay.header.gameType, gameType);
   EXPECT_EQ(replay.header.score, g.score());
@@ -808,11 +806,9 @@ TEST_F(WindowTest, ACoopGuestsGameLeavesAReplayThatVerifies) {
   PlayPairsThenGiveUp(window, g, 6, [&] {
     window.StartGame({GameStart::Role::Guest, Difficulty::Easy, "127.0.0.1", QString::number(port)});
   });
-  const std::vector<std::string> files = ReplayFiles(ReplayFolder(dir.path().toStdString()));
-  ASSERT_EQ(files.size(), 1u);
-  const auto decoded = DecodeReplay(ReadFileBytes(files[0]).value_or(""));
-  ASSERT_TRUE(std::holds_alternative<Replay>(decoded));
-  const Replay& replay = std::get<Replay>(decoded);
+  const std::optional<Replay> kept = TheOneReplayIn(dir.path());
+  ASSERT_TRUE(kept.has_value());
+  const Replay& replay = *kept;
   EXPECT_EQ(replay.header.difficulty, Difficulty::Normal);
   EXPECT_EQ(replay.header.score, g.score());
   EXPECT_GT(replay.header.score, 0);
