@@ -10,6 +10,7 @@
 
 #include "core/board/rules.h"
 #include "core/replay/replay_file.h"
+#include "core/replay/game_journals.h"
 #include "core/replay/verify.h"
 #include "replay/coop_replays.h"
 #include "support/replay_worlds.h"
@@ -122,6 +123,29 @@ TEST(JournalCapTest, AGameWhoseJournalPassesTheCapPlaysOnAndKeepsNoReplay) {
   const std::optional<Replay> next = capped.recorder.Finish(capped.g, Recording::kReplayDate);
   ASSERT_TRUE(next.has_value());
   EXPECT_EQ(VerifyReplay(*next).verdict, Verdict::Agrees);
+}
+
+// A window serves events while it draws, outside the core's waits: the music
+// timer's tick that comes then is held until the core waits again, where a
+// replay can serve it too.
+TEST(GameJournalsTest, AnInputThatComesWhileTheCoreDrawsIsTakenInItsNextWait) {
+  Recording recording;
+  std::optional<Replay> kept;
+  GameJournals journals(recording.recorder, [&] { kept = recording.Finish(); });
+  int ticksWhileDrawing = 0;
+  recording.world.whileDrawing = [&] {
+    if (!recording.g.gameRunning) return;
+    ++ticksWhileDrawing;
+    journals.Deliver(recording.g, {.kind = InputKind::MusicTimer});
+  };
+  recording.PlayPairs(1500);
+  recording.QuitAt(30000);
+  journals.Deliver(recording.g, MenuInput(MenuId::Diff0Easy));
+  EXPECT_GT(ticksWhileDrawing, 10);
+  ASSERT_TRUE(kept.has_value());
+  const Verification verification = VerifyReplay(*kept);
+  EXPECT_EQ(verification.verdict, Verdict::Agrees) << VerdictText(verification.verdict);
+  EXPECT_EQ(verification.played, kept->header);
 }
 
 TEST(ReplaySizeTest, AFullElevenLevelGameFitsIn32KiB) {

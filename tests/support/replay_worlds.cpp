@@ -25,6 +25,7 @@ void ReplayWorld::YieldOnce() {
 
 void ReplayWorld::DrawMjCard() {
   TestWorld::DrawMjCard();
+  if (whileDrawing) whileDrawing();
   if (!game) return;
   std::string board;
   for (const auto& column : game->board.grid)

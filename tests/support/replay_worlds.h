@@ -26,6 +26,8 @@ class ReplayWorld : public TestWorld {
   // Set on the recording side: where the world's own inputs (the music
   // timer) and the scripted player's go.
   std::function<void(const Input&)> deliver;
+  // Runs as each board is drawn, as a window serving events while it draws.
+  std::function<void()> whileDrawing;
   const Game* game = nullptr;
   std::vector<std::string> boards;
 

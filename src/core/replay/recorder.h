@@ -6,6 +6,7 @@
 // journalling what came back; the game's random numbers come from a generator
 // whose seeds it journals. Inputs from the window enter the core through
 // `Deliver`, which journals them where they came in.
+#include <functional>
 #include <optional>
 
 #include "core/replay/journal.h"
@@ -42,6 +43,13 @@ class JournalRecorder : Clock,
 
   // The recording point for what the window hands the core.
   InputOutcome Deliver(Game& g, const Input& input);
+
+  // Whether the core, in the input it is taking, stands in one of its waits
+  // (or takes no input): only there can an input come in that a replay can
+  // place again.
+  bool InsideAWait() const { return inputsUnderWay_ == 0 || waitsOpen_ > 0; }
+  // Runs `opened` each time the core opens a wait, inside it.
+  void WhenAWaitOpens(std::function<void()> opened) { waitOpened_ = std::move(opened); }
 
   // Whether the host's hello has queued a guest's game that has not come in
   // yet as an input.
@@ -87,6 +95,12 @@ class JournalRecorder : Clock,
   JournalWriter journal_;
   JournalRandom random_;
   bool guestGameQueued_ = false;
+  int inputsUnderWay_ = 0;
+  // The waits open in the input being taken.
+  int waitsOpen_ = 0;
+  std::function<void()> waitOpened_;
+
+  friend class WaitScope;
 };
 
 }  // namespace parvek
