@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"cutInTheHeader", [](std::string& f) { f.resize(20); }, ReplayRefusal::CutShort},
         BadFile{"cutInTheJournal", [](std::string& f) { f.resize(f.size() - 10); }, ReplayRefusal::CutShort},
         BadFile{"wrongMagic", [](std::string& f) { f[0] = 'X'; }, ReplayRefusal::WrongMagic},
-        BadFile{"newerVersion", [](std::string& f) { f[4] = 2; }, ReplayRefusal::NewerVersion},
+        BadFile{"newerVersion", [](std::string& f) { f[4] = 3; }, ReplayRefusal::NewerVersion},
         BadFile{"scoreChangedInTheHeader", [](std::string& f) { f[12] ^= 1; }, ReplayRefusal::Damaged},
         BadFile{"unknownDifficulty",
                 [](std::string& f) {
