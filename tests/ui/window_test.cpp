@@ -806,6 +806,7 @@ TEST_F(WindowTest, ACoopGuestsGameLeavesAReplayThatVerifies) {
   PlayPairsThenGiveUp(window, g, 6, [&] {
     window.StartGame({GameStart::Role::Guest, Difficulty::Easy, "127.0.0.1", QString::number(port)});
   });
+  const QImage stripAtEnd = window.statusStrip()->image().copy();
   const std::optional<Replay> kept = TheOneReplayIn(dir.path());
   ASSERT_TRUE(kept.has_value());
   const Replay& replay = *kept;
@@ -819,6 +820,9 @@ TEST_F(WindowTest, ACoopGuestsGameLeavesAReplayThatVerifies) {
   Playing playing(replay.journal);
   EXPECT_EQ(playing.playback.Play(playing.g), PlaybackEnd::Played);
   EXPECT_EQ(playing.g.player1.name, "小華");
+  // Played in the window, it ends on the screen the guest's game ended with.
+  EXPECT_EQ(window.PlayReplay(replay), PlaybackEnd::Played);
+  EXPECT_TRUE(window.statusStrip()->image() == stripAtEnd);
 }
 
 // The help command run in a folder of the test's own, with a desktop opener
