@@ -15,7 +15,12 @@
 namespace parvek {
 namespace {
 
-void PressCell(Game& g, int c, int r) { PointerDown(g, PointerButton::Primary, CellCentreX(g, c), CellCentreY(g, r), 0); }
+void PressCell(Game& g, LoopbackWorld& world, int c, int r) {
+  world.deliver({.kind = InputKind::PointerDown,
+                 .button = PointerButton::Primary,
+                 .x = CellCentreX(g, c),
+                 .y = CellCentreY(g, r)});
+}
 
 }  // namespace
 
@@ -28,40 +33,43 @@ bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
   return true;
 }
 
-bool OpenCoopGame(Endpoint& host, Endpoint& guest) {
-  host.Post([](Game& g, LoopbackWorld&) { StartHostGame(g, Difficulty::Easy); });
+bool OpenCoopGame(Endpoint& host, Endpoint& guest, Difficulty difficulty) {
+  constexpr MenuId kNetworkGames[] = {MenuId::Diff2Easy, MenuId::Diff2Normal, MenuId::Diff2Hard};
+  host.Post([start = kNetworkGames[static_cast<int>(difficulty)]](Game&, LoopbackWorld& p) {
+    p.deliver({.kind = InputKind::MenuCommand, .menu = start});
+  });
   if (host.Call([](Game&, LoopbackWorld& p) { return p.relayPort != 0; })) {
     const auto code = [&host] { return host.Call([](Game&, LoopbackWorld& p) { return p.roomCode; }); };
     if (!WaitUntil([&] { return !code().empty(); })) return false;
-    guest.Post([code = code()](Game& g, LoopbackWorld& p) {
+    guest.Post([code = code()](Game&, LoopbackWorld& p) {
       p.roomCode = code;
-      StartGuestJoin(g);
+      p.deliver({.kind = InputKind::MenuCommand, .menu = MenuId::NetJoin});
     });
     return true;
   }
   const auto listening = [&host] { return host.Call([](Game&, LoopbackWorld& p) { return p.ListeningPort(); }); };
   if (!WaitUntil([&] { return listening() != 0; })) return false;
-  guest.Post([port = listening()](Game& g, LoopbackWorld& p) {
+  guest.Post([port = listening()](Game&, LoopbackWorld& p) {
     p.hostPort = port;
-    StartGuestJoin(g);
+    p.deliver({.kind = InputKind::MenuCommand, .menu = MenuId::NetJoin});
   });
   return true;
 }
 
-bool StartCoopGame(Endpoint& host, Endpoint& guest, std::chrono::milliseconds deadline) {
-  return OpenCoopGame(host, guest) && WaitUntil([&] { return Settled(StateOf(host), StateOf(guest)); }, deadline);
+bool StartCoopGame(Endpoint& host, Endpoint& guest, std::chrono::milliseconds deadline, Difficulty difficulty) {
+  return OpenCoopGame(host, guest, difficulty) && WaitUntil([&] { return Settled(StateOf(host), StateOf(guest)); }, deadline);
 }
 
-bool PressJoinablePair(Game& g) {
+bool PressJoinablePair(Game& g, LoopbackWorld& world) {
   const auto pair = FindHintPair(g);
   if (!pair) return false;
-  PressCell(g, pair->c1, pair->r1);
-  PressCell(g, pair->c2, pair->r2);
+  PressCell(g, world, pair->c1, pair->r1);
+  PressCell(g, world, pair->c2, pair->r2);
   return true;
 }
 
 bool PressPairOn(Endpoint& side) {
-  return side.Call([](Game& g, LoopbackWorld&) { return PressJoinablePair(g); });
+  return side.Call([](Game& g, LoopbackWorld& world) { return PressJoinablePair(g, world); });
 }
 
 bool PlayUpToCut(Endpoint& host, Endpoint& guest, Endpoint& cutter, const LoopbackWorld::Cut& cut, bool inPlay) {

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <functional>
 
+#include "core/session/vocabulary.h"
 #include "harness/loopback/loopback_world.h"
 
 namespace parvek {
@@ -14,16 +15,18 @@ class Endpoint;
 // Polls `condition` until it holds; false when `deadline` passes first.
 bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds deadline = std::chrono::seconds(20));
 
-// The host starts an easy network game and listens (or, with a relay set,
+// The host chooses a network game of `difficulty` from the menu and listens (or, with a relay set,
 // opens a room there); once it does, the guest joins it (or the room).
 // Returns false when the host never listened.
-bool OpenCoopGame(Endpoint& host, Endpoint& guest);
+bool OpenCoopGame(Endpoint& host, Endpoint& guest, Difficulty difficulty = Difficulty::Easy);
 // OpenCoopGame, then waits until both hold the first board and can play.
-bool StartCoopGame(Endpoint& host, Endpoint& guest, std::chrono::milliseconds deadline = std::chrono::seconds(20));
+bool StartCoopGame(Endpoint& host, Endpoint& guest, std::chrono::milliseconds deadline = std::chrono::seconds(20),
+                   Difficulty difficulty = Difficulty::Easy);
 
 // In the side's thread: presses the first joinable pair at its cells'
-// centres, as the player would; false when the board holds none.
-bool PressJoinablePair(Game& g);
+// centres, as the player would (through the side's recording point); false
+// when the board holds none.
+bool PressJoinablePair(Game& g, LoopbackWorld& world);
 // PressJoinablePair in the side's thread.
 bool PressPairOn(Endpoint& side);
 

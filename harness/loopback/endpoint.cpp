@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/game.h"
+#include "core/replay/game_journals.h"
 #include "harness/loopback/loopback_world.h"
 #include "harness/loopback/net_namespaces.h"
 #include "harness/temp_dir.h"
@@ -15,11 +16,17 @@ namespace {
 
 // Everything of one side, made and destroyed in its thread. The world and the
 // game refer to each other; each only keeps the other's address until used.
+// The game is recorded as the window records it, and each game's replay is
+// kept in the world.
 struct Side {
   TempDir settingsDir;
   NetworkLink link;
   LoopbackWorld world{link, game};
-  Game game{world};
+  JournalRecorder recorder{EveryRoleOf(world)};
+  Game game{recorder.RecordingRoles()};
+  GameJournals journals{recorder, [this](bool) {
+    if (std::optional<Replay> replay = recorder.Finish(game, 0)) world.replays.push_back(std::move(*replay));
+  }};
   QObject context;
 };
 
@@ -45,7 +52,8 @@ void Endpoint::Thread::run() {
   if (!owner_.netns_.empty()) EnterNamespace(owner_.netns_);
   Side side;
   side.game.settingsFile = {"TesmoV3.0", (side.settingsDir.path() / "TesmoV3.0.tmp").string()};
-  side.link.Attach([&game = side.game](const Input& input) { DeliverInput(game, input); });
+  side.world.deliver = [&side](const Input& input) { return side.journals.Deliver(side.game, input); };
+  side.link.Attach(side.world.deliver);
   owner_.context_ = &side.context;
   owner_.game_ = &side.game;
   owner_.world_ = &side.world;

@@ -70,6 +70,15 @@ bool LoopbackWorld::IsLinkOpen() { return link_.InUse(); }
 void LoopbackWorld::CloseLink() { link_.Close(); }
 
 bool LoopbackWorld::OpenLink() {
+  // The name box holds the player's name; a player without one types one. A
+  // host's address box is greyed but holds an address. Port 0, the system's
+  // choice, is no port a player can type: the form says the default one.
+  const std::string name = game_.player1.name.empty() ? "玩家" : game_.player1.name;
+  const quint16 port = relayPort != 0 ? relayPort : game_.session.isHost ? listenPort : hostPort;
+  const ConnectionForm form{name, relayPort != 0 ? relayAddress : hostAddress,
+                            std::to_string(port != 0 ? port : kDefaultPort)};
+  const ConnectionAnswer answer = deliver({.kind = InputKind::ConnectionForm, .form = form}).connection;
+  if (answer.step == ConnectionStep::Refuse) return false;
   if (relayPort != 0) {
     link_.TakeGuests(game_.session.isHost);
     if (game_.session.isHost) {
@@ -113,7 +122,7 @@ void LoopbackWorld::StartGuestGame() {
   QMetaObject::invokeMethod(
       &link_,
       [this] {
-        if (!waits_.ended()) RunGuestGame(game_);
+        if (!waits_.ended()) deliver({.kind = InputKind::GuestGame});
       },
       Qt::QueuedConnection);
 }

@@ -2,8 +2,9 @@
 #pragma once
 // A recording test world that plays over a real link: real waits on the
 // thread's event loop, sends through a NetworkLink, and a connection dialog
-// stand-in that listens (host) or connects to the host on loopback (guest)
-// and stays open until the core closes it. Like the real dialog, a listening
+// stand-in that hands the core the form a player would fill in, then listens
+// (host) or connects to the host on loopback (guest) and stays open until the
+// core closes it. Like the real dialog, a listening
 // host can announce itself on the local network, and a guest can hear it.
 #include <QtGlobal>
 #include <chrono>
@@ -13,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "core/replay/input.h"
+#include "core/replay/replay_file.h"
 #include "harness/test_world.h"
 #include "ui/common/event_waits.h"
 #include "ui/net/lan_announcer.h"
@@ -65,6 +68,11 @@ class LoopbackWorld : public TestWorld {
   std::vector<CursorMove> cursorMoves;
   // Runs after every board redraw; benchmarks watch the guest's board with it.
   std::function<void()> onDrawMjCard;
+  // Where the link's news, the dialog's form and a queued guest's game go:
+  // the game's recording point.
+  std::function<InputOutcome(const Input&)> deliver;
+  // The replay of each game this side finished.
+  std::vector<Replay> replays;
 
   // The port the host's dialog listens on; 0 before it does.
   quint16 ListeningPort() const;

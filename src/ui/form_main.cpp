@@ -149,7 +149,7 @@ void Form_Main::Load(Game& g, Setup setup) {
   setWindowTitle(kCaption);
   ShowLanguage(StartLanguage(setup_.language, g.settings.language));
   if (setup_.soundAfterFirstFrame) {
-    AwaitSoundOutput(g);
+    AwaitSoundOutput(g, setup_.dataDir.toStdString());
   } else {
     InitSound(g, setup_.dataDir.toStdString());
     soundStepDone_ = true;
@@ -161,7 +161,12 @@ void Form_Main::Load(Game& g, Setup setup) {
 
 void Form_Main::SoundOutputReady() {
   if (!game_ || closing_ || waits_.ended()) return;
-  InitSound(game(), setup_.dataDir.toStdString());
+  if (replay_) {
+    soundOutputDue_ = true;
+    return;
+  }
+  // The output may come in the middle of a game, whose journal must hold it.
+  Deliver({.kind = InputKind::SoundOutput, .soundDevice = sound_.effects.HasSoundDevice()});
   soundStepDone_ = true;
   for (std::function<void()>& run : std::exchange(afterSoundStep_, {}))
     QMetaObject::invokeMethod(this, std::move(run), Qt::QueuedConnection);
@@ -225,19 +230,7 @@ bool Form_Main::KeyForPlayerTwo(QKeyEvent* event) {
 InputOutcome Form_Main::Deliver(const Input& input) {
   // A replay takes no input but its own keys.
   if (replay_) return {};
-  Game& g = game();
-  // A game runs inside the input that starts it, and every input during it
-  // comes in inside one of its waits: the journal begins before each input
-  // that comes in while no game runs.
-  if (deliveries_ > 0 || g.gameRunning) return recorder_.Deliver(g, input);
-  recorder_.Begin(g);
-  const uint32_t played = g.gamesPlayed;
-  const uint32_t entered = g.scoresEntered;
-  ++deliveries_;
-  const InputOutcome outcome = recorder_.Deliver(g, input);
-  --deliveries_;
-  if (g.gamesPlayed != played) KeepReplayOfGame(g.scoresEntered != entered);
-  return outcome;
+  return journals_.Deliver(game(), input);
 }
 
 PlaybackEnd Form_Main::PlayReplay(const Replay& replay) {
@@ -250,6 +243,7 @@ PlaybackEnd Form_Main::PlayReplay(const Replay& replay) {
   const PlaybackEnd end = player.Play();
   game_ = &own;
   replay_ = nullptr;
+  if (std::exchange(soundOutputDue_, false)) SoundOutputReady();
   setWindowTitle(kCaption);
   if (std::exchange(closeAfterReplay_, false)) {
     close();
@@ -306,11 +300,12 @@ void Form_Main::KeepReplayOfGame(bool enteredTable) {
   // program's end cut short is no finished game: its end came from no input.
   if (setup_.dataDir.isEmpty() || waits_.ended()) return;
   Game& g = game();
+  const std::optional<Replay> replay = recorder_.Finish(g, std::time(nullptr));
+  if (!replay) return;
   std::string path;
   // The entry the game made is player 1's record as the name entry put it in.
   const std::error_code written =
-      KeepGameReplay(ReplaysFolder(), recorder_.Finish(g, std::time(nullptr)), g.scoreTables,
-                     enteredTable ? std::optional(g.player1) : std::nullopt, path);
+      KeepGameReplay(ReplaysFolder(), *replay, g.scoreTables, enteredTable ? std::optional(g.player1) : std::nullopt, path);
   NoteSave(g, path, written);
 }
 

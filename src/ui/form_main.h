@@ -21,7 +21,7 @@
 #include "core/app/language.h"
 #include "core/replay/input.h"
 #include "core/replay/playback.h"
-#include "core/replay/recorder.h"
+#include "core/replay/game_journals.h"
 #include "core/roles/roles.h"
 #include "core/session/menu_model.h"
 #include "ui/common/event_waits.h"
@@ -89,12 +89,12 @@ class Form_Main : public QMainWindow,
   // idle menus. `game` must outlive the window.
   void Load(Game& game, Setup setup);
   // The sound output started after the first frame is ready: the load's
-  // sound step, which starts the title's music. Nothing once the window is
-  // closing.
+  // sound step, which starts the title's music, as an input of the game (one
+  // may be running). A replay playing has it wait for the replay's end.
+  // Nothing once the window is closing.
   void SoundOutputReady();
   // Runs `run` once the load's sound step has been done: a game or a replay
-  // started before would have the sound step come in the middle of its
-  // journal, where no input brought it.
+  // the command line starts begins with its sound.
   void AfterSoundStep(std::function<void()> run);
 
   // The roles of the game: the window's own, the program's clock and
@@ -259,9 +259,7 @@ class Form_Main : public QMainWindow,
   ProgramClock clock_{waits_};
   ProgramRandom random_;
   JournalRecorder recorder_{WindowRoles()};
-  // Inputs being delivered: one inside another came in during a wait of the
-  // core.
-  int deliveries_ = 0;
+  GameJournals journals_{recorder_, [this](bool scoreEntered) { KeepReplayOfGame(scoreEntered); }};
   // The replay playing, if any.
   ReplayPlayer* replay_ = nullptr;
   // The window was closed while a replay played: it closes once the replay
@@ -269,6 +267,8 @@ class Form_Main : public QMainWindow,
   bool closeAfterReplay_ = false;
   bool closing_ = false;
   bool soundStepDone_ = false;
+  // The sound output came while a replay played.
+  bool soundOutputDue_ = false;
   std::vector<std::function<void()>> afterSoundStep_;
   // Reads and decodes level pictures, one at a time, off the window's
   // thread. Last, so that it goes first: its destruction waits for a load

@@ -172,7 +172,7 @@ void Form_Main::CloseLink() { link_->Close(); }
 
 void Form_Main::ShowConnectionDialog() {
   if (waits_.ended()) return;
-  Form_Connection dialog(game(), *link_, this);
+  Form_Connection dialog(game(), *link_, [this](const Input& input) { return Deliver(input); }, this);
   connection_ = &dialog;
   dialog.UseRelay(setup_.relay ? setup_.relay : RelayOfLeaderboard(online_.baseUrl));
   if (networkStart_) {

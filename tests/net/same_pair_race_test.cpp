@@ -27,9 +27,9 @@ TEST(SamePairRace, ScoresAgreeAfterEveryRace) {
     // their equal boards: the same pair, within microseconds.
     auto start = std::make_shared<std::latch>(2);
     for (Endpoint* side : {&host, &guest}) {
-      side->Post([start](Game& g, LoopbackWorld&) {
+      side->Post([start](Game& g, LoopbackWorld& world) {
         start->arrive_and_wait();
-        PressJoinablePair(g);
+        PressJoinablePair(g, world);
       });
     }
     ASSERT_TRUE(WaitUntil([&] {

@@ -49,9 +49,12 @@ TEST(JournalTest, EveryEntryReadsBackAsWritten) {
       Delivered({.kind = InputKind::MenuCommand, .menu = MenuId::Explain}),
       Delivered({.kind = InputKind::DataArrival, .bytes = everyByte}),
       Delivered({.kind = InputKind::GuestGame}),
+      Delivered({.kind = InputKind::SoundOutput, .soundDevice = true}),
       Delivered({.kind = InputKind::WindowModalClosed}),
       WaitEnd(),
-      Wait(WaitKind::ConnectionDialog), WaitEnd(),
+      Wait(WaitKind::ConnectionDialog),
+      Delivered({.kind = InputKind::ConnectionForm, .form = {"小明", "", everyByte}}),
+      WaitEnd(),
   };
   JournalWriter writer;
   for (const JournalEntry& entry : entries) writer.Append(entry);
@@ -77,8 +80,11 @@ TEST(JournalTest, AnEmptyWaitAndANearTickTakeOneByteEach) {
 
 TEST(JournalTest, ABadEntryReadsAsTheDamagedEnd) {
   // An unknown entry, an unknown input, a menu item past the last, received
-  // bytes longer than the rest, a seed cut short, an unknown answer.
-  for (const std::string_view bytes : {"\x07", "\x05\x63", "\x05\x03\x7F", "\x05\x04\x7F", "\x02\x01\x02", "\x03\x09\x01"}) {
+  // bytes longer than the rest, a seed cut short, an unknown answer, a
+  // connection form whose address is longer than the rest (the port after it
+  // would read), a sound output neither with a device nor without.
+  for (const std::string_view bytes : {"\x07", "\x05\x63", "\x05\x03\x7F", "\x05\x04\x7F", "\x02\x01\x02", "\x03\x09\x01",
+                                       "\x05\x0B\x01" "A\x7F\x00", "\x05\x0C\x02"}) {
     JournalReader reader(bytes);
     EXPECT_TRUE(reader.AtEnd());
     EXPECT_TRUE(reader.Damaged()) << testing::PrintToString(bytes);
@@ -147,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"cutInTheHeader", [](std::string& f) { f.resize(20); }, ReplayRefusal::CutShort},
         BadFile{"cutInTheJournal", [](std::string& f) { f.resize(f.size() - 10); }, ReplayRefusal::CutShort},
         BadFile{"wrongMagic", [](std::string& f) { f[0] = 'X'; }, ReplayRefusal::WrongMagic},
-        BadFile{"newerVersion", [](std::string& f) { f[4] = 2; }, ReplayRefusal::NewerVersion},
+        BadFile{"newerVersion", [](std::string& f) { f[4] = 3; }, ReplayRefusal::NewerVersion},
         BadFile{"scoreChangedInTheHeader", [](std::string& f) { f[12] ^= 1; }, ReplayRefusal::Damaged},
         BadFile{"unknownDifficulty",
                 [](std::string& f) {

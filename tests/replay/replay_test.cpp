@@ -10,7 +10,9 @@
 
 #include "core/board/rules.h"
 #include "core/replay/replay_file.h"
+#include "core/replay/game_journals.h"
 #include "core/replay/verify.h"
+#include "replay/coop_replays.h"
 #include "support/replay_worlds.h"
 
 namespace parvek {
@@ -59,6 +61,93 @@ INSTANTIATE_TEST_SUITE_P(Games, RecordedGameTest,
                                            GameCase{"twoPlayers", MenuId::Diff1Easy, 2000, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Each side's replay plays back to the board, scores and level its game
+// ended with there, and agrees with its header.
+class CoopReplayTest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(CoopReplayTest, EachSidesReplayVerifiesAndEndsAsItsGameEnded) {
+  const CoopSide& side = GetParam() ? ACoopGame().host : ACoopGame().guest;
+  ASSERT_FALSE(side.replay.journal.empty());
+  EXPECT_EQ(side.replay.header.difficulty, Difficulty::Normal);
+  EXPECT_EQ(side.replay.header.score, side.end.score);
+  EXPECT_EQ(side.replay.header.score2, side.end.score2);
+  EXPECT_EQ(side.replay.header.level, side.end.session.level);
+  EXPECT_EQ(side.replay.header.level, 1);
+  const Verification verification = VerifyReplay(side.replay);
+  EXPECT_EQ(verification.verdict, Verdict::Agrees) << VerdictText(verification.verdict);
+  EXPECT_EQ(verification.played, side.replay.header);
+
+  Playing playing(side.replay.journal);
+  EXPECT_EQ(playing.playback.Play(playing.g), PlaybackEnd::Played);
+  SideState played;
+  played.grid = playing.g.board.grid;
+  played.session = playing.g.session;
+  EXPECT_TRUE(SameBoard(played, side.end));
+  // The name typed in the connection dialog.
+  EXPECT_EQ(playing.g.player1.name, "玩家");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, CoopReplayTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Host" : "Guest"; });
+
+// A game left paused for hours: its journal passes the cap and is dropped,
+// and the game keeps no replay, but it plays on exactly as a game recorded
+// without a cap does; the next game is recorded again.
+TEST(JournalCapTest, AGameWhoseJournalPassesTheCapPlaysOnAndKeepsNoReplay) {
+  constexpr size_t kCap = 64 * 1024;
+  constexpr uint32_t kPausedMs = 2 * 3600 * 1000;
+  Recording capped(kCap), uncapped;
+  for (Recording* recording : {&capped, &uncapped}) {
+    recording->PlayPairs(1500);
+    recording->world.At(10000, [recording] { recording->Deliver(MenuInput(MenuId::Pause)); });
+    recording->world.At(10000 + kPausedMs, [recording] { recording->Deliver(MenuInput(MenuId::Pause)); });
+    recording->QuitAt(kPausedMs + 30000);
+    recording->Deliver(MenuInput(MenuId::Diff0Easy));
+  }
+  ASSERT_GT(uncapped.recorder.Journal().Bytes().size(), kCap) << "the pause is too short to pass the cap";
+  const std::optional<Replay> whole = uncapped.recorder.Finish(uncapped.g, Recording::kReplayDate);
+  ASSERT_TRUE(whole.has_value());
+  EXPECT_EQ(VerifyReplay(*whole).verdict, Verdict::Agrees);
+
+  EXPECT_FALSE(capped.recorder.Finish(capped.g, Recording::kReplayDate).has_value());
+  EXPECT_TRUE(capped.recorder.Journal().Bytes().empty());
+  EXPECT_GT(capped.g.score(), 0);
+  EXPECT_EQ(capped.g.score(), uncapped.g.score());
+  EXPECT_EQ(capped.world.boards, uncapped.world.boards);
+  EXPECT_EQ(capped.world.boxes.size(), uncapped.world.boxes.size());
+
+  capped.PlayPairs(1500);
+  capped.QuitAt(capped.world.tick + 20000);
+  capped.recorder.Begin(capped.g);
+  capped.Deliver(MenuInput(MenuId::Diff0Easy));
+  const std::optional<Replay> next = capped.recorder.Finish(capped.g, Recording::kReplayDate);
+  ASSERT_TRUE(next.has_value());
+  EXPECT_EQ(VerifyReplay(*next).verdict, Verdict::Agrees);
+}
+
+// A window serves events while it draws, outside the core's waits: the music
+// timer's tick that comes then is held until the core waits again, where a
+// replay can serve it too.
+TEST(GameJournalsTest, AnInputThatComesWhileTheCoreDrawsIsTakenInItsNextWait) {
+  Recording recording;
+  std::optional<Replay> kept;
+  GameJournals journals(recording.recorder, [&](bool) { kept = recording.Finish(); });
+  int ticksWhileDrawing = 0;
+  recording.world.whileDrawing = [&] {
+    if (!recording.g.gameRunning) return;
+    ++ticksWhileDrawing;
+    journals.Deliver(recording.g, {.kind = InputKind::MusicTimer});
+  };
+  recording.PlayPairs(1500);
+  recording.QuitAt(30000);
+  journals.Deliver(recording.g, MenuInput(MenuId::Diff0Easy));
+  EXPECT_GT(ticksWhileDrawing, 10);
+  ASSERT_TRUE(kept.has_value());
+  const Verification verification = VerifyReplay(*kept);
+  EXPECT_EQ(verification.verdict, Verdict::Agrees) << VerdictText(verification.verdict);
+  EXPECT_EQ(verification.played, kept->header);
+}
+
 TEST(ReplaySizeTest, AFullElevenLevelGameFitsIn32KiB) {
   Recording recording;
   // The longer the game, the longer its journal.
@@ -106,16 +195,30 @@ bool IsNameEntry(const JournalEntry& e) {
   return e.type == JournalEntry::Type::WaitBegins && e.wait == WaitKind::NameEntry;
 }
 
+const Replay& ACoopGuestsGame() { return ACoopGame().guest.replay; }
+
+// The index of the journal's last entry of bytes received that hold `text`.
+size_t IndexOfLastReceived(const std::string& journal, std::string_view text) {
+  const std::vector<JournalEntry> entries = EntriesOf(journal);
+  for (size_t i = entries.size(); i-- > 0;)
+    if (entries[i].type == JournalEntry::Type::Input && entries[i].input.kind == InputKind::DataArrival &&
+        entries[i].input.bytes.find(text) != std::string::npos)
+      return i;
+  ADD_FAILURE() << "nothing received holds " << text;
+  return 0;
+}
+
 struct Forgery {
   const char* name;
   std::function<void(Replay&)> forge;
   Verdict verdict;
+  const Replay& (*game)() = AShortGame;
 };
 
 class VerifyTest : public ::testing::TestWithParam<Forgery> {};
 
 TEST_P(VerifyTest, GivesItsVerdict) {
-  Replay replay = AShortGame();
+  Replay replay = GetParam().game();
   ASSERT_GT(replay.header.score, 0);
   GetParam().forge(replay);
   const Verification verification = VerifyReplay(replay);
@@ -183,7 +286,20 @@ INSTANTIATE_TEST_SUITE_P(
                   r.journal = Rewrite(r.journal, [reading](JournalEntry&, size_t i) { return i != reading; });
                 },
                 Verdict::Disagrees},
-        Forgery{"noStart", [](Replay& r) { r.journal.clear(); }, Verdict::EndsEarly}),
+        Forgery{"noStart", [](Replay& r) { r.journal.clear(); }, Verdict::EndsEarly},
+        Forgery{"coopTrueReplay", [](Replay&) {}, Verdict::Agrees, ACoopGuestsGame},
+        // The host's last word on the scores, with a digit put in front of
+        // the host's own.
+        Forgery{"coopReceivedScoresChanged",
+                [](Replay& r) {
+                  constexpr std::string_view kScores = "sendScore,";
+                  const size_t received = IndexOfLastReceived(r.journal, kScores);
+                  r.journal = Rewrite(r.journal, [received, kScores](JournalEntry& e, size_t i) {
+                    if (i == received) e.input.bytes.insert(e.input.bytes.rfind(kScores) + kScores.size(), "1");
+                    return true;
+                  });
+                },
+                Verdict::ScoreDiffers, ACoopGuestsGame}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(VerifyLimitTest, AJournalLongerThanTheStepBudgetIsStopped) {

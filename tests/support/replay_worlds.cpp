@@ -27,6 +27,7 @@ void ReplayWorld::YieldOnce() {
 
 void ReplayWorld::DrawMjCard() {
   TestWorld::DrawMjCard();
+  if (whileDrawing) whileDrawing();
   if (!game) return;
   std::string board;
   for (const auto& column : game->board.grid)
@@ -50,7 +51,7 @@ void PrepareGame(Game& g, const TempDir& folder) {
   g.audio.musicTimerEnabled = true;
 }
 
-Recording::Recording() {
+Recording::Recording(size_t journalCap) : recorder(EveryRoleOf(world), journalCap) {
   PrepareGame(g, folder);
   world.game = &g;
   world.musicTimer = true;

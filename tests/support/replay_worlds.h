@@ -27,6 +27,8 @@ class ReplayWorld : public TestWorld {
   // Set on the recording side: where the world's own inputs (the music
   // timer) and the scripted player's go.
   std::function<void(const Input&)> deliver;
+  // Runs as each board is drawn, as a window serving events while it draws.
+  std::function<void()> whileDrawing;
   const Game* game = nullptr;
   std::vector<std::string> boards;
   // What the player does in the name entry of a score that qualifies.
@@ -42,19 +44,20 @@ class ReplayWorld : public TestWorld {
 void PrepareGame(Game& g, const TempDir& folder);
 
 struct Recording {
-  Recording();
+  // A journal that passes `journalCap` is dropped.
+  explicit Recording(size_t journalCap = kMaxJournalBytes);
   // Chooses a matching pair every `paceMs` while a level runs, as player 1
   // with the pointer; in a game of two players, player 2 also presses keys.
   void PlayPairs(uint32_t paceMs);
   void Deliver(const Input& input) { recorder.Deliver(g, input); }
   // Gives the game up at `ms`, answering yes.
   void QuitAt(uint32_t ms);
-  Replay Finish() const { return recorder.Finish(g, kReplayDate); }
+  Replay Finish() const { return recorder.Finish(g, kReplayDate).value(); }
   static constexpr int64_t kReplayDate = 1'780'000'000;
 
   TempDir folder;
   ReplayWorld world;
-  JournalRecorder recorder{EveryRoleOf(world)};
+  JournalRecorder recorder;
   Game g{recorder.RecordingRoles()};
   int keysPressed = 0;
 };

@@ -72,7 +72,8 @@ class ConnectionDialogTest : public ::testing::Test {
 
   std::unique_ptr<Form_Connection> Open(bool host) {
     g.session.isHost = host;
-    auto dialog = std::make_unique<Form_Connection>(g, link, nullptr, lanPort);
+    auto dialog = std::make_unique<Form_Connection>(
+        g, link, [this](const Input& input) { return DeliverInput(g, input); }, nullptr, lanPort);
     world.dialog = dialog.get();
     dialog->show();
     return dialog;
@@ -337,7 +338,8 @@ TEST_F(ConnectionDialogTest, ThroughTheRelayTheHostShowsItsCodeAndTheGuestJoinsB
   guestLink.Attach([&guestGame](const Input& input) { DeliverInput(guestGame, input); });
   guestGame.player1.name = "小華";
   guestGame.session.isHost = false;
-  Form_Connection guestDialog(guestGame, guestLink);
+  Form_Connection guestDialog(guestGame, guestLink,
+                              [&guestGame](const Input& input) { return DeliverInput(guestGame, input); });
   guestWorld.dialog = &guestDialog;
   guestDialog.UseRelay(where);
   EXPECT_TRUE(guestDialog.roomCodeBox()->isEnabled());

@@ -198,7 +198,8 @@ TEST_P(LanguageFitTest, EveryTextOfEveryWindowIsWhole) {
 
   for (const bool host : {true, false}) {
     g.session.isHost = host;
-    Form_Connection connection(g, window.link(), &window, FreeUdpPort());
+    Form_Connection connection(
+        g, window.link(), [this](const Input& input) { return DeliverInput(g, input); }, &window, FreeUdpPort());
     connection.show();
     SaveShot(connection, language, host ? "connection-host" : "connection-guest");
     EXPECT_TRUE(TextsCut(connection).isEmpty()) << TextsCut(connection).join("\n").toStdString();

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sound output started after the main window's first frame, offscreen,
 // with a stand-in for the module: an effect asked for before the output is
-// ready is dropped, the title's music starts once it is ready, and a start
-// that gives no output leaves a silent game that plays.
+// ready is dropped, the title's music starts once it is ready, a start that
+// gives no output leaves a silent game that plays, and an output that comes
+// in the middle of a game is part of the game's replay.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <atomic>
 #include <future>
 #include <memory>
@@ -19,6 +21,10 @@
 #include "audio/late_sound.h"
 #include "core/app/settings.h"
 #include "core/game.h"
+#include "core/replay/journal.h"
+#include "core/replay/replay_folder.h"
+#include "core/replay/verify.h"
+#include "core/support/file_bytes.h"
 #include "ui/form_main.h"
 #include "ui/menu_bar_mirror.h"
 #include "ui/sound_start.h"
@@ -116,6 +122,58 @@ TEST_F(SoundStartTest, AWindowClosedBeforeTheOutputIsReadyStartsNoMusic) {
   }
   EXPECT_TRUE(handedOver);
   EXPECT_TRUE(output.commands.empty());
+}
+
+// Whether the journal holds the sound output's arrival inside a wait of the
+// game, and so after the game had begun.
+bool SoundCameInTheGame(std::string_view journal) {
+  JournalReader reader(journal);
+  int waitsOpen = 0;
+  while (const JournalEntry* entry = reader.Peek()) {
+    if (entry->type == JournalEntry::Type::WaitBegins) ++waitsOpen;
+    if (entry->type == JournalEntry::Type::WaitEnds) --waitsOpen;
+    if (entry->type == JournalEntry::Type::Input && entry->input.kind == InputKind::SoundOutput && waitsOpen > 0)
+      return true;
+    reader.Take();
+  }
+  return false;
+}
+
+// F1 at once, before the output is ready: the output, with a device and
+// music, comes while the first level is in play, and its start (a track drawn
+// from the game's random numbers) is part of the game's replay.
+TEST_F(SoundStartTest, AGameStartedBeforeTheOutputIsReadyLeavesAReplayThatVerifies) {
+  std::promise<void> release;
+  const std::shared_future<void> released = release.get_future().share();
+  bool releasedYet = false;
+  auto made = std::make_unique<RecordingSound>();
+  made->status = MusicState::Playing;
+  {
+    const SoundStart start(window, sound, [&] {
+      released.wait();
+      return LoadedSound{std::move(made), {}};
+    });
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, &window, [&] {
+      if (releasedYet || !g.session.levelRunning) return;
+      releasedYet = true;
+      release.set_value();
+    });
+    watch.start(5);
+    window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    PlayPairsThenGiveUp(window, g, 6);
+    if (!releasedYet) release.set_value();
+  }
+  EXPECT_TRUE(g.audio.soundDevice);
+
+  const std::optional<Replay> kept = TheOneReplayIn(dir.path());
+  ASSERT_TRUE(kept.has_value());
+  const Replay& replay = *kept;
+  EXPECT_TRUE(SoundCameInTheGame(replay.journal)) << "the output came after the game";
+  const Verification verification = VerifyReplay(replay);
+  EXPECT_EQ(verification.verdict, Verdict::Agrees) << VerdictText(verification.verdict);
+  EXPECT_EQ(verification.played, replay.header);
 }
 
 }  // namespace

@@ -1,12 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the window tests share: a sound output that records, and a first
-// pair played on an easy level.
+// What the window tests share: a sound output that records, a first pair
+// played on an easy level, a scripted player of a whole game, and the replay
+// it leaves.
+#include <QString>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "audio/sound_module.h"
+#include "core/replay/replay_file.h"
+#include "core/session/menu_model.h"
 
 namespace parvek {
 
@@ -35,5 +41,20 @@ class RecordingSound : public SoundSystem {
 // Lays a sorted easy level in the loaded window and removes its first pair
 // with two clicks of the pointer.
 void ClearFirstPairOfAnEasyLevel(Form_Main& window, Game& g);
+
+// A scripted player starts the game of the menu item `start`, clears pairs
+// with the pointer (player 2 also presses keys), then gives the game up
+// with F12, saying yes; each other message box that opens meanwhile is
+// accepted, the name entry answered with `name` when one is given, any other
+// dialog but the connection dialog refused. Returns once the game has ended.
+void PlayPairsThenGiveUp(Form_Main& window, Game& g, int pairs, MenuId start = MenuId::Diff0Easy,
+                         const QString& name = {});
+// The same with the game started by `start`.
+void PlayPairsThenGiveUp(Form_Main& window, Game& g, int pairs, const std::function<void()>& start,
+                         const QString& name = {});
+
+// The replay kept in the data folder `dataDir`, when it holds exactly one and
+// it reads.
+std::optional<Replay> TheOneReplayIn(const QString& dataDir);
 
 }  // namespace parvek

@@ -46,6 +46,8 @@
 #include "ui/i18n/translation.h"
 #include "core/support/file_bytes.h"
 #include "harness/cell_centre.h"
+#include "harness/loopback/endpoint.h"
+#include "harness/loopback/loopback_world.h"
 #include "harness/test_world.h"
 #include "ui/chinese_text.h"
 #include "ui/form_main.h"
@@ -55,6 +57,7 @@
 #include "ui/test_pictures.h"
 #include "ui/window_support.h"
 #include "scores_ui/support/modal_answers.h"
+#include "support/replay_worlds.h"
 
 namespace parvek {
 namespace {
@@ -507,66 +510,14 @@ TEST_F(WindowTest, AWholeLevelIsPlayedWithThePointer) {
   EXPECT_TRUE(g.session.gameOver);
 }
 
-// A scripted player starts the game of the menu item `start`, clears pairs
-// with the pointer (player 2 also presses keys), then gives the game up
-// with F12, saying yes; each other message box that opens meanwhile is
-// accepted, the name entry answered with `name` when one is given, any other
-// dialog refused.
-void PlayPairsThenGiveUp(Form_Main& window, Game& g, int pairs, MenuId start = MenuId::Diff0Easy,
-                         const QString& name = {}) {
-  int cleared = 0;
-  bool named = false;
-  QTimer player;
-  player.setInterval(5);
-  QObject::connect(&player, &QTimer::timeout, &window, [&] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      if (QAbstractButton* yes = box->button(QMessageBox::Yes)) return yes->click();
-      return box->accept();
-    }
-    if (QWidget* entry = QApplication::activeModalWidget();
-        entry && entry->objectName() == "frmScore1" && !name.isEmpty()) {
-      if (named) return;
-      named = true;
-      entry->findChild<QLineEdit*>("txtName")->setText(name);
-      // From the event loop, not from inside this timer: the leaderboard the
-      // entry opens is then refused by this timer.
-      QTimer::singleShot(0, entry->findChild<QPushButton*>("Cmd_OK"), &QPushButton::click);
-      return;
-    }
-    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) return dialog->reject();
-    if (g.input.busy || !window.boardSurface()->isEnabled() || !g.session.levelRunning || g.session.gameOver) return;
-    if (cleared == pairs) return QTest::keyClick(&window, Qt::Key_F12);
-    const auto pair = FindHintPair(g);
-    if (!pair) return;
-    for (const auto& [c, r] : {std::pair{pair->c1, pair->r1}, std::pair{pair->c2, pair->r2}})
-      QTest::mouseClick(window.boardSurface(), Qt::LeftButton, {},
-                        QPoint(static_cast<int>(CellCentreX(g, c)), static_cast<int>(CellCentreY(g, r))));
-    if (g.session.gameType == GameType::TwoPlayersLocal) {
-      QTest::keyClick(window.boardSurface(), Qt::Key_Right);
-      QTest::keyClick(window.boardSurface(), Qt::Key_Down);
-    }
-    ++cleared;
-  });
-  player.start();
-  const uint32_t played = g.gamesPlayed;
-  // A dialog closed earlier may have left no window active: F1 is the
-  // active window's shortcut.
-  window.activateWindow();
-  EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
-  window.menus()->Action(start)->trigger();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return g.gamesPlayed != played; }, 4 * kDeadlineMs));
-}
-
 class GameReplayTest : public WindowTest, public ::testing::WithParamInterface<std::pair<MenuId, GameType>> {};
 
 TEST_P(GameReplayTest, AGamePlayedInTheWindowLeavesAReplayThatVerifies) {
   const auto [start, gameType] = GetParam();
   PlayPairsThenGiveUp(window, g, 6, start);
-  const std::vector<std::string> files = ReplayFiles(ReplayFolder(dir.path().toStdString()));
-  ASSERT_EQ(files.size(), 1u);
-  const auto decoded = DecodeReplay(ReadFileBytes(files[0]).value_or(""));
-  ASSERT_TRUE(std::holds_alternative<Replay>(decoded));
-  const Replay& replay = std::get<Replay>(decoded);
+  const std::optional<Replay> kept = TheOneReplayIn(dir.path());
+  ASSERT_TRUE(kept.has_value());
+  const Replay& replay = *kept;
   EXPECT_EQ(replay.header.difficulty, Difficulty::Easy);
   EXPECT_EQ(replay.header.gameType, gameType);
   EXPECT_EQ(replay.header.score, g.score());
@@ -1016,6 +967,42 @@ TEST_F(WindowTest, AGuestFromTheCommandLinePlaysTheBoardTheHostSends) {
   EXPECT_EQ(g.session.tilesLeft, 84);
   ASSERT_TRUE(QTest::qWaitFor([&] { return fromGuest.endsWith("BreakConn,1,,,*&^"); }, 5000));
   EXPECT_TRUE(fromGuest.startsWith("Connection,0,Guest,,*&^"));
+}
+
+// The window as the co-op guest of a host endpoint, asked for on the command
+// line: the name typed in the connection dialog, the host's figures, board
+// and messages, and the pairs taken up to the guest's giving up are all in the
+// guest's replay, which verifies.
+TEST_F(WindowTest, ACoopGuestsGameLeavesAReplayThatVerifies) {
+  Endpoint host;
+  host.Post([](Game&, LoopbackWorld& world) {
+    world.deliver({.kind = InputKind::MenuCommand, .menu = MenuId::Diff2Normal});
+  });
+  quint16 port = 0;
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return (port = host.Call([](Game&, LoopbackWorld& world) { return world.ListeningPort(); })) != 0; },
+      kDeadlineMs));
+  g.player1.name = "小華";
+  PlayPairsThenGiveUp(window, g, 6, [&] {
+    window.StartGame({GameStart::Role::Guest, Difficulty::Easy, "127.0.0.1", QString::number(port)});
+  });
+  const QImage stripAtEnd = window.statusStrip()->image().copy();
+  const std::optional<Replay> kept = TheOneReplayIn(dir.path());
+  ASSERT_TRUE(kept.has_value());
+  const Replay& replay = *kept;
+  EXPECT_EQ(replay.header.difficulty, Difficulty::Normal);
+  EXPECT_EQ(replay.header.score, g.score());
+  EXPECT_GT(replay.header.score, 0);
+  const Verification verification = VerifyReplay(replay);
+  EXPECT_EQ(verification.verdict, Verdict::Agrees) << VerdictText(verification.verdict);
+  EXPECT_EQ(verification.played, replay.header);
+  // The name typed in the dialog is the replay's too.
+  Playing playing(replay.journal);
+  EXPECT_EQ(playing.playback.Play(playing.g), PlaybackEnd::Played);
+  EXPECT_EQ(playing.g.player1.name, "小華");
+  // Played in the window, it ends on the screen the guest's game ended with.
+  EXPECT_EQ(window.PlayReplay(replay), PlaybackEnd::Played);
+  EXPECT_TRUE(window.statusStrip()->image() == stripAtEnd);
 }
 
 // The help command run in a folder of the test's own, with a desktop opener

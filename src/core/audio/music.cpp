@@ -64,8 +64,9 @@ void StartMusic(Game& g, int16_t id) {
   g.music.PlayMusic();
 }
 
-void StartMusicAtLoad(Game& g, const std::string& dataDir) {
-  g.audio.musicFilePath = dataDir + "/" + kMusicFileName;
+void UseMusicFolder(Game& g, const std::string& dataDir) { g.audio.musicFilePath = dataDir + "/" + kMusicFileName; }
+
+void StartMusicAtLoad(Game& g) {
   if (!g.settings.music) return;
   g.random.Reseed();
   g.audio.musicTrackId = DrawTrack(g, kAllTracks);

@@ -21,9 +21,13 @@ bool ExtractResource(Game& g, int16_t id, const std::string& path);
 // Plays track `id` from its start; whether it opened is not checked.
 void StartMusic(Game& g, int16_t id);
 
-// Load steps with a sound device: fixes the music file path in `dataDir` and,
-// when the music setting is on, starts a track drawn from all seventeen.
-void StartMusicAtLoad(Game& g, const std::string& dataDir);
+// The music file goes in `dataDir` (a replay's game has none: it writes no
+// file).
+void UseMusicFolder(Game& g, const std::string& dataDir);
+
+// Load steps with a sound device: when the music setting is on, starts a
+// track drawn from all seventeen.
+void StartMusicAtLoad(Game& g);
 
 // The music timer's tick: when the track has ended, starts the next one,
 // drawn from the first eight.

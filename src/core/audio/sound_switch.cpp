@@ -8,7 +8,12 @@
 namespace parvek {
 
 void InitSound(Game& g, const std::string& dataDir) {
-  g.audio.soundDevice = g.effects.HasSoundDevice();
+  UseMusicFolder(g, dataDir);
+  StartSound(g, g.effects.HasSoundDevice());
+}
+
+void StartSound(Game& g, bool soundDevice) {
+  g.audio.soundDevice = soundDevice;
   g.audio.musicAvailable = g.audio.soundDevice && g.music.CanPlayMusic();
   g.menus[MenuId::Sound].enabled = g.audio.soundDevice;
   g.menus[MenuId::Music].enabled = g.audio.musicAvailable;
@@ -16,14 +21,15 @@ void InitSound(Game& g, const std::string& dataDir) {
   // keeps the player's choices for a machine that can play it again.
   if (!g.audio.soundDevice) g.settings.sound = false;
   if (g.audio.musicAvailable) {
-    StartMusicAtLoad(g, dataDir);
+    StartMusicAtLoad(g);
   } else {
     g.settings.music = false;
   }
   ShowSwitches(g);
 }
 
-void AwaitSoundOutput(Game& g) {
+void AwaitSoundOutput(Game& g, const std::string& dataDir) {
+  UseMusicFolder(g, dataDir);
   g.menus[MenuId::Sound].enabled = false;
   g.menus[MenuId::Music].enabled = false;
   ShowSwitches(g);

@@ -20,6 +20,8 @@ struct ConnectionForm {
   std::string playerName;
   std::string address;
   std::string port;
+
+  bool operator==(const ConnectionForm&) const = default;
 };
 
 enum class ConnectionStep { Refuse, Connect, Listen };

@@ -2,6 +2,7 @@
 #include "core/replay/input.h"
 
 #include "core/audio/music.h"
+#include "core/audio/sound_switch.h"
 #include "core/game.h"
 #include "core/net/link_commands.h"
 #include "core/net/link_lifecycle.h"
@@ -23,6 +24,8 @@ InputOutcome DeliverInput(Game& g, const Input& input) {
     case InputKind::GuestGame: RunGuestGame(g); break;
     case InputKind::WindowModalOpened: g.modalTime.Opened(); break;
     case InputKind::WindowModalClosed: g.modalTime.Closed(); break;
+    case InputKind::ConnectionForm: return {.connection = AnswerConnectionForm(g, input.form)};
+    case InputKind::SoundOutput: StartSound(g, input.soundDevice); break;
   }
   return {};
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/input/pointer_input.h"
+#include "core/net/connection_form.h"
 #include "core/session/menu_commands.h"
 #include "core/session/menu_model.h"
 
@@ -27,8 +28,10 @@ enum class InputKind : uint8_t {
   // closed: the level clock stands while it is open.
   WindowModalOpened,
   WindowModalClosed,
+  ConnectionForm,  // the connection dialog's answer, checked by the core
+  SoundOutput,     // the sound output, started late, is ready
 };
-inline constexpr uint8_t kInputKindCount = 11;
+inline constexpr uint8_t kInputKindCount = 13;
 
 struct Input {
   InputKind kind = InputKind::MenuCommand;
@@ -38,16 +41,21 @@ struct Input {
   MenuId menu = MenuId::Game;
   float x = 0, y = 0;
   bool fromPeer = false;
+  // Whether the sound output that came has a device.
+  bool soundDevice = false;
   std::string bytes{};
+  ConnectionForm form{};
 
   bool operator==(const Input&) const = default;
 };
 
-// What the window does next: a key the core did not take is the window's, and
-// a menu command may need a window of its own.
+// What the window does next: a key the core did not take is the window's, a
+// menu command may need a window of its own, and the connection dialog
+// listens, connects or shows why not.
 struct InputOutcome {
   bool keyTaken = false;
   WindowCommand window = WindowCommand::None;
+  ConnectionAnswer connection{};
 };
 
 // Hands `input` to the core procedure that takes it.

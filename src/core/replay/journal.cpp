@@ -38,96 +38,132 @@ void JournalWriter::Varint(uint64_t value) {
 
 void JournalWriter::Fixed(uint64_t value, int size) { AppendLittleEndian(bytes_, value, size); }
 
+void JournalWriter::Text(std::string_view text) {
+  Varint(text.size());
+  bytes_.append(text);
+}
+
+template <class Write>
+void JournalWriter::Entry(Write write) {
+  if (dropped_) return;
+  write();
+  if (bytes_.size() <= cap_) return;
+  dropped_ = true;
+  std::string().swap(bytes_);
+  emptyWaitAt_.reset();
+}
+
 void JournalWriter::Clear() {
+  if (dropped_) bytes_.reserve(reserve_);
   bytes_.clear();
   lastTick_ = 0;
   emptyWaitAt_.reset();
+  dropped_ = false;
 }
 
 void JournalWriter::Start(const StartingState& start) {
-  emptyWaitAt_.reset();
-  Byte(kStart);
-  Byte(static_cast<uint8_t>(start.music | start.sound << 1 | start.testMode << 2 | start.paused << 3 |
-                            start.soundDevice << 4 | start.musicAvailable << 5 | start.musicTimerEnabled << 6));
-  Byte(static_cast<uint8_t>(start.advance));
-  Fixed(static_cast<uint16_t>(start.cursorLeft), 2);
-  Fixed(static_cast<uint16_t>(start.cursorTop), 2);
-  Byte(static_cast<uint8_t>(start.tileFrameStyle));
+  Entry([&] {
+    emptyWaitAt_.reset();
+    Byte(kStart);
+    Byte(static_cast<uint8_t>(start.music | start.sound << 1 | start.testMode << 2 | start.paused << 3 |
+                              start.soundDevice << 4 | start.musicAvailable << 5 | start.musicTimerEnabled << 6));
+    Byte(static_cast<uint8_t>(start.advance));
+    Fixed(static_cast<uint16_t>(start.cursorLeft), 2);
+    Fixed(static_cast<uint16_t>(start.cursorTop), 2);
+    Byte(static_cast<uint8_t>(start.tileFrameStyle));
+  });
 }
 
 void JournalWriter::Tick(uint32_t tick) {
-  emptyWaitAt_.reset();
-  // The counter wraps at 2^32: the step is taken modulo 2^32, as a signed one.
-  const auto step = static_cast<int32_t>(tick - lastTick_);
-  lastTick_ = tick;
-  if (step >= 0 && step < 0x80) {
-    Byte(static_cast<uint8_t>(kTickNear + step));
-    return;
-  }
-  Byte(kTickFar);
-  Varint((static_cast<uint32_t>(step) << 1) ^ static_cast<uint32_t>(step >> 31));
+  Entry([&] {
+    emptyWaitAt_.reset();
+    // The counter wraps at 2^32: the step is taken modulo 2^32, as a signed one.
+    const auto step = static_cast<int32_t>(tick - lastTick_);
+    lastTick_ = tick;
+    if (step >= 0 && step < 0x80) {
+      Byte(static_cast<uint8_t>(kTickNear + step));
+      return;
+    }
+    Byte(kTickFar);
+    Varint((static_cast<uint32_t>(step) << 1) ^ static_cast<uint32_t>(step >> 31));
+  });
 }
 
 void JournalWriter::Now(double seconds) {
-  emptyWaitAt_.reset();
-  Byte(kNow);
-  Fixed(std::bit_cast<uint64_t>(seconds), 8);
+  Entry([&] {
+    emptyWaitAt_.reset();
+    Byte(kNow);
+    Fixed(std::bit_cast<uint64_t>(seconds), 8);
+  });
 }
 
 void JournalWriter::Reseed(uint32_t seed) {
-  emptyWaitAt_.reset();
-  Byte(kReseed);
-  Fixed(seed, 4);
+  Entry([&] {
+    emptyWaitAt_.reset();
+    Byte(kReseed);
+    Fixed(seed, 4);
+  });
 }
 
 void JournalWriter::Answer(AnswerKind kind, uint32_t value) {
-  emptyWaitAt_.reset();
-  Byte(kAnswer);
-  Byte(static_cast<uint8_t>(kind));
-  Varint(value);
+  Entry([&] {
+    emptyWaitAt_.reset();
+    Byte(kAnswer);
+    Byte(static_cast<uint8_t>(kind));
+    Varint(value);
+  });
 }
 
 void JournalWriter::WaitBegins(WaitKind kind) {
-  emptyWaitAt_ = bytes_.size();
-  Byte(static_cast<uint8_t>(kWaitBegins + static_cast<uint8_t>(kind)));
+  Entry([&] {
+    emptyWaitAt_ = bytes_.size();
+    Byte(static_cast<uint8_t>(kWaitBegins + static_cast<uint8_t>(kind)));
+  });
 }
 
 void JournalWriter::WaitEnds() {
-  if (emptyWaitAt_) {
-    bytes_[*emptyWaitAt_] = static_cast<char>(bytes_[*emptyWaitAt_] - kWaitBegins + kEmptyWait);
-    emptyWaitAt_.reset();
-    return;
-  }
-  Byte(kWaitEnds);
+  Entry([&] {
+    if (emptyWaitAt_) {
+      bytes_[*emptyWaitAt_] = static_cast<char>(bytes_[*emptyWaitAt_] - kWaitBegins + kEmptyWait);
+      emptyWaitAt_.reset();
+      return;
+    }
+    Byte(kWaitEnds);
+  });
 }
 
 void JournalWriter::Deliver(const Input& input) {
-  emptyWaitAt_.reset();
-  Byte(kInput);
-  Byte(static_cast<uint8_t>(input.kind));
-  switch (input.kind) {
-    case InputKind::PointerDown:
-    case InputKind::PointerMove:
-      Byte(static_cast<uint8_t>(input.kind == InputKind::PointerDown
-                                    ? static_cast<uint8_t>(input.button)
-                                    : (input.held.primary | input.held.secondary << 1 | input.held.middle << 2)));
-      Byte(input.fromPeer);
-      Fixed(std::bit_cast<uint32_t>(input.x), 4);
-      Fixed(std::bit_cast<uint32_t>(input.y), 4);
-      break;
-    case InputKind::PlayerTwoKey: Byte(static_cast<uint8_t>(input.key)); break;
-    case InputKind::MenuCommand: Varint(static_cast<uint64_t>(input.menu)); break;
-    case InputKind::DataArrival:
-      Varint(input.bytes.size());
-      bytes_.append(input.bytes);
-      break;
-    case InputKind::MusicTimer:
-    case InputKind::LinkLost:
-    case InputKind::HostAccepted:
-    case InputKind::GuestGame:
-    case InputKind::WindowModalOpened:
-    case InputKind::WindowModalClosed: break;
-  }
+  Entry([&] {
+    emptyWaitAt_.reset();
+    Byte(kInput);
+    Byte(static_cast<uint8_t>(input.kind));
+    switch (input.kind) {
+      case InputKind::PointerDown:
+      case InputKind::PointerMove:
+        Byte(static_cast<uint8_t>(input.kind == InputKind::PointerDown
+                                      ? static_cast<uint8_t>(input.button)
+                                      : (input.held.primary | input.held.secondary << 1 | input.held.middle << 2)));
+        Byte(input.fromPeer);
+        Fixed(std::bit_cast<uint32_t>(input.x), 4);
+        Fixed(std::bit_cast<uint32_t>(input.y), 4);
+        break;
+      case InputKind::PlayerTwoKey: Byte(static_cast<uint8_t>(input.key)); break;
+      case InputKind::MenuCommand: Varint(static_cast<uint64_t>(input.menu)); break;
+      case InputKind::DataArrival: Text(input.bytes); break;
+      case InputKind::ConnectionForm:
+        Text(input.form.playerName);
+        Text(input.form.address);
+        Text(input.form.port);
+        break;
+      case InputKind::SoundOutput: Byte(input.soundDevice); break;
+      case InputKind::MusicTimer:
+      case InputKind::LinkLost:
+      case InputKind::HostAccepted:
+      case InputKind::GuestGame:
+      case InputKind::WindowModalOpened:
+      case InputKind::WindowModalClosed: break;
+    }
+  });
 }
 
 void JournalWriter::Append(const JournalEntry& entry) {
@@ -158,6 +194,14 @@ std::optional<uint64_t> JournalReader::Varint() {
     if (!(*byte & 0x80)) return value;
   }
   return std::nullopt;
+}
+
+std::optional<std::string> JournalReader::Text() {
+  const auto size = Varint();
+  if (!size || *size > bytes_.size() - at_) return std::nullopt;
+  std::string text(bytes_.substr(at_, *size));
+  at_ += *size;
+  return text;
 }
 
 std::optional<uint64_t> JournalReader::Fixed(int size) {
@@ -309,10 +353,23 @@ bool JournalReader::Decode(JournalEntry& entry) {
       return true;
     }
     case InputKind::DataArrival: {
-      const auto size = Varint();
-      if (!size || *size > bytes_.size() - at_) return false;
-      input.bytes.assign(bytes_.substr(at_, *size));
-      at_ += *size;
+      auto bytes = Text();
+      if (!bytes) return false;
+      input.bytes = std::move(*bytes);
+      return true;
+    }
+    case InputKind::ConnectionForm: {
+      auto playerName = Text();
+      auto address = Text();
+      auto port = Text();
+      if (!playerName || !address || !port) return false;
+      input.form = {std::move(*playerName), std::move(*address), std::move(*port)};
+      return true;
+    }
+    case InputKind::SoundOutput: {
+      const auto device = Byte();
+      if (!device || *device > 1) return false;
+      input.soundDevice = *device == 1;
       return true;
     }
     case InputKind::MusicTimer:

@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "core/replay/input.h"
+#include "core/replay/replay_file.h"
 #include "core/replay/starting_state.h"
 
 namespace parvek {
@@ -56,13 +57,22 @@ struct JournalEntry {
   bool operator==(const JournalEntry&) const = default;
 };
 
+// Room for a long game's journal.
+inline constexpr size_t kJournalRoom = 256 * 1024;
+
 class JournalWriter {
  public:
   // Reserves room for a long game up front: appending then never allocates
-  // until the journal outgrows it.
-  explicit JournalWriter(size_t reserve = 256 * 1024) { bytes_.reserve(reserve); }
-  // Empties the journal for a new game, keeping its room.
+  // until the journal outgrows it. A journal that grows past `cap` (a game
+  // left paused for days) could not be read back: it is dropped then, its
+  // memory freed, and takes no entry until cleared.
+  explicit JournalWriter(size_t reserve = kJournalRoom, size_t cap = kMaxJournalBytes) : reserve_(reserve), cap_(cap) {
+    bytes_.reserve(reserve);
+  }
+  // Empties the journal for a new game, with its room.
   void Clear();
+  // Whether the journal has passed its cap since it was cleared.
+  bool Dropped() const { return dropped_; }
   void Start(const StartingState& start);
   void Tick(uint32_t tick);
   void Now(double seconds);
@@ -81,7 +91,16 @@ class JournalWriter {
   void Byte(uint8_t byte) { bytes_.push_back(static_cast<char>(byte)); }
   void Varint(uint64_t value);
   void Fixed(uint64_t value, int size);
+  // A length, then the bytes.
+  void Text(std::string_view text);
+  // Writes one entry with `write`, unless the journal was dropped; drops it
+  // once it has passed the cap.
+  template <class Write>
+  void Entry(Write write);
   std::string bytes_;
+  size_t reserve_;
+  size_t cap_;
+  bool dropped_ = false;
   uint32_t lastTick_ = 0;
   // An opened wait with nothing in it yet: its close folds into one byte.
   std::optional<size_t> emptyWaitAt_;
@@ -106,6 +125,7 @@ class JournalReader {
   bool Decode(JournalEntry& entry);
   std::optional<uint64_t> Varint();
   std::optional<uint64_t> Fixed(int size);
+  std::optional<std::string> Text();
   std::optional<uint8_t> Byte();
   std::string_view bytes_;
   size_t at_ = 0;

@@ -1,50 +1,83 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/replay/recorder.h"
 
+#include <utility>
+
 #include "core/game.h"
 #include "core/replay/figures.h"
 
 namespace parvek {
-namespace {
 
 // Journals the opening of a wait and, however it is left, its close.
 class WaitScope {
  public:
-  WaitScope(JournalWriter& journal, WaitKind kind) : journal_(journal) { journal_.WaitBegins(kind); }
-  ~WaitScope() { journal_.WaitEnds(); }
+  WaitScope(JournalRecorder& recorder, WaitKind kind) : recorder_(recorder) {
+    recorder_.journal_.WaitBegins(kind);
+    ++recorder_.waitsOpen_;
+    if (recorder_.waitOpened_) recorder_.waitOpened_();
+  }
+  ~WaitScope() {
+    --recorder_.waitsOpen_;
+    recorder_.journal_.WaitEnds();
+  }
   WaitScope(const WaitScope&) = delete;
   WaitScope& operator=(const WaitScope&) = delete;
 
  private:
-  JournalWriter& journal_;
+  JournalRecorder& recorder_;
+};
+
+namespace {
+
+// Counts the waits of one input at a time: an input taken inside a wait
+// starts with none open, and the outer input's count comes back after it.
+class InputScope {
+ public:
+  InputScope(int& inputs, int& waits) : inputs_(inputs), waits_(waits), outerWaits_(std::exchange(waits, 0)) {
+    ++inputs_;
+  }
+  ~InputScope() {
+    --inputs_;
+    waits_ = outerWaits_;
+  }
+  InputScope(const InputScope&) = delete;
+  InputScope& operator=(const InputScope&) = delete;
+
+ private:
+  int& inputs_;
+  int& waits_;
+  int outerWaits_;
 };
 
 }  // namespace
 
-JournalRecorder::JournalRecorder(const Roles& real) : real_(real) { random_.Seed(FreshSeed()); }
+JournalRecorder::JournalRecorder(const Roles& real, size_t journalCap)
+    : real_(real), journal_(kJournalRoom, journalCap) {
+  random_.Seed(FreshSeed());
+}
 
 void JournalRecorder::Begin(const Game& g) {
   journal_.Clear();
   journal_.Start(StartOf(g));
-  partnersWordAtBegin_ = g.net.partnersWordTaken;
   Reseed();
 }
 
 Roles JournalRecorder::RecordingRoles() {
   const Roles& r = real_;
-  return {*this,       *this,         *this,      r.musicTimer, r.guestStart,    r.programExit,
+  return {*this,       *this,         *this,      r.musicTimer, *this,           r.programExit,
           r.boardView, r.statusStrip, r.messages, r.boardInput, r.partnerCursor, r.menuView,
           *this,       r.effects,     *this,      *this,        *this,           *this};
 }
 
-Replay JournalRecorder::Finish(const Game& g, int64_t date) const { return {FiguresOf(g, date), journal_.Bytes()}; }
-
-bool JournalRecorder::TookPartnersWord(const Game& g) const {
-  return g.net.partnersWordTaken != partnersWordAtBegin_;
+std::optional<Replay> JournalRecorder::Finish(const Game& g, int64_t date) const {
+  if (journal_.Dropped()) return std::nullopt;
+  return Replay{FiguresOf(g, date), journal_.Bytes()};
 }
 
 InputOutcome JournalRecorder::Deliver(Game& g, const Input& input) {
+  if (input.kind == InputKind::GuestGame) guestGameQueued_ = false;
   journal_.Deliver(input);
+  const InputScope scope(inputsUnderWay_, waitsOpen_);
   return DeliverInput(g, input);
 }
 
@@ -76,37 +109,42 @@ void JournalRecorder::Reseed() {
   random_.Seed(seed);
 }
 
+void JournalRecorder::StartGuestGame() {
+  guestGameQueued_ = true;
+  real_.guestStart.StartGuestGame();
+}
+
 void JournalRecorder::YieldOnce() {
-  const WaitScope wait(journal_, WaitKind::YieldOnce);
+  const WaitScope wait(*this, WaitKind::YieldOnce);
   real_.loop.YieldOnce();
 }
 
 void JournalRecorder::WaitYielding(int16_t ms) {
-  const WaitScope wait(journal_, WaitKind::WaitYielding);
+  const WaitScope wait(*this, WaitKind::WaitYielding);
   real_.loop.WaitYielding(ms);
 }
 
 void JournalRecorder::ShowMessageBox(const std::string& text, const std::string& title, MessageIcon icon) {
-  const WaitScope wait(journal_, WaitKind::MessageBox);
+  const WaitScope wait(*this, WaitKind::MessageBox);
   real_.dialogs.ShowMessageBox(text, title, icon);
 }
 
 bool JournalRecorder::AskYesNo(const std::string& text, const std::string& title) {
   bool yes = false;
   {
-    const WaitScope wait(journal_, WaitKind::Question);
+    const WaitScope wait(*this, WaitKind::Question);
     yes = real_.dialogs.AskYesNo(text, title);
   }
   return Answered(AnswerKind::YesNo, yes);
 }
 
 void JournalRecorder::ShowNameEntry() {
-  const WaitScope wait(journal_, WaitKind::NameEntry);
+  const WaitScope wait(*this, WaitKind::NameEntry);
   real_.dialogs.ShowNameEntry();
 }
 
 void JournalRecorder::ShowConnectionDialog() {
-  const WaitScope wait(journal_, WaitKind::ConnectionDialog);
+  const WaitScope wait(*this, WaitKind::ConnectionDialog);
   real_.dialogs.ShowConnectionDialog();
 }
 

@@ -6,6 +6,9 @@
 // journalling what came back; the game's random numbers come from a generator
 // whose seeds it journals. Inputs from the window enter the core through
 // `Deliver`, which journals them where they came in.
+#include <functional>
+#include <optional>
+
 #include "core/replay/journal.h"
 #include "core/replay/journal_random.h"
 #include "core/replay/replay_file.h"
@@ -13,11 +16,20 @@
 
 namespace parvek {
 
-class JournalRecorder : Clock, Randomness, EventLoop, Dialogs, Link, MusicPlayer, MusicTracks, OnlineService {
+class JournalRecorder : Clock,
+                        Randomness,
+                        EventLoop,
+                        GuestStart,
+                        Dialogs,
+                        Link,
+                        MusicPlayer,
+                        MusicTracks,
+                        OnlineService {
  public:
   // Seeds the game's random numbers from the real source, so that draws made
-  // before the first game's journal begins are not the same every run.
-  explicit JournalRecorder(const Roles& real);
+  // before the first game's journal begins are not the same every run. A
+  // journal that passes `journalCap` is dropped, and its game keeps no replay.
+  explicit JournalRecorder(const Roles& real, size_t journalCap = kMaxJournalBytes);
   JournalRecorder(const JournalRecorder&) = delete;
   JournalRecorder& operator=(const JournalRecorder&) = delete;
 
@@ -32,20 +44,29 @@ class JournalRecorder : Clock, Randomness, EventLoop, Dialogs, Link, MusicPlayer
   // The recording point for what the window hands the core.
   InputOutcome Deliver(Game& g, const Input& input);
 
+  // Whether the core, in the input it is taking, stands in one of its waits
+  // (or takes no input): only there can an input come in that a replay can
+  // place again.
+  bool InsideAWait() const { return inputsUnderWay_ == 0 || waitsOpen_ > 0; }
+  // Runs `opened` each time the core opens a wait, inside it.
+  void WhenAWaitOpens(std::function<void()> opened) { waitOpened_ = std::move(opened); }
+
+  // Whether the host's hello has queued a guest's game that has not come in
+  // yet as an input.
+  bool GuestGameQueued() const { return guestGameQueued_; }
+
   const JournalWriter& Journal() const { return journal_; }
   // The replay of the game just ended in `g`, dated `date` (seconds since
-  // 1970).
-  Replay Finish(const Game& g, int64_t date) const;
-  // Whether the game journalled since Begin acted on its partner's word (a
-  // co-op guest's boards and scores): its replay agrees with itself, but no
-  // one can check its figures by playing it again.
-  bool TookPartnersWord(const Game& g) const;
+  // 1970); none when its journal passed the cap (the game went on all the
+  // same: recording never stands in its way).
+  std::optional<Replay> Finish(const Game& g, int64_t date) const;
 
  private:
   uint32_t TickCount() override;
   double Now() override;
   float NextRandom() override;
   void Reseed() override;
+  void StartGuestGame() override;
   void YieldOnce() override;
   void WaitYielding(int16_t ms) override;
   void ShowMessageBox(const std::string& text, const std::string& title, MessageIcon icon) override;
@@ -72,8 +93,14 @@ class JournalRecorder : Clock, Randomness, EventLoop, Dialogs, Link, MusicPlayer
 
   Roles real_;
   JournalWriter journal_;
-  uint32_t partnersWordAtBegin_ = 0;
   JournalRandom random_;
+  bool guestGameQueued_ = false;
+  int inputsUnderWay_ = 0;
+  // The waits open in the input being taken.
+  int waitsOpen_ = 0;
+  std::function<void()> waitOpened_;
+
+  friend class WaitScope;
 };
 
 }  // namespace parvek

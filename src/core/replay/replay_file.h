@@ -23,7 +23,9 @@
 
 namespace parvek {
 
-inline constexpr uint16_t kReplayFormatVersion = 1;
+// 2: journals may hold the connection dialog's form and a late sound output
+// as inputs; a file of version 1 reads as before.
+inline constexpr uint16_t kReplayFormatVersion = 2;
 // No journal of a real game comes near this; a header that claims more is
 // refused before anything is inflated.
 inline constexpr uint32_t kMaxJournalBytes = 16u * 1024 * 1024;

@@ -64,8 +64,9 @@ void SetBoxColour(QLineEdit* box, QColor colour) {
 
 }  // namespace
 
-Form_Connection::Form_Connection(Game& g, NetworkLink& link, QWidget* parent, quint16 lanPort)
-    : QDialog(parent), g_(g), link_(link) {
+Form_Connection::Form_Connection(const Game& g, NetworkLink& link, Deliver deliver, QWidget* parent,
+                                 quint16 lanPort)
+    : QDialog(parent), g_(g), link_(link), deliver_(std::move(deliver)) {
   setObjectName("Form_Connection");
   const bool host = g_.session.isHost;
   SetUpFixedDialog(*this, Tr("連線方式選擇"), host ? kOuterSize : kGuestOuterSize);
@@ -183,8 +184,8 @@ void Form_Connection::ConnectThroughRelay(const QString& code) {
 void Form_Connection::ConnectThroughRelayClicked() {
   // The name and the relay's address go through the same checks as a
   // direct link's; the code is the guest's alone.
-  const ConnectionAnswer answer = AnswerConnectionForm(
-      g_, {playerNameBox_->text().toStdString(), relay_->host.toStdString(), std::to_string(relay_->port)});
+  const ConnectionAnswer answer =
+      Answer({playerNameBox_->text().toStdString(), relay_->host.toStdString(), std::to_string(relay_->port)});
   if (answer.step == ConnectionStep::Refuse) return Refuse(RefusalText(answer.refusal));
   if (answer.step == ConnectionStep::Listen) {
     ShowState(Tr("正在向中繼站開房間，請稍後…"));
@@ -203,8 +204,8 @@ void Form_Connection::ShowRoomCode(const QString& code) {
 
 void Form_Connection::ConnectClicked() {
   if (relay_ && relayOption_->isChecked()) return ConnectThroughRelayClicked();
-  const ConnectionAnswer answer = AnswerConnectionForm(
-      g_, {playerNameBox_->text().toStdString(), addressBox_->text().toStdString(), portBox_->text().toStdString()});
+  const ConnectionAnswer answer =
+      Answer({playerNameBox_->text().toStdString(), addressBox_->text().toStdString(), portBox_->text().toStdString()});
   switch (answer.step) {
     case ConnectionStep::Refuse: return Refuse(RefusalText(answer.refusal));
     case ConnectionStep::Connect:
@@ -219,6 +220,10 @@ void Form_Connection::ConnectClicked() {
       return;
     }
   }
+}
+
+ConnectionAnswer Form_Connection::Answer(const ConnectionForm& form) {
+  return deliver_({.kind = InputKind::ConnectionForm, .form = form}).connection;
 }
 
 void Form_Connection::Refuse(const QString& text) {

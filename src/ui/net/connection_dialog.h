@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Form_Connection: the player's name, the role the menu chose, the host's
-// address and the port; 連線 hands them to the core, which refuses them or
-// says whether to listen or connect, and the status panel stays until the
+// address and the port; 連線 hands them to the core as one of the game's
+// inputs (a replay holds them), and the core refuses them or says whether to
+// listen or connect, and the status panel stays until the
 // partners meet or the player cancels. A waiting host announces itself on
 // the local network; a guest's dialog lists the hosts it hears beside the
 // inputs, and a host picked there fills in its address and port (a double
 // click joins it at once).
 #include <QDialog>
+#include <functional>
 #include <optional>
 
 #include "core/net/lan_announcement.h"
+#include "core/replay/input.h"
 #include "ui/net/relay_address.h"
 
 class QCheckBox;
@@ -33,10 +36,14 @@ class Form_Connection : public QDialog {
   Q_OBJECT
 
  public:
+  // Where the player's answer goes: the game's recording point.
+  using Deliver = std::function<InputOutcome(const Input&)>;
+
   // Loads the dialog: an open link is closed first. A host's dialog takes the
   // guest that knocks (greeting it closes the dialog).
   // Announcements go to and are heard on UDP port `lanPort`.
-  Form_Connection(Game& g, NetworkLink& link, QWidget* parent = nullptr, quint16 lanPort = kLanAnnouncementPort);
+  Form_Connection(const Game& g, NetworkLink& link, Deliver deliver, QWidget* parent = nullptr,
+                  quint16 lanPort = kLanAnnouncementPort);
   ~Form_Connection() override;
 
   // As if the player typed `address` (kept when empty) and `port` (kept when
@@ -80,9 +87,11 @@ class Form_Connection : public QDialog {
   void LanHostPicked(QListWidgetItem* item);
   void ConnectThroughRelayClicked();
   void ShowRoomCode(const QString& code);
+  ConnectionAnswer Answer(const ConnectionForm& form);
 
-  Game& g_;
+  const Game& g_;
   NetworkLink& link_;
+  Deliver deliver_;
   QLineEdit* playerNameBox_ = nullptr;
   QRadioButton* joinOption_ = nullptr;
   QRadioButton* waitOption_ = nullptr;
