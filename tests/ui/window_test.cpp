@@ -610,13 +610,20 @@ TEST_F(WindowTest, TheReplayListShowsTheKeptGamesNewestFirstAndPlaysTheChosenOne
 
   QList<QStringList> rows;
   QList<bool> choosable;
+  QStringList cutTexts;
   // The newest game that reads is chosen already; 8 speeds it up.
   ChooseAReplayThenPress(MenuId::ReplayList, "frmReplays", Qt::Key_8, [&](QWidget& list) {
     const auto* tree = list.findChild<QTreeWidget*>("lvwReplays");
     for (int row = 0; row < tree->topLevelItemCount(); ++row) {
       const QTreeWidgetItem* item = tree->topLevelItem(row);
       QStringList texts;
-      for (int c = 0; c < item->columnCount(); ++c) texts << item->text(c);
+      for (int c = 0; c < item->columnCount(); ++c) {
+        texts << item->text(c);
+        // Whole, not elided: a column's text within its width, beside the
+        // item's margins.
+        const int width = item->isFirstColumnSpanned() ? tree->viewport()->width() : tree->columnWidth(c);
+        if (tree->fontMetrics().horizontalAdvance(item->text(c)) + 8 > width) cutTexts << item->text(c);
+      }
       rows << texts;
       choosable << item->flags().testFlag(Qt::ItemIsEnabled);
     }
@@ -624,7 +631,8 @@ TEST_F(WindowTest, TheReplayListShowsTheKeptGamesNewestFirstAndPlaysTheChosenOne
   });
 
   ASSERT_EQ(rows.size(), 3);
-  EXPECT_EQ(rows[0].value(1), "檔案已損壞");
+  EXPECT_TRUE(rows[0].value(0).endsWith("檔案已損壞")) << rows[0].value(0).toStdString();
+  EXPECT_TRUE(cutTexts.isEmpty()) << cutTexts.join(", ").toStdString();
   EXPECT_EQ(choosable, (QList<bool>{false, true, true}));
   const QString today = QDate::currentDate().toString("yyyy-MM-dd");
   const QStringList second{"Easy", "單人", QString::fromStdString(FloatText(secondScore)), QString::number(secondLevel)};

@@ -17,10 +17,12 @@ namespace {
 constexpr QSize kOuterSize(459, 410);
 
 QStringList RowTexts(const ReplayListing& listing) {
-  if (!listing.header) return {QFileInfo(QString::fromStdString(listing.path)).completeBaseName(), Tr("檔案已損壞")};
+  // Spans the row: the file's name and what became of it.
+  if (!listing.header)
+    return {QFileInfo(QString::fromStdString(listing.path)).completeBaseName() + "  " + Tr("檔案已損壞")};
   const ReplayHeader& h = *listing.header;
   const std::optional<const char*> type = GameTypeWord(h.gameType);
-  return {QDateTime::fromSecsSinceEpoch(h.date).toString("yyyy-MM-dd HH:mm:ss"),
+  return {QDateTime::fromSecsSinceEpoch(h.date).toString("yyyy-MM-dd HH:mm"),
           kDifficultyItems[static_cast<size_t>(h.difficulty)],
           type ? Tr(*type) : QString(),
           QString::fromStdString(FloatText(h.score)),
@@ -34,7 +36,7 @@ ReplayListDialog::ReplayListDialog(const std::string& folder, QWidget* parent)
   setObjectName("frmReplays");
   SetUpScoreDialog(*this, Tr("重播記錄"), kOuterSize);
   replayList_ = RowList(this, "lvwReplays", {24, 24, 417, 305}, {Tr("日期"), Tr("難度"), Tr("類型"), Tr("分數"), "Lv"},
-                        {140, 70, 90, 70, 37});
+                        {150, 66, 84, 72, 37});
   playButton_ = SmallButton(this, "cmdPlay", Tr("播放(&P)"), 80, 344, {116, 33});
   QPushButton* close = SmallButton(this, "cmdClose", Tr("關閉(&C)"), 248, 344, {116, 33});
 
@@ -42,7 +44,10 @@ ReplayListDialog::ReplayListDialog(const std::string& folder, QWidget* parent)
     auto* item = new QTreeWidgetItem(replayList_, RowTexts(listing));
     // A damaged file is shown, so that its place is not a mystery, but
     // cannot be chosen.
-    if (!listing.header) item->setFlags(Qt::NoItemFlags);
+    if (!listing.header) {
+      item->setFlags(Qt::NoItemFlags);
+      item->setFirstColumnSpanned(true);
+    }
   }
   for (int row = 0; row < replayList_->topLevelItemCount(); ++row) {
     if (listings_[static_cast<size_t>(row)].header) {
