@@ -115,8 +115,14 @@ TEST_F(LeaderboardDialogTest, TenRowsWithTheFirstBoldAndRed) {
 TEST_F(LeaderboardDialogTest, AnEntryWithAReplayOffersItWhileNoGameRuns) {
   const TempDir data;
   const std::string folder = ReplayFolder(data.path().string());
-  const Replay annsGame{.header = {.programVersion = "3.0", .score = 37.5f, .level = 3, .date = 1'780'000'000},
-                        .journal = "entries"};
+  // Field by field: GCC's -O3 takes the nested designated string for one
+  // that may be left uninitialised.
+  Replay annsGame;
+  annsGame.header.programVersion = "3.0";
+  annsGame.header.score = 37.5f;
+  annsGame.header.level = 3;
+  annsGame.header.date = 1'780'000'000;
+  annsGame.journal = "entries";
   std::string annsReplay;
   ASSERT_FALSE(KeepGameReplay(folder, annsGame, game_.scoreTables, game_.scoreTables[0][1], annsReplay));
   // The same record in another table is another entry.

@@ -653,9 +653,14 @@ TEST_F(WindowTest, TheReplayListShowsTheKeptGamesNewestFirstAndPlaysTheChosenOne
 TEST_F(WindowTest, AListedReplayWhoseGameDoesNotAgreeIsRefusedWithItsReason) {
   const std::string folder = ReplayFolder(dir.path().toStdString());
   std::string path;
-  // A header that reads, over a journal that is no game.
-  ASSERT_FALSE(KeepReplay(folder, {.header = {.programVersion = "3.0", .score = 50, .date = 1'780'000'000}, .journal = "x"},
-                          path));
+  // A header that reads, over a journal that is no game; field by field, as
+  // GCC's -O3 takes the nested designated string for one left uninitialised.
+  Replay noGame;
+  noGame.header.programVersion = "3.0";
+  noGame.header.score = 50;
+  noGame.header.date = 1'780'000'000;
+  noGame.journal = "x";
+  ASSERT_FALSE(KeepReplay(folder, noGame, path));
   QString told;
   QTimer viewer;
   QObject::connect(&viewer, &QTimer::timeout, &window, [&] {
