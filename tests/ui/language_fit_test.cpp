@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -19,6 +20,7 @@
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 #include <QUdpSocket>
 #include <cstdlib>
 #include <map>
@@ -27,6 +29,8 @@
 
 #include "core/app/settings.h"
 #include "core/board/rules.h"
+#include "core/replay/replay_folder.h"
+#include "core/support/file_bytes.h"
 #include "core/game.h"
 #include "core/roles/null_roles.h"
 #include "core/scores/score_file.h"
@@ -43,6 +47,7 @@
 #include "ui/picture_box.h"
 #include "ui/scores/leaderboard_dialog.h"
 #include "ui/scores/name_entry_dialog.h"
+#include "ui/scores/replay_list_dialog.h"
 #include "ui/render/pictures.h"
 #include "ui/render/screens.h"
 
@@ -96,6 +101,25 @@ QStringList TextsCut(QWidget& window) {
   for (QComboBox* list : window.findChildren<QComboBox*>()) {
     if (!list->isVisibleTo(&window)) continue;
     if (list->sizeHint().width() > list->width()) note(list, list->currentText(), list->sizeHint());
+  }
+  // A list's headings and cells, each within its column beside the margins
+  // (a row that spans the list, within the list).
+  for (QTreeWidget* list : window.findChildren<QTreeWidget*>()) {
+    if (!list->isVisibleTo(&window)) continue;
+    const QFontMetrics metrics = list->fontMetrics();
+    for (int c = 0; c < list->columnCount(); ++c) {
+      const QString heading = list->headerItem()->text(c);
+      const int needed = list->header()->fontMetrics().horizontalAdvance(heading) + 8;
+      if (needed > list->header()->sectionSize(c)) note(list, heading, {needed, 0});
+    }
+    for (int row = 0; row < list->topLevelItemCount(); ++row) {
+      const QTreeWidgetItem* item = list->topLevelItem(row);
+      for (int c = 0; c < (item->isFirstColumnSpanned() ? 1 : list->columnCount()); ++c) {
+        const int room = item->isFirstColumnSpanned() ? list->viewport()->width() : list->columnWidth(c);
+        const int needed = metrics.horizontalAdvance(item->text(c)) + 8;
+        if (needed > room) note(list, item->text(c), {needed, 0});
+      }
+    }
   }
   return cut;
 }
@@ -215,6 +239,27 @@ TEST_P(LanguageFitTest, EveryTextOfEveryWindowIsWhole) {
   scores.show();
   SaveShot(scores, language, "scores");
   EXPECT_TRUE(TextsCut(scores).isEmpty()) << TextsCut(scores).join("\n").toStdString();
+
+  // The kept replays: a game of each type, and a file that does not read.
+  const QTemporaryDir replays;
+  for (const GameType type : {GameType::Single, GameType::TwoPlayersLocal, GameType::NetworkCoop}) {
+    Replay kept;
+    kept.header.programVersion = "3.0";
+    kept.header.difficulty = Difficulty::Normal;
+    kept.header.gameType = type;
+    kept.header.score = 442038;
+    kept.header.level = 11;
+    kept.header.date = 1'780'000'000 + static_cast<int64_t>(type);
+    kept.journal = "entries";
+    std::string path;
+    ASSERT_FALSE(KeepReplay(replays.path().toStdString(), kept, path));
+  }
+  ASSERT_FALSE(ReplaceFileBytes(replays.path().toStdString() + "/29991231-235959-00.pvrp", "PVRP broken"));
+  ReplayListDialog replayList(replays.path().toStdString(), &window);
+  replayList.show();
+  SaveShot(replayList, language, "replays");
+  ASSERT_EQ(replayList.findChild<QTreeWidget*>()->topLevelItemCount(), 4);
+  EXPECT_TRUE(TextsCut(replayList).isEmpty()) << TextsCut(replayList).join("\n").toStdString();
 
   LeaderboardServerDialog server("http://192.0.2.7:8080", std::string("http://192.0.2.8:8080"), transfer, &window);
   server.show();

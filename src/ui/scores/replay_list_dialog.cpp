@@ -36,7 +36,7 @@ ReplayListDialog::ReplayListDialog(const std::string& folder, QWidget* parent)
   setObjectName("frmReplays");
   SetUpScoreDialog(*this, Tr("重播記錄"), kOuterSize);
   replayList_ = RowList(this, "lvwReplays", {24, 24, 417, 305}, {Tr("日期"), Tr("難度"), Tr("類型"), Tr("分數"), "Lv"},
-                        {150, 66, 84, 72, 37});
+                        {146, 72, 92, 66, 31});
   playButton_ = SmallButton(this, "cmdPlay", Tr("播放(&P)"), 80, 344, {116, 33});
   QPushButton* close = SmallButton(this, "cmdClose", Tr("關閉(&C)"), 248, 344, {116, 33});
 
