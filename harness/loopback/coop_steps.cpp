@@ -7,6 +7,7 @@
 #include "core/game.h"
 #include "core/input/pointer_input.h"
 #include "core/net/link_commands.h"
+#include "core/session/menu_commands.h"
 #include "harness/cell_centre.h"
 #include "harness/loopback/endpoint.h"
 #include "harness/loopback/loopback_world.h"
@@ -34,8 +35,7 @@ bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
 }
 
 bool OpenCoopGame(Endpoint& host, Endpoint& guest, Difficulty difficulty) {
-  constexpr MenuId kNetworkGames[] = {MenuId::Diff2Easy, MenuId::Diff2Normal, MenuId::Diff2Hard};
-  host.Post([start = kNetworkGames[static_cast<int>(difficulty)]](Game&, LoopbackWorld& p) {
+  host.Post([start = *StartItem(difficulty, GameType::NetworkCoop)](Game&, LoopbackWorld& p) {
     p.deliver({.kind = InputKind::MenuCommand, .menu = start});
   });
   if (host.Call([](Game&, LoopbackWorld& p) { return p.relayPort != 0; })) {

@@ -99,15 +99,15 @@ void LeaderboardService::Upload(const QByteArray& body, const QString& client, L
       return answer(ErrorReply(400, Phrase(language, "這個排行榜只接受附有遊戲重播的分數，請更新遊戲後再上傳。"), language));
     return Take(entry, now, language, answer);
   }
-  if (!checks_) {
-    if (const auto disagreement = ReplayDisagreement(entry, language)) return answer(ReplayRefused(*disagreement, language));
-    return Take(entry, now, language, answer);
-  }
-  ++inFlight_;
-  const bool queued = checks_->Check(entry, language, [this, entry, now, language, answer](std::optional<QString> disagreement) {
-    --inFlight_;
+  auto decided = [this, entry, now, language, answer](const std::optional<QString>& disagreement) {
     if (disagreement) return answer(ReplayRefused(*disagreement, language));
     Take(entry, now, language, answer);
+  };
+  if (!checks_) return decided(ReplayDisagreement(entry, language));
+  ++inFlight_;
+  const bool queued = checks_->Check(entry, language, [this, decided](std::optional<QString> disagreement) {
+    --inFlight_;
+    decided(disagreement);
   });
   if (queued) return;
   --inFlight_;

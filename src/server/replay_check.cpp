@@ -17,6 +17,9 @@ namespace {
 // to be slow is stopped here, before it holds up the uploads queued behind.
 constexpr std::chrono::milliseconds kCheckCpuTime{1000};
 
+// Told when the replay's game took figures from its co-op partner's machine.
+constexpr const char* kPartnersWordText = "這局的成績有一部分來自連線對方的電腦，伺服器無法重播驗證。";
+
 std::chrono::nanoseconds ThreadCpuTime() {
   timespec now{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
@@ -42,8 +45,6 @@ std::optional<QString> FiguresDisagreement(const ScoreEntry& e, const ReplayHead
 }
 
 }  // namespace
-
-const char* const kPartnersWordText = "這局的成績有一部分來自連線對方的電腦，伺服器無法重播驗證。";
 
 std::optional<QString> ReplayDisagreement(const ScoreEntry& e, Language language) {
   const auto decoded = DecodeReplay(std::string_view(e.replay.constData(), static_cast<size_t>(e.replay.size())));

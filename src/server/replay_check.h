@@ -13,9 +13,6 @@
 
 namespace parvek {
 
-// Told when the replay's game took figures from its co-op partner's machine.
-extern const char* const kPartnersWordText;
-
 // What did not agree, in `language`; nothing when the replay bears the upload
 // out. `entry.replay` holds the file's bytes.
 std::optional<QString> ReplayDisagreement(const ScoreEntry& entry, Language language);

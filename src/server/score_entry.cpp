@@ -22,7 +22,7 @@ QByteArray Fingerprint(const ScoreEntry& e) {
   // Added only when there is one: an entry without a replay keeps the
   // fingerprint it had before replays were taken.
   if (!e.replay.isEmpty())
-    fields << QString::fromLatin1(QCryptographicHash::hash(e.replay, QCryptographicHash::Sha256).toHex());
+    fields << QString::fromLatin1(ReplayKeyOf(e.replay).toHex());
   return QCryptographicHash::hash(fields.join(QChar(0x1F)).toUtf8(), QCryptographicHash::Sha256);
 }
 

@@ -433,9 +433,10 @@ void Form_Main::StartGame(const GameStart& start) {
   networkStart_.reset();
 }
 
-void Form_Main::ShowScoreWindow(void (*show)(Game&, const OnlineAccess&, QWidget*)) {
-  WithModalOpen([this, show] {
-    if (!waits_.ended()) show(game(), online_, this);
+// Closes the name entry first if the program ends meanwhile.
+void Form_Main::ShowNameEntry() {
+  WithModalOpen([this] {
+    if (!waits_.ended()) parvek::ShowNameEntry(game(), online_, this);
   });
 }
 

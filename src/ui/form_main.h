@@ -208,8 +208,6 @@ class Form_Main : public QMainWindow,
   void WithModalOpen(Run run);
   // Runs a modal dialog; it is closed when the program ends.
   int RunModal(class QDialog& dialog);
-  // Closes an open score window first if the program ends meanwhile.
-  void ShowScoreWindow(void (*show)(Game&, const OnlineAccess&, QWidget*));
   bool KeyForPlayerTwo(QKeyEvent* event);
   // The keys of a replay playing; false for any other key.
   bool ReplayKey(int key);

@@ -155,7 +155,6 @@ bool Form_Main::AskYesNo(const std::string& text, const std::string& title) {
   return RunModal(box) == QMessageBox::Yes;
 }
 
-void Form_Main::ShowNameEntry() { ShowScoreWindow(parvek::ShowNameEntry); }
 
 void Form_Main::SetMusicTimer(bool enabled) {
   if (enabled && !waits_.ended())

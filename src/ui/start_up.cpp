@@ -30,7 +30,6 @@
 #include "core/roles/null_roles.h"
 #include "core/session/menu_states.h"
 #include "core/scores/score_file.h"
-#include "core/support/file_bytes.h"
 #include "ui/chinese_text.h"
 #include "ui/form_main.h"
 #include "ui/game_start.h"
@@ -240,8 +239,9 @@ int RunProgram(QApplication& app, const CommandLine& options) {
   }
   // A replay's window keeps its music file, and whatever else it would keep,
   // out of the data folder.
-  const QTemporaryDir replayDir;
-  const QString dataDir = replaying ? replayDir.path() : QString::fromStdString(files.dataDir);
+  std::optional<QTemporaryDir> replayDir;
+  if (replaying) replayDir.emplace();
+  const QString dataDir = replaying ? replayDir->path() : QString::fromStdString(files.dataDir);
 
   // A screen of twice the usual pixel density (or more) gets the pictures
   // drawn at 2x; Qt keeps every position in the window's own pixels.
@@ -259,7 +259,7 @@ int RunProgram(QApplication& app, const CommandLine& options) {
   LoadSettings(game);
   // A replay's window speaks and sounds as the player's settings say, and
   // writes none of them back, whatever is played in it after the replay.
-  if (replaying) game.settingsFile.path = QDir(replayDir.path()).filePath("settings").toStdString();
+  if (replaying) game.settingsFile.path = QDir(replayDir->path()).filePath("settings").toStdString();
   if (options.playerName) game.player1.name = *options.playerName;
   window.Load(game, {QCoreApplication::applicationDirPath(), PARVEK_INSTALLED_DATA_DIR,
                      dataDir, options.leaderboardUrl, options.relay, true, options.language});

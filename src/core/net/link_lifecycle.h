@@ -2,7 +2,6 @@
 #pragma once
 // The common end of network play: a failed send, the socket's report of a
 // lost link or the partner's goodbye turn the game into single play.
-#include <string>
 
 #include "core/support/texts.h"
 

@@ -76,7 +76,7 @@ OnlineResult OnlineScoreService::UploadScore(const ScoreUpload& upload) {
   QNetworkAccessManager& transfer = *access_.transfer;
   const UploadUnderWay underWay(transfer);
   ScoreUpload sent = upload;
-  if (sent.replay.empty() && access_.gameReplay) sent.replay = access_.gameReplay();
+  if (access_.gameReplay) sent.replay = access_.gameReplay();
   QNetworkReply* reply = transfer.post(request, UploadBody(sent));
   QEventLoop loop;
   QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);

@@ -20,11 +20,6 @@
 namespace parvek {
 namespace {
 
-// The window is 459 x 392 pixels with its frame, which would leave the lower
-// ten pixels of the bottom row of buttons (344 + 33 = 377) outside it; it is
-// made tall enough to show them whole.
-constexpr QSize kOuterSize(459, 410);
-
 QTreeWidget* ScoreList(QWidget* parent) {
   // The widths are the table's own.
   return RowList(parent, "lvwScore", {24, 56, 417, 273}, {"", "Score", "Name", "Lv", "Type"}, {33, 100, 140, 37, 100});
@@ -35,7 +30,7 @@ QTreeWidget* ScoreList(QWidget* parent) {
 LeaderboardDialog::LeaderboardDialog(Game& g, const OnlineAccess& online, QWidget* parent, std::string replaysFolder)
     : QDialog(parent), g_(g), online_(online), replaysFolder_(std::move(replaysFolder)) {
   setObjectName("frmScore2");
-  SetUpScoreDialog(*this, Tr("Parvek3 排行榜"), kOuterSize);
+  SetUpScoreDialog(*this, Tr("Parvek3 排行榜"), kScoreWindowSize);
 
   scoreList_ = ScoreList(this);
   difficultyList_ = new QComboBox(this);
@@ -81,8 +76,8 @@ void LeaderboardDialog::FillList() {
   }
   for (const ScoreTableRow& row : *rows) {
     auto* item = new QTreeWidgetItem(scoreList_);
-    const std::string* texts[] = {&row.place, &row.score, &row.name, &row.level, &row.gameType};
-    for (int c = 0; c < 5; ++c) item->setText(c, QString::fromStdString(*texts[c]));
+    const std::string* texts[] = {&row.place, &row.score, &row.name, &row.level};
+    for (int c = 0; c < 4; ++c) item->setText(c, QString::fromStdString(*texts[c]));
     // The file keeps the game type's word as written; a word of ours is shown
     // translated, any other as it is.
     item->setText(4, Tr(row.gameType.c_str()));

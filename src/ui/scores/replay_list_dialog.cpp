@@ -14,8 +14,6 @@
 namespace parvek {
 namespace {
 
-constexpr QSize kOuterSize(459, 410);
-
 QStringList RowTexts(const ReplayListing& listing) {
   // Spans the row: the file's name and what became of it.
   if (!listing.header)
@@ -34,7 +32,7 @@ QStringList RowTexts(const ReplayListing& listing) {
 ReplayListDialog::ReplayListDialog(const std::string& folder, QWidget* parent)
     : QDialog(parent), listings_(ListReplays(folder)) {
   setObjectName("frmReplays");
-  SetUpScoreDialog(*this, Tr("重播記錄"), kOuterSize);
+  SetUpScoreDialog(*this, Tr("重播記錄"), kScoreWindowSize);
   replayList_ = RowList(this, "lvwReplays", {24, 24, 417, 305}, {Tr("日期"), Tr("難度"), Tr("類型"), Tr("分數"), "Lv"},
                         {146, 72, 92, 66, 31});
   playButton_ = SmallButton(this, "cmdPlay", Tr("播放(&P)"), 80, 344, {116, 33});
@@ -47,12 +45,8 @@ ReplayListDialog::ReplayListDialog(const std::string& folder, QWidget* parent)
     if (!listing.header) {
       item->setFlags(Qt::NoItemFlags);
       item->setFirstColumnSpanned(true);
-    }
-  }
-  for (int row = 0; row < replayList_->topLevelItemCount(); ++row) {
-    if (listings_[static_cast<size_t>(row)].header) {
-      replayList_->setCurrentItem(replayList_->topLevelItem(row));
-      break;
+    } else if (!replayList_->currentItem()) {
+      replayList_->setCurrentItem(item);
     }
   }
   playButton_->setEnabled(replayList_->currentItem() != nullptr);

@@ -20,6 +20,11 @@ namespace parvek {
 // RGB (192, 192, 255) and the 12-point Ming font.
 void SetUpScoreDialog(QDialog& dialog, const QString& caption, QSize outerSize);
 
+// The score windows' size. The window is 459 x 392 pixels with its frame,
+// which would leave the lower ten pixels of the bottom row of buttons
+// (344 + 33 = 377) outside it; it is made tall enough to show them whole.
+inline constexpr QSize kScoreWindowSize(459, 410);
+
 // A push button at `x, y` of `size` in the 9-point Ming font.
 QPushButton* SmallButton(QWidget* parent, const char* objectName, const QString& caption, int x, int y, QSize size);
 
